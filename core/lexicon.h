@@ -1,0 +1,30 @@
+// The verb lexicon verb.db: the language index in memory, verbs and rule texts read by
+// offset on demand; plus the routes to each language's class table, endings and pronouns.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace VerbLexicon {
+
+int32_t OpenDatabase(const std::string& fileName); // 0 open, -1 failed
+void CloseDatabase();
+bool IsOpen();
+
+std::string LanguageName(int language);
+int32_t VerbCount(int language);
+// Verb `index` (1..count) of the language: its text, signed class and own rule text.
+std::string ReadVerb(int language, int index, std::string& rules, int32_t& verbClass);
+std::string VerbAt(int language, int index);
+int32_t VerbClassAt(int language, int index);
+bool VerbExists(int language, std::string_view verb);
+std::string NearestVerb(int language, std::string_view word);
+// Class of the verb (0 when neither found nor guessed) and its own rules with prefix codes.
+int32_t LookupVerb(int language, std::string_view verb, std::string_view particle,
+                   std::string& verbRules);
+
+std::string_view ClassRules(int language, int verbClass);
+std::string_view Ending(int language, int n);
+std::string_view Pronoun(int language, uint8_t reflexive, uint8_t person);
+
+} // namespace VerbLexicon
