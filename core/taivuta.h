@@ -1,0 +1,41 @@
+// Verb preparation, tense dispatch, the tense slots, compound tenses and the pronoun builder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/verb_record.h"
+
+namespace Taivuta {
+
+// Entry points of the automation object and the deconjugation service.
+std::string Inflect(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns);
+std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,
+                              uint8_t pronouns);
+uint8_t VerbClassOf(uint8_t language, std::string_view verb);
+int32_t VerbFootnote(uint8_t language, std::string_view verb);
+// Runs the language's preparation; returns the footnote number ("F<n>" of the verb's own
+// rules, -1 without one) or 0 when the verb could not be classed.
+int32_t PrepareVerb(const std::string& verb, TVerbRecord& rec);
+
+std::string DispatchTense(const TVerbRecord& rec, uint16_t tense);
+
+// The twelve tense slots.
+std::string Present(const TVerbRecord& rec);
+std::string Past(const TVerbRecord& rec);
+std::string Preterite(const TVerbRecord& rec);
+std::string Future(const TVerbRecord& rec);
+std::string Conditional(const TVerbRecord& rec);
+std::string Pluperfect(const TVerbRecord& rec);
+std::string Imperative(const TVerbRecord& rec);
+std::string Infinitive(const TVerbRecord& rec);
+std::string Gerund(const TVerbRecord& rec);
+std::string PastParticiple(const TVerbRecord& rec, int variant);
+std::string PresentParticiple(const TVerbRecord& rec);
+// Writes into `result`; some languages leave it as it was.
+void InflectedInfinitive(const TVerbRecord& rec, std::string& result);
+
+void PrepareAuxiliary(TVerbRecord& rec);
+std::string BuildPronouns(const TVerbRecord& rec, uint16_t tense, std::string_view forms);
+
+} // namespace Taivuta
