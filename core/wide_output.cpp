@@ -1,0 +1,260 @@
+#include "core/wide_output.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "core/code_pages.h"
+
+namespace {
+
+// A byte of the engine's spelling and the wide text it stands for.
+struct TByteMap {
+    char Byte;
+    std::u16string_view Out;
+};
+// A byte followed by another that together stand for one letter; both are consumed.
+struct TPairMap {
+    char Current;
+    char Next;
+    std::u16string_view Out;
+};
+// A digraph folded into one byte before the mapping: while From occurs, its last occurrence
+// is replaced by To (each replacement shortens the text, so this ends).
+struct TSubstitution {
+    std::string_view From;
+    std::string_view To;
+};
+
+struct TLanguageMapping {
+    int Language;
+    bool MoveQuotes = false;                     // stress quotes move behind their vowel
+    std::span<const TSubstitution> Substitutions;
+    std::span<const TByteMap> Bytes;
+    std::span<const TPairMap> Pairs;
+    std::string_view Blockers;                   // a byte before one of these keeps its own code point
+    bool LastKeepsOwn = false;                   // the byte in the last position keeps its own code point
+};
+
+constexpr TByteMap kRomanian[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'\xE5', u"\u0103"}};
+constexpr TByteMap kSeto[] = {{'?', u"\u0294"}, {'\xEA', u"\u011B"}, {'\xEF', u"\u01D0"},
+                              {'\xFB', u"\u01D4"}, {'\xFF', u"\u01DA"}};
+constexpr TByteMap kOldNorse[] = {{'O', u"\u01EB"}, {'\xD3', u"\u01EB\u0301"}};
+constexpr TByteMap kTurkish[] = {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}};
+constexpr TByteMap kLongVowels[] = {{'\xE4', u"\u0101"}, {'\xEB', u"\u0113"}, {'\xEF', u"\u012B"},
+                                    {'\xF6', u"\u014D"}, {'\xFC', u"\u016B"}};
+constexpr TByteMap kLingala[] = {{'E', u"\u025B"}, {'O', u"\u0254"}, {'\xD6', u"\u0254\u030C"}};
+constexpr TByteMap kLatin[] = {{'\xE4', u"\u0101"}, {'\xEB', u"\u0113"}, {'\xEF', u"\u012B"},
+                               {'\xF6', u"\u014D"}, {'\xFC', u"\u016B"}, {'\xC6', u"\u01E3"},
+                               {'"', u"\u0301"}};
+
+constexpr TSubstitution kHindiRules[] = {{"aa", "A"}, {"ee", "E"}, {"ii", "I"}, {"uu", "U"}};
+constexpr TByteMap kHindi[] = {{'A', u"\u0101"}, {'E', u"\u0113"}, {'I', u"\u012B"},
+                               {'U', u"\u016B"}, {'N', u"\u0303"}, {'w', u"\u0323"}};
+
+constexpr TSubstitution kTamilRules[] = {{"aa", "A"}, {"ee", "E"}, {"ii", "I"}, {"oo", "O"},
+                                         {"uu", "U"}, {"ng", "G"}, {"nj", "\xF1"}, {"n2", "2"}};
+constexpr TByteMap kTamil[] = {{'A', u"\u0101"},  {'E', u"\u0113"},       {'I', u"\u012B"},
+                               {'O', u"\u014D"},  {'U', u"\u016B"},       {'G', u"\u1E45"},
+                               {'2', u"N"},       {'c', u"\u00E7"},       {'\xF1', u"\u00F1"},
+                               {'d', u"d\u0323"}, {'L', u"l\u0323"},      {'N', u"n\u0323"},
+                               {'z', u"z\u0323"}};
+
+constexpr TSubstitution kYiddishRules[] = {{"\xB4\xB4", "s"}, {"\xB4", "z"}};
+constexpr TByteMap kYiddish[] = {{'\xB4', u""}};
+
+constexpr TSubstitution kHausaRules[] = {
+    {"\xE0\xE0", "\xC0"}, {"\xE8\xE8", "\xC8"}, {"\xEC\xEC", "\xCC"}, {"\xF2\xF2", "\xD2"},
+    {"\xF9\xF9", "\xD9"}, {"aa", "A"}, {"ee", "E"}, {"ii", "I"}, {"oo", "O"}, {"uu", "U"}};
+constexpr TByteMap kHausa[] = {
+    {'A', u"\u0101"}, {'E', u"\u0113"}, {'I', u"\u012B"}, {'O', u"\u014D"}, {'U', u"\u016B"},
+    {'\xC0', u"\u0101\u0300"}, {'\xC8', u"\u0113\u0300"}, {'\xCC', u"\u012B\u0300"},
+    {'\xD2', u"\u014D\u0300"}, {'\xD9', u"\u016B\u0300"},
+    {'B', u"\u0253"}, {'D', u"\u0257"}, {'K', u"\u0199"}};
+
+constexpr TPairMap kEsperanto[] = {{'c', 'x', u"\u0109"}, {'g', 'x', u"\u011D"},
+                                   {'h', 'x', u"\u0125"}, {'j', 'x', u"\u0135"},
+                                   {'s', 'x', u"\u015D"}, {'u', 'x', u"\u016D"}};
+constexpr TPairMap kGothic[] = {{'h', 'v', u"\u0195"}};
+constexpr TPairMap kWelsh[] = {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}};
+
+constexpr TPairMap kRomaniPairs[] = {
+    {'a', '~', u"\u0103"}, {'e', '~', u"\u0115"}, {'o', '~', u"\u014F"},
+    {'c', '\xB4', u"\u0107"}, {'s', '\xB4', u"\u015B"}, {'z', '\xB4', u"\u017A"},
+    {'Z', '\xB4', u"\u0225"}};
+constexpr TByteMap kRomani[] = {{'D', u"\u0398"}};
+
+constexpr TPairMap kOscanPairs[] = {{'a', '~', u"\u0103\u0304"}, {'i', '~', u"\u012D\u0304"}};
+constexpr TByteMap kOscan[] = {{'\xE2', u"\u0101"}, {'\xEA', u"\u0113"}, {'\xEE', u"\u012B"},
+                               {'\xF4', u"\u014D"}, {'\xFB', u"\u016B"}};
+
+// "h1" to "h3": the laryngeal index is written after its "h".
+constexpr TPairMap kProtoIndoEuropeanPairs[] = {
+    {'h', '1', u"h\u2081"}, {'h', '2', u"h\u2082"}, {'h', '3', u"h\u2083"}};
+constexpr TByteMap kProtoIndoEuropean[] = {
+    {':', u"-"}, {'D', u"d\u02B0"}, {'E', u"\u0113"}, {'w', u"\u02B7"}};
+
+constexpr TPairMap kHittitePairs[] = {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}};
+constexpr TByteMap kHittite[] = {{'S', u"\u0161"},  {'\xE4', u"\u0101"}, {'\xEB', u"\u0113"},
+                                 {'\xEF', u"\u012B"}, {'\xF6', u"\u014D"}, {'\xFC', u"\u016B"}};
+
+// language, quotes moved, substitutions, bytes, pairs, blockers, last byte kept as it is
+const TLanguageMapping kMappings[] = {
+    {5, false, {}, kRomanian, {}, "", false},
+    {9, true, {}, kLatin, {}, "", false},
+    {11, false, {}, kSeto, {}, "", false},
+    {14, false, {}, {}, kEsperanto, "", false},
+    {15, false, {}, {}, kGothic, "", false},
+    {17, false, {}, kOldNorse, {}, "", false},
+    {18, true, {}, kLatin, {}, "", false},
+    {23, true, {}, kLatin, {}, "", false},
+    {29, false, {}, {}, kWelsh, "", false},
+    {31, false, {}, kTurkish, {}, "", false},
+    {47, false, kHindiRules, kHindi, {}, "", false},
+    {49, false, kHindiRules, kHindi, {}, "", false},
+    {50, false, kTamilRules, kTamil, {}, "", false},
+    {65, false, {}, kRomani, kRomaniPairs, "~\xB4", true},
+    {83, false, {}, kOscan, kOscanPairs, "~", false},
+    {87, false, {}, kLongVowels, {}, "", false},
+    {96, false, kYiddishRules, kYiddish, {}, "", false},
+    {97, false, {}, kProtoIndoEuropean, kProtoIndoEuropeanPairs, "", false},
+    {99, false, kHausaRules, kHausa, {}, "", false},
+    {108, false, {}, kLingala, {}, "", false},
+    {110, false, {}, kHittite, kHittitePairs, "()", false},
+};
+constexpr std::size_t kMappingCount = std::size(kMappings);
+
+// Each byte as its own code point, for the views of the byte tables.
+constexpr std::array<char16_t, 256> kOwnCodePoints = [] {
+    std::array<char16_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(b);
+    return t;
+}();
+
+using TByteTable = std::array<std::u16string_view, 256>;
+
+struct TTables {
+    std::array<int8_t, 256> MappingOfLanguage{};  // index into kMappings, -1 for none
+    std::array<TByteTable, kMappingCount> Bytes{};
+};
+
+const TTables& Tables() {
+    static const TTables tables = [] {
+        TTables t;
+        t.MappingOfLanguage.fill(-1);
+        for (std::size_t m = 0; m < kMappingCount; ++m) {
+            t.MappingOfLanguage[static_cast<std::size_t>(kMappings[m].Language)] =
+                static_cast<int8_t>(m);
+            for (unsigned b = 0; b < 256; ++b) t.Bytes[m][b] = {&kOwnCodePoints[b], 1};
+            for (const TByteMap& e : kMappings[m].Bytes)
+                t.Bytes[m][static_cast<unsigned char>(e.Byte)] = e.Out;
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// Each stress quote trades places with the byte after it, so that it follows its vowel; the
+// scan goes on behind the moved quote, so every quote moves exactly one place. A ":" before
+// "æ" becomes the single byte "Æ".
+void MoveQuotes(std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '"') {
+            std::swap(text[i], text[i + 1]);
+            ++i;
+        } else if (text[i] == ':' && text[i + 1] == '\xE6') {
+            text[i] = '\xC6';
+            text.erase(i + 1, 1);
+        }
+    }
+}
+
+void Substitute(std::string& text, std::span<const TSubstitution> rules) {
+    for (const TSubstitution& rule : rules) {
+        for (auto at = text.rfind(rule.From); at != std::string::npos; at = text.rfind(rule.From))
+            text.replace(at, rule.From.size(), rule.To);
+    }
+}
+
+const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
+    for (const TPairMap& p : m.Pairs)
+        if (p.Current == current && p.Next == next) return &p;
+    return nullptr;
+}
+
+const TLanguageMapping* MappingOf(int32_t language) {
+    if (language < 0 || language > 255) return nullptr;
+    const int8_t m = Tables().MappingOfLanguage[static_cast<std::size_t>(language)];
+    return m < 0 ? nullptr : &kMappings[m];
+}
+
+} // namespace
+
+namespace WideOutput {
+
+std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
+    if (text.empty()) return {};
+    const TLanguageMapping* m = MappingOf(language);
+    if (m == nullptr) return CodePages::ConvertByIndex(CodePages::Windows1252Index, text);
+
+    std::string work(text);
+    if (m->MoveQuotes) MoveQuotes(work);
+    Substitute(work, m->Substitutions);
+
+    const TByteTable& bytes = Tables().Bytes[static_cast<std::size_t>(m - kMappings)];
+    std::u16string out;
+    out.reserve(work.size() + 8);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        const char c = work[i];
+        if (i + 1 < work.size()) {
+            const char next = work[i + 1];
+            if (const TPairMap* p = FindPair(*m, c, next)) {
+                out += p->Out;
+                ++i;
+                continue;
+            }
+            if (m->Blockers.find(next) != std::string_view::npos) {
+                out += kOwnCodePoints[static_cast<unsigned char>(c)];
+                continue;
+            }
+        } else if (m->LastKeepsOwn) {
+            out += kOwnCodePoints[static_cast<unsigned char>(c)];
+            continue;
+        }
+        out += bytes[static_cast<unsigned char>(c)];
+    }
+    return out;
+}
+
+std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
+    std::u16string out(text);
+    const TLanguageMapping* m = MappingOf(language);
+    // Languages whose spelling comes from rules or a pre-pass are not mapped back: their
+    // output letters do not name one engine spelling.
+    if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || out.empty()) return out;
+
+    static const std::u16string kWindows1252 = [] {
+        std::string all(256, '\0');
+        for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+        return CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
+    }();
+    auto lost = [](std::u16string_view letter) {
+        return letter.size() == 1 && letter[0] >= 0x100 &&
+               kWindows1252.find(letter[0]) == std::u16string::npos;
+    };
+    auto spelling = [](char c) { return std::u16string(1, kOwnCodePoints[static_cast<unsigned char>(c)]); };
+
+    std::u16string mapped;
+    mapped.reserve(out.size());
+    for (char16_t cp : out) {
+        std::u16string replacement(1, cp);
+        for (const TByteMap& e : m->Bytes)
+            if (lost(e.Out) && e.Out[0] == cp) replacement = spelling(e.Byte);
+        for (const TPairMap& p : m->Pairs)
+            if (lost(p.Out) && p.Out[0] == cp) replacement = spelling(p.Current) + spelling(p.Next);
+        mapped += replacement;
+    }
+    return mapped;
+}
+
+} // namespace WideOutput
