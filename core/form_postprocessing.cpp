@@ -1,0 +1,335 @@
+// Whole-list operations: the compound join, the defective and impersonal masks, the archaic
+// filter and the form marks. Results are built in locals: callers may pass the engine-wide
+// buffers as arguments.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text_rules.h"
+
+namespace TextRules {
+namespace {
+
+constexpr std::string_view kArchaic = "½";
+
+// Calls f(item) for every "/"-ended item of a list; text after the last "/" is no item.
+template <class F>
+void ForEachItem(std::string_view list, F f) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = list.find('/', start)) != std::string_view::npos; start = end + 1)
+        f(list.substr(start, end - start));
+}
+
+// Calls f(alternative) for every ";"-separated alternative of an item (at least one).
+template <class F>
+void ForEachAlternative(std::string_view item, F f) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = item.find(';', start);
+        if (end == std::string_view::npos) {
+            f(item.substr(start));
+            return;
+        }
+        f(item.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> SplitAlternatives(std::string_view item) {
+    std::vector<std::string> alts;
+    ForEachAlternative(item, [&](std::string_view a) { alts.emplace_back(a); });
+    return alts;
+}
+
+bool IsArchaic(std::string_view alternative) {
+    return alternative.find(kArchaic) != std::string_view::npos;
+}
+
+std::string_view WithoutClosingSlash(std::string_view item) {
+    if (!item.empty() && item.back() == '/') item.remove_suffix(1);
+    return item;
+}
+
+// Finnish plural of a participle alternative: -nut/-nyt gives -neet.
+std::string FinnishPlural(std::string_view alt) {
+    if (alt.size() < 2) return std::string(alt);
+    std::string s(alt);
+    s[s.size() - 2] = 'e';
+    return ReplaceLast(s, "e", "ee");
+}
+
+// Appends one compound item: every pair (auxiliary alternative, participle alternative),
+// auxiliary first, becomes one alternative, joined by `join`; then the closing "/".
+template <class Join>
+void AppendPairs(std::string& out, std::string_view auxItem,
+                 const std::vector<std::string>& participles, Join join) {
+    bool first = true;
+    ForEachAlternative(auxItem, [&](std::string_view aux) {
+        for (const std::string& p : participles) {
+            if (!first) out += ';';
+            first = false;
+            join(out, aux, p);
+        }
+    });
+    out += '/';
+}
+
+void AuxBlankParticiple(std::string& out, std::string_view aux, std::string_view p) {
+    out += aux;
+    out += ' ';
+    out += p;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The third word of languages 22, 24 and 67 after an infinitive auxiliary.
+std::string_view ThirdWord(uint8_t language, std::string_view firstAux) {
+    std::string_view last4 = firstAux.substr(firstAux.size() < 4 ? 0 : firstAux.size() - 4);
+    switch (language) {
+    case 22: return last4 == "sein" ? "sein" : "haben";
+    case 24: return last4 == "zijn" ? "zijn" : "hebben";
+    default: return last4 == "wees" ? "wees" : "hê";
+    }
+}
+
+} // namespace
+
+std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
+                               std::string_view participle, uint8_t language,
+                               uint8_t auxiliarySelector, uint8_t series) {
+    std::string part = EngineOptions.OptLAll_ArchaicParticiples == 0
+                           ? DropArchaicParticiples(participle)
+                           : std::string(participle);
+    part = StripFormMarks(part);
+    const std::string aux = StripFormMarks(auxiliaryForms);
+    const std::string extraText = extra.empty() ? std::string() : StripFormMarks(extra);
+    const int n = CountFields(aux);
+    if (n == 0) return {};
+
+    // A participle that lacks its closing "/" is read as if it had it.
+    const std::vector<std::string> alts = SplitAlternatives(WithoutClosingSlash(part));
+    const bool plural = auxiliarySelector == 2;
+    std::string out;
+    int i = 0;
+
+    switch (language) {
+    case 1: case 2: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26:
+    case 28: case 119:
+        ForEachItem(aux, [&](std::string_view a) {
+            ++i;
+            if (language == 2 && i == 5 && EngineOptions.optLPor_archaic) {
+                std::string item;
+                AppendPairs(item, a, alts, AuxBlankParticiple);
+                out += MarkFormsArchaic(item);
+            } else {
+                AppendPairs(out, a, alts, AuxBlankParticiple);
+            }
+        });
+        return out;
+
+    case 3: case 8:
+        ForEachItem(aux, [&](std::string_view a) {
+            const bool s = ++i > 3 && plural;
+            AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
+                AuxBlankParticiple(o, x, p);
+                if (s) o += 's';
+            });
+        });
+        return out;
+
+    case 4:
+        ForEachItem(aux, [&](std::string_view a) {
+            const bool pl = ++i > 3 && plural;
+            AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
+                AuxBlankParticiple(o, x, p);
+                if (pl && !p.empty()) o.back() = 'i';
+            });
+        });
+        return out;
+
+    case 10: {
+        std::vector<std::string> current = alts;
+        ForEachItem(aux, [&](std::string_view a) {
+            ++i;
+            if (i == 4)
+                for (std::string& p : current) p = FinnishPlural(p);
+            const bool empty = (series == 1 && i > 2) ||
+                               (series == 0 && extraText == "36" && i != 3 && i != 6);
+            if (empty)
+                out += '/';
+            else
+                AppendPairs(out, a, current, AuxBlankParticiple);
+        });
+        return out;
+    }
+
+    case 22: case 24: case 67: {
+        std::string_view w;
+        if (extraText == "x") w = ThirdWord(language, NthField(aux, 1));
+        ForEachItem(aux, [&](std::string_view a) {
+            AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
+                std::string first(x);
+                if (!w.empty()) {
+                    std::size_t at = first.rfind(w);
+                    if (at != std::string::npos) first.erase(at, w.size());
+                }
+                // "werde haben" less "haben" leaves "werde ": words carry no outer blanks.
+                bool any = false;
+                for (std::string_view word : {std::string_view(first), p, w}) {
+                    word = TrimBlanks(word);
+                    if (word.empty()) continue;
+                    if (any) o += ' ';
+                    o += word;
+                    any = true;
+                }
+            });
+        });
+        return out;
+    }
+
+    default:
+        return {};
+    }
+}
+
+std::string MaskImpersonalPersons(std::string_view classRules, std::string_view verbRules,
+                                  std::string_view forms) {
+    auto has = [&](std::string_view key) {
+        return RuleCodeNumber(key, classRules) >= 0 || RuleCodeNumber(key, verbRules) >= 0;
+    };
+    bool keepSix;
+    if (has("U"))
+        keepSix = true;
+    else if (has("I"))
+        keepSix = false;
+    else
+        return std::string(forms);
+
+    std::string out;
+    int i = 0;
+    ForEachItem(forms, [&](std::string_view item) {
+        ++i;
+        std::string slot = CutTo(item, Capacity::Form);
+        if (i != 3 && !(keepSix && i == 6)) slot = CutTo(MarkAlternatives(slot, "_"), Capacity::Form);
+        out += slot;
+        out += '/';
+    });
+    return out;
+}
+
+std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
+                               std::string_view forms) {
+    const std::string tt = TwoDigits(tenseCode);
+    std::string mask;
+    bool wholeTense = false;
+    if (RuleCodeNumber("y" + tt, verbRules) >= 0) {
+        wholeTense = true;
+    } else if (RuleCodeNumber("z" + tt, verbRules) >= 0) {
+        TryRuleCodeReplacement("z" + tt, verbRules, RuleFrom, RuleTo);
+        mask = RuleTo.substr(0, 6);
+    } else if (RuleCodeNumber("Y", verbRules) >= 0 && RuleCodeNumber("Y" + tt, verbRules) < 0) {
+        wholeTense = true;
+    } else {
+        return std::string(forms);
+    }
+    if (wholeTense) mask = "000000";
+    if (forms.empty()) return {};
+
+    // Items 1..c follow the mask; further items (lists of seven or eight persons) are kept,
+    // masked as well when the whole tense is missing. A shorter list is not padded.
+    const std::size_t c = tenseCode <= 20 ? 6 : 1;
+    std::string out;
+    std::size_t i = 0;
+    ForEachItem(forms, [&](std::string_view item) {
+        ++i;
+        std::string slot = CutTo(item, Capacity::Form);
+        const bool masked = i <= c ? (i <= mask.size() && mask[i - 1] == '0') : wholeTense;
+        if (masked) slot = CutTo(MarkAlternatives(slot, "_"), Capacity::Form);
+        out += slot;
+        out += '/';
+    });
+    return out;
+}
+
+std::string FilterArchaicForms(std::string_view forms) {
+    const bool keepAll = EngineOptions.OptLAll_archaism != 0;
+    std::string out;
+    out.reserve(forms.size());
+    ForEachItem(forms, [&](std::string_view item) {
+        bool first = true;
+        ForEachAlternative(item, [&](std::string_view alt) {
+            if (!keepAll && IsArchaic(alt)) return;
+            if (!first) out += ';';
+            first = false;
+            out += alt;
+        });
+        out += '/';
+    });
+    return out;
+}
+
+std::string MarkFormsArchaic(std::string_view forms) {
+    std::string out;
+    ForEachItem(forms, [&](std::string_view item) {
+        bool first = true;
+        ForEachAlternative(item, [&](std::string_view alt) {
+            if (!first) out += ';';
+            first = false;
+            out += kArchaic;
+            out += alt;
+        });
+        out += '/';
+    });
+    return out;
+}
+
+std::string DropArchaicParticiples(std::string_view participle) {
+    // Only a closing "/" is taken off: a participle without one keeps all its letters.
+    std::string_view item = WithoutClosingSlash(participle);
+    std::string out;
+    if (CountAlternatives(item) > 1) {
+        bool first = true;
+        ForEachAlternative(item, [&](std::string_view alt) {
+            if (IsArchaic(alt)) return;
+            if (!first) out += ';';
+            first = false;
+            out += alt;
+        });
+        if (first) out.assign(item); // every alternative archaic: keep the item
+    } else {
+        out.assign(item);
+    }
+    out += '/';
+    return out;
+}
+
+std::string StripFormMarks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '*' && c != '+' && c != '_' && c != kArchaic[0]) out += c;
+    return out;
+}
+
+std::string MarkAlternatives(std::string_view item, std::string_view mark) {
+    if (item.empty()) return {};
+    const std::string m = CutTo(mark, Capacity::Mark);
+    std::size_t lead = item.find_first_not_of('\\');
+    if (lead == std::string_view::npos) lead = item.size();
+    std::string out;
+    out.reserve(item.size() + m.size() * 2);
+    out.append(item.substr(0, lead));
+    out.append(m);
+    for (char c : item.substr(lead)) {
+        out += c;
+        if (c == ';') out.append(m);
+    }
+    return out;
+}
+
+} // namespace TextRules
