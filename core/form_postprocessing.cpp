@@ -222,26 +222,12 @@ std::string MaskImpersonalPersons(std::string_view classRules, std::string_view 
     return out;
 }
 
-std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
-                               std::string_view forms) {
-    const std::string tt = TwoDigits(tenseCode);
-    std::string mask;
-    bool wholeTense = false;
-    if (RuleCodeNumber("y" + tt, verbRules) >= 0) {
-        wholeTense = true;
-    } else if (RuleCodeNumber("z" + tt, verbRules) >= 0) {
-        TryRuleCodeReplacement("z" + tt, verbRules, RuleFrom, RuleTo);
-        mask = RuleTo.substr(0, 6);
-    } else if (RuleCodeNumber("Y", verbRules) >= 0 && RuleCodeNumber("Y" + tt, verbRules) < 0) {
-        wholeTense = true;
-    } else {
-        return std::string(forms);
-    }
-    if (wholeTense) mask = "000000";
-    if (forms.empty()) return {};
+namespace {
 
-    // Items 1..c follow the mask; further items (lists of seven or eight persons) are kept,
-    // masked as well when the whole tense is missing. A shorter list is not padded.
+// Items 1..c follow the mask; further items (lists of seven or eight persons) are kept,
+// masked as well when the whole tense is missing. A shorter list is not padded.
+std::string MaskItems(std::string_view forms, uint8_t tenseCode, std::string_view mask,
+                      bool wholeTense) {
     const std::size_t c = tenseCode <= 20 ? 6 : 1;
     std::string out;
     std::size_t i = 0;
@@ -253,6 +239,34 @@ std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
         out += slot;
         out += '/';
     });
+    return out;
+}
+
+} // namespace
+
+std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
+                               std::string_view forms) {
+    const std::string tt = TwoDigits(tenseCode);
+    std::string mask, from, to;
+    bool wholeTense = false, braces = false;
+    if (RuleCodeNumber("y" + tt, verbRules) >= 0) {
+        wholeTense = true;
+    } else if (RuleCodeNumber("z" + tt, verbRules) >= 0) {
+        // Read into locals: the rules or the forms may be RuleFrom or RuleTo themselves.
+        braces = TryRuleCodeReplacement("z" + tt, verbRules, from, to);
+        mask = to.substr(0, 6);
+    } else if (RuleCodeNumber("Y", verbRules) >= 0 && RuleCodeNumber("Y" + tt, verbRules) < 0) {
+        wholeTense = true;
+    } else {
+        return std::string(forms);
+    }
+    if (wholeTense) mask = "000000";
+    std::string out;
+    if (!forms.empty()) out = MaskItems(forms, tenseCode, mask, wholeTense);
+    if (braces) {
+        RuleFrom = std::move(from);
+        RuleTo = std::move(to);
+    }
     return out;
 }
 

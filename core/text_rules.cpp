@@ -215,7 +215,10 @@ std::string ApplySubstitutionRules(std::string_view text, std::string_view rules
 
 // ---- Text editing ----
 
-std::string ReplaceLast(std::string_view text, std::string_view oldPart, std::string_view newPart) {
+namespace {
+// One occurrence of old replaced by new, the last or the first; an empty old appends new.
+std::string ReplaceOne(std::string_view text, std::string_view oldPart, std::string_view newPart,
+                       bool last) {
     oldPart = CutView(oldPart, Capacity::Form);
     newPart = CutView(newPart, Capacity::Form);
     std::string out(text);
@@ -223,22 +226,18 @@ std::string ReplaceLast(std::string_view text, std::string_view oldPart, std::st
         out.append(newPart);
         return out;
     }
-    std::size_t p = text.rfind(oldPart);
+    std::size_t p = last ? text.rfind(oldPart) : text.find(oldPart);
     if (p != std::string_view::npos) out.replace(p, oldPart.size(), newPart);
     return out;
 }
+} // namespace
+
+std::string ReplaceLast(std::string_view text, std::string_view oldPart, std::string_view newPart) {
+    return ReplaceOne(text, oldPart, newPart, true);
+}
 
 std::string ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_view newPart) {
-    oldPart = CutView(oldPart, Capacity::Form);
-    newPart = CutView(newPart, Capacity::Form);
-    std::string out(text);
-    if (oldPart.empty()) {
-        out.append(newPart);
-        return out;
-    }
-    std::size_t p = text.find(oldPart);
-    if (p != std::string_view::npos) out.replace(p, oldPart.size(), newPart);
-    return out;
+    return ReplaceOne(text, oldPart, newPart, false);
 }
 
 std::string ReplaceLastInAlternatives(std::string_view item, std::string_view oldPart,

@@ -182,6 +182,11 @@ TEST_F(PostProcessing, MaskDefectiveFormsReadsTheZBracesIntoRuleFromAndRuleTo) {
     RuleTo = "z03{>0}/";
     EXPECT_EQ(MaskDefectiveForms(RuleTo, 3, "a/b/"), "_a/b/");
     EXPECT_EQ(RuleTo, "0");
+    // And so may the forms.
+    RuleFrom = std::string(40, 'a') + "/b/c/";
+    EXPECT_EQ(MaskDefectiveForms("z03{" + std::string(50, 'x') + ">001}", 3, RuleFrom),
+              "_" + std::string(40, 'a') + "/_b/c/");
+    EXPECT_EQ(RuleFrom, std::string(50, 'x'));
 }
 
 TEST_F(PostProcessing, FilterArchaicForms) {
