@@ -1,0 +1,397 @@
+#include "core/prefix.h"
+
+#include <span>
+
+#include "core/engine_state.h"
+
+namespace Prefix {
+namespace {
+
+enum PrefixKind : uint8_t { Separable, Inseparable };
+
+struct PrefixEntry {
+    std::string_view Text;
+    PrefixKind Kind;
+};
+
+// Each list is in the order the prefixes are tried. A verb can only begin with the prefixes
+// of its own first letter, so one scan of the whole list tries exactly that letter's group.
+constexpr PrefixEntry kGermanPrefixes[] = {
+    {"aufeinander", Separable}, {"auseinander", Separable}, {"aneinander", Separable},
+    {"auf", Separable}, {"aus", Separable}, {"ab", Separable}, {"an", Separable},
+    {"beieinander", Separable}, {"beisammen", Separable}, {"be", Inseparable},
+    {"durcheinander", Separable}, {"dazwischen", Separable}, {"darunter", Separable},
+    {"daneben", Separable}, {"dagegen", Separable}, {"darüber", Separable}, {"dabei", Separable},
+    {"daher", Separable}, {"dahin", Separable}, {"durch", Separable}, {"entgegen", Separable},
+    {"entlang", Separable}, {"entzwei", Separable}, {"empor", Separable}, {"ein", Separable},
+    {"ent", Inseparable}, {"er", Inseparable}, {"fertig", Separable}, {"fest", Separable},
+    {"fort", Separable}, {"frei", Separable}, {"gegenüber", Separable}, {"ge", Inseparable},
+    {"hintereinander", Separable}, {"hintenüber", Separable}, {"hernieder", Separable},
+    {"hinterher", Separable}, {"herunter", Separable}, {"hindurch", Separable},
+    {"hinunter", Separable}, {"herüber", Separable}, {"hinüber", Separable},
+    {"heilig", Separable}, {"herauf", Separable}, {"heraus", Separable}, {"herein", Separable},
+    {"hervor", Separable}, {"hinauf", Separable}, {"hinaus", Separable}, {"hinein", Separable},
+    {"herab", Separable}, {"heran", Separable}, {"herum", Separable}, {"los", Separable},
+    {"miß", Inseparable}, {"nebenher", Separable}, {"rüber", Separable}, {"raus", Separable},
+    {"rein", Separable}, {"untereinander", Separable}, {"übereinander", Separable},
+    {"vorwärts", Separable}, {"vorüber", Separable}, {"vorbei", Separable}, {"voraus", Separable},
+    {"ver", Inseparable}, {"weiter", Separable}, {"wieder", Separable}, {"wider", Inseparable},
+    {"weg", Separable}, {"zusammen", Separable}, {"zurecht", Separable}, {"zurück", Separable},
+    {"zer", Inseparable},
+};
+constexpr PrefixEntry kDutchPrefixes[] = {
+    {"achter", Separable}, {"aan", Separable}, {"af", Separable}, {"bij", Separable},
+    {"be", Inseparable}, {"door", Separable}, {"er", Inseparable}, {"gelijk", Separable},
+    {"ge", Inseparable}, {"her", Inseparable}, {"in", Separable}, {"los", Separable},
+    {"mis", Inseparable}, {"mee", Separable}, {"neer", Separable}, {"na", Separable},
+    {"overeen", Separable}, {"onder", Inseparable}, {"over", Separable}, {"open", Separable},
+    {"ont", Inseparable}, {"op", Separable}, {"om", Separable}, {"rond", Separable},
+    {"samen", Separable}, {"tegen", Separable}, {"toe", Separable}, {"uiteen", Separable},
+    {"uit", Separable}, {"vooruit", Separable}, {"vrij", Separable}, {"vast", Separable},
+    {"voor", Separable}, {"ver", Inseparable}, {"vol", Inseparable}, {"weg", Separable},
+};
+constexpr PrefixEntry kMiddleHighGermanPrefixes[] = {
+    {"be", Inseparable}, {"emp", Inseparable}, {"ge", Inseparable}, {"ver", Inseparable},
+};
+constexpr PrefixEntry kAfrikaansPrefixes[] = {
+    {"agter", Separable}, {"aan", Separable}, {"af", Separable}, {"by", Separable},
+    {"be", Inseparable}, {"deur", Separable}, {"er", Inseparable}, {"gelijk", Separable},
+    {"ge", Inseparable}, {"heen", Separable}, {"her", Inseparable}, {"in", Separable},
+    {"langs", Separable}, {"los", Separable}, {"mis", Inseparable}, {"mee", Separable},
+    {"neer", Separable}, {"na", Separable}, {"ooreen", Separable}, {"onder", Inseparable},
+    {"oor", Separable}, {"oop", Separable}, {"ont", Inseparable}, {"op", Separable},
+    {"om", Separable}, {"rond", Separable}, {"saam", Separable}, {"tussen", Separable},
+    {"teë", Separable}, {"toe", Separable}, {"uiteen", Separable}, {"uit", Separable},
+    {"veroor", Inseparable}, {"vooruit", Separable}, {"vrek", Separable}, {"vast", Separable},
+    {"voor", Separable}, {"ver", Inseparable}, {"vol", Inseparable}, {"weg", Separable},
+};
+constexpr PrefixEntry kYiddishPrefixes[] = {
+    {"antkegn", Separable}, {"ariber", Separable}, {"arois", Separable}, {"aroif", Separable},
+    {"arain", Separable}, {"arop", Separable}, {"arum", Separable}, {"awek", Separable},
+    {"ant", Inseparable}, {"ain", Separable}, {"an", Separable}, {"ba", Inseparable},
+    {"durch", Separable}, {"der", Inseparable}, {"ein", Separable}, {"funander", Separable},
+    {"forois", Separable}, {"farher", Separable}, {"farbei", Separable}, {"for", Separable},
+    {"fir", Separable}, {"far", Inseparable}, {"ge", Inseparable}, {"iber", Separable},
+    {"nochfol", Separable}, {"nach", Separable}, {"noch", Separable}, {"ois", Separable},
+    {"oif", Separable}, {"op", Separable}, {"on", Separable}, {"of", Separable},
+    {"unter", Inseparable}, {"um", Separable}, {"zenoif", Separable}, {"zunoif", Separable},
+    {"zurik", Separable}, {"ze", Inseparable}, {"zu", Separable},
+};
+
+std::string Detect(std::span<const PrefixEntry> list, std::string_view verb, bool testRest) {
+    if (verb.empty()) return {};
+    for (const PrefixEntry& p : list) {
+        if (!verb.starts_with(p.Text)) continue;
+        std::string code = p.Kind == Separable ? "/0c{>" : "/0d{>";
+        code += p.Text;
+        code += '}';
+        if (p.Kind == Separable && testRest) code += Detect(list, verb.substr(p.Text.size()), false);
+        return code;
+    }
+    return {};
+}
+
+struct EndingClass {
+    std::string_view Ending;
+    int16_t Class;
+};
+
+constexpr EndingClass kSpanish[] = {
+    {"entar", 45}, {"ecer", 43}, {"oler", 39}, {"olver", 70}, {"over", 39}, {"oner", 49},
+    {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51}, {"estir", 44}, {"ervir", 62},
+    {"ertir", 62}, {"edir", 44}, {"irir", 9}, {"erir", 62}, {"llir", 14}, {"quir", 80},
+    {"guir", 82}, {"guar", 76}, {"eñir", 56}, {"uir", 35}, {"cir", 90}, {"car", 89}, {"gar", 86},
+    {"ger", 79}, {"cer", 85}, {"ñir", 14}, {"gir", 81}, {"zar", 78},
+};
+constexpr EndingClass kPortuguese[] = {
+    {"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2}, {"car", 34},
+    {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73}, {"gir", 22}, {"çar", 16},
+    {"iar", 7}, {"uar", 8},
+};
+constexpr EndingClass kFrench[] = {
+    {"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73},
+};
+constexpr EndingClass kItalian[] = {
+    {"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9}, {"care", 8},
+    {"iare", 19}, {"ere", 4}, {"ire", 6}, {"are", 3},
+};
+constexpr EndingClass kGalician[] = {
+    {"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18},
+};
+constexpr EndingClass kOccitan[] = {
+    {"oar", 16}, {"ear", 16}, {"gar", 17}, {"car", 18}, {"çar", 19}, {"jar", 20}, {"ar", 3},
+    {"ir", 24}, {"re", 31},
+};
+constexpr EndingClass kLatin[] = {
+    {"iscor", 2}, {"escor", 75}, {"isco", 2}, {"esco", 75}, {"eor", 2}, {"ior", 4}, {"eo", 2},
+    {"io", 4}, {"or", 1}, {"o", 1},
+};
+constexpr EndingClass kSeto[] = {
+    {"ndama", 32}, {"ndämä", 32}, {"rdama", 32}, {"rdämä", 32}, {"ldama", 32}, {"ldämä", 32},
+    {"htama", 32}, {"htämä", 32}, {"stama", 32}, {"stämä", 32}, {"tama", 31}, {"tämä", 31},
+    {"utma", 9}, {"ütmä", 9}, {"uma", 29}, {"ümä", 29}, {"ima", 4}, {"imä", 4}, {"tma", 8},
+    {"tmä", 8}, {"ama", 26}, {"ämä", 26}, {"ma", 10}, {"mä", 10},
+};
+constexpr EndingClass kGothic[] = {
+    {"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"ôn", 110}, {"an", 120},
+};
+constexpr EndingClass kSwedish[] = {
+    {"bygga", 2},
+};
+constexpr EndingClass kGerman[] = {
+    {"fehlen", 19}, {"ieren", 108}, {"chnen", 105}, {"cknen", 105}, {"ffnen", 105},
+    {"chmen", 105}, {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110}, {"schen", 110}, {"ssen", 109},
+    {"bmen", 105}, {"dmen", 105}, {"fmen", 105}, {"gmen", 105}, {"tmen", 105}, {"kmen", 105},
+    {"bnen", 105}, {"dnen", 105}, {"fnen", 105}, {"gnen", 105}, {"tnen", 105}, {"knen", 105},
+    {"ten", 105}, {"den", 105}, {"ren", 4}, {"nen", 4}, {"eln", 106}, {"ern", 107}, {"sen", 110},
+    {"zen", 110}, {"ßen", 110}, {"xen", 110}, {"en", 4},
+};
+constexpr EndingClass kOldEnglish[] = {
+    {"nnan", 9}, {"llan", 9}, {"ndan", 9}, {"ldan", 9}, {"rdan", 9}, {"ttan", 10}, {"ian", 1},
+    {"an", 5},
+};
+constexpr EndingClass kDanish[] = {
+    {"i", 67}, {"u", 67}, {"o", 5}, {"å", 5}, {"ø", 5}, {"y", 5}, {"æ", 5}, {"e", 3},
+};
+constexpr EndingClass kMiddleHighGerman[] = {
+    {"ellen", 150}, {"ouwen", 144}, {"nnen", 111}, {"ßßen", 143}, {"wen", 144}, {"den", 146},
+    {"ten", 145}, {"len", 142}, {"nen", 142}, {"gen", 141}, {"ln", 150}, {"en", 140}, {"ân", 1},
+};
+constexpr EndingClass kWelsh[] = {
+    {"nna", 50}, {"nni", 50}, {"nnu", 50}, {"hau", 30}, {"bod", 32}, {"fod", 32}, {"ian", 34},
+    {"oi", 33},
+};
+constexpr EndingClass kIrish[] = {
+    {"aigh", 4}, {"áigh", 6}, {"éigh", 6}, {"óigh", 6}, {"úigh", 6}, {"ail", 40}, {"ain", 41},
+    {"air", 42}, {"ais", 43}, {"igh", 5},
+};
+constexpr EndingClass kOldOccitan[] = {
+    {"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31},
+};
+constexpr EndingClass kRomansh[] = {
+    {"ar", 1}, {"er", 2}, {"ir", 4},
+};
+constexpr EndingClass kRomani[] = {
+    {"al", 1}, {"el", 2},
+};
+constexpr EndingClass kAfrikaans[] = {
+    {"eer", 2},
+};
+constexpr EndingClass kNovial[] = {
+    {"a", 1}, {"e", 2}, {"i", 3}, {"u", 4},
+};
+constexpr EndingClass kFaroese[] = {
+    {"kja", 108}, {"pja", 108}, {"sja", 108}, {"yja", 108}, {"lja", 108}, {"ja", 103}, {"a", 140},
+};
+constexpr EndingClass kCatalanFirst[] = {
+    {"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30}, {"cer", 95}, {"çar", 19},
+    {"gar", 55}, {"jar", 67}, {"car", 92},
+};
+constexpr EndingClass kCatalanLast[] = {
+    {"ar", 13}, {"er", 88}, {"ir", 85}, {"re", 69},
+};
+constexpr EndingClass kEnglishFirst[] = {
+    {"ie", 9}, {"ch", 98}, {"sh", 98}, {"ss", 98}, {"z", 98}, {"x", 98}, {"s", 98}, {"o", 98},
+    {"e", 1},
+};
+constexpr EndingClass kDutchFirst[] = {
+    {"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110},
+};
+constexpr EndingClass kDutchLast[] = {
+    {"den", 115}, {"pen", 110}, {"ten", 119}, {"ken", 110}, {"fen", 110}, {"sen", 110},
+    {"zen", 112}, {"ven", 113}, {"en", 111}, {"jn", 100},
+};
+constexpr EndingClass kNorwegian[] = {
+    {"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"å", 4}, {"ø", 4},
+    {"y", 4}, {"e", 6},
+};
+constexpr EndingClass kIcelandicJa[] = {
+    {"setja", 21}, {"ngja", 30}, {"eðja", 14}, {"ylja", 9}, {"ymja", 9}, {"ynja", 9}, {"ekja", 1},
+    {"yðja", 15}, {"ýja", 2}, {"gja", 32}, {"fja", 6}, {"kja", 33},
+};
+constexpr EndingClass kIcelandicLa[] = {
+    {"ella", 27}, {"æla", 27},
+};
+constexpr EndingClass kIcelandicMa[] = {
+    {"eyma", 27}, {"erma", 27}, {"imma", 27}, {"emma", 27}, {"íma", 27}, {"æma", 27},
+};
+constexpr EndingClass kIcelandicNa[] = {
+    {"eyna", 27}, {"efna", 27}, {"enna", 27}, {"ýna", 27},
+};
+constexpr EndingClass kIcelandicRa[] = {
+    {"eyra", 28}, {"ýra", 28}, {"æra", 28}, {"úra", 57},
+};
+constexpr EndingClass kIcelandicSa[] = {
+    {"jósa", 81}, {"eysa", 29}, {"ýsa", 29},
+};
+constexpr EndingClass kIcelandicTa[] = {
+    {"eita", 29}, {"ista", 35}, {"jóta", 78}, {"ysta", 35}, {"íta", 70}, {"ýta", 29}, {"yta", 29},
+    {"æta", 29}, {"tta", 35}, {"fta", 35},
+};
+constexpr EndingClass kDutchDoubled[] = {
+    {"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116},
+};
+constexpr EndingClass kIcelandicOtherA[] = {
+    {"enda", 34}, {"úa", 57}, {"ða", 31},
+};
+
+// An Icelandic group keyed by the last two letters; kVowelChoice stands for 65 or 66.
+constexpr int kVowelChoice = -1;
+struct IcelandicGroup {
+    std::string_view Tail;
+    std::span<const EndingClass> Endings;
+    int Otherwise;
+};
+constexpr IcelandicGroup kIcelandicGroups[] = {
+    {"ja", kIcelandicJa, 4},           {"la", kIcelandicLa, kVowelChoice},
+    {"ma", kIcelandicMa, kVowelChoice}, {"na", kIcelandicNa, kVowelChoice},
+    {"ra", kIcelandicRa, kVowelChoice}, {"sa", kIcelandicSa, kVowelChoice},
+    {"ta", kIcelandicTa, kVowelChoice},
+};
+
+// Languages whose guess is their list alone (0 when no ending matches).
+struct LanguageEndings {
+    int Language;
+    std::span<const EndingClass> Endings;
+};
+constexpr LanguageEndings kPlainLists[] = {
+    {1, kSpanish},  {2, kPortuguese},        {3, kFrench},   {4, kItalian},     {6, kGalician},
+    {8, kOccitan},  {9, kLatin},             {11, kSeto},    {15, kGothic},     {21, kSwedish},
+    {22, kGerman},  {23, kOldEnglish},       {26, kDanish},  {27, kMiddleHighGerman},
+    {55, kOldOccitan}, {56, kRomansh},       {65, kRomani},  {67, kAfrikaans},  {73, kNovial},
+    {75, kFaroese},
+};
+
+int FirstEnding(std::span<const EndingClass> list, std::string_view verb) {
+    for (const EndingClass& e : list)
+        if (verb.ends_with(e.Ending)) return e.Class;
+    return 0;
+}
+
+bool IsVowelChar(char c) { return VowelTable.find(c) != std::string_view::npos; }
+
+// A position outside the verb holds no character: not a vowel, equal to nothing.
+bool VowelAt(std::string_view verb, std::ptrdiff_t i) {
+    return i >= 0 && i < static_cast<std::ptrdiff_t>(verb.size()) && IsVowelChar(verb[i]);
+}
+
+int GuessCatalan(std::string_view verb) {
+    const auto n = static_cast<std::ptrdiff_t>(verb.size());
+    if (int c = FirstEnding(kCatalanFirst, verb)) return c;
+    if (verb.ends_with("iar")) return VowelAt(verb, n - 4) ? 44 : 14;
+    if (verb.ends_with("ir") && VowelAt(verb, n - 3)) return 91;
+    return FirstEnding(kCatalanLast, verb);
+}
+
+int GuessEnglish(std::string_view verb) {
+    const auto n = static_cast<std::ptrdiff_t>(verb.size());
+    if (int c = FirstEnding(kEnglishFirst, verb)) return c;
+    const char last = verb.back();
+    if (last == 'y' && VowelAt(verb, n - 2)) return 2;
+    if (!IsVowelChar(last)) {
+        if (last == 'w') return 2;
+        // The vowel count first: a one-letter verb has no character before the last.
+        if (CountVowels(verb) == 1 && VowelAt(verb, n - 2)) return 10;
+        return 2;
+    }
+    return n > 1 ? 3 : 0;
+}
+
+int GuessDutch(std::string_view verb) {
+    const std::size_t n = verb.size();
+    if (int c = FirstEnding(kDutchFirst, verb)) return c;
+    // A doubled consonant before the final two letters, as in "zetten" or "stoppen".
+    if (n >= 4 && verb[n - 4] == verb[n - 3] && verb[n - 1] == 'n') {
+        const int c = FirstEnding(kDutchDoubled, verb);
+        return c ? c : 120;
+    }
+    return FirstEnding(kDutchLast, verb);
+}
+
+int GuessNorwegian(std::string_view verb) {
+    const std::size_t n = verb.size();
+    if (n > 2 && !IsVowelChar(verb[n - 3]) && IsVowelChar(verb[n - 1])) return 5;
+    return FirstEnding(kNorwegian, verb);
+}
+
+int GuessIcelandic(std::string_view verb) {
+    const int vowelChoice = VowelBeforeLastIsA(verb) ? 65 : 66;
+    for (const IcelandicGroup& g : kIcelandicGroups) {
+        if (!verb.ends_with(g.Tail)) continue;
+        if (int c = FirstEnding(g.Endings, verb)) return c;
+        return g.Otherwise == kVowelChoice ? vowelChoice : g.Otherwise;
+    }
+    if (int c = FirstEnding(kIcelandicOtherA, verb)) return c;
+    return verb.ends_with('a') ? vowelChoice : 0;
+}
+
+int GuessIrish(std::string_view verb) {
+    if (IsVowelChar(verb.back())) return 0;
+    if (int c = FirstEnding(kIrish, verb)) return c;
+    return LastVowelIsSlender(verb) ? 2 : 1;
+}
+
+} // namespace
+
+std::string DetectGerman(uint8_t flag, std::string_view verb) { return Detect(kGermanPrefixes, verb, flag == 0); }
+std::string DetectDutch(std::string_view verb) { return Detect(kDutchPrefixes, verb, false); }
+std::string DetectMiddleHighGerman(std::string_view verb) {
+    return Detect(kMiddleHighGermanPrefixes, verb, false);
+}
+std::string DetectAfrikaans(uint8_t flag, std::string_view verb) {
+    return Detect(kAfrikaansPrefixes, verb, flag == 0);
+}
+std::string DetectYiddish(uint8_t flag, std::string_view verb) {
+    return Detect(kYiddishPrefixes, verb, flag == 0);
+}
+
+int32_t GuessClassByEnding(int language, std::string_view verb) {
+    if (verb.empty()) return 0;
+    switch (language) {
+    case 7: return GuessCatalan(verb);
+    case 20: return GuessEnglish(verb);
+    case 24: return GuessDutch(verb);
+    case 25: return GuessNorwegian(verb);
+    case 28: return GuessIcelandic(verb);
+    case 29: {
+        const int c = FirstEnding(kWelsh, verb);
+        return c ? c : 1;
+    }
+    case 30: return GuessIrish(verb);
+    default: break;
+    }
+    for (const LanguageEndings& l : kPlainLists)
+        if (l.Language == language) return FirstEnding(l.Endings, verb);
+    return 0;
+}
+
+std::string LastChars(std::string_view word, uint8_t k) {
+    return std::string(word.size() <= k ? word : word.substr(word.size() - k));
+}
+
+bool IsVowel(std::string_view text) {
+    return !text.empty() && VowelTable.find(text) != std::string_view::npos;
+}
+
+int CountVowels(std::string_view word) {
+    int count = 0;
+    for (char c : word) count += IsVowelChar(c) ? 1 : 0;
+    return count;
+}
+
+bool LastVowelIsSlender(std::string_view word) {
+    constexpr std::string_view kSlender = "ií";
+    if (word.find_first_of(kSlender) == std::string_view::npos || word.ends_with("aigh"))
+        return false;
+    for (std::size_t i = word.size(); i-- > 0;)
+        if (IsVowelChar(word[i])) return kSlender.find(word[i]) != std::string_view::npos;
+    return false;
+}
+
+bool VowelBeforeLastIsA(std::string_view word) {
+    for (std::size_t i = word.size() < 2 ? 0 : word.size() - 1; i-- > 0;)
+        if (IsVowelChar(word[i])) return word[i] == 'a';
+    return false;
+}
+
+} // namespace Prefix
