@@ -61,6 +61,9 @@ namespace Capacity {
 inline constexpr std::size_t Stem = 30;
 inline constexpr std::size_t Form = 115;      // a person slot, RuleFrom/RuleTo, replacement parts
 inline constexpr std::size_t Rules = 240;     // a verb's own rule text as stored
+// TVerbRecord.VerbRules: the own rules plus the prefix codes the lookup appends (two codes
+// of at most 20 characters each), so a long rule text never loses its prefix.
+inline constexpr std::size_t VerbRules = Rules + 40;
 inline constexpr std::size_t JoinedRules = 255;
 inline constexpr std::size_t AccentText = 60;
 inline constexpr std::size_t Name = 20;

@@ -1,6 +1,7 @@
 // Compiles lexicon sources into the verb.db record format the engine reads.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VerbDb {
@@ -26,7 +27,13 @@ std::string Build(const std::vector<Language>& languages, int width = 0);
 bool WriteFile(const std::string& path, const std::string& image, std::string& error);
 
 // Reads the UTF-8 sources of a lexicon folder (languages.txt and one file per language).
-// Throws std::runtime_error naming the file and line of the first bad input.
-std::vector<Language> ReadSources(const std::string& folder);
+// Throws std::runtime_error naming the file and line of the first bad input. Doubtful but
+// valid input is reported in `warnings` ("file:line: text"), when given.
+std::vector<Language> ReadSources(const std::string& folder,
+                                  std::vector<std::string>* warnings = nullptr);
+
+// Windows-1252 bytes of UTF-8 text; false when the text is not UTF-8 or holds a character
+// that Windows-1252 lacks (or a control character).
+bool ToWindows1252(std::string_view utf8, std::string& out);
 
 } // namespace VerbDb

@@ -1,0 +1,330 @@
+#include "core/lexicon.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "core/engine_state.h"
+#include "core/language_info.h"
+#include "core/languages.h"
+#include "core/prefix.h"
+#include "core/text_rules.h"
+#include "platform/positioned_file.h"
+
+namespace VerbLexicon {
+namespace {
+
+constexpr int kLanguages = 124;
+constexpr int kMinWidth = 1;
+constexpr int kMaxWidth = 188;
+constexpr int kWidthBias = 50;
+constexpr int64_t kFixedFields = 13;
+constexpr int64_t kMaxRecord = kMaxWidth + kFixedFields;
+constexpr int32_t kFootnoteLink = 1000000;
+
+// One record as read from the file; Text points into the record's own bytes.
+struct Record {
+    std::array<unsigned char, kMaxRecord> Bytes;
+    std::size_t TextLength = 0;
+    int16_t ClassNumber = 0;
+    int16_t CountOrMore = 0;
+    int32_t Link = 0;
+
+    std::string_view Text() const {
+        return {reinterpret_cast<const char*>(Bytes.data()) + 1, TextLength};
+    }
+};
+
+struct Lexicon {
+    Platform::PositionedFile File;
+    int Width = 0;          // L
+    int64_t RecordSize = 0; // R = L + 13
+    int64_t Records = 0;    // whole records in the file when it was opened
+    int64_t DataStart = 0;  // first record after the index
+    std::array<std::string, kLanguages + 1> Names;
+    std::array<int32_t, kLanguages + 1> Counts{};
+    std::array<int64_t, kLanguages + 1> First{};
+
+    void Clear() {
+        File.Close();
+        Width = 0;
+        RecordSize = Records = DataStart = 0;
+        for (auto& n : Names) n.clear();
+        Counts.fill(0);
+        First.fill(0);
+    }
+};
+
+Lexicon& State() {
+    static Lexicon lexicon;
+    return lexicon;
+}
+
+int16_t ReadInt16(const unsigned char* p) {
+    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+
+int32_t ReadInt32(const unsigned char* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) |
+                                (static_cast<uint32_t>(p[3]) << 24));
+}
+
+// A record past the end, or one that cannot be read in full, does not exist.
+bool ReadRecord(int64_t number, Record& rec) {
+    const Lexicon& s = State();
+    if (number < 0 || number >= s.Records) return false;
+    const auto size = static_cast<std::size_t>(s.RecordSize);
+    if (s.File.ReadAt(number * s.RecordSize, rec.Bytes.data(), size) != size) return false;
+    const unsigned char* fields = rec.Bytes.data() + 1 + s.Width;
+    rec.TextLength = rec.Bytes[0] < s.Width ? rec.Bytes[0] : static_cast<std::size_t>(s.Width);
+    rec.ClassNumber = ReadInt16(fields);
+    rec.CountOrMore = ReadInt16(fields + 6);
+    rec.Link = ReadInt32(fields + 8);
+    return true;
+}
+
+bool Listed(int language) { return language >= 1 && language <= kLanguages; }
+
+bool ReadVerbRecord(int language, int32_t index, Record& rec) {
+    if (!Listed(language) || index < 1 || index > State().Counts[language]) return false;
+    return ReadRecord(State().First[language] + index - 1, rec);
+}
+
+// The verb's own rule text: none, a footnote reference, or a chain of rule-text records.
+std::string RulesOf(const Record& verb) {
+    const Lexicon& s = State();
+    const int32_t link = verb.Link;
+    if (link >= kFootnoteLink) return "F" + std::to_string(link - kFootnoteLink);
+    // A chain never starts in the header or the index.
+    if (link <= 0 || link - 1 < s.DataStart || link - 1 >= s.Records) return {};
+    std::string text;
+    Record piece;
+    for (int64_t r = link - 1; text.size() < Capacity::JoinedRules && ReadRecord(r, piece); ++r) {
+        text += piece.Text();
+        if (piece.CountOrMore == 0) break;
+    }
+    return TextRules::CutTo(text, Capacity::Rules);
+}
+
+struct SearchResult {
+    bool Found = false;
+    int32_t Lo = 0; // lower bound of the last interval
+};
+
+// Binary search over the language's verbs, steered by `word`; a probe found by `matches`
+// ends it and is left in `rec`. A probe that cannot be read compares as the empty text.
+// The empty word is never listed.
+template <typename Matches>
+SearchResult Search(int language, std::string_view word, Matches matches, Record& rec) {
+    SearchResult result;
+    if (word.empty()) return result;
+    const int32_t count = Listed(language) ? State().Counts[language] : 0;
+    int32_t lo = 0;
+    int32_t hi = count + 1;
+    while (hi - lo > 1) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        const bool read = ReadVerbRecord(language, mid, rec);
+        const std::string_view probe = read ? rec.Text() : std::string_view{};
+        if (read && matches(probe)) {
+            result.Found = true;
+            result.Lo = lo;
+            return result;
+        }
+        if (word < probe)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    result.Lo = lo;
+    return result;
+}
+
+SearchResult SearchExact(int language, std::string_view word, Record& rec) {
+    return Search(language, word, [word](std::string_view probe) { return probe == word; }, rec);
+}
+
+// The spellings besides the verb itself under which a reflexive verb may be listed.
+struct Alternatives {
+    std::array<std::string, 2> Spelling;
+    int Count = 0;
+
+    void Add(std::string text, std::string_view verb) {
+        if (!text.empty() && text != verb) Spelling[Count++] = std::move(text);
+    }
+    bool Has(std::string_view probe) const {
+        for (int i = 0; i < Count; ++i)
+            if (Spelling[i] == probe) return true;
+        return false;
+    }
+};
+
+Alternatives AlternativeSpellings(int language, const std::string& verb, const std::string& particle) {
+    using LanguageInfo::ReflexiveSpelling;
+    Alternatives alt;
+    switch (LanguageInfo::Spelling(language)) {
+    case ReflexiveSpelling::None: break;
+    case ReflexiveSpelling::VerbParticle: alt.Add(verb + particle, verb); break;
+    case ReflexiveSpelling::ParticleVerb: alt.Add(particle + verb, verb); break;
+    case ReflexiveSpelling::ParticleVerbOrElided:
+        alt.Add(particle + verb, verb);
+        alt.Add("s'" + verb, verb);
+        break;
+    case ReflexiveSpelling::StemParticle:
+        if (!verb.empty()) alt.Add(verb.substr(0, verb.size() - 1) + particle, verb);
+        break;
+    case ReflexiveSpelling::ParticleBlankVerb: alt.Add(particle + " " + verb, verb); break;
+    case ReflexiveSpelling::Hashes: alt.Add(verb + "###", verb); break;
+    }
+    return alt;
+}
+
+bool HasPrefixCode(std::string_view rules) {
+    for (std::string_view code : {"N", "0c", "0d", "0e"})
+        if (rules.find(code) != std::string_view::npos) return true;
+    return false;
+}
+
+} // namespace
+
+int32_t OpenDatabase(const std::string& fileName) {
+    Lexicon& s = State();
+    s.Clear();
+    if (!s.File.Open(fileName)) return -1;
+    unsigned char code = 0;
+    if (s.File.ReadAt(6, &code, 1) != 1 || code < kWidthBias + kMinWidth ||
+        code > kWidthBias + kMaxWidth) {
+        s.Clear();
+        return -1;
+    }
+    s.Width = code - kWidthBias;
+    s.RecordSize = s.Width + kFixedFields;
+    s.Records = s.File.Size() / s.RecordSize;
+
+    // The index runs up to its empty terminator record; verbs never lie inside it, so it
+    // also ends at the lowest first record that an index record has named.
+    int64_t limit = s.Records;
+    int64_t n = 1;
+    bool terminated = false;
+    Record rec;
+    for (; n < limit && ReadRecord(n, rec); ++n) {
+        if (rec.TextLength == 0) {
+            terminated = true;
+            break;
+        }
+        const std::string_view text = rec.Text();
+        const int id = static_cast<unsigned char>(text[0]);
+        if (!Listed(id)) continue;
+        s.Names[id] = TextRules::CutTo(text.substr(1), Capacity::Name);
+        s.Counts[id] = rec.CountOrMore;
+        s.First[id] = rec.Link;
+        if (rec.Link > n && rec.Link < limit) limit = rec.Link;
+    }
+    s.DataStart = terminated ? n + 1 : n;
+    for (int id = 1; id <= kLanguages; ++id) {
+        const int64_t room = s.First[id] >= s.DataStart ? s.Records - s.First[id] : 0;
+        if (s.Counts[id] < 0 || room <= 0)
+            s.Counts[id] = 0;
+        else if (s.Counts[id] > room)
+            s.Counts[id] = static_cast<int32_t>(room);
+    }
+    return 0;
+}
+
+void CloseDatabase() { State().Clear(); }
+
+bool IsOpen() { return State().File.IsOpen(); }
+
+std::string LanguageName(int language) {
+    return Listed(language) ? State().Names[language] : std::string();
+}
+
+int32_t VerbCount(int language) { return Listed(language) ? State().Counts[language] : 0; }
+
+std::string ReadVerb(int language, int index, std::string& rules, int32_t& verbClass) {
+    Record rec;
+    if (!ReadVerbRecord(language, index, rec)) {
+        rules.clear();
+        verbClass = 0;
+        return {};
+    }
+    rules = RulesOf(rec);
+    verbClass = rec.ClassNumber;
+    return std::string(rec.Text());
+}
+
+std::string VerbAt(int language, int index) {
+    Record rec;
+    return ReadVerbRecord(language, index, rec) ? std::string(rec.Text()) : std::string();
+}
+
+int32_t VerbClassAt(int language, int index) {
+    Record rec;
+    return ReadVerbRecord(language, index, rec) ? rec.ClassNumber : 0;
+}
+
+bool VerbExists(int language, std::string_view verb) {
+    Record rec;
+    return SearchExact(language, verb, rec).Found;
+}
+
+std::string NearestVerb(int language, std::string_view word) {
+    Record rec;
+    const SearchResult r = SearchExact(language, word, rec);
+    if (r.Found) return std::string(word);
+    // Every probe at lo sorted before the word (verb 0 counts as the empty text, which
+    // sorts before every word), so the nearest verb is the one after lo.
+    return VerbAt(language, r.Lo + 1);
+}
+
+int32_t LookupVerb(int language, std::string_view verb, std::string_view particle,
+                   std::string& verbRules) {
+    const std::string word = TextRules::CutTo(verb, Capacity::Stem);
+    const std::string part = TextRules::CutTo(particle, Capacity::Stem);
+    CurrentLanguage = static_cast<uint8_t>(language);
+
+    const Alternatives alt = AlternativeSpellings(language, word, part);
+    Record rec;
+    bool found = Search(
+        language, word,
+        [&](std::string_view probe) { return probe == word || alt.Has(probe); }, rec).Found;
+    // The search above is steered by the verb alone; give each alternative spelling a search
+    // of its own so that a listed reflexive verb does not depend on where the probes fall.
+    for (int i = 0; !found && i < alt.Count; ++i)
+        found = SearchExact(language, alt.Spelling[i], rec).Found;
+
+    int32_t verbClass = 0;
+    std::string rules;
+    if (found) {
+        const int32_t stored = std::abs(static_cast<int32_t>(rec.ClassNumber));
+        // A class that no class table can hold counts as a verb not found.
+        if (stored <= 255) {
+            verbClass = stored;
+            rules = RulesOf(rec);
+        }
+    }
+    if (verbClass == 0) verbClass = Prefix::GuessClassByEnding(language, word);
+    if (LanguageInfo::PrefixDetector detect = LanguageInfo::PrefixCodes(language);
+        detect && !HasPrefixCode(rules))
+        rules += detect(word);
+    verbRules = std::move(rules);
+    return verbClass;
+}
+
+std::string_view ClassRules(int language, int verbClass) {
+    const ClassTableFn table = Languages::Module(language).ClassRules;
+    return table ? table(static_cast<int16_t>(verbClass)) : std::string_view{};
+}
+
+std::string_view Ending(int language, int n) {
+    const auto entries = Languages::Module(language).Endings;
+    if (n < 1 || static_cast<std::size_t>(n) > entries.size()) return {};
+    return entries[static_cast<std::size_t>(n) - 1];
+}
+
+std::string_view Pronoun(int language, uint8_t reflexive, uint8_t person) {
+    int n = LanguageInfo::PronounBase(language) + person;
+    if (reflexive != 0) n += LanguageInfo::ReflexiveStep(language);
+    return Ending(language, n);
+}
+
+} // namespace VerbLexicon
