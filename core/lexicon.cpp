@@ -8,22 +8,18 @@
 #include "core/languages.h"
 #include "core/prefix.h"
 #include "core/text_rules.h"
+#include "core/verb_db_format.h"
 #include "platform/positioned_file.h"
 
 namespace VerbLexicon {
 namespace {
 
-constexpr int kLanguages = 124;
-constexpr int kMinWidth = 1;
-constexpr int kMaxWidth = 188;
-constexpr int kWidthBias = 50;
-constexpr int64_t kFixedFields = 13;
-constexpr int64_t kMaxRecord = kMaxWidth + kFixedFields;
-constexpr int32_t kFootnoteLink = 1000000;
+namespace F = VerbDbFormat;
+constexpr int kLanguages = F::Languages;
 
 // One record as read from the file; Text points into the record's own bytes.
 struct Record {
-    std::array<unsigned char, kMaxRecord> Bytes;
+    std::array<unsigned char, F::MaxRecord> Bytes;
     std::size_t TextLength = 0;
     int16_t ClassNumber = 0;
     int16_t CountOrMore = 0;
@@ -77,9 +73,9 @@ bool ReadRecord(int64_t number, Record& rec) {
     if (s.File.ReadAt(number * s.RecordSize, rec.Bytes.data(), size) != size) return false;
     const unsigned char* fields = rec.Bytes.data() + 1 + s.Width;
     rec.TextLength = rec.Bytes[0] < s.Width ? rec.Bytes[0] : static_cast<std::size_t>(s.Width);
-    rec.ClassNumber = ReadInt16(fields);
-    rec.CountOrMore = ReadInt16(fields + 6);
-    rec.Link = ReadInt32(fields + 8);
+    rec.ClassNumber = ReadInt16(fields + F::ClassNumber);
+    rec.CountOrMore = ReadInt16(fields + F::CountOrMore);
+    rec.Link = ReadInt32(fields + F::Link);
     return true;
 }
 
@@ -94,7 +90,11 @@ bool ReadVerbRecord(int language, int32_t index, Record& rec) {
 std::string RulesOf(const Record& verb) {
     const Lexicon& s = State();
     const int32_t link = verb.Link;
-    if (link >= kFootnoteLink) return "F" + std::to_string(link - kFootnoteLink);
+    if (link >= F::FootnoteLink) {
+        std::string footnote = "F";
+        footnote += std::to_string(link - F::FootnoteLink);
+        return footnote;
+    }
     // A chain never starts in the header or the index.
     if (link <= 0 || link - 1 < s.DataStart || link - 1 >= s.Records) return {};
     std::string text;
@@ -191,13 +191,13 @@ int32_t OpenDatabase(const std::string& fileName) {
     s.Clear();
     if (!s.File.Open(fileName)) return -1;
     unsigned char code = 0;
-    if (s.File.ReadAt(6, &code, 1) != 1 || code < kWidthBias + kMinWidth ||
-        code > kWidthBias + kMaxWidth) {
+    if (s.File.ReadAt(F::WidthCodeOffset, &code, 1) != 1 || code < F::WidthBias + F::MinWidth ||
+        code > F::WidthBias + F::MaxWidth) {
         s.Clear();
         return -1;
     }
-    s.Width = code - kWidthBias;
-    s.RecordSize = s.Width + kFixedFields;
+    s.Width = code - F::WidthBias;
+    s.RecordSize = s.Width + F::FixedFields;
     s.Records = s.File.Size() / s.RecordSize;
 
     // The index runs up to its empty terminator record; verbs never lie inside it, so it

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/engine_state.h"
+#include "core/text_rules.h"
 
 namespace Prefix {
 namespace {
@@ -268,7 +268,7 @@ int FirstEnding(std::span<const EndingClass> list, std::string_view verb) {
     return 0;
 }
 
-bool IsVowelChar(char c) { return VowelTable.find(c) != std::string_view::npos; }
+bool IsVowelChar(char c) { return TextRules::IsVowel(std::string_view(&c, 1)); }
 
 // A position outside the verb holds no character: not a vowel, equal to nothing.
 bool VowelAt(std::string_view verb, std::ptrdiff_t i) {
@@ -369,9 +369,7 @@ std::string LastChars(std::string_view word, uint8_t k) {
     return std::string(word.size() <= k ? word : word.substr(word.size() - k));
 }
 
-bool IsVowel(std::string_view text) {
-    return !text.empty() && VowelTable.find(text) != std::string_view::npos;
-}
+bool IsVowel(std::string_view text) { return TextRules::IsVowel(text); }
 
 int CountVowels(std::string_view word) {
     int count = 0;

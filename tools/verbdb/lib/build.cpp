@@ -5,17 +5,14 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/verb_db_format.h"
 #include "tools/verbdb/lib/verbdb.h"
 
 namespace VerbDb {
 namespace {
 
-constexpr int kMaxWidth = 188;
-constexpr int kWidthBias = 50;
-constexpr int kFixedFields = 13;
-constexpr int kMaxLanguage = 124;
-constexpr std::size_t kMaxVerbs = 32767;
-constexpr int64_t kFootnoteLink = 1000000;
+namespace F = VerbDbFormat;
+constexpr int64_t kFootnoteLink = F::FootnoteLink;
 constexpr int64_t kMaxRuleRecord = kFootnoteLink - 2; // its link, record + 1, stays below 1000000
 
 // "F<n>" alone, with n written without leading zeros, is stored as a footnote link.
@@ -34,7 +31,7 @@ bool FootnoteOnly(const std::string& rules, int32_t& link) {
 
 class Image {
 public:
-    explicit Image(int width) : width_(width), size_(width + kFixedFields) {}
+    explicit Image(int width) : width_(width), size_(width + F::FixedFields) {}
 
     int64_t Add() {
         bytes_.resize(bytes_.size() + static_cast<std::size_t>(size_), '\0');
@@ -64,11 +61,6 @@ private:
     std::string bytes_;
 };
 
-// Field offsets after Text.
-constexpr int kClassNumber = 0;
-constexpr int kCountOrMore = 6;
-constexpr int kLink = 8;
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 } // namespace
@@ -78,11 +70,11 @@ std::string Build(const std::vector<Language>& languages, int width) {
     std::size_t widest = 1;
     for (const Language& lang : languages) {
         const std::string where = "language " + std::to_string(lang.Id);
-        if (lang.Id < 1 || lang.Id > kMaxLanguage)
+        if (lang.Id < 1 || lang.Id > F::Languages)
             throw std::runtime_error(where + ": id outside 1 to 124");
         for (const Language* other : order)
             if (other->Id == lang.Id) throw std::runtime_error(where + ": listed twice");
-        if (lang.Verbs.size() > kMaxVerbs)
+        if (lang.Verbs.size() > static_cast<std::size_t>(F::MaxVerbs))
             throw std::runtime_error(where + ": more than 32767 verbs");
         widest = std::max(widest, 1 + lang.Name.size());
         for (const Entry& e : lang.Verbs) {
@@ -93,8 +85,8 @@ std::string Build(const std::vector<Language>& languages, int width) {
         }
         order.push_back(&lang);
     }
-    if (width == 0) width = static_cast<int>(std::min<std::size_t>(widest, kMaxWidth));
-    if (width < 1 || width > kMaxWidth)
+    if (width == 0) width = static_cast<int>(std::min<std::size_t>(widest, F::MaxWidth));
+    if (width < F::MinWidth || width > F::MaxWidth)
         throw std::runtime_error("text width " + std::to_string(width) + " outside 1 to 188");
     for (const Language* lang : order) {
         if (1 + lang->Name.size() > static_cast<std::size_t>(width))
@@ -110,12 +102,12 @@ std::string Build(const std::vector<Language>& languages, int width) {
 
     Image image(width);
     image.Add(); // header: only the width code is read
-    image.SetByte(6, static_cast<unsigned char>(width + kWidthBias));
+    image.SetByte(F::WidthCodeOffset, static_cast<unsigned char>(width + F::WidthBias));
     std::vector<int64_t> indexRecord;
     for (const Language* lang : order) {
         const int64_t r = image.Add();
         image.SetText(r, std::string(1, static_cast<char>(lang->Id)) + lang->Name);
-        image.SetInt16(r, kCountOrMore, static_cast<int>(lang->Verbs.size()));
+        image.SetInt16(r, F::CountOrMore, static_cast<int>(lang->Verbs.size()));
         indexRecord.push_back(r);
     }
     image.Add(); // terminator
@@ -135,14 +127,14 @@ std::string Build(const std::vector<Language>& languages, int width) {
             if (verbs[i]->Verb == verbs[i - 1]->Verb)
                 throw std::runtime_error("language " + std::to_string(lang.Id) + ": verb " +
                                          Quoted(verbs[i]->Verb) + " listed twice");
-        image.SetInt32(indexRecord[l], kLink, image.Count());
+        image.SetInt32(indexRecord[l], F::Link, image.Count());
         for (const Entry* e : verbs) {
             const int64_t r = image.Add();
             image.SetText(r, e->Verb);
-            image.SetInt16(r, kClassNumber, e->Class);
+            image.SetInt16(r, F::ClassNumber, e->Class);
             int32_t footnote = 0;
             if (FootnoteOnly(e->Rules, footnote))
-                image.SetInt32(r, kLink, footnote);
+                image.SetInt32(r, F::Link, footnote);
             else if (!e->Rules.empty())
                 rules.push_back({r, &e->Rules});
         }
@@ -156,10 +148,10 @@ std::string Build(const std::vector<Language>& languages, int width) {
                 if (r > kMaxRuleRecord)
                     throw std::runtime_error("too many records: a rule text link needs record " +
                                              std::to_string(r) + " below 999999");
-                image.SetInt32(p.VerbRecord, kLink, r + 1);
+                image.SetInt32(p.VerbRecord, F::Link, r + 1);
             }
             image.SetText(r, std::string_view(text).substr(at, w));
-            image.SetInt16(r, kCountOrMore, at + w < text.size() ? 1 : 0);
+            image.SetInt16(r, F::CountOrMore, at + w < text.size() ? 1 : 0);
         }
     }
     return image.Take();

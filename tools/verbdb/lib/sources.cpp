@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/verb_db_format.h"
 #include "tools/verbdb/lib/verbdb.h"
 
 namespace VerbDb {
@@ -12,9 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxVerb = 188;  // the widest text a record holds
-constexpr std::size_t kMaxRules = 240; // what a verb's lookup hands out
-constexpr std::size_t kMaxName = 187;  // beside the id byte
+constexpr std::size_t kMaxVerb = VerbDbFormat::MaxWidth;    // the widest text a record holds
+constexpr std::size_t kMaxRules = 240;                      // what a verb's lookup hands out
+constexpr std::size_t kMaxName = VerbDbFormat::MaxWidth - 1; // beside the id byte
 constexpr int kMaxClass = 255;
 // Languages whose lookup turns its prefix detector off for any "N" in the verb's rules.
 constexpr int kPrefixLanguages[] = {22, 24, 27, 67, 96};
