@@ -240,11 +240,11 @@ TEST(TransDbSources, ReportsTheFileAndLineOfBadInput) {
              Case{"1\thablar\t3\tparler;", "empty translation"},
              Case{"1\thablar\t3\tpar/ler", "holds \"/\""},
              Case{"1\thablar\t3\t" + std::string(300, 'a'), "longer than 254"},
-             Case{"1\thablar\t3\tpar\xC3ler", "invalid UTF-8"},
-             Case{"1\thablar\t3\tpar\xE9", "invalid UTF-8"},
-             Case{"1\thablar\t3\t\xE2\x82", "invalid UTF-8"},
-             Case{"1\thablar\t3\t\xC0\xA0", "invalid UTF-8"},
-             Case{"1\thablar\t3\t\xE4\xB8\x80", "U+4E00 has no Windows-1252 byte"},
+             Case{"1\thablar\t3\tpar\xC3ler", "not UTF-8"},
+             Case{"1\thablar\t3\tpar\xE9", "not UTF-8"},
+             Case{"1\thablar\t3\t\xE2\x82", "not UTF-8"},
+             Case{"1\thablar\t3\t\xC0\xA0", "not UTF-8"},
+             Case{"1\thablar\t3\t\xE4\xB8\x80", "Windows-1252 lacks"},
              Case{"1\thablar\t3\tparler\n1\thablar\t3\tcauser", "given before at"},
          }) {
         fs::remove_all(dir);

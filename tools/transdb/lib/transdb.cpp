@@ -1,11 +1,12 @@
 #include "tools/transdb/lib/transdb.h"
 
+#include "tools/verbdb/lib/verbdb.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -40,52 +41,11 @@ std::string Describe(const Translation& t) {
     return std::to_string(t.Source) + " \"" + t.Verb + "\" -> " + std::to_string(t.Target);
 }
 
-// Windows-1252 bytes 80..9F; 0 where the code page has no character.
-constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-int ByteOf1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh1252[i] != 0 && kHigh1252[i] == c) return 0x80 + i;
-    return -1;
-}
-
 // UTF-8 to Windows-1252; throws a message (without place) on bad input.
 std::string To1252(const std::string& utf8) {
     std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        int extra;
-        if (b < 0x80) { c = b; extra = 0; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else throw std::runtime_error("invalid UTF-8");
-        if (i + static_cast<std::size_t>(extra) >= utf8.size())
-            throw std::runtime_error("invalid UTF-8");
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char n = static_cast<unsigned char>(utf8[i + k]);
-            if ((n & 0xC0) != 0x80) throw std::runtime_error("invalid UTF-8");
-            c = (c << 6) | (n & 0x3F);
-        }
-        static constexpr char32_t kMinOf[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kMinOf[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            throw std::runtime_error("invalid UTF-8");
-        const int byte = ByteOf1252(c);
-        if (byte < 0) {
-            std::ostringstream m;
-            m << "character U+" << std::hex << std::uppercase << static_cast<uint32_t>(c)
-              << " has no Windows-1252 byte";
-            throw std::runtime_error(m.str());
-        }
-        out += static_cast<char>(byte);
-        i += extra + 1;
-    }
+    if (!VerbDb::ToWindows1252(utf8, out))
+        throw std::runtime_error("text is not UTF-8 or holds a character that Windows-1252 lacks");
     return out;
 }
 
@@ -193,33 +153,11 @@ Files Build(const std::vector<Translation>& translations, int width) {
 }
 
 bool WriteFiles(const std::string& directory, const Files& files, std::string& error) {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    fs::create_directories(directory, ec);
-    const std::pair<const char*, const std::string*> outputs[] = {{"trans.key", &files.Key},
-                                                                  {"trans.txt", &files.Text}};
-    for (const auto& [name, image] : outputs) {
-        const fs::path target = fs::path(directory) / name;
-        const fs::path temporary = fs::path(directory) / (std::string(name) + ".tmp");
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(image->data(), static_cast<std::streamsize>(image->size()));
-            out.close();
-            if (!out) {
-                error = "cannot write " + temporary.string();
-                fs::remove(temporary, ec);
-                return false;
-            }
-        }
-        fs::rename(temporary, target, ec);
-        if (ec) {
-            error = "cannot rename " + temporary.string() + " to " + target.string() + ": " +
-                    ec.message();
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    return true;
+    std::filesystem::create_directories(directory, ec);
+    const std::filesystem::path dir(directory);
+    return VerbDb::WriteFile((dir / "trans.key").string(), files.Key, error) &&
+           VerbDb::WriteFile((dir / "trans.txt").string(), files.Text, error);
 }
 
 std::vector<Translation> ReadSources(const std::string& folder) {
@@ -245,7 +183,8 @@ std::vector<Translation> ReadSources(const std::string& folder) {
             try {
                 if (!line.empty() && line.back() == '\r') line.pop_back();
                 if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-                const std::vector<std::string> fields = SplitTabs(To1252(line));
+                std::vector<std::string> fields = SplitTabs(line);
+                for (std::string& field : fields) field = To1252(field);
                 if (fields.size() != 4)
                     throw std::runtime_error("expected 4 fields separated by tabs, found " +
                                              std::to_string(fields.size()));
