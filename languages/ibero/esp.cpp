@@ -1,0 +1,904 @@
+// Spanish: helpers, verb preparation and the tense generators.
+#include "languages/ibero/esp.h"
+
+#include <algorithm>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using Persons = std::array<string, 7>; // index 1..6
+
+constexpr int kPersons1236[] = {1, 2, 3, 6};
+// Letters that may start the ending after a stem whose spelling then changes (c/qu, g/gu, z/c).
+constexpr string_view kFrontVowels = "eéèêëiíìîï";
+// Every byte a Spanish infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
+constexpr string_view kSpanishLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüñÁÉÍÓÚÜÑ";
+
+string Rl(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+int Num(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules); }
+bool Has(string_view key, string_view rules) { return Num(key, rules) >= 0; }
+bool Braces(string_view key, string_view rules, string& oldPart, string& newPart) {
+    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
+}
+bool InVowelTable(char c) { return VowelTable.find(c) != string_view::npos; }
+string_view LastChars(string_view s, std::size_t k) {
+    return s.size() <= k ? s : s.substr(s.size() - k);
+}
+string DropLast(string_view s, std::size_t k) {
+    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
+}
+string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
+
+template <class F> string EachAlternative(string_view item, F f) {
+    string out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = item.find(';', start);
+        out += f(item.substr(start, end == string_view::npos ? string_view::npos : end - start));
+        if (end == string_view::npos) break;
+        out += ';';
+        start = end + 1;
+    }
+    return out;
+}
+
+string FormList(const Persons& slots) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutTo(slots[p], Capacity::Form);
+        out += '/';
+    }
+    return out;
+}
+
+// Class 103 verbs take the -ar endings whatever their infinitive ends in.
+uint8_t TypeOf(const TVerbRecord& rec) {
+    return rec.VerbClass == 103 ? 1 : rec.ConjugationType;
+}
+
+// The stress accent a reflexive imperative needs before its enclitic: from `offset`
+// characters before the end, leftwards to the first vowel. A "y" there is a consonant
+// (vaya, huye, oye), so the search passes over it.
+string StressBeforeEnclitic(string_view form, int offset) {
+    string out(form);
+    int pos = static_cast<int>(out.size()) - offset;
+    if (pos > static_cast<int>(out.size())) pos = static_cast<int>(out.size());
+    while (pos >= 1 && (!InVowelTable(out[pos - 1]) || out[pos - 1] == 'y')) --pos;
+    if (pos >= 1) out.replace(static_cast<std::size_t>(pos - 1), 1, Accented(out[pos - 1]));
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_Esp {
+
+string_view ClassRule(int verbClass) {
+    if (verbClass < 0 || verbClass > 32767) return {};
+    return C_esp::RuleOfClass(static_cast<int16_t>(verbClass));
+}
+
+string_view Ending(int n) {
+    if (n < 1 || n > static_cast<int>(Suf::EndingsEsp.size())) return {};
+    return Suf::EndingsEsp[static_cast<std::size_t>(n - 1)];
+}
+
+string_view Pronoun(uint8_t reflexive, uint8_t person) {
+    if (person < 1 || person > 6) return {};
+    return Ending(90 + person + (reflexive ? 6 : 0));
+}
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    verbRules.clear();
+    if (verb.empty()) return 0;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "se", verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByEnding(string_view verb) {
+    if (verb.size() < 2) return 0;
+    for (const auto& row : Taiv_esp::EspInfinitiveEndings)
+        if (LastChars(verb, 2) == row.Ending) return row.Type;
+    return 0;
+}
+
+uint8_t AccentedEnding(string_view verb) {
+    if (verb.size() < 2) return 0;
+    for (const auto& row : Taiv_esp::EspInfinitiveEndings)
+        if (LastChars(verb, 2) == row.Ending) return row.Accented;
+    return 0;
+}
+
+string_view InfinitiveEnding(uint8_t type, bool accented) {
+    if (type < 1 || type > 3) return {};
+    return Taiv_esp::EspInfinitiveEndings[2u * type - 2u + (accented ? 1u : 0u)].Ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    string s(stem);
+    string e(ending);
+    const char l1 = stem.empty() ? '\0' : stem.back();
+    const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
+    const char f = ending.empty() ? '\0' : ending.front();
+    const bool frontVowel = f != '\0' && kFrontVowels.find(f) != string_view::npos;
+    bool changed = false;
+    auto respell = [&](string_view o, string_view n) {
+        s = Rl(s, o, n);
+        changed = true;
+    };
+    if (type == 1 && frontVowel) {
+        if (l1 == 'c') respell("c", "qu");
+        else if (l1 == 'g') respell("g", "gu");
+        else if (l1 == 'z') respell("z", "c");
+        else if (l2 == "gu") respell("gu", "gü");
+    } else if ((type == 2 || type == 3) && !frontVowel) {
+        if (l1 == 'c') respell("c", "z");
+        else if (l1 == 'g') respell("g", "j");
+        else if (l2 == "gu") respell("gu", "g");
+        else if (l2 == "qu") respell("qu", "c");
+    }
+    // An unstressed i between vowels is written y; after ch, ll, i or ñ it disappears.
+    if (f != '\0' && StripAccents(string_view(&f, 1)) == "i" && e.size() >= 2 &&
+        InVowelTable(e[1])) {
+        if (l2 == "ch" || l2 == "ll" || l1 == 'i' || l1 == 'ñ') {
+            e.erase(0, 1);
+            changed = true;
+        } else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") {
+            if (!s.empty() && s.back() == 'ü') s.back() = 'u';
+            e = Rl(e, string_view(&f, 1), "y");
+            changed = true;
+        }
+    }
+    return (changed ? "+" : "") + s + e;
+}
+
+string VoseoForm(string_view item, uint8_t type) {
+    return EachAlternative(item, [type](string_view alt) {
+        string a(alt);
+        if (type == 1 || type == 2) {
+            const std::size_t i = a.find_last_of('i');
+            if (i != string::npos) a.erase(i, 1);
+        }
+        return a;
+    });
+}
+
+string VoseoImperative(string_view item, uint8_t type) {
+    return EachAlternative(item, [type](string_view alt) {
+        switch (type) {
+        case 1: return Rl(alt, "ad", "á");
+        case 2: return Rl(alt, "ed", "é");
+        case 3: return Rl(alt, "id", "í");
+        default: return string(alt);
+        }
+    });
+}
+
+string StripAccents(string_view text) {
+    string out = TextRules::CutTo(text, Capacity::AccentText);
+    for (char& c : out) c = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace Conj_Esp
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_esp {
+
+using Conj_Esp::Ending;
+using Conj_Esp::JoinStemEnding;
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    string stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    rec.ConjugationType = 0;
+    rec.LanguageFlag = 0;
+    rec.VerbRules.clear();
+    rec.Stem = stem;
+    if (stem.find_first_not_of(kSpanishLetters) != string::npos) return;
+
+    int32_t verbClass = 0;
+    if (LastChars(stem, 2) == "se" && stem.size() >= 2) {
+        verbClass = Conj_Esp::LookupVerb(language, stem, rec.VerbRules);
+        stem.erase(stem.size() - 2);
+        rec.Reflexive = 1;
+    }
+    if (verbClass == 0) verbClass = Conj_Esp::LookupVerb(language, stem, rec.VerbRules);
+    rec.ConjugationType = Conj_Esp::TypeByEnding(stem);
+    // An unlisted verb needs a stem in front of its ending ("ar" alone is no verb).
+    if (verbClass == 0 && rec.ConjugationType > 0 && stem.size() > 2)
+        verbClass = rec.ConjugationType + 4;
+    rec.LanguageFlag = Conj_Esp::AccentedEnding(stem);
+    stem = DropLast(stem, 2);
+    if (verbClass == 48) stem = TextRules::CutTo(Rl(stem, "podr", "pudr"), Capacity::Stem);
+    rec.Stem = stem;
+    rec.VerbClass = static_cast<uint8_t>(std::clamp<int32_t>(verbClass, 0, 255));
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const string& v = rec.VerbRules;
+    string s = rec.Stem;
+    uint8_t t = TypeOf(rec);
+    Persons ind, sub;
+    for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = s;
+    string from, to;
+
+    if (Braces("c0", r, from, to))
+        for (int p : kPersons1236) {
+            ind[p] = "+" + Rl(ind[p], from, to);
+            sub[p] = "+" + Rl(sub[p], from, to);
+        }
+    const int n1e = Num("1e", r);
+    if (n1e == 6)
+        for (int p = 1; p <= 6; ++p) sub[p] = "*" + s + "e";
+    else if (n1e == 7)
+        for (int p = 1; p <= 6; ++p) sub[p] = "*vay";
+
+    const int n1a = Num("1a", r);
+    if (n1a >= 1 && n1a <= 9) {
+        const auto& row = EspDiphthongTable[static_cast<std::size_t>(n1a)];
+        ind[6] = sub[6] = "*" + Rl(s, row.Old, row.New);
+        for (int p = 1; p <= 3; ++p) {
+            ind[p] = ind[6];
+            sub[p] = sub[6];
+        }
+        if (n1a == 5 || n1a == 6) {
+            sub[4] = "*" + Rl(sub[4], n1a == 5 ? "e" : "o", n1a == 5 ? "i" : "u");
+            sub[5] = sub[4];
+        }
+    }
+    const int n1b = Num("1b", r);
+    if (n1b == 1 || n1b == 2) {
+        ind[6] = "*" + Rl(s, n1b == 1 ? "e" : "o", n1b == 1 ? "i" : "u");
+        for (int p = 1; p <= 3; ++p) ind[p] = ind[6];
+        for (int p = 1; p <= 6; ++p) sub[p] = ind[6];
+    }
+    const int n1c = Num("1c", r);
+    if (n1c >= 1 && n1c <= 8) {
+        const auto& row = EspFirstSingularTable[static_cast<std::size_t>(n1c)];
+        ind[1] = "*" + Rl(s, n1c == 5 ? LastChars(s, 1) : row.Old, row.New);
+        if (n1c == 5) ind[2] = ind[3] = ind[6] = ind[1];
+    }
+    if (Has("1c8", r)) ind[2] = ind[3] = ind[6] = "*" + s + "y";
+    const int n1d = Num("1d", r);
+    switch (n1d) {
+    case 1: ind[1] = "*" + Rl(s, "b", "y"); break;
+    case 2: ind[1] = "*" + Rl(s, "c", "g"); break;
+    case 3: ind[1] = "*" + (cls == 15 ? Rl(s, "cab", "quep") : Rl(s, "ab", "ep")); break;
+    case 4: ind[1] = "*" + Rl(s, "ec", "ig"); break;
+    default: break;
+    }
+    if (n1b >= 0 || n1c >= 0 || n1d >= 0)
+        for (int p = 1; p <= 6; ++p) sub[p] = ind[1];
+    if (Braces("1a", v, from, to))
+        for (int p : kPersons1236) {
+            ind[p] = Rl(ind[p], from, to);
+            sub[p] = Rl(sub[p], from, to);
+        }
+    // A "#" as last letter keeps the spelling joins from respelling the stem.
+    if (cls == 106)
+        for (int p = 1; p <= 6; ++p) {
+            ind[p] += '#';
+            sub[p] += '#';
+        }
+
+    if (t >= 1 && t <= 3) {
+        bool concatenate = false;
+        if (t == 2) concatenate = n1d == 2 || n1d == 4 || (n1c >= 1 && n1c <= 4) || n1c == 6;
+        if (t == 3) concatenate = n1d == 4 || n1c >= 0;
+        const int indBase = (t - 1) * 6;
+        const int subBase = t == 1 ? 6 : 0;
+        for (int p = 1; p <= 6; ++p) {
+            if (concatenate) {
+                ind[p] += Ending(indBase + p);
+                sub[p] += Ending(subBase + p);
+            } else {
+                ind[p] = JoinStemEnding(ind[p], Ending(indBase + p), t);
+                sub[p] = JoinStemEnding(sub[p], Ending(subBase + p), t);
+            }
+        }
+        sub[1] = sub[3];
+    }
+
+    if (rec.LanguageFlag) {
+        for (int p : {2, 3, 4, 6}) ind[p] = "+" + Rl(ind[p], "i", "í");
+        if (!Has("1c6", r)) {
+            for (int p : kPersons1236) sub[p] = "+" + Rl(sub[p], "i", "í");
+            ind[1] = "+" + Rl(ind[1], "i", "í");
+        }
+    }
+
+    switch (n1e) {
+    case 0:
+        ind[1] = "*" + ind[1] + "y";
+        if (!(cls == 21 && s != "d")) {
+            sub[1] = "*" + Rl(sub[1], "e", "é");
+            sub[3] = sub[1];
+        }
+        if (cls == 2) {
+            for (int p : {2, 6}) sub[p] = "*" + Rl(sub[p], "e", "é");
+            for (int p : {2, 3, 6}) ind[p] = "*" + Rl(ind[p], "a", "á");
+        }
+        if (cls == 21 && s == "d") {
+            sub[5] = "*" + Rl(sub[5], "éis", "eis");
+            ind[5] = "*" + Rl(ind[5], "áis", "ais");
+        }
+        break;
+    case 2:
+        if (LastChars(s, 3) == "sab") ind[1] = "*" + Rl(s, "ab", "é");
+        break;
+    case 4:
+        // Only the monosyllable loses the accent: veis, but prevéis.
+        if (s == "v") ind[5] = "*" + Rl(ind[5], "éis", "eis");
+        break;
+    case 5:
+        ind[1] = "*he";
+        ind[2] = "*has";
+        ind[3] = rec.Compound ? "*ha" : "*ha;*hay";
+        ind[4] = rec.Compound ? "*hemos" : "*hemos;½habemos";
+        ind[6] = "*han";
+        break;
+    case 6:
+        for (int p = 1; p <= 6; ++p) ind[p] = "*" + TextRules::NthField("soy/eres/es/somos/sois/son/", p);
+        break;
+    case 7:
+        for (int p = 1; p <= 6; ++p) ind[p] = "*" + TextRules::NthField("voy/vas/va/vamos/vais/van/", p);
+        break;
+    default: break;
+    }
+
+    switch (cls) {
+    case 31:
+        for (int p : kPersons1236) {
+            ind[p] += ";" + Rl(ind[p], "irg", "yerg");
+            sub[p] += ";" + Rl(sub[p], "irg", "yerg");
+        }
+        break;
+    case 32:
+        if (s == "err") {
+            for (int p : kPersons1236) ind[p] = s + string(Ending((t - 1) * 6 + p)) + ";" + ind[p];
+            for (int p : {2, 3, 6}) sub[p] = s + string(Ending(p + 6)) + ";" + sub[p];
+            sub[1] = s + string(Ending(9)) + ";" + sub[1];
+        } else if (s == "aberr") {
+            for (int p : kPersons1236) {
+                ind[p] += ";" + Rl(ind[p], "y", "i");
+                sub[p] += ";" + Rl(sub[p], "y", "i");
+            }
+        }
+        break;
+    case 46:
+        sub[3] += ";*" + Rl(TextRules::StripFormMarks(sub[3]), "plazca", "plegue") + ";½" +
+                  Rl(s, "ac", "ega");
+        break;
+    case 53:
+        ind[1] += ";*raigo;*rayo";
+        for (int p = 1; p <= 6; ++p)
+            sub[p] = "*" + Rl(sub[p], "ra", "raig") + ";*" + Rl(sub[p], "ra", "ray");
+        break;
+    case 57:
+        ind[1] += ";*" + Rl(ind[1], "o", "igo") + ";*" + Rl(ind[1], "o", "yo");
+        for (int p = 1; p <= 6; ++p)
+            sub[p] += ";*" + Rl(sub[p], "ro", "roig") + ";*" + Rl(sub[p], "ro", "roy");
+        break;
+    case 69:
+        if (s != "v")
+            for (int p : {2, 3, 6}) {
+                const std::size_t back = p == 3 ? 1 : 2;
+                if (ind[p].size() < back) continue;
+                const char c = ind[p][ind[p].size() - back];
+                if (!InVowelTable(c) || c == '@') continue;
+                ind[p] += ";+" + Rl(ind[p], string_view(&c, 1), Accented(c));
+            }
+        break;
+    case 71:
+        ind[1] = "*" + ind[1] + ";*" + Rl(ind[1], "zco", "zgo") + ";*" + Rl(ind[1], "zco", "go");
+        for (int p = 1; p <= 6; ++p)
+            sub[p] += ";*" + Rl(sub[p], "yazc", "yazg") + ";*" + Rl(sub[p], "yazc", "yag");
+        break;
+    case 97:
+    case 98:
+    case 99:
+    case 100:
+    case 101: {
+        const string mark = cls == 101 ? ";½" : ";";
+        for (int p : kPersons1236) {
+            ind[p] += mark + JoinStemEnding(s, Ending((t - 1) * 6 + p), t);
+            sub[p] += mark + JoinStemEnding(s, Ending(t == 1 && cls != 101 ? p + 6 : p), t);
+        }
+        sub[1] = sub[3];
+        break;
+    }
+    case 102:
+        s = "*balbuce";
+        t = 1;
+        ind[1] = "_" + ind[1] + ";" + JoinStemEnding(s, Ending(1), 1);
+        for (int p = 1; p <= 6; ++p)
+            sub[p] = "_" + sub[p] + ";" + JoinStemEnding(s, Ending(p == 1 ? 9 : p + 6), 1);
+        break;
+    case 104:
+        for (int p : kPersons1236) {
+            ind[p] += ";" + Rl(ind[p], "u", "ú");
+            sub[p] += ";" + Rl(sub[p], "u", "ú");
+        }
+        break;
+    case 105: {
+        for (int p : kPersons1236) ind[p] = JoinStemEnding(s, Ending(12 + p), t) + ";" + ind[p];
+        for (int p = 1; p <= 6; ++p) sub[p] = JoinStemEnding(s, Ending(p), t) + ";" + sub[p];
+        if (LastChars(s, 2) == "ed") {
+            const string ie = Rl(s, "e", "ie");
+            for (int p : kPersons1236) ind[p] += ";" + JoinStemEnding(ie, Ending(12 + p), t);
+            for (int p = 1; p <= 6; ++p) sub[p] += ";" + JoinStemEnding(ie, Ending(p), t);
+        }
+        sub[1] = sub[3];
+        break;
+    }
+    case 106:
+        for (int p = 1; p <= 6; ++p) {
+            std::erase(ind[p], '#');
+            std::erase(sub[p], '#');
+        }
+        break;
+    default: break;
+    }
+
+    if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
+        ind[2] = Conj_Esp::VoseoForm(ind[5], t);
+        if (EngineOptions.optLEsp_voseo == 2) ind[6] = ind[5];
+    }
+    forms = FormList(rec.SecondSeries ? sub : ind);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const string s = rec.Stem;
+    const uint8_t t = rec.ConjugationType;
+    const bool reflexive = rec.Reflexive != 0;
+    Persons slot;
+
+    string list;
+    rec.SecondSeries = 1;
+    Present(rec, list);
+    for (int p : {3, 4, 6}) slot[p] = TextRules::NthField(list, p);
+    const string_view ending = Conj_Esp::InfinitiveEnding(t, rec.LanguageFlag != 0);
+    slot[5] = s + string(ending.substr(0, 1)) + "d";
+    string indicative;
+    rec.SecondSeries = 0;
+    Present(rec, indicative);
+    slot[2] = TextRules::NthField(indicative, 3);
+
+    if (reflexive) {
+        std::array<int, 7> offset{};
+        for (int p = 1; p <= 6; ++p) offset[p] = EspEncliticStressOffsets[p];
+        if (cls == 31 || cls == 61 || cls == 80 || cls == 82) ++offset[2];
+        if (cls == 18 || cls == 37 || cls == 54 || cls == 66 || cls == 76 || cls == 86 ||
+            cls == 89 || cls == 98) {
+            ++offset[3];
+            ++offset[6];
+        }
+        for (int p : {2, 3, 4, 6})
+            slot[p] = EachAlternative(slot[p], [&](string_view alt) {
+                return StressBeforeEnclitic(alt, offset[p]);
+            });
+    }
+    if (Has("5a", r)) slot[2] = "*" + s;
+    const int n5b = Num("5b", r);
+    if (n5b >= 1 && n5b <= 4) {
+        const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
+        // haz loses the syllable that the enclitic accent was put on: hazte, not házte.
+        const string base = n5b == 2 ? TextRules::NthField(indicative, 3) : slot[2];
+        slot[2] = "*" + Rl(base, row.Old, row.New);
+    }
+    if (Has("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
+
+    switch (cls) {
+    case 3: slot[2] = reflexive ? "*he" : "*he;*hé"; break;
+    case 4:
+        if (!reflexive && s != "ten") slot[2] = Rl(slot[2], "e", "é");
+        break;
+    case 22:
+        if (s == "dec") slot[2] = "*di";
+        break;
+    case 36: slot[4] = (reflexive ? "*vámonos;" : "*vamos;") + slot[4]; break;
+    case 49:
+        if (!reflexive && s != "pon") slot[2] = Rl(slot[2], "o", "ó");
+        break;
+    case 67:
+        if (!reflexive) slot[2] = Rl(slot[2], "e", "*");
+        break;
+    case 68:
+        if (!reflexive && s != "ven") slot[2] = Rl(slot[2], "e", "é");
+        break;
+    default: break;
+    }
+
+    if (reflexive) {
+        for (int p = 2; p <= 6; ++p) {
+            const string_view pronoun = Conj_Esp::Pronoun(1, static_cast<uint8_t>(p));
+            slot[p] = EachAlternative(slot[p], [&](string_view alt) {
+                return (p == 4 || p == 5 ? DropLast(alt, 1) : string(alt)) + string(pronoun);
+            });
+        }
+        if (rec.LanguageFlag == 0 && t == 3) slot[5] = Rl(slot[5], "i", "+í");
+        auto both36 = [&](string_view o, string_view n) {
+            slot[3] = Rl(slot[3], o, n);
+            slot[6] = Rl(slot[6], o, n);
+        };
+        switch (cls) {
+        case 1: slot[2] = "*sete;*séte"; break;
+        case 2:
+            slot[2] = s + "*ate";
+            slot[3] = s + "*ese";
+            slot[6] = s + "*ense";
+            break;
+        case 3:
+            both36("ay", "áy");
+            slot[2] += ";" + Rl(slot[2], "he", "hé");
+            break;
+        case 16:
+        case 65: both36("aí", "ái"); break;
+        case 35:
+            slot[2] = Rl(slot[2], "u", "ú");
+            both36("u", "ú");
+            break;
+        case 36:
+            both36("ay", "áy");
+            // The enclitic keeps the d here: idos, not íos.
+            slot[5] = "*idos";
+            slot[4] = Rl(slot[4], "onon", "on");
+            break;
+        case 41:
+            slot[2] = Rl(slot[2], "o", "ó");
+            both36("oí", "ói");
+            break;
+        case 46: slot[3] = Rl(slot[3], "egú", "égu"); break;
+        case 53:
+            both36("aí", "ái");
+            both36("ay", "áy");
+            break;
+        case 57:
+            both36("oí", "ói");
+            both36("oy", "óy");
+            break;
+        case 60:
+        case 67:
+        case 71: slot[2] = Rl(s, "a", "á") + "ete;" + Rl(s, "c", "z") + "te+"; break;
+        case 69: slot[2] = s + "*ete"; break;
+        case 73:
+        case 77: both36("ú", "u"); break;
+        default: break;
+        }
+    }
+    if (cls == 22 && s != "dec") slot[2] += ";" + Rl(slot[2], reflexive ? "í" : "i", "ice");
+    if (!reflexive && EngineOptions.optLEsp_voseo > 0) {
+        slot[2] = Conj_Esp::VoseoImperative(slot[5], t);
+        if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
+    }
+    slot[1].clear();
+    forms = FormList(slot);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string w = TextRules::CutTo(
+        rec.Stem + string(Conj_Esp::InfinitiveEnding(rec.ConjugationType, rec.LanguageFlag != 0)),
+        32);
+    if (rec.Reflexive) w += "se";
+    if (rec.VerbClass == 48) w += ";" + Rl(w, "u", "o");
+    string from, to;
+    if (Braces("0a", rec.VerbRules, from, to)) w = Rl(w, from, to);
+    if (Braces("0b", rec.VerbRules, from, to)) w += ";" + to;
+    forms = TextRules::CutTo(w, Capacity::Form) + "/";
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view r = Conj_Esp::ClassRule(rec.VerbClass);
+    const uint8_t t = TypeOf(rec);
+    string s = rec.Stem;
+    if (Has("1e4", r)) s = TextRules::CutTo(s + "e", Capacity::Stem);
+    Persons slot;
+    const int n2c = Num("2c", r);
+    for (int p = 1; p <= 6; ++p) {
+        if (n2c == 2) slot[p] = "*" + TextRules::NthField("iba/ibas/iba/íbamos/ibais/iban/", p);
+        else if (n2c == 3) slot[p] = "*" + TextRules::NthField("era/eras/era/éramos/erais/eran/", p);
+        // A verb of no known type gets no endings.
+        else slot[p] = s + string(t >= 1 && t <= 3 ? Ending((t + 2) * 6 + p) : string_view());
+    }
+    if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
+        const string w = Conj_Esp::VoseoForm(slot[5], t);
+        if (TextRules::StripFormMarks(w) != TextRules::StripFormMarks(slot[2])) slot[2] += ";" + w;
+        if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
+    }
+    forms = FormList(slot);
+}
+
+namespace {
+
+bool IsRaForm(string_view alt, int person) {
+    const int pos = static_cast<int>(alt.size()) - 1 - EspRaPositions[static_cast<std::size_t>(person)];
+    return pos >= 1 && alt.substr(static_cast<std::size_t>(pos - 1), 2) == "ra";
+}
+
+// Keeps the -ra forms, the -se forms or both, in the order the selection asks for.
+string SelectPastSubjunctive(const string& item, int person, uint8_t selection) {
+    if (selection > 3) return item;
+    string ra, se;
+    const int n = TextRules::CountAlternatives(item);
+    for (int i = 1; i <= n; ++i) {
+        const string alt = TextRules::NthAlternative(item, i);
+        string& list = IsRaForm(alt, person) ? ra : se;
+        if (!list.empty()) list += ';';
+        list += alt;
+    }
+    auto join = [](const string& a, const string& b) {
+        return a.empty() ? b : b.empty() ? a : a + ";" + b;
+    };
+    switch (selection) {
+    case 0: return ra;
+    case 1: return join(ra, se);
+    case 2: return join(se, ra);
+    default: return se;
+    }
+}
+
+} // namespace
+
+void PreteriteStemTenses(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const uint8_t t = TypeOf(rec);
+    const string s = rec.Stem;
+    const bool subjunctive = rec.SecondSeries != 0;
+    const bool future = rec.Variant != 0;
+    Persons slot;
+    for (int p = 1; p <= 6; ++p) slot[p] = s;
+
+    if (Has("2a", r) || Has("1b", r) || Has("1a5", r) || Has("1a6", r)) {
+        if (Has("1a5", r) || Has("1b1", r) || Has("2a1", r)) slot[3] = "*" + Rl(s, "e", "i");
+        else slot[3] = "*" + Rl(s, "o", "u");
+        slot[6] = slot[3];
+    }
+    string from, to;
+    if (!Braces("2b", r, from, to)) {
+        const bool accented = Num("2c", r) == 1;
+        for (int p = 1; p <= 6; ++p) {
+            if (t == 1) slot[p] = JoinStemEnding(slot[p], Ending(36 + p), 1);
+            else if (t == 2 || t == 3)
+                slot[p] = JoinStemEnding(slot[p], Ending(accented ? 54 + p : (t + 5) * 6 + p), t);
+        }
+    } else {
+        // Strong preterite: the new stem's last letter is the 1sg ending.
+        std::array<string, 7> ending;
+        for (int p = 1; p <= 6; ++p) ending[p] = Ending(60 + p);
+        slot[3] = slot[6] = s;
+        if (!to.empty()) {
+            ending[1] = to.substr(to.size() - 1);
+            to.pop_back();
+        }
+        if (!to.empty() && (to.back() == 'j' || to.back() == 'u')) ending[6] = "eron";
+        for (int p = 1; p <= 6; ++p) slot[p] = "*" + JoinStemEnding(Rl(slot[p], from, to), ending[p], t);
+    }
+
+    switch (cls) {
+    case 1:
+    case 36: slot[3] = Rl(slot[3], "o", "e"); break;
+    case 21:
+        slot[3] = Rl(slot[3], "o", "io");
+        if (s != "d") {
+            slot[1] += ";" + Rl(slot[1], "i", "í");
+            slot[3] += ";" + Rl(slot[3], "o", "ó");
+        }
+        break;
+    case 34:
+        if (s != "hac" && s != "deshac") {
+            slot[1] += ";" + Rl(slot[1], "i", "í");
+            slot[3] += ";" + Rl(slot[3], "i", "í");
+        }
+        break;
+    case 48: slot[1] += ";" + Rl(slot[1], "u", "o"); break;
+    case 69:
+        slot[3] = Rl(slot[3], "o", "io");
+        if (s != "v") {
+            slot[1] = Rl(slot[1], "i", "í");
+            slot[3] = Rl(slot[3], "o", "ó");
+        }
+        break;
+    default: break;
+    }
+
+    if (subjunctive) {
+        // From the preterite 3pl: its last four letters go, the first of them is the theme.
+        const string third = slot[6];
+        const std::size_t n = third.size();
+        if (n < 4 || !InVowelTable(third[n - 4]) || third[n - 4] == '@') {
+            for (int p = 1; p <= 6; ++p) slot[p].clear();
+        } else {
+            const string a(1, third[n - 4]);
+            const string accented = TextRules::AccentVowel(a);
+            string b = third.substr(0, n - 4);
+            if (future && cls == 63) b = "_" + b;
+            for (int p = 1; p <= 6; ++p) {
+                const string& theme = p == 4 ? accented : a;
+                if (future) slot[p] = b + theme + string(Ending(78 + p));
+                else slot[p] = b + theme + string(Ending(66 + p)) + ";" + b + theme + string(Ending(72 + p));
+            }
+        }
+    }
+
+    auto first = [&](int p) { return TextRules::NthAlternative(slot[p], 1); };
+    auto second = [&](int p) { return TextRules::NthAlternative(slot[p], 2); };
+    switch (cls) {
+    case 46:
+        if (!subjunctive) {
+            slot[3] += ";*" + Rl(slot[3], "ació", "ugo");
+            slot[6] += ";*" + Rl(slot[6], "ac", "ugu");
+        } else if (!future) {
+            const string f = first(3), g = second(3);
+            slot[3] = f + ";*" + Rl(f, "ac", "ugu") + ";" + g + ";*" + Rl(g, "ac", "ugu");
+        } else {
+            slot[3] += ";*" + Rl(slot[3], "ac", "ugu");
+        }
+        break;
+    case 55:
+        if (!subjunctive) {
+            for (int p : {3, 6}) slot[p] += ";½" + Rl(slot[p], "i", "iy");
+        } else {
+            for (int p = 1; p <= 6; ++p) {
+                auto respell = [p](const string& x) {
+                    return p == 4 ? Rl(x, "ié", "iyé") : Rl(x, "ie", "iye");
+                };
+                const string f = first(p);
+                if (future) slot[p] += ";½" + respell(f);
+                else {
+                    const string g = second(p);
+                    slot[p] = f + ";½" + respell(f) + ";" + g + ";½" + respell(g);
+                }
+            }
+        }
+        break;
+    case 71:
+        if (!subjunctive) {
+            for (int p = 1; p <= 6; ++p)
+                slot[p] += ";½" + Rl(s, "ac",
+                                     TextRules::NthField(
+                                         "ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", p));
+            slot[1] += ";½" + Rl(s, "ac", "ogui");
+        }
+        break;
+    case 105:
+        if (!s.empty()) {
+            const string il = "i" + s.substr(s.size() - 1), el = "e" + s.substr(s.size() - 1);
+            auto respell = [&](const string& x) { return Rl(TextRules::StripFormMarks(x), il, el); };
+            if (!subjunctive) {
+                for (int p : {3, 6}) slot[p] += ";" + respell(slot[p]);
+            } else if (future) {
+                for (int p = 1; p <= 6; ++p) slot[p] += ";" + respell(slot[p]);
+            } else {
+                for (int p = 1; p <= 6; ++p) {
+                    const string f = first(p), g = second(p);
+                    slot[p] = f + ";" + respell(f) + ";" + g + ";" + respell(g);
+                }
+            }
+        }
+        break;
+    default: break;
+    }
+
+    if (subjunctive && future && EngineOptions.optLEsp_archaic)
+        for (int p = 1; p <= 6; ++p) slot[p] = TextRules::ReplaceLastInAlternatives(slot[p], "", "½");
+    if (subjunctive && !future)
+        for (int p = 1; p <= 6; ++p)
+            slot[p] = SelectPastSubjunctive(slot[p], p, EngineOptions.EspPastSubjunctiveForms);
+    if (!subjunctive && EngineOptions.optLEsp_voseo > 0) {
+        // Every type drops the i of -steis (cantastes, comistes, vivistes); type 0 has no ending.
+        slot[2] = Conj_Esp::VoseoForm(slot[5], t == 0 ? 0 : 1);
+        if (EngineOptions.optLEsp_voseo == 2) slot[6] = slot[5];
+    }
+    forms = FormList(slot);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const uint8_t t = TypeOf(rec);
+    const string& s = rec.Stem;
+    string f;
+    if (!Has("3", r)) f = TextRules::CutTo(s + string(Conj_Esp::InfinitiveEnding(t, false)), Capacity::Stem);
+    else if (Has("3a", r)) f = "*" + s + "r";
+    else if (Has("3b", r)) {
+        string shorter = DropLast(s, 1);
+        if (cls == 22) shorter = Rl(shorter, "e", "i");
+        f = "*" + shorter + "r";
+    } else f = "*" + s + "dr";
+    if (cls == 63) f = "_" + f;
+    Persons slot;
+    for (int p = 1; p <= 6; ++p) slot[p] = f + string(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
+    if (cls == 48) slot[1] += ";" + Rl(slot[1], "u", "o");
+    forms = FormList(slot);
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const uint8_t t = TypeOf(rec);
+    const string& s = rec.Stem;
+    const int n1a = Num("1a", r), n1b = Num("1b", r);
+    string g;
+    if (n1a == 5 || n1b == 1) g = "*" + Rl(s, "e", "i");
+    // poder is the one o-class verb whose gerund closes its vowel too: pudiendo.
+    else if (n1a == 6 || n1b == 2 || cls == 47) g = "*" + Rl(s, "o", "u");
+    else g = s;
+    if (t == 1) g += "ando";
+    else if (t == 2 || t == 3) g = JoinStemEnding(g, "iendo", t);
+    if (rec.Reflexive) {
+        if (g.size() >= 4) {
+            const char c = g[g.size() - 4];
+            if (InVowelTable(c) && c != '@') g = Rl(g, string_view(&c, 1), Accented(c));
+        }
+        g += "se";
+    }
+    if (cls == 55) g += ";½" + Rl(g, "i", "iy");
+    if (cls == 63) g = "_" + g;
+    if (cls == 105) g += ";" + JoinStemEnding(s, "iendo", t);
+    forms = TextRules::CutTo(g, Capacity::Form) + "/";
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = Conj_Esp::ClassRule(cls);
+    const uint8_t t = TypeOf(rec);
+    string from, to, pp;
+    if (Braces("4a", r, from, to)) pp = "*" + Rl(rec.Stem, from, to);
+    else {
+        pp = rec.Stem + (t == 1 ? "ado" : "ido");
+        if (Has("2c1", r)) pp = "+" + Rl(pp, "i", "í");
+    }
+    if (cls == 63 || rec.Reflexive) pp = "_" + pp;
+    if (Braces("4b", rec.VerbRules, from, to)) pp += ";" + to;
+    else if (Braces("4a", rec.VerbRules, from, to)) pp = "*" + to;
+    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_esp::RuleOfClass;
+    m.Endings = Suf::EndingsEsp;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+}
+
+} // namespace Taiv_esp

@@ -1,0 +1,70 @@
+// Spanish (language 1): class rules, ending list, helpers, preparation and generators.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/languages.h"
+#include "core/verb_record.h"
+
+namespace C_esp {
+// Rule string of a class; empty for class 0, classes without rules and classes above 106.
+std::string_view RuleOfClass(int16_t verbClass);
+}
+
+namespace Suf {
+// The Spanish ending list: entry n is EndingsEsp[n - 1].
+extern const std::array<std::string_view, 102> EndingsEsp;
+// Chunk k of the list: four ","-ended entries.
+std::string Endings_esp(int k);
+}
+
+namespace Conj_Esp {
+std::string_view ClassRule(int verbClass);
+std::string_view Ending(int n); // "" outside 1..102
+std::string_view Pronoun(uint8_t reflexive, uint8_t person);
+int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+uint8_t TypeByEnding(std::string_view verb);
+uint8_t AccentedEnding(std::string_view verb);
+// The unaccented (or accented) infinitive ending of a type; "" for type 0.
+std::string_view InfinitiveEnding(uint8_t type, bool accented);
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
+std::string VoseoForm(std::string_view item, uint8_t type);
+std::string VoseoImperative(std::string_view item, uint8_t type);
+std::string StripAccents(std::string_view text);
+} // namespace Conj_Esp
+
+namespace Taiv_esp {
+
+struct TInfinitiveEnding {
+    std::string_view Ending;
+    uint8_t Type;
+    uint8_t Accented;
+};
+struct TRespelling {
+    std::string_view Old;
+    std::string_view New;
+};
+
+extern const std::array<TInfinitiveEnding, 6> EspInfinitiveEndings;
+extern const std::array<TRespelling, 10> EspDiphthongTable;     // 1a<n>, rows 1..9
+extern const std::array<TRespelling, 9> EspFirstSingularTable;  // 1c<n>, rows 1..8
+extern const std::array<TRespelling, 5> EspImperativeTable;     // 5b<n>, rows 1..4
+extern const std::array<uint8_t, 7> EspEncliticStressOffsets;   // by person 1..6
+extern const std::array<uint8_t, 7> EspRaPositions;             // by person 1..6
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
+
+void Present(TVerbRecord rec, std::string& forms);
+void Imperative(TVerbRecord rec, std::string& forms);
+void Infinitive(TVerbRecord rec, std::string& forms);
+void Past(TVerbRecord rec, std::string& forms);
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms);
+void FutureConditional(TVerbRecord rec, std::string& forms);
+void Gerund(TVerbRecord rec, std::string& forms);
+void PastParticiple(TVerbRecord rec, std::string& forms);
+
+void Register(TLanguageModule& m);
+
+} // namespace Taiv_esp
