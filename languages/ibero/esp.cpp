@@ -17,6 +17,7 @@ using Persons = std::array<string, 7>; // index 1..6
 constexpr int kPersons1236[] = {1, 2, 3, 6};
 // Letters that may start the ending after a stem whose spelling then changes (c/qu, g/gu, z/c).
 constexpr string_view kFrontVowels = "eéèêëiíìîï";
+constexpr string_view kAcuteVowels = "áéíóú";
 // Every byte a Spanish infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
 constexpr string_view kSpanishLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüñÁÉÍÓÚÜÑ";
@@ -65,15 +66,27 @@ uint8_t TypeOf(const TVerbRecord& rec) {
     return rec.VerbClass == 103 ? 1 : rec.ConjugationType;
 }
 
+bool IsGlide(string_view form, int pos) {
+    const char c = form[static_cast<std::size_t>(pos - 1)];
+    if (c != 'i' && c != 'u' && c != 'ü') return false;
+    if (pos >= static_cast<int>(form.size())) return false;
+    const char next = form[static_cast<std::size_t>(pos)];
+    return InVowelTable(next) && next != 'y';
+}
+
 // The stress accent a reflexive imperative needs before its enclitic: from `offset`
 // characters before the end, leftwards to the first vowel. A "y" there is a consonant
-// (vaya, huye, oye), so the search passes over it.
+// (vaya, huye, oye) and an i or u before another vowel is no syllable of its own (cambia,
+// averigua), so the search passes over both; a vowel that already carries its accent keeps
+// it (fíate, reúnete).
 string StressBeforeEnclitic(string_view form, int offset) {
     string out(form);
     int pos = static_cast<int>(out.size()) - offset;
     if (pos > static_cast<int>(out.size())) pos = static_cast<int>(out.size());
-    while (pos >= 1 && (!InVowelTable(out[pos - 1]) || out[pos - 1] == 'y')) --pos;
-    if (pos >= 1) out.replace(static_cast<std::size_t>(pos - 1), 1, Accented(out[pos - 1]));
+    while (pos >= 1 && (!InVowelTable(out[pos - 1]) || out[pos - 1] == 'y' || IsGlide(out, pos)))
+        --pos;
+    if (pos >= 1 && kAcuteVowels.find(out[pos - 1]) == string_view::npos)
+        out.replace(static_cast<std::size_t>(pos - 1), 1, Accented(out[pos - 1]));
     return out;
 }
 
@@ -541,6 +554,8 @@ void Imperative(TVerbRecord rec, string& forms) {
             slot[3] = Rl(slot[3], o, n);
             slot[6] = Rl(slot[6], o, n);
         };
+        // The stress search above already accents huye and oye (húyete, óyete), so the u and
+        // o of those forms need no repair of their own.
         switch (cls) {
         case 1: slot[2] = "*sete;*séte"; break;
         case 2:
@@ -554,20 +569,13 @@ void Imperative(TVerbRecord rec, string& forms) {
             break;
         case 16:
         case 65: both36("aí", "ái"); break;
-        case 35:
-            slot[2] = Rl(slot[2], "u", "ú");
-            both36("u", "ú");
-            break;
         case 36:
             both36("ay", "áy");
             // The enclitic keeps the d here: idos, not íos.
             slot[5] = "*idos";
             slot[4] = Rl(slot[4], "onon", "on");
             break;
-        case 41:
-            slot[2] = Rl(slot[2], "o", "ó");
-            both36("oí", "ói");
-            break;
+        case 41: both36("oí", "ói"); break;
         case 46: slot[3] = Rl(slot[3], "egú", "égu"); break;
         case 53:
             both36("aí", "ái");
