@@ -1,0 +1,655 @@
+// French: preparation, helpers and the tense generators.
+#include <array>
+
+#include "core/engine_state.h"
+#include "core/languages.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+#include "languages/romance/fra.h"
+
+namespace {
+
+using TextRules::ReplaceLast;
+using TextRules::StripFormMarks;
+
+constexpr uint8_t kFrench = 3;
+// Each person text of the present is held to this length.
+constexpr std::size_t kPresentText = 36;
+constexpr std::size_t kEndingText = 10;
+
+bool HasCode(std::string_view key, std::string_view rules) {
+    return TextRules::RuleCodeNumber(key, rules) >= 0;
+}
+
+// Reads "{old>new}" of a code that starts a field of the rules into RuleFrom/RuleTo.
+bool ReadCode(std::string_view key, std::string_view rules) {
+    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
+}
+
+// The code last read, applied to a text.
+std::string ApplyCode(std::string_view text) { return ReplaceLast(text, RuleFrom, RuleTo); }
+
+std::string Concat(std::string_view a, std::string_view b) {
+    std::string out;
+    out.reserve(a.size() + b.size());
+    out += a;
+    out += b;
+    return out;
+}
+
+// Removes n letters from the end; a shorter text keeps what it has.
+std::string DropLast(std::string_view text, std::size_t n) {
+    return std::string(text.size() < n ? text : text.substr(0, text.size() - n));
+}
+
+bool IsOirClass(int verbClass) {
+    return (verbClass >= 52 && verbClass <= 72) || verbClass == 116 || verbClass == 125 ||
+           verbClass == 126;
+}
+
+// The infinitive without "er"/"ir"/"re", or without "oir" for the -oir classes.
+std::string ShortStem(const TVerbRecord& rec) {
+    return DropLast(rec.Stem, IsOirClass(rec.VerbClass) ? 3 : 2);
+}
+
+std::string_view Ending(int n) { return Conj_Fra::Ending(n); }
+
+bool IsFrenchWord(std::string_view word) {
+    constexpr std::string_view letters =
+        "abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"
+        "-' ";
+    return word.size() >= 3 && word.find_first_not_of(letters) == std::string_view::npos;
+}
+
+std::string Join(std::string_view stem, std::string_view ending) {
+    return Conj_Fra::JoinStemEnding(stem, ending);
+}
+
+void CircumflexNextToLast(std::string& text) {
+    if (text.size() >= 2) text[text.size() - 2] = Conj_Fra::Circumflex(text[text.size() - 2]);
+}
+
+// The letter at `pos` (0-based) becomes "ï".
+void Diaeresis(std::string& text, std::size_t pos) {
+    if (pos < text.size()) text[pos] = "ï"[0];
+}
+
+// Passé-simple ending series (1 "ai", 2 "us", 3 "is"); 0 for classes outside the table.
+int PreteriteSeries(int c) {
+    if (c >= 3 && c <= 31) return 1;
+    switch (c) {
+    case 1: case 2: case 42: case 45: case 64: case 85: case 87: case 88: case 90: case 91:
+    case 93: case 94: case 96: case 110: case 111: case 113: case 116: case 125: case 126:
+    case 120:
+        return 2;
+    case 117: case 118: case 123:
+        return 1;
+    case 119: case 122:
+        return 3;
+    default:
+        break;
+    }
+    if ((c >= 52 && c <= 61) || (c >= 68 && c <= 72) || (c >= 106 && c <= 108)) return 2;
+    if (c >= 32 && c <= 126) return 3;
+    return 0;
+}
+
+// Writes six items from PersonSlots 1-6 (or the given texts) into WorkText and `forms`.
+template <typename Texts>
+void EmitSix(const Texts& texts, std::string& forms) {
+    WorkText.clear();
+    for (int n = 1; n <= 6; ++n) {
+        WorkText += texts[n];
+        WorkText += '/';
+    }
+    forms = WorkText;
+}
+
+void SetSlot(int n, std::string_view text) {
+    PersonSlots[n] = TextRules::CutTo(text, Capacity::Form);
+}
+
+// Persons that a present stem code changes, as bits (person n is bit n - 1).
+struct PresentCode {
+    std::string_view key;
+    uint8_t indicative;
+    uint8_t subjunctive;
+};
+constexpr uint8_t kP1236 = 0x27, kP123 = 0x07, kP45 = 0x18, kP4 = 0x08, kP6 = 0x20, kAll = 0x3F;
+constexpr PresentCode kPresentCodes[] = {
+    {"1a", kP1236, kP1236}, {"1b", kP4, 0},   {"1d", 0, kP1236},
+    {"1e", kP45, kP45},     {"1f", kP123, 0}, {"1g", 0, kP123},
+    {"1h", kP6, kP6},       {"1j", kP6, 0},   {"1k", 0, kAll},
+};
+
+using PersonTexts = std::array<std::string, 7>; // persons 1-6
+
+void SetPresent(std::string& text, std::string_view value) {
+    text = TextRules::CutTo(value, kPresentText);
+}
+
+// "1s"/"1t": the new part lists the six forms, each ended by ",".
+void WholeParadigm(std::string_view key, std::string_view rules, PersonTexts& texts) {
+    if (!ReadCode(key, rules)) return;
+    const std::string forms = TextRules::CharToSlash(',', RuleTo);
+    for (int n = 1; n <= 6; ++n)
+        SetPresent(texts[n], ReplaceLast(texts[n], RuleFrom, TextRules::NthField(forms, n)) + "*");
+}
+
+// Ending numbers of the present by group: indicative, subjunctive (0: none).
+int IndicativeEnding(int group, int n) {
+    switch (group) {
+    case 1: return n;
+    case 2: return 12 + n;
+    case 3: return 24 + n;
+    case 4: return 30 + n;
+    default: return 0;
+    }
+}
+int SubjunctiveEnding(int group, int n) {
+    switch (group) {
+    case 1: case 3: case 4: return 6 + n;
+    case 2: return 18 + n;
+    default: return 0;
+    }
+}
+
+void FinishPresent(int verbClass, const std::string& stem, PersonTexts& ind, PersonTexts& sub) {
+    constexpr int kSingularAnd6[] = {1, 2, 3, 6};
+    auto append = [](std::string& text, std::string_view a, std::string_view b = {},
+                     std::string_view c = {}) {
+        std::string v = text;
+        v += a;
+        v += b;
+        v += c;
+        SetPresent(text, v);
+    };
+    auto prepend = [](std::string& text, std::string_view front) {
+        SetPresent(text, Concat(front, text));
+    };
+    switch (verbClass) {
+    case 8:
+        SetPresent(ind[5], StripFormMarks(ReplaceLast(ind[5], "ë", "e")));
+        [[fallthrough]];
+    case 11:
+        for (int n : kSingularAnd6) {
+            prepend(ind[n], Concat(Concat(stem, Ending(n)), ";"));
+            prepend(sub[n], Concat(Concat(stem, Ending(6 + n)), ";"));
+        }
+        break;
+    case 33:
+        for (int n = 1; n <= 6; ++n) {
+            if (n >= 4) {
+                Diaeresis(ind[n], stem.size());
+                prepend(ind[n], "+");
+            }
+            Diaeresis(sub[n], stem.size());
+            prepend(sub[n], "+");
+        }
+        break;
+    case 46:
+        for (int n = 1; n <= 6; ++n) {
+            if (n <= 3)
+                append(ind[n], ";*", ReplaceLast(stem, "ill", "u"), Ending(30 + n));
+            else
+                append(ind[n], ";*", ReplaceLast(ind[n], "iss", ""));
+            append(sub[n], ";*", ReplaceLast(sub[n], "iss", ""));
+        }
+        break;
+    case 49: case 91: case 92: case 94: case 110:
+        CircumflexNextToLast(ind[3]);
+        break;
+    case 51:
+        for (int n = 1; n <= 6; ++n) {
+            Diaeresis(ind[n], stem.size());
+            Diaeresis(sub[n], stem.size());
+            const bool plural45 = n == 4 || n == 5;
+            const std::string alt = ReplaceLast(stem, "u", plural45 ? "y" : "i");
+            append(ind[n], ";*", alt, Ending(24 + n));
+            append(sub[n], ";*", alt, Ending(6 + n));
+            prepend(ind[n], "+");
+            prepend(sub[n], "+");
+        }
+        break;
+    case 58:
+        append(ind[1], ";", ReplaceLast(ind[1], "eu*x", "*uis"));
+        break;
+    case 65:
+        for (int n = 1; n <= 6; ++n) {
+            if (n == 4 || n == 5) {
+                append(ind[n], ";*", ReplaceLast(ind[n], "ey", "oy"));
+                append(sub[n], ";*", ReplaceLast(sub[n], "ey", "oy"));
+                continue;
+            }
+            if (n <= 3)
+                append(ind[n], ";*", ReplaceLast(ind[n], "ied", "oi"));
+            else
+                append(ind[n], ";*", ReplaceLast(ind[n], "ey", "oi"));
+            append(sub[n], ";*", ReplaceLast(sub[n], "ey", "oi"));
+        }
+        append(ind[3], "t");
+        break;
+    case 68:
+        for (int n = 1; n <= 3; ++n) SetPresent(ind[n], ReplaceLast(ind[n], "v", ""));
+        break;
+    case 70: case 71:
+        append(ind[3], ";", ReplaceLast(StripFormMarks(ind[3]), "oi", "e*"));
+        append(ind[6], ";", ReplaceLast(StripFormMarks(ind[6]), "oi", "é*"));
+        break;
+    case 82:
+        append(ind[3], "t");
+        break;
+    case 93:
+        for (int n = 1; n <= 3; ++n) CircumflexNextToLast(ind[n]);
+        break;
+    case 95:
+        for (int n = 4; n <= 5; ++n) SetPresent(sub[n], ReplaceLast(sub[n], "y", "ii"));
+        break;
+    case 102:
+        SetPresent(ind[5], Concat(Concat("*", ind[3]), "es"));
+        break;
+    case 109:
+        SetPresent(ind[4], Concat("*", ReplaceLast(ind[4], "ss", "is")));
+        SetPresent(ind[5], Concat("*", ReplaceLast(ind[5], "ss*ez", "*ites")));
+        SetPresent(ind[6], Concat("*", ReplaceLast(ind[6], "e", "o")));
+        break;
+    case 113:
+        if (stem != "déclo" && stem != "éclo" && stem != "enclo") CircumflexNextToLast(ind[3]);
+        break;
+    case 116:
+        if (stem == "par") {
+            SetPresent(ind[1], ReplaceLast(ind[1], "s", "") + ";_*pair");
+            append(sub[1], ";_*paire");
+        }
+        break;
+    case 117: case 118: {
+        const std::string_view from = verbClass == 117 ? "ell*" : "ett*";
+        const std::string_view to = verbClass == 117 ? "èl" : "èt";
+        for (int n : kSingularAnd6) {
+            append(ind[n], ";+", ReplaceLast(ind[n], from, to));
+            append(sub[n], ";+", ReplaceLast(sub[n], from, to));
+        }
+        break;
+    }
+    case 122:
+        for (int n = 1; n <= 6; ++n) {
+            append(ind[n], ";", stem, Ending(12 + n));
+            append(sub[n], ";", stem, Ending(18 + n));
+        }
+        break;
+    case 124:
+        SetPresent(ind[3], ReplaceLast(ind[3], "i", "ît"));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+namespace Conj_Fra {
+
+int LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
+    std::string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(
+        language, TextRules::CutTo(verb, Capacity::JoinedRules), "se ", rules);
+    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByClass(int c) {
+    if ((c >= 3 && c <= 31) || c == 34 || c == 41 || c == 47 || c == 50 || c == 117 ||
+        c == 118 || c == 123)
+        return 1;
+    if (c == 32 || c == 33 || c == 46 || c == 51 || (c >= 91 && c <= 94) || c == 119) return 2;
+    if (c == 57 || c == 58 || c == 60 || c == 61 || c == 69) return 4;
+    if (c >= 1 && c <= 126) return 3;
+    return 0;
+}
+
+std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kFrench, verbClass); }
+
+std::string_view Ending(int n) { return VerbLexicon::Ending(kFrench, n); }
+
+char Circumflex(char c) {
+    constexpr std::string_view plain = "aeiou";
+    constexpr std::string_view hat = "âêîôû";
+    const std::size_t i = plain.find(c);
+    return i == std::string_view::npos ? c : hat[i];
+}
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
+    constexpr std::string_view frontVowels = "eéèêëiíìîï";
+    if (stem.empty() || ending.empty() || VowelTable.find(ending[0]) == std::string_view::npos)
+        return Concat(stem, ending);
+    const char last = stem.back();
+    const char first = ending[0];
+    const bool front = frontVowels.find(first) != std::string_view::npos;
+    std::string out;
+    out.reserve(stem.size() + ending.size() + 2);
+    if (last == 'c' && !front) {
+        out += '+';
+        out += stem.substr(0, stem.size() - 1);
+        out += "ç";
+        out += ending;
+    } else if (last == 'g' && !front) {
+        out += '+';
+        out += stem;
+        out += 'e';
+        out += ending;
+    } else if (last == 'u' && stem.ends_with("gu") && first == 'e') {
+        out += '+';
+        out += stem;
+        out += "ë";
+        out += ending.substr(1);
+    } else {
+        out += stem;
+        out += ending;
+    }
+    return out;
+}
+
+} // namespace Conj_Fra
+
+namespace Taiv_Fra {
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    // `verb` may be the record's own stem: read it fully before writing the record.
+    std::string stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    if (stem.starts_with("se ")) {
+        stem.erase(0, 3);
+        rec.Reflexive = 1;
+    } else if (stem.starts_with("s'")) {
+        stem.erase(0, 2);
+        rec.Reflexive = 1;
+    }
+    std::string rules;
+    // No French infinitive is shorter than three letters or holds other characters; the
+    // ending guess would class such input all the same.
+    const int verbClass =
+        IsFrenchWord(stem) ? Conj_Fra::LookupVerb(language, stem, rules) : 0;
+    rec.Stem = std::move(stem);
+    rec.VerbRules = std::move(rules);
+    rec.VerbClass = verbClass >= 1 && verbClass <= 255 ? static_cast<uint8_t>(verbClass) : 0;
+    rec.ConjugationType = Conj_Fra::TypeByClass(rec.VerbClass);
+    rec.Auxiliary = 1;
+    if (rec.VerbClass == 0) return;
+    if (HasCode("E", Conj_Fra::ClassRule(rec.VerbClass))) rec.Auxiliary = 2;
+    if (HasCode("E", rec.VerbRules))
+        rec.Auxiliary = 2;
+    else if (HasCode("A", rec.VerbRules))
+        rec.Auxiliary = 1;
+    else if (HasCode("I", rec.VerbRules))
+        rec.Auxiliary = 3;
+    if (rec.Reflexive) rec.Auxiliary = 2;
+}
+
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int verbClass = rec.VerbClass;
+    const int group = rec.ConjugationType;
+    const std::string_view rules = Conj_Fra::ClassRule(verbClass);
+    const std::string stem = ShortStem(rec);
+    PersonTexts ind, sub;
+    for (int n = 1; n <= 6; ++n) {
+        SetPresent(ind[n], stem);
+        sub[n] = ind[n];
+    }
+    const bool wholeIndicative = HasCode("1s", rules);
+    const bool wholeSubjunctive = HasCode("1t", rules);
+    if (HasCode("1", rules)) {
+        for (const PresentCode& code : kPresentCodes) {
+            if (!ReadCode(code.key, rules)) continue;
+            for (int n = 1; n <= 6; ++n) {
+                const uint8_t bit = static_cast<uint8_t>(1u << (n - 1));
+                if (code.indicative & bit) SetPresent(ind[n], ApplyCode(ind[n]));
+                if (code.subjunctive & bit) SetPresent(sub[n], ApplyCode(sub[n]));
+            }
+        }
+        WholeParadigm("1s", rules, ind);
+        WholeParadigm("1t", rules, sub);
+    }
+    // Class 3 takes its endings without the spelling join.
+    auto addEnding = [verbClass](std::string& text, int n) {
+        if (n == 0) return;
+        SetPresent(text, verbClass == 3 ? Concat(text, Ending(n)) : Join(text, Ending(n)));
+    };
+    for (int n = 1; n <= 6; ++n) {
+        if (!wholeIndicative) addEnding(ind[n], IndicativeEnding(group, n));
+        if (!wholeSubjunctive) addEnding(sub[n], SubjunctiveEnding(group, n));
+    }
+    if (HasCode("1i", rules)) {
+        if (!ind[3].empty()) ind[3].pop_back();
+        SetPresent(ind[3], Concat("*", ind[3]));
+    }
+    FinishPresent(verbClass, stem, ind, sub);
+    EmitSix(rec.SecondSeries ? sub : ind, forms);
+}
+
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int verbClass = rec.VerbClass;
+    const std::string_view rules = Conj_Fra::ClassRule(verbClass);
+    const std::string stem = ShortStem(rec);
+    // avoir: "av" + ais.
+    std::string base = verbClass == 1 ? DropLast(rec.Stem, 3) : stem;
+    if (ReadCode("3a", rules)) base = ApplyCode(base);
+    for (int n = 1; n <= 6; ++n) {
+        SetSlot(n, Join(base, Ending(36 + n)));
+        std::string& slot = PersonSlots[n];
+        switch (verbClass) {
+        case 46:
+            SetSlot(n, slot + ";*" + ReplaceLast(slot, "iss", ""));
+            break;
+        case 51:
+            SetSlot(n, slot + ";*" + ReplaceLast(slot, "uïss", "y"));
+            break;
+        case 65:
+            SetSlot(n, slot + ";+" + ReplaceLast(stem, "e", "oy") + std::string(Ending(36 + n)));
+            break;
+        case 95:
+            if (n == 4 || n == 5) SetSlot(n, ReplaceLast(StripFormMarks(slot), "y", "*ii"));
+            break;
+        default:
+            break;
+        }
+    }
+    EmitSix(PersonSlots, forms);
+}
+
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int verbClass = rec.VerbClass;
+    if (rec.SecondSeries && rec.Variant) {
+        forms = "//////";
+        return;
+    }
+    const std::string_view rules = Conj_Fra::ClassRule(verbClass);
+    const std::string stem = ShortStem(rec);
+    std::string base = stem;
+    if (HasCode("2", rules) && ReadCode("2a", rules)) base = Concat("*", ApplyCode(base));
+    const int series = PreteriteSeries(verbClass);
+    for (int n = 1; n <= 6; ++n) {
+        std::string ending =
+            series ? TextRules::CutTo(Ending(36 + 6 * series + n), kEndingText) : std::string();
+        std::string slot = base;
+        if (!ending.empty()) {
+            if (verbClass == 33 || verbClass == 51 || verbClass == 93) {
+                ending.replace(0, 1, verbClass == 93 ? "û" : "ï");
+                slot.insert(0, "+");
+            } else if (verbClass == 40) {
+                ending.insert(1, "n");
+            }
+        }
+        SetSlot(n, Join(slot, ending));
+    }
+    if (verbClass == 49) {
+        for (int n = 1; n <= 6; ++n)
+            SetSlot(n, Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)));
+    }
+    if (rec.SecondSeries) {
+        // The imperfect subjunctive is built on the passé-simple 3rd plural: the five
+        // letters from the linking vowel on are cut off.
+        const std::string third = PersonSlots[6];
+        if (third.size() < 5) {
+            forms = "//////";
+            return;
+        }
+        const std::size_t at = third.size() - 5;
+        char vowel = third[at];
+        if (vowel == "è"[0]) vowel = 'a';
+        const std::string cut = third.substr(0, at);
+        for (int n = 1; n <= 6; ++n) {
+            std::string ending(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
+            ending += Ending(60 + n);
+            SetSlot(n, Join(cut, ending));
+        }
+        if (verbClass == 40) {
+            SetSlot(3, ReplaceLast(PersonSlots[3], "i", "î") + "+");
+        } else if (verbClass == 93) {
+            for (int n = 1; n <= 6; ++n) {
+                if (n == 3) continue;
+                SetSlot(n, PersonSlots[n] + ";*" +
+                               ReplaceLast(StripFormMarks(PersonSlots[n]), "û", "u"));
+            }
+        }
+    } else if (verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui")) {
+        for (int n = 1; n <= 6; ++n)
+            SetSlot(n, PersonSlots[n] + ";" + ReplaceLast(PersonSlots[n], "is", "*"));
+    } else if (verbClass == 116 && stem == "par") {
+        SetSlot(1, "_*parui;_" + PersonSlots[1]);
+    }
+    EmitSix(PersonSlots, forms);
+}
+
+void FutureConditional(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int verbClass = rec.VerbClass;
+    const std::string_view rules = Conj_Fra::ClassRule(verbClass);
+    const std::string& infinitive = rec.Stem;
+    std::string base;
+    if ((verbClass >= 52 && verbClass <= 62) || verbClass == 116)
+        base = Concat("*", ReplaceLast(infinitive, "oir", "r"));
+    else if ((verbClass >= 73 && verbClass <= 115) || verbClass == 121 || verbClass == 124)
+        base = ReplaceLast(infinitive, "e", "");
+    else if (verbClass == 125 || verbClass == 126)
+        base = Concat("*", ReplaceLast(infinitive, "oir", ""));
+    else
+        base = infinitive;
+    // lever, mener: the è of the present holds in the future (lèverai).
+    if (verbClass == 19 && ReadCode("1a", rules) && infinitive.size() >= 2)
+        base = ApplyCode(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
+    if (ReadCode("5a", rules)) base = Concat("*", ApplyCode(base));
+    const int endings = rec.Variant ? 66 : 36;
+    const bool alternative = ReadCode("5x", rules);
+    for (int n = 1; n <= 6; ++n) {
+        SetSlot(n, Concat(base, Ending(endings + n)));
+        std::string& slot = PersonSlots[n];
+        if (alternative) SetSlot(n, slot + ";" + ApplyCode(StripFormMarks(slot)));
+        if (verbClass == 51)
+            SetSlot(n, slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
+                           ReplaceLast(slot, "uï", "i*"));
+    }
+    EmitSix(PersonSlots, forms);
+}
+
+void Imperative(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int verbClass = rec.VerbClass;
+    TVerbRecord copy = rec;
+    copy.SecondSeries = verbClass == 1 || verbClass == 2 || verbClass == 59 ? 1 : 0;
+    std::string present;
+    Present(copy, present);
+    std::string second = TextRules::NthField(present, verbClass == 31 ? 3 : 1);
+    if (verbClass == 58) second = TextRules::NthAlternative(second, 1);
+    std::string first = TextRules::NthField(present, 4);
+    std::string plural = TextRules::NthField(present, 5);
+    if (verbClass == 57) {
+        copy.SecondSeries = 1;
+        std::string subjunctive;
+        Present(copy, subjunctive);
+        second += ";*" + TextRules::NthField(subjunctive, 3);
+        first += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 4), "ouli", "euill");
+        plural += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 5), "ouli", "euill");
+    } else if (verbClass == 59) {
+        first = ReplaceLast(first, "i", "");
+        plural = ReplaceLast(plural, "i", "");
+    }
+    const std::array<std::string, 7> items = {"", "", second, "", first, plural, ""};
+    EmitSix(items, forms);
+}
+
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    std::string form = rec.Stem;
+    if (ReadCode("0a", rec.VerbRules)) form = ApplyCode(form);
+    if (ReadCode("0b", rec.VerbRules)) form += ";" + RuleTo;
+    forms = form + "/";
+}
+
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int c = rec.VerbClass;
+    std::string form = ShortStem(rec);
+    if (ReadCode("4a", Conj_Fra::ClassRule(c))) {
+        form = ApplyCode(form);
+    } else if ((c >= 1 && c <= 31) || c == 117 || c == 118 || c == 123 || c == 132) {
+        form += "é";
+    } else if ((c >= 32 && c <= 51) || c == 119 || c == 122) {
+        form += "i";
+    } else if ((c >= 52 && c <= 116) || c == 120 || c == 121 || (c >= 124 && c <= 126)) {
+        form += "u";
+    }
+    if (ReadCode("4a", rec.VerbRules)) form = RuleTo;
+    if (ReadCode("4b", rec.VerbRules)) form += ";" + RuleTo;
+    if (rec.Reflexive) form.insert(0, "_");
+    forms = TextRules::CutTo(form, Capacity::Form) + "/";
+}
+
+void PresentParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int c = rec.VerbClass;
+    std::string past;
+    Past(rec, past);
+    std::string form = TextRules::NthAlternative(TextRules::NthField(past, 6), 1);
+    // Replace before the cut, so that a long stem keeps its "aient" to replace.
+    form = TextRules::CutTo(ReplaceLast(form, "aient", "ant"), Capacity::Stem);
+    switch (c) {
+    case 1: form = Concat("*", ReplaceLast(form, "v", "y")); break;
+    case 46: form = form + ";*" + ReplaceLast(form, "iss", "*"); break;
+    case 51: form = ReplaceLast(form, "uïss", "y"); break;
+    case 59: form = ReplaceLast(form, "v", "*ch"); break;
+    case 65: form = form + ";" + ReplaceLast(form, "e", "o"); break;
+    case 70: case 71: case 72: form = Concat("*", ReplaceLast(form, "oy", "é")); break;
+    default: break;
+    }
+    if (ReadCode("6a", rec.VerbRules)) form = RuleTo;
+    forms = form + "/";
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_fra::RuleOfClass;
+    m.Endings = Suf::EntriesFra();
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::PastParticiple] = &PastParticiple;
+    m[Role::PresentParticiple] = &PresentParticiple;
+}
+
+} // namespace Taiv_Fra
