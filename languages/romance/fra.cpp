@@ -623,8 +623,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     std::string past;
     Past(rec, past);
     std::string form = TextRules::NthAlternative(TextRules::NthField(past, 6), 1);
-    // Replace before the cut, so that a long stem keeps its "aient" to replace.
-    form = TextRules::CutTo(ReplaceLast(form, "aient", "ant"), Capacity::Stem);
+    form = ReplaceLast(form, "aient", "ant");
     switch (c) {
     case 1: form = Concat("*", ReplaceLast(form, "v", "y")); break;
     case 46: form = form + ";*" + ReplaceLast(form, "iss", "*"); break;
@@ -635,7 +634,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     default: break;
     }
     if (ReadCode("6a", rec.VerbRules)) form = RuleTo;
-    forms = form + "/";
+    forms = TextRules::CutTo(form, Capacity::Form) + "/";
 }
 
 void Register(TLanguageModule& m) {
