@@ -8,6 +8,12 @@
 
 namespace Taivuta {
 
+// The 72 ids that have a language module (whether or not it is built yet).
+bool IsLanguage(int language);
+// The auxiliary verbs of a language: one infinitive, or "/"-ended items (item 1 the have-type,
+// item 2 the be-type auxiliary); empty for languages without one.
+std::string_view AuxiliaryVerbs(int language);
+
 // Entry points of the automation object and the deconjugation service.
 std::string Inflect(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns);
 std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,

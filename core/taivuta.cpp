@@ -1,0 +1,160 @@
+#include "core/taivuta.h"
+
+#include <array>
+
+#include "core/engine_state.h"
+#include "core/id_set.h"
+#include "core/languages.h"
+#include "core/taivuta_routing.h"
+#include "core/text_rules.h"
+
+namespace Taivuta {
+namespace {
+
+constexpr std::array<std::string_view, 120> kAuxiliaryVerbs = [] {
+    std::array<std::string_view, 120> a{};
+    a[1] = "haber";         a[2] = "ter";            a[3] = "avoir/être/";
+    a[4] = "avere/essere/"; a[5] = "avea";           a[6] = "haber";
+    a[7] = "haver";         a[8] = "aver/èsser/";    a[9] = "essere";
+    a[10] = "olla";         a[11] = "olõma";         a[12] = "aere/essere/";
+    a[13] = "haber";        a[14] = "esti";          a[15] = "wisan";
+    a[16] = "tener";        a[20] = "have";          a[21] = "ha";
+    a[22] = "haben/sein/";  a[23] = "haban";         a[24] = "hebben/zijn/";
+    a[25] = "ha/være/";     a[26] = "have/være/";    a[27] = "haben";
+    a[28] = "hafa";         a[67] = "hê/wees/";      a[119] = "hav";
+    return a;
+}();
+
+// How a language turns a record into its auxiliary verb.
+enum class AuxiliaryMode : uint8_t {
+    None,              // the record stays the main verb
+    Entry,             // the entry as it is
+    EntryNotReflexive, // the entry as it is, prepared as a plain verb
+    Item,              // item `Auxiliary` of the entry
+    ItemKeepFlag,      // the same, keeping the main verb's LanguageFlag
+    PortugueseOption,  // "ter" or "haver" by option
+};
+
+struct TAuxiliaryRule {
+    IdSet Languages;
+    AuxiliaryMode Mode;
+};
+
+constexpr TAuxiliaryRule kAuxiliaryRules[] = {
+    {Ids("2"), AuxiliaryMode::PortugueseOption},
+    {Ids("3, 8, 12, 22, 24, 25, 26, 67"), AuxiliaryMode::ItemKeepFlag},
+    {Ids("4, 56"), AuxiliaryMode::Item},
+    {Ids("21"), AuxiliaryMode::EntryNotReflexive},
+    {Ids("1, 5, 6, 7, 10, 11, 13-18, 20, 23, 27, 28, 30, 31, 44, 55, 69, 70, 99, 119"),
+     AuxiliaryMode::Entry},
+};
+
+AuxiliaryMode AuxiliaryModeOf(int language) {
+    for (const auto& rule : kAuxiliaryRules)
+        if (rule.Languages.Has(language)) return rule.Mode;
+    return AuxiliaryMode::None;
+}
+
+// The record is the auxiliary from now on, whether or not the language can prepare it: it
+// keeps none of the main verb's own text.
+void PrepareAs(std::string_view infinitive, TVerbRecord& rec) {
+    rec.Stem = TextRules::CutTo(infinitive, Capacity::Stem);
+    rec.VerbRules.clear();
+    rec.ConjugationType = 0;
+    const std::string verb = rec.Stem;
+    PrepareVerb(verb, rec);
+}
+
+void StartRecord(uint8_t language, std::string_view verb, TVerbRecord& rec) {
+    rec.Stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Language = language;
+    CurrentLanguage = language;
+}
+
+int32_t StartAndPrepare(uint8_t language, std::string_view verb, TVerbRecord& rec) {
+    StartRecord(language, verb, rec);
+    const std::string stem = rec.Stem;
+    return PrepareVerb(stem, rec);
+}
+
+} // namespace
+
+bool IsLanguage(int language) { return RouteOf(language).Listed; }
+
+std::string_view AuxiliaryVerbs(int language) {
+    if (language < 0 || language >= static_cast<int>(kAuxiliaryVerbs.size())) return {};
+    return kAuxiliaryVerbs[static_cast<std::size_t>(language)];
+}
+
+std::string Inflect(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns) {
+    return PrepareAndInflect(language, tense, verb, pronouns);
+}
+
+std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,
+                              uint8_t pronouns) {
+    TVerbRecord rec;
+    StartAndPrepare(language, verb, rec);
+    if (rec.VerbClass == 0) return {};
+    std::string forms = DispatchTense(rec, tense);
+    if (pronouns == 0) return forms;
+    return BuildPronouns(rec, tense, forms);
+}
+
+uint8_t VerbClassOf(uint8_t language, std::string_view verb) {
+    TVerbRecord rec;
+    if (!IsLanguage(language)) {
+        StartRecord(language, verb, rec);
+        return 0;
+    }
+    StartAndPrepare(language, verb, rec);
+    return rec.VerbClass;
+}
+
+int32_t VerbFootnote(uint8_t language, std::string_view verb) {
+    TVerbRecord rec;
+    return StartAndPrepare(language, verb, rec);
+}
+
+int32_t PrepareVerb(const std::string& verb, TVerbRecord& rec) {
+    rec.VerbClass = 0;
+    if (verb.empty()) return 0;
+    const PrepareFn prepare = Languages::Module(rec.Language).Prepare;
+    if (prepare == nullptr) return 0;
+    // The module rewrites rec.Stem, which the caller may have passed as `verb`.
+    const std::string word = verb;
+    prepare(rec.Language, word, rec);
+    if (rec.VerbClass == 0) return 0;
+    return TextRules::RuleCodeNumber("F", rec.VerbRules);
+}
+
+void PrepareAuxiliary(TVerbRecord& rec) {
+    const AuxiliaryMode mode = AuxiliaryModeOf(rec.Language);
+    if (mode == AuxiliaryMode::None) return;
+    const uint8_t reflexive = rec.Reflexive;
+    const std::string_view entry = AuxiliaryVerbs(rec.Language);
+    switch (mode) {
+    case AuxiliaryMode::PortugueseOption:
+        PrepareAs(EngineOptions.optLPor_ter != 0 ? "ter" : "haver", rec);
+        break;
+    case AuxiliaryMode::Item:
+    case AuxiliaryMode::ItemKeepFlag: {
+        const uint8_t flag = rec.LanguageFlag;
+        const int item = rec.Auxiliary > 2 ? 1 : rec.Auxiliary;
+        PrepareAs(TextRules::CutTo(TextRules::NthField(entry, item), Capacity::Form), rec);
+        if (mode == AuxiliaryMode::ItemKeepFlag) rec.LanguageFlag = flag;
+        break;
+    }
+    case AuxiliaryMode::EntryNotReflexive:
+        rec.Reflexive = 0;
+        PrepareAs(entry, rec);
+        break;
+    case AuxiliaryMode::Entry:
+        PrepareAs(entry, rec);
+        break;
+    case AuxiliaryMode::None:
+        break;
+    }
+    rec.Reflexive = reflexive;
+}
+
+} // namespace Taivuta

@@ -1,0 +1,328 @@
+// Tense dispatch: a tense id becomes a slot call with its flags, a row built from slot
+// results, or a call to the language's own tense engine.
+#include <algorithm>
+#include <span>
+
+#include "core/languages.h"
+#include "core/taivuta.h"
+#include "core/taivuta_routing.h"
+#include "core/text_rules.h"
+
+namespace Taivuta {
+namespace {
+
+enum class Act : uint8_t {
+    Empty,
+    CallSlot,          // Target with R and S (and Option := Value for the call)
+    PluperfectThenInflectedInfinitive,
+    DictionaryForm,    // on the record as prepared
+    Participles,       // the participle lists of Steps (S, Value = variant) one after another
+    InfinitiveItems,   // item Item of the inflected infinitive per step (S, Option := Value)
+    RomanianSubjunctive, RomanianPerfectSubjunctive, RomanianFuture,
+    TurkishEngine,
+    Engine,            // the language's tense engine with index id - Offset
+    IndicEngine,       // r := id > 100; index id - 40, or id - 140 above 100
+};
+
+struct TStep {
+    uint8_t S;
+    uint8_t Value;
+    uint8_t Item;
+};
+
+struct TTenseRow {
+    IdSet Languages;
+    uint16_t First, Last;
+    Act Action;
+    Slot Target = Slot::Count;
+    int8_t R = -1, S = -1; // -1: the flag is not set
+    uint8_t TEngineOptions::*Option = nullptr;
+    uint8_t Value = 0;
+    int16_t Offset = 0;
+    bool MaskAfter = false; // the engine's result passes the defective mask
+    std::span<const TStep> Steps = {};
+};
+
+constexpr IdSet kEvery = Ids("0-255");
+
+constexpr TTenseRow Call(IdSet languages, int tense, Slot slot, int r, int s,
+                         uint8_t TEngineOptions::*option = nullptr, uint8_t value = 0) {
+    TTenseRow row{languages, static_cast<uint16_t>(tense), static_cast<uint16_t>(tense),
+                  Act::CallSlot, slot, static_cast<int8_t>(r), static_cast<int8_t>(s)};
+    row.Option = option;
+    row.Value = value;
+    return row;
+}
+constexpr TTenseRow Through(TTenseRow row, int last) {
+    row.Last = static_cast<uint16_t>(last);
+    return row;
+}
+constexpr TTenseRow Do(IdSet languages, int first, int last, Act act) {
+    return {languages, static_cast<uint16_t>(first), static_cast<uint16_t>(last), act};
+}
+constexpr TTenseRow Steps(IdSet languages, int tense, Act act, std::span<const TStep> steps,
+                          uint8_t TEngineOptions::*option = nullptr) {
+    TTenseRow row = Do(languages, tense, tense, act);
+    row.Steps = steps;
+    row.Option = option;
+    return row;
+}
+constexpr TTenseRow EngineRow(IdSet languages, int offset, bool maskAfter = false) {
+    TTenseRow row = Do(languages, 33, 244, Act::Engine);
+    row.Offset = static_cast<int16_t>(offset);
+    row.MaskAfter = maskAfter;
+    return row;
+}
+
+constexpr TStep kFinnishParticiples[] = {{0, 1, 0}, {0, 2, 0}, {0, 3, 0},
+                                         {1, 1, 0}, {1, 2, 0}, {1, 3, 0}};
+constexpr TStep kFinnishSecondInfinitive[] = {{0, 2, 2}, {0, 7, 2}, {1, 2, 2}};
+constexpr TStep kFinnishThirdInfinitive[] = {{0, 2, 3}, {0, 3, 3}, {0, 4, 3}, {0, 5, 3},
+                                             {0, 6, 3}, {0, 7, 3}, {1, 7, 3}};
+constexpr TStep kFinnishFourthInfinitive[] = {{0, 1, 4}, {0, 8, 4}};
+constexpr TStep kItem2[] = {{0, 0, 2}};
+constexpr TStep kItem3[] = {{0, 0, 3}};
+constexpr TStep kItem4[] = {{0, 0, 4}};
+constexpr TStep kItem5[] = {{0, 0, 5}};
+
+constexpr auto kEsp = &TEngineOptions::EspPastSubjunctiveForms;
+
+// Exceptions by language first; the first row that matches the language and the tense wins.
+constexpr TTenseRow kTenseRows[] = {
+    Call(Ids("10"), 4, Slot::Conditional, 0, 1),
+    Call(Ids("10"), 9, Slot::Imperative, 0, 1),
+    Call(Ids("2"), 10, Slot::Preterite, 1, 0),
+    Call(Ids("2"), 11, Slot::Preterite, 1, 1),
+    Call(Ids("10"), 14, Slot::Conditional, 1, 1),
+    Call(Ids("2, 9"), 19, Slot::Pluperfect, 1, 0),
+    Call(Ids("10"), 19, Slot::InflectedInfinitive, 0, 1),
+    Call(Ids("83"), 19, Slot::Imperative, 1, 0),
+    Do(Ids("9"), 20, 20, Act::DictionaryForm),
+    Steps(Ids("10"), 22, Act::Participles, kFinnishParticiples),
+    Call(Ids("9"), 24, Slot::Preterite, 0, 1),
+    Call(Ids("10"), 24, Slot::Imperative, 1, 0),
+    Call(Ids("1"), 25, Slot::Past, 0, 1, kEsp, 0),
+    Do(Ids("5"), 25, 25, Act::RomanianSubjunctive),
+    Call(Ids("9"), 25, Slot::Pluperfect, 0, 1),
+    Call(Ids("10"), 25, Slot::Imperative, 1, 1),
+    Call(Ids("1"), 26, Slot::Past, 0, 1, kEsp, 3),
+    Do(Ids("5"), 26, 26, Act::RomanianPerfectSubjunctive),
+    Call(Ids("9"), 26, Slot::Preterite, 1, 1),
+    Steps(Ids("10"), 26, Act::InfinitiveItems, kFinnishSecondInfinitive,
+          &TEngineOptions::OptLSuo_2inf),
+    Call(Ids("1"), 27, Slot::Past, 1, 1, kEsp, 0),
+    Do(Ids("5"), 27, 27, Act::RomanianFuture),
+    Call(Ids("9"), 27, Slot::Pluperfect, 1, 1),
+    Steps(Ids("10"), 27, Act::InfinitiveItems, kFinnishThirdInfinitive,
+          &TEngineOptions::OptLSuo_3inf),
+    Steps(Ids("11"), 27, Act::InfinitiveItems, kItem2),
+    Call(Ids("1"), 28, Slot::Past, 1, 1, kEsp, 3),
+    Call(Ids("2"), 28, Slot::InflectedInfinitive, 1, 0),
+    Call(Ids("9"), 28, Slot::Imperative, 1, 0),
+    Steps(Ids("10"), 28, Act::InfinitiveItems, kFinnishFourthInfinitive,
+          &TEngineOptions::OptLSuo_4inf),
+    Steps(Ids("11"), 28, Act::InfinitiveItems, kItem3),
+    Steps(Ids("10"), 29, Act::InfinitiveItems, kItem5),
+    Steps(Ids("11"), 29, Act::InfinitiveItems, kItem4),
+    Do(Ids("31"), 31, 244, Act::TurkishEngine),
+    Call(Ids("83, 87, 96"), 32, Slot::PastParticiple, 1, 0),
+    Through(Call(Ids("9"), 33, Slot::Infinitive, 0, 0), 244),
+    Do(Ids("47, 49, 50"), 33, 244, Act::IndicEngine),
+    EngineRow(Ids("56, 71"), 40),
+    EngineRow(Ids("76, 97, 103"), 100),
+    EngineRow(Ids("110, 120"), 100, true),
+    Call(Ids("83"), 33, Slot::PresentParticiple, 1, 0),
+    Do(Ids("83"), 34, 244, Act::Empty),
+
+    // The default rows.
+    Call(kEvery, 0, Slot::Present, 0, 0),
+    Call(kEvery, 1, Slot::Present, 0, 1),
+    Call(kEvery, 2, Slot::Past, 0, 0),
+    Call(kEvery, 3, Slot::Past, 0, 1),
+    Call(kEvery, 4, Slot::Preterite, 0, 0),
+    Call(kEvery, 5, Slot::Future, 0, 0),
+    Call(kEvery, 6, Slot::Future, 0, 1),
+    Call(kEvery, 7, Slot::Conditional, 0, 0),
+    Call(kEvery, 8, Slot::Imperative, 0, 0),
+    Call(kEvery, 9, Slot::Pluperfect, 0, 0),
+    Call(kEvery, 10, Slot::Present, 1, 0),
+    Call(kEvery, 11, Slot::Present, 1, 1),
+    Call(kEvery, 12, Slot::Past, 1, 0),
+    Call(kEvery, 13, Slot::Past, 1, 1),
+    Call(kEvery, 14, Slot::Preterite, 1, 0),
+    Call(kEvery, 15, Slot::Future, 1, 0),
+    Call(kEvery, 16, Slot::Future, 1, 1),
+    Call(kEvery, 17, Slot::Conditional, 1, 0),
+    Do(kEvery, 18, 18, Act::PluperfectThenInflectedInfinitive),
+    Call(kEvery, 20, Slot::Infinitive, 0, 0),
+    Call(kEvery, 21, Slot::Gerund, 0, 0),
+    Call(kEvery, 22, Slot::PastParticiple, 0, 0),
+    Call(kEvery, 23, Slot::PresentParticiple, 0, 0),
+    Call(kEvery, 30, Slot::Infinitive, 1, 0),
+    Call(kEvery, 31, Slot::Gerund, 1, 0),
+    Call(kEvery, 32, Slot::PresentParticiple, 1, 0),
+};
+
+constexpr uint16_t kFirstUnservedTense = 245;
+
+const TTenseRow* RowFor(uint8_t language, uint16_t tense) {
+    for (const TTenseRow& row : kTenseRows)
+        if (tense >= row.First && tense <= row.Last && row.Languages.Has(language)) return &row;
+    return nullptr;
+}
+
+// Holds an option byte at a temporary value until the end of the row, however it ends.
+class OptionOverride {
+public:
+    OptionOverride(uint8_t TEngineOptions::*field)
+        : Field(field), Saved(field != nullptr ? EngineOptions.*field : 0) {}
+    ~OptionOverride() {
+        if (Field != nullptr) EngineOptions.*Field = Saved;
+    }
+    OptionOverride(const OptionOverride&) = delete;
+    OptionOverride& operator=(const OptionOverride&) = delete;
+    void Set(uint8_t value) {
+        if (Field != nullptr) EngineOptions.*Field = value;
+    }
+
+private:
+    uint8_t TEngineOptions::*Field;
+    uint8_t Saved;
+};
+
+void SetFlags(TVerbRecord& copy, int r, int s) {
+    if (r >= 0) copy.Compound = static_cast<uint8_t>(r);
+    if (s >= 0) copy.SecondSeries = static_cast<uint8_t>(s);
+}
+
+void CallSlot(Slot slot, const TVerbRecord& copy, std::string& result) {
+    switch (slot) {
+    case Slot::Present: result = Present(copy); break;
+    case Slot::Past: result = Past(copy); break;
+    case Slot::Preterite: result = Preterite(copy); break;
+    case Slot::Future: result = Future(copy); break;
+    case Slot::Conditional: result = Conditional(copy); break;
+    case Slot::Pluperfect: result = Pluperfect(copy); break;
+    case Slot::Imperative: result = Imperative(copy); break;
+    case Slot::Infinitive: result = Infinitive(copy); break;
+    case Slot::Gerund: result = Gerund(copy); break;
+    case Slot::PastParticiple: result = PastParticiple(copy, 0); break;
+    case Slot::PresentParticiple: result = PresentParticiple(copy); break;
+    case Slot::InflectedInfinitive: InflectedInfinitive(copy, result); break;
+    case Slot::Count: break;
+    }
+}
+
+// Six persons, each a left part and a right part joined by `joiner`, in WorkText.
+template <typename Left, typename Right>
+std::string SixPersons(Left left, std::string_view joiner, Right right) {
+    std::string out;
+    for (int i = 1; i <= 6; ++i) {
+        out += left(i);
+        out += joiner;
+        out += right(i);
+        out += '/';
+    }
+    WorkText = out;
+    return out;
+}
+
+std::string RomanianRow(Act act, TVerbRecord copy) {
+    copy.Compound = 0;
+    if (act == Act::RomanianSubjunctive) {
+        copy.SecondSeries = 1;
+        const std::string present = TextRules::StripFormMarks(Present(copy));
+        return SixPersons([](int) { return std::string("o"); }, " så ",
+                          [&](int i) { return TextRules::NthField(present, i); });
+    }
+    copy.SecondSeries = 0;
+    if (act == Act::RomanianPerfectSubjunctive) {
+        const std::string participle = TextRules::NthField(PastParticiple(copy, 0), 1);
+        return SixPersons([](int i) { return TextRules::NthField("am/ai/are/avem/aveTi/au/", i); },
+                          " så fi ", [&](int) { return participle; });
+    }
+    std::string infinitive = TextRules::NthField(Infinitive(copy), 1);
+    infinitive.erase(0, std::min<std::size_t>(2, infinitive.size()));
+    if (copy.Reflexive == 1) infinitive.erase(0, std::min<std::size_t>(3, infinitive.size()));
+    return SixPersons([](int i) { return TextRules::NthField("oi/îi/a/om/îTi/or/", i); }, " ",
+                      [&](int) { return infinitive; });
+}
+
+std::string RunEngine(const TVerbRecord& copy, int32_t index) {
+    std::string forms;
+    if (index < 0) return forms; // no engine serves a negative index
+    if (const TenseEngineFn engine = Languages::Module(copy.Language).TenseEngine)
+        engine(copy, index, forms);
+    return forms;
+}
+
+} // namespace
+
+std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
+    std::string result;
+    if (tense >= kFirstUnservedTense) return result;
+    const TTenseRow* row = RowFor(rec.Language, tense);
+    if (row == nullptr) return result;
+    TVerbRecord copy = rec;
+    OptionOverride option(row->Option);
+    switch (row->Action) {
+    case Act::Empty:
+        break;
+    case Act::CallSlot:
+        SetFlags(copy, row->R, row->S);
+        option.Set(row->Value);
+        CallSlot(row->Target, copy, result);
+        break;
+    case Act::PluperfectThenInflectedInfinitive:
+        SetFlags(copy, 1, 0);
+        result = Pluperfect(copy);
+        SetFlags(copy, 0, 0);
+        InflectedInfinitive(copy, result);
+        break;
+    case Act::DictionaryForm:
+        if (const GeneratorFn fn = Languages::Module(rec.Language)[Role::DictionaryForm])
+            fn(rec, result);
+        break;
+    case Act::Participles:
+        for (const TStep& step : row->Steps) {
+            copy.SecondSeries = step.S;
+            result += PastParticiple(copy, step.Value);
+        }
+        break;
+    case Act::InfinitiveItems:
+        SetFlags(copy, 0, 0);
+        for (const TStep& step : row->Steps) {
+            copy.SecondSeries = step.S;
+            option.Set(step.Value);
+            std::string forms;
+            InflectedInfinitive(copy, forms);
+            result += TextRules::NthField(forms, step.Item);
+            result += '/';
+        }
+        break;
+    case Act::RomanianSubjunctive:
+    case Act::RomanianPerfectSubjunctive:
+    case Act::RomanianFuture:
+        result = RomanianRow(row->Action, copy);
+        break;
+    case Act::TurkishEngine:
+        if (const TurkishEngineFn engine = Languages::Module(rec.Language).TurkishEngine)
+            engine(copy, (tense - 31) / 4 + 1, (tense - 31) % 4 + 1, tense, result);
+        break;
+    case Act::Engine: {
+        const int32_t index = tense - row->Offset;
+        result = RunEngine(copy, index);
+        if (row->MaskAfter && index >= 0)
+            result = TextRules::MaskDefectiveForms(copy.VerbRules, static_cast<uint8_t>(index),
+                                                   result);
+        break;
+    }
+    case Act::IndicEngine:
+        copy.Compound = tense > 100 ? 1 : 0;
+        result = RunEngine(copy, tense > 100 ? tense - 140 : tense - 40);
+        break;
+    }
+    return result;
+}
+
+} // namespace Taivuta

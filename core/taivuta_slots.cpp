@@ -1,0 +1,232 @@
+// The twelve tense slots: route by the routing table, build compound forms, post-process.
+#include "core/languages.h"
+#include "core/lexicon.h"
+#include "core/taivuta.h"
+#include "core/taivuta_routing.h"
+#include "core/text_rules.h"
+
+namespace Taivuta {
+namespace {
+
+// What a slot does apart from its routing.
+struct TSlotTraits {
+    uint8_t Codes[4];            // tense codes for r0 s0, r0 s1, r1 s0, r1 s1
+    bool Impersonal;             // the impersonal mask is one of its steps
+    bool ImpersonalFirst;        // ... and comes before the defective mask
+    bool MasksInBranchOnly;      // no masks for a language without a generator
+    int8_t Variant;              // Variant set for every language, -1: none
+    int8_t SecondSeriesVariant;  // Variant set when the s generator is called, -1: none
+};
+
+constexpr TSlotTraits kSlotTraits[SlotCount] = {
+    /* Present */           {{1, 2, 11, 12}, true, false, false, -1, -1},
+    /* Past */              {{3, 4, 13, 14}, true, false, false, -1, 0},
+    /* Preterite */         {{5, 5, 5, 5}, true, false, true, -1, -1},
+    /* Future */            {{6, 7, 16, 17}, true, false, false, 1, -1},
+    /* Conditional */       {{8, 8, 18, 18}, true, false, false, 0, -1},
+    /* Pluperfect */        {{10, 10, 10, 10}, true, false, true, -1, -1},
+    /* Imperative */        {{9, 9, 9, 9}, true, true, false, -1, -1},
+    /* Infinitive */        {{21, 21, 31, 31}, false, false, false, -1, -1},
+    /* Gerund */            {{22, 22, 32, 32}, false, false, false, -1, -1},
+    /* PastParticiple */    {{23, 23, 23, 23}, false, false, false, -1, -1},
+    /* PresentParticiple */ {{24, 24, 34, 34}, false, false, false, -1, -1},
+    /* InflectedInfinitive */ {{19, 19, 19, 19}, true, true, false, -1, -1},
+};
+
+bool IsEmptyFor(EmptyWhen when, bool r, bool s) {
+    switch (when) {
+    case EmptyWhen::Never: return false;
+    case EmptyWhen::R: return r;
+    case EmptyWhen::S: return s;
+    case EmptyWhen::RAndS: return r && s;
+    case EmptyWhen::ROrS: return r || s;
+    case EmptyWhen::NotR: return !r;
+    case EmptyWhen::SAndNotR: return s && !r;
+    }
+    return false;
+}
+
+std::string CallGenerator(Role role, const TVerbRecord& rec) {
+    std::string forms;
+    if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(rec, forms);
+    return forms;
+}
+
+std::string CallParticiples(const TVerbRecord& rec, int variant) {
+    std::string forms;
+    if (const ParticipleFn fn = Languages::Module(rec.Language).ParticiplesWithVariant)
+        fn(rec, variant, forms);
+    return forms;
+}
+
+// State of a compound build that the prelude starts and the step finishes.
+struct TCompoundBuild {
+    std::string Participle;
+    uint8_t MainAuxiliary = 0;
+};
+
+// Steps 1 to 3: the participle of the main verb, then the copy becomes the auxiliary.
+TCompoundBuild StartCompound(TVerbRecord& copy, const TCompound& c) {
+    TCompoundBuild b;
+    b.MainAuxiliary = copy.Auxiliary;
+    b.Participle = PastParticiple(copy, c.ParticipleVariant);
+    PrepareAuxiliary(copy);
+    return b;
+}
+
+// Step 5: auxiliary forms and participle joined person by person.
+std::string JoinCompound(const TCompoundBuild& b, std::string_view auxiliaryForms,
+                         const TCompound& c, std::string_view extra, const TVerbRecord& copy) {
+    const uint8_t language = c.Language != 0 ? c.Language : copy.Language;
+    uint8_t selector = 0;
+    if (c.Selector == SelectorFrom::MainVerb) selector = b.MainAuxiliary;
+    else if (c.Selector == SelectorFrom::Auxiliary) selector = copy.Auxiliary;
+    return TextRules::BuildCompoundTense(auxiliaryForms, extra, b.Participle, language, selector,
+                                         copy.SecondSeries);
+}
+
+struct TSlotRun {
+    TVerbRecord Copy;
+    const TCell& Cell;
+    const TSlotTraits& Traits;
+    std::string_view ClassRules;
+    std::string VerbRules;
+    bool R, S;
+    bool CompoundRan = false;
+};
+
+// The compound path of a +C cell, in place of the plain generator call.
+std::string CompoundPath(TSlotRun& run, Role role) {
+    const TCompound& c = run.Cell.Compound;
+    const bool portuguese = c.Form == CompoundForm::PortuguesePreterite;
+    if (portuguese) run.Copy.Compound = 0;
+    const TCompoundBuild b = StartCompound(run.Copy, c);
+    std::string aux = CallGenerator(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Copy);
+    if (c.Form == CompoundForm::FinnishImperative)
+        aux = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, aux);
+    std::string forms = JoinCompound(b, aux, c, c.Extra, run.Copy);
+    if (portuguese) run.Copy.Compound = 1;
+    run.CompoundRan = true;
+    return forms;
+}
+
+std::string Generate(TSlotRun& run, int participleVariant) {
+    const TCell& cell = run.Cell;
+    if (cell.Generator == NoRole || IsEmptyFor(cell.Empty, run.R, run.S)) return {};
+    Role role = cell.Generator;
+    if (run.S && cell.SecondSeriesGenerator != NoRole) {
+        role = cell.SecondSeriesGenerator;
+        if (run.Traits.SecondSeriesVariant >= 0)
+            run.Copy.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
+    }
+    if (run.R && cell.Compound.Form != CompoundForm::None) return CompoundPath(run, role);
+    std::string forms = cell.WithVariant ? CallParticiples(run.Copy, participleVariant)
+                                         : CallGenerator(role, run.Copy);
+    if (cell.Item != 0 && !forms.empty()) forms = TextRules::NthField(forms, cell.Item) + "/";
+    return forms;
+}
+
+void PresetVariant(const TCell& cell, TVerbRecord& copy) {
+    switch (cell.Variant) {
+    case VariantPreset::Keep: break;
+    case VariantPreset::Zero: copy.Variant = 0; break;
+    case VariantPreset::One: copy.Variant = 1; break;
+    case VariantPreset::OneSecondSeries:
+        copy.Variant = 1;
+        copy.SecondSeries = 1;
+        break;
+    }
+}
+
+std::string MarkArchaic(const TCell& cell, std::string forms) {
+    if (cell.ArchaicOption != nullptr && EngineOptions.*cell.ArchaicOption == 0) return forms;
+    if (cell.Archaic == ArchaicMarking::WholeList) return TextRules::MarkFormsArchaic(forms);
+    std::string six;
+    for (int i = 1; i <= 6; ++i) six += TextRules::MarkFormsArchaic(TextRules::NthField(forms, i) + "/");
+    WorkText = six;
+    return six;
+}
+
+uint8_t TenseCode(const TSlotRun& run, Slot slot) {
+    const TCell& cell = run.Cell;
+    if (slot == Slot::Preterite && run.CompoundRan)
+        return cell.Compound.Form == CompoundForm::PortuguesePreterite ? (run.S ? 12 : 11) : 15;
+    if (run.R && cell.CodeR1 != 0) return cell.CodeR1;
+    if (!run.R && cell.CodeR0 != 0) return cell.CodeR0;
+    return run.Traits.Codes[(run.R ? 2 : 0) + (run.S ? 1 : 0)];
+}
+
+std::string PostProcess(const TSlotRun& run, Slot slot, std::string forms) {
+    const TSlotTraits& t = run.Traits;
+    const TCell& cell = run.Cell;
+    const bool masks = !cell.NoMasks && !(t.MasksInBranchOnly && cell.Generator == NoRole);
+    if (masks) {
+        const uint8_t code = TenseCode(run, slot);
+        // The Finnish compound imperative masked its auxiliary forms already.
+        const bool impersonal =
+            t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::FinnishImperative);
+        if (impersonal && t.ImpersonalFirst)
+            forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
+        forms = TextRules::MaskDefectiveForms(run.VerbRules, code, forms);
+        if (impersonal && !t.ImpersonalFirst)
+            forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
+    }
+    return TextRules::FilterArchaicForms(forms);
+}
+
+void RunSlot(Slot slot, const TVerbRecord& rec, int participleVariant, std::string& result) {
+    const TCell& cell = RouteOf(rec.Language)[slot];
+    if (cell.Keep) return;
+    if (slot == Slot::InflectedInfinitive && cell.Generator == NoRole) {
+        result.clear();
+        return;
+    }
+    const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
+    TSlotRun run{rec, cell, traits, {}, rec.VerbRules, rec.Compound != 0, rec.SecondSeries != 0};
+    if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
+
+    const TPrelude* prelude = PreludeOf(slot);
+    const bool preludeRuns = prelude != nullptr && run.R && !prelude->PreludeSkipped.Has(rec.Language);
+    TCompoundBuild build;
+    if (preludeRuns) build = StartCompound(run.Copy, prelude->Arguments);
+
+    if (traits.Variant >= 0) run.Copy.Variant = static_cast<uint8_t>(traits.Variant);
+    PresetVariant(cell, run.Copy);
+    std::string forms = Generate(run, participleVariant);
+
+    if (prelude != nullptr && run.R && !prelude->StepSkipped.Has(rec.Language) &&
+        (!prelude->StepOnlyFirstSeries || !run.S || prelude->StepAnySeries.Has(rec.Language))) {
+        const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
+        forms = JoinCompound(build, forms, prelude->Arguments, extra, run.Copy);
+    }
+    if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
+
+    result = PostProcess(run, slot, std::move(forms));
+}
+
+std::string Run(Slot slot, const TVerbRecord& rec, int participleVariant = 0) {
+    std::string result;
+    RunSlot(slot, rec, participleVariant, result);
+    return result;
+}
+
+} // namespace
+
+std::string Present(const TVerbRecord& rec) { return Run(Slot::Present, rec); }
+std::string Past(const TVerbRecord& rec) { return Run(Slot::Past, rec); }
+std::string Preterite(const TVerbRecord& rec) { return Run(Slot::Preterite, rec); }
+std::string Future(const TVerbRecord& rec) { return Run(Slot::Future, rec); }
+std::string Conditional(const TVerbRecord& rec) { return Run(Slot::Conditional, rec); }
+std::string Pluperfect(const TVerbRecord& rec) { return Run(Slot::Pluperfect, rec); }
+std::string Imperative(const TVerbRecord& rec) { return Run(Slot::Imperative, rec); }
+std::string Infinitive(const TVerbRecord& rec) { return Run(Slot::Infinitive, rec); }
+std::string Gerund(const TVerbRecord& rec) { return Run(Slot::Gerund, rec); }
+std::string PastParticiple(const TVerbRecord& rec, int variant) {
+    return Run(Slot::PastParticiple, rec, variant);
+}
+std::string PresentParticiple(const TVerbRecord& rec) { return Run(Slot::PresentParticiple, rec); }
+void InflectedInfinitive(const TVerbRecord& rec, std::string& result) {
+    RunSlot(Slot::InflectedInfinitive, rec, 0, result);
+}
+
+} // namespace Taivuta
