@@ -95,6 +95,8 @@ constexpr TPronounRule kPronounRules[] = {
     With(Op::Clear, "10", "1, 3, 4, 6, 9, 11, 13, 14, 16", "1-6"),
     With(Op::Clear, "10", "8", "1"),
     With(Op::Parenthesize, "10", "8", "2-6"),
+    // Tense 24 is past 20, so its third persons are loaded again before they are bracketed.
+    Load("10", "24", "3, 6", PronounSet::Reflexive),
     With(Op::Parenthesize, "10", "24", "3, 6"),
     With(Op::Clear, "10", "24", "1, 2, 4, 5"),
     Only(With(Op::Clear, "10", "0, 2, 5, 7, 10, 12, 15, 17-23, 25-", "1-6"), When::OptionOff,
