@@ -137,7 +137,8 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
             const bool s = ++i > 3 && plural;
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
                 AuxBlankParticiple(o, x, p);
-                if (s) o += 's';
+                // A French participle in -s is its own plural (assis, mis, pris).
+                if (s && !(language == 3 && p.ends_with('s'))) o += 's';
             });
         });
         return out;
