@@ -1,21 +1,17 @@
-// The portable morphology client. Until the in-process analyzer is built, the client exists but
-// every request fails, as a server that cannot be reached does.
-#include <stdexcept>
-
+// The portable morphology client: the stand-in analyzer, in-process.
+#include "morphology/analyzer/analyzer.h"
 #include "platform/platform.h"
 
 namespace {
 
-class UnavailableClient final : public Platform::MorphologyClient {
+class InProcessClient final : public Platform::MorphologyClient {
 public:
-    void SetLanguage(int32_t) override { Fail(); }
-    void PutInflectedForm(const std::string&) override { Fail(); }
-    std::string Analysis() override { Fail(); }
+    void SetLanguage(int32_t language) override { analyzer_.SetLanguage(language); }
+    void PutInflectedForm(const std::string& word) override { analyzer_.PutInflectedForm(word); }
+    std::string Analysis() override { return analyzer_.Analysis(); }
 
 private:
-    [[noreturn]] static void Fail() {
-        throw std::runtime_error("the morphology server is not available");
-    }
+    Morphology::Analyzer analyzer_;
 };
 
 } // namespace
@@ -23,7 +19,7 @@ private:
 namespace Platform {
 
 std::unique_ptr<MorphologyClient> CreateMorphologyClient() {
-    return std::make_unique<UnavailableClient>();
+    return std::make_unique<InProcessClient>();
 }
 
 } // namespace Platform

@@ -1,0 +1,61 @@
+// The stand-in morphology analyzer on the bundled lexicon: loading a language (index of every
+// form of its verbs) and answering one word once the language is loaded. Targets: a load
+// under two seconds, a word under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/lexicon.h"
+#include "core/taivuta.h"
+#include "morphology/analyzer/analyzer.h"
+
+namespace {
+
+bool OpenLexicon() {
+    static const bool open = VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db") == 0;
+    return open;
+}
+
+void BM_LoadLanguage(benchmark::State& state) {
+    const auto language = static_cast<int32_t>(state.range(0));
+    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
+        state.SkipWithError("no verbs of this language in verb.db");
+        return;
+    }
+    for (auto _ : state) {
+        Morphology::Analyzer analyzer;
+        analyzer.SetLanguage(language);
+    }
+    state.counters["verbs"] = VerbLexicon::VerbCount(language);
+}
+BENCHMARK(BM_LoadLanguage)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(10)->Arg(20)->Arg(22)->Arg(31)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Forms of the lexicon's verbs (present and past participle) and words of no verb.
+void BM_AnalyseWord(benchmark::State& state) {
+    const auto language = static_cast<int32_t>(state.range(0));
+    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
+        state.SkipWithError("no verbs of this language in verb.db");
+        return;
+    }
+    std::vector<std::string> words = {"xyzzyando", "qwertamos", "zzz"};
+    for (int i = 1; i <= VerbLexicon::VerbCount(language) && words.size() < 200; i += 7) {
+        const std::string verb = VerbLexicon::VerbAt(language, i);
+        for (uint16_t tense : {0, 22}) {
+            const std::string forms = Taivuta::Inflect(static_cast<uint8_t>(language), tense, verb, 0);
+            const std::size_t slash = forms.find('/');
+            if (slash != std::string::npos && slash > 0) words.push_back(forms.substr(0, slash));
+        }
+    }
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(language);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        analyzer.PutInflectedForm(words[i++ % words.size()]);
+        benchmark::DoNotOptimize(analyzer.Analysis());
+    }
+}
+BENCHMARK(BM_AnalyseWord)->Arg(1)->Arg(3)->Arg(22)->Arg(31)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/deconjugate.h"
+#include "morphology/analyzer/analyzer.h"
+#include "tests/unit/toy_language.h"
+
+namespace {
+
+using Toy::kLanguage;
+
+// The items of an analysis text.
+std::set<std::string> Items(const std::string& analysis) {
+    std::set<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t end; (end = analysis.find('/', start)) != std::string::npos; start = end + 1)
+        items.insert(analysis.substr(start, end - start));
+    EXPECT_EQ(start, analysis.size()) << "every item ends with /: " << analysis;
+    return items;
+}
+
+class AnalyzerTest : public ToyLanguage {
+protected:
+    std::set<std::string> Analyse(Morphology::Analyzer& analyzer, const std::string& word) {
+        analyzer.PutInflectedForm(word);
+        return Items(analyzer.Analysis());
+    }
+};
+
+} // namespace
+
+TEST_F(AnalyzerTest, FormsOfLexiconVerbs) {
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(kLanguage);
+    struct Case {
+        const char* word;
+        const char* item;
+    };
+    for (Case c : {Case{"hablas", "hablar{0.2}90"}, Case{"hablo", "hablar{0.1}90"},
+                   Case{"tomáis", "tomar{0.5}90"}, Case{"lavado", "lavar{22.1}90"},
+                   Case{"como", "comer{0.1}90"},  // marks stripped
+                   Case{"comoy", "comer{0.1}90"}, // every alternative
+                   Case{"comido", "comer{22.1}90"}}) {
+        const auto items = Analyse(analyzer, c.word);
+        EXPECT_TRUE(items.count(c.item)) << c.word;
+        for (const std::string& item : items) EXPECT_TRUE(item.ends_with("}90")) << item;
+    }
+}
+
+// Words of no lexicon verb: infinitives guessed from endings the lexicon's forms show, the
+// longest ending first, with a lower confidence.
+TEST_F(AnalyzerTest, GuessesFromEndings) {
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(kLanguage);
+    analyzer.PutInflectedForm("cantas");
+    const std::string analysis = analyzer.Analysis();
+    EXPECT_TRUE(analysis.starts_with("cantar{0.2}50/")) << analysis;
+    const auto items = Items(analysis);
+    EXPECT_LE(items.size(), 16u);
+    for (const std::string& item : items) EXPECT_TRUE(item.ends_with("}50")) << item;
+    EXPECT_TRUE(Analyse(analyzer, "pintado").count("pintar{22.1}50"));
+    // An ending seen on one verb only ("comoy") is no rule.
+    EXPECT_FALSE(Analyse(analyzer, "beboy").count("beber{0.1}50"));
+}
+
+TEST_F(AnalyzerTest, NothingToSay) {
+    Morphology::Analyzer analyzer;
+    EXPECT_EQ(Analyse(analyzer, "hablo"), std::set<std::string>{}); // no language yet
+    analyzer.SetLanguage(kLanguage);
+    EXPECT_EQ(Analyse(analyzer, ""), std::set<std::string>{});
+    for (int32_t language : {0, 19, 2, -1, 256 + kLanguage, 100000}) {
+        analyzer.SetLanguage(language);
+        EXPECT_EQ(Analyse(analyzer, "hablo"), std::set<std::string>{}) << language;
+    }
+    analyzer.SetLanguage(kLanguage);
+    EXPECT_TRUE(Analyse(analyzer, "hablo").count("hablar{0.1}90"));
+}
+
+// The index is built once per language, with the default options, and leaves the engine as
+// it found it; answering a word never calls the engine.
+TEST_F(AnalyzerTest, LeavesTheEngineAlone) {
+    EngineOptions.optLEsp_voseo = 1;
+    WorkText = "work";
+    PersonSlots[3] = "slot";
+    RuleFrom = "from";
+    RuleTo = "to";
+    CurrentLanguage = 7;
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(kLanguage);
+    EXPECT_EQ(EngineOptions.optLEsp_voseo, 1);
+    EXPECT_EQ(WorkText, "work");
+    EXPECT_EQ(PersonSlots[3], "slot");
+    EXPECT_EQ(RuleFrom, "from");
+    EXPECT_EQ(RuleTo, "to");
+    EXPECT_EQ(CurrentLanguage, 7);
+    EngineOptions.optLEsp_voseo = 0;
+
+    Languages::MutableModule(kLanguage) = TLanguageModule{};
+    EXPECT_TRUE(Analyse(analyzer, "hablas").count("hablar{0.2}90"));
+    EXPECT_FALSE(Analyse(analyzer, "hablás").count("hablar{0.2}90"));
+    analyzer.SetLanguage(kLanguage); // already loaded: no rebuild
+    EXPECT_TRUE(Analyse(analyzer, "hablas").count("hablar{0.2}90"));
+}
+
+// The in-process client behind GetInfinitive: the engine keeps what it regenerates.
+TEST_F(AnalyzerTest, DeconjugatesThroughTheInProcessClient) {
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+    struct Case {
+        const char* word;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{"hablas", {"hablar[100%]"}}, Case{"lavado", {"lavar[100%]"}},
+                          Case{"comoy", {"comer[100%]"}},
+                          Case{"cantas", {"comer[-->100%]", "cantar[50%]"}},
+                          Case{"hablar", {"hablar[100%]"}}}) {
+        TCandidateList list;
+        EXPECT_TRUE(deparadigmer_unit::Deconjugate(kLanguage, c.word, list));
+        EXPECT_EQ(list.Entries, c.expected) << c.word;
+    }
+    deparadigmer_unit::MorphologyClient.reset();
+}
