@@ -93,16 +93,12 @@ void TCandidateList::PutFirst(const std::string& entry) {
 }
 
 void TCandidateList::KeepConfidence(std::string_view prefix) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < Entries.size(); ++i) {
-        const std::string& e = Entries[i];
+    const auto dropped = [prefix](const std::string& e) {
         const std::size_t bracket = e.find('[');
-        const bool keep =
-            bracket != std::string::npos && std::string_view(e).substr(bracket + 1).starts_with(prefix);
-        if (!keep && i == 0) HasFirst = false;
-        if (keep) Entries[kept++] = std::move(Entries[i]);
-    }
-    Entries.resize(kept);
+        return bracket == std::string::npos || !std::string_view(e).substr(bracket + 1).starts_with(prefix);
+    };
+    if (HasFirst && dropped(Entries.front())) HasFirst = false;
+    std::erase_if(Entries, dropped);
 }
 
 std::string TCandidateList::Text() const {

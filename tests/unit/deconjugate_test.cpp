@@ -196,7 +196,7 @@ TEST(CandidateList, SortsAndMergesIgnoringCase) {
     list.Add("aaa[1%]");
     EXPECT_EQ(list.Entries[0], "zzz[-->100%]");
     EXPECT_EQ(list.Entries[1], "aaa[1%]");
-    EXPECT_EQ(list.Text().substr(0, 26), "zzz[-->100%]\r\naaa[1%]\r\nab");
+    EXPECT_EQ(list.Text().substr(0, 25), "zzz[-->100%]\r\naaa[1%]\r\nab");
 }
 
 TEST(CandidateList, KeepConfidence) {
