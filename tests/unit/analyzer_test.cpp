@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "core/deconjugate.h"
+#include "core/taivuta.h"
+#include "core/text_rules.h"
 #include "morphology/analyzer/analyzer.h"
 #include "tests/unit/toy_language.h"
 
@@ -120,4 +123,36 @@ TEST_F(AnalyzerTest, DeconjugatesThroughTheInProcessClient) {
         EXPECT_EQ(list.Entries, c.expected) << c.word;
     }
     deparadigmer_unit::MorphologyClient.reset();
+}
+
+// Round trip over the bundled lexicon: forms of every language with a module and verbs give
+// back their infinitive as a certain candidate.
+TEST(BundledAnalyzer, FormsGiveBackTheirInfinitive) {
+    ASSERT_EQ(VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db"), 0);
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+    int checked = 0;
+    for (int language = 1; language <= 124; ++language) {
+        const int32_t count = VerbLexicon::VerbCount(language);
+        if (count == 0 || Languages::Module(language).Prepare == nullptr) continue;
+        for (int32_t i = 1; i <= count; i += 37) {
+            const std::string verb = VerbLexicon::VerbAt(language, i);
+            for (uint16_t tense : {0, 2, 22}) {
+                const std::string forms = TextRules::StripFormMarks(
+                    Taivuta::Inflect(static_cast<uint8_t>(language), tense, verb, 0));
+                for (int person = 1; person <= 6; ++person) {
+                    const std::string word = TextRules::NthAlternative(TextRules::NthField(forms, person), 1);
+                    if (word.empty() || word.find(' ') != std::string::npos || word[0] == '\\') continue;
+                    TCandidateList list;
+                    deparadigmer_unit::Deconjugate(language, word, list);
+                    EXPECT_NE(std::find(list.Entries.begin(), list.Entries.end(), verb + "[100%]"),
+                              list.Entries.end())
+                        << language << " " << verb << " " << tense << "." << person << " " << word;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    deparadigmer_unit::MorphologyClient.reset();
+    VerbLexicon::CloseDatabase();
 }
