@@ -75,24 +75,35 @@ void Diaeresis(std::string& text, std::size_t pos) {
     if (pos < text.size()) text[pos] = "ï"[0];
 }
 
-// Passé-simple ending series (1 "ai", 2 "us", 3 "is"); 0 for classes outside the table.
-int PreteriteSeries(int c) {
-    if (c >= 3 && c <= 31) return 1;
-    switch (c) {
-    case 1: case 2: case 42: case 45: case 64: case 85: case 87: case 88: case 90: case 91:
-    case 93: case 94: case 96: case 110: case 111: case 113: case 116: case 125: case 126:
-    case 120:
-        return 2;
-    case 117: case 118: case 123:
-        return 1;
-    case 119: case 122:
-        return 3;
-    default:
-        break;
-    }
-    if ((c >= 52 && c <= 61) || (c >= 68 && c <= 72) || (c >= 106 && c <= 108)) return 2;
-    if (c >= 32 && c <= 126) return 3;
-    return 0;
+// Passé-simple ending series by class: 1 "ai", 2 "us", 3 "is"; 0 for no class. 117, 118
+// and 123 (participle in é) take 1, 119 and 122 (in i) 3, 120 (in u) 2.
+constexpr std::array<uint8_t, 127> kPreteriteSeries = [] {
+    std::array<uint8_t, 127> s{};
+    auto set = [&s](int first, int last, uint8_t series) {
+        for (int c = first; c <= last; ++c) s[c] = series;
+    };
+    set(3, 31, 1);
+    for (int c : {1, 2, 42, 45, 64, 85, 87, 88, 90, 91, 93, 94, 96, 110, 111, 113, 116, 125, 126})
+        s[c] = 2;
+    set(52, 61, 2);
+    set(68, 72, 2);
+    set(106, 108, 2);
+    for (int c : {43, 44, 62, 63, 86, 89, 92, 95, 109, 112, 114, 115, 121, 124}) s[c] = 3;
+    set(32, 41, 3);
+    set(46, 51, 3);
+    set(65, 67, 3);
+    set(73, 84, 3);
+    set(97, 105, 3);
+    for (int c : {117, 118, 123}) s[c] = 1;
+    for (int c : {119, 122}) s[c] = 3;
+    s[120] = 2;
+    return s;
+}();
+
+int PreteriteSeries(int verbClass) {
+    return verbClass >= 0 && verbClass < static_cast<int>(kPreteriteSeries.size())
+               ? kPreteriteSeries[verbClass]
+               : 0;
 }
 
 // Writes six items from PersonSlots 1-6 (or the given texts) into WorkText and `forms`.
