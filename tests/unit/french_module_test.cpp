@@ -2,6 +2,7 @@
 // lexicon and on small fixtures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,31 @@ TEST_F(FrenchGenerators, ImperfectSubjunctiveComesFromThePasseSimple) {
               "mourusse/mourusses/mourût/mourussions/mourussiez/mourussent/");
     EXPECT_EQ(Call(Taiv_Fra::PreteriteStemTenses, Prepare("venir"), 1, 1), "//////");
     EXPECT_EQ(Call(Taiv_Fra::PreteriteStemTenses, Prepare("parler"), 1, 2), "//////");
+}
+
+// The passé-simple ending series of every class, read off the 3rd plural.
+TEST_F(FrenchGenerators, PasseSimpleSeriesByClass) {
+    auto series2 = {1, 2, 42, 45, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 64, 68, 69, 70, 71,
+                    72, 85, 87, 88, 90, 91, 93, 94, 96, 106, 107, 108, 110, 111, 113, 116, 125,
+                    126, 120};
+    auto series1 = {117, 118, 123};
+    for (int c = 1; c <= 126; ++c) {
+        if (c == 49) continue; // gésir's own forms
+        char vowel = (c >= 3 && c <= 31) || std::find(series1.begin(), series1.end(), c) != series1.end()
+                         ? "è"[0]
+                         : std::find(series2.begin(), series2.end(), c) != series2.end() ? 'u'
+                                                                                         : 'i';
+        TVerbRecord rec = Prepare("parler");
+        rec.VerbClass = static_cast<uint8_t>(c);
+        rec.ConjugationType = Conj_Fra::TypeByClass(c);
+        std::string third = TextRules::NthField(Plain(Forms(rec, Tense::PasseSimple)), 6);
+        if (c == 40) third.erase(third.size() - 5, 1); // vinrent
+        ASSERT_GE(third.size(), 5u) << c;
+        const char got = third[third.size() - 5];
+        EXPECT_TRUE(got == vowel || (vowel == 'i' && got == "ï"[0]) ||
+                    (vowel == 'u' && got == "û"[0]))
+            << "class " << c << ": " << third;
+    }
 }
 
 TEST_F(FrenchGenerators, ReflexiveParticipleIsMarked) {
