@@ -6,6 +6,7 @@
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
+#include "core/text_rules.h"
 
 namespace {
 
@@ -126,6 +127,15 @@ TEST_F(SpanishInflect, Voseo) {
 TEST_F(SpanishInflect, ImpersonalVerbsMaskTheirPersons) {
     EXPECT_EQ(Inflect(0, "llover"), "_*lluevo/_*llueves/*llueve/_llovemos/_llovéis/*llueven/");
     EXPECT_EQ(Inflect(10, "nevar"), "_he nevado/_has nevado/ha nevado/_hemos nevado/_habéis nevado/han nevado/");
+}
+
+TEST_F(SpanishInflect, Pronouns) {
+    EXPECT_EQ(Taivuta::Inflect(1, 0, "hablar", 1), "//////");
+    EngineOptions.optLEsp_pronoun = 1;
+    EXPECT_EQ(Taivuta::Inflect(1, 0, "hablar", 1), "yo/tú/él/nosotros/vosotros/ellos/");
+    EXPECT_EQ(Taivuta::Inflect(1, 10, "lavarse", 1), "me/te/se/nos/os/se/");
+    EngineOptions.optLEsp_voseo = 1;
+    EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(1, 0, "cantar", 1), 2), "vos");
 }
 
 TEST_F(SpanishInflect, OddInputGivesEmptyResults) {
