@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/languages.h"
+#include "core/lexicon.h"
+#include "core/taivuta.h"
 #include "core/tense_names.h"
 
 namespace {
@@ -134,4 +138,28 @@ TEST(TenseNames, GetTenseTreeReadsTheIdAsSixteenBits) {
             EXPECT_EQ(tree, TTenseNames::TreeOfLanguage(static_cast<uint16_t>(c.expectedTreeOf)))
                 << c.id;
     }
+}
+
+// Every id a tree offers gives forms for some verbs of the bundled lexicon, apart from the
+// ids the language leaves empty although its tree lists them.
+TEST(TenseNames, EveryListedIdHasFormsForLexiconVerbs) {
+    const std::map<int, std::set<int>> emptyByDesign = {
+        {1, {32}}, {15, {18, 33}}, {83, {18}}, {87, {18}}, {96, {18}}};
+    ASSERT_EQ(VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db"), 0);
+    for (int language : kLanguagesWithModule) {
+        const int32_t count = VerbLexicon::VerbCount(language);
+        if (count == 0 || Languages::Module(language).Prepare == nullptr) continue;
+        const auto ids = TreeIds(TTenseNames::TreeOfLanguage(static_cast<uint16_t>(language)));
+        for (int id : std::set<int>(ids.begin(), ids.end())) {
+            bool forms = false;
+            for (int32_t i = 1; i <= count && !forms; i += std::max(1, count / 10))
+                forms = !Taivuta::Inflect(static_cast<uint8_t>(language), static_cast<uint16_t>(id),
+                                          VerbLexicon::VerbAt(language, i), 0)
+                             .empty();
+            const auto design = emptyByDesign.find(language);
+            const bool expectEmpty = design != emptyByDesign.end() && design->second.count(id);
+            EXPECT_EQ(forms, !expectEmpty) << "language " << language << ", tense " << id;
+        }
+    }
+    VerbLexicon::CloseDatabase();
 }
