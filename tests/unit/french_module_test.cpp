@@ -206,6 +206,17 @@ TEST_F(FrenchFixture, WithoutTheLexiconTheGuessServes) {
     EXPECT_EQ(Prepare("aller").VerbClass, 3);
 }
 
+// Class 3 takes its present endings as they are; the other -er classes join them.
+TEST_F(FrenchFixture, OnlyClassThreeSkipsTheSpellingJoin) {
+    Open({{"bouger", 3, ""}, {"placer", 3, ""}, {"songer", 17, ""}, {"tracer", 16, ""}});
+    EXPECT_EQ(Forms("bouger", Tense::Present), "bouge/bouges/bouge/bougons/bougez/bougent/");
+    EXPECT_EQ(Forms("placer", Tense::Present), "place/places/place/placons/placez/placent/");
+    EXPECT_EQ(Forms("songer", Tense::Present), "songe/songes/songe/+songeons/songez/songent/");
+    EXPECT_EQ(Forms("tracer", Tense::Present), "trace/traces/trace/+traçons/tracez/tracent/");
+    // The imperfect joins for every class.
+    EXPECT_EQ(TextRules::NthField(Forms("bouger", Tense::Imperfect), 1), "+bougeais");
+}
+
 // Own rules are read where a code starts, not wherever the key's letters occur.
 TEST_F(FrenchFixture, OwnCodesAreReadAtTheirStart) {
     Open({{"voir", 62, "0b{>4ab}/4a{>vu*}/6a{>voy*ant}"}, {"frire", 115, "4b{>fri}"},
