@@ -1,0 +1,376 @@
+// German: helpers, verb preparation and the tense generators.
+#include "languages/germanic/ger.h"
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using Slots = std::array<string, 7>; // persons 1..6
+
+constexpr string_view kFuture = "werde/wirst/wird/werden/werdet/werden/";
+constexpr string_view kConditional = "würde/würdest/würde/würden/würdet/würden/";
+
+string Rl(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+// Reads a braces code into RuleFrom and RuleTo.
+bool Code(string_view key, string_view rules) {
+    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
+}
+bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
+string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
+string DropFirst(string_view s, std::size_t k) { return string(s.substr(k < s.size() ? k : s.size())); }
+string DropLast(string_view s, std::size_t k) {
+    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
+}
+
+// The prefix of a prefix code ("0c{>auf}" gives "auf"), copied out of the shared buffers so
+// that the codes read after it cannot overwrite it.
+bool PrefixCode(string_view key, string_view verbRules, string& prefix) {
+    if (!Code(key, verbRules)) return false;
+    prefix = RuleTo;
+    return true;
+}
+
+void Apply(string& text, string_view key, string_view rules, std::size_t capacity) {
+    if (Code(key, rules)) text = Cut(Rl(text, RuleFrom, RuleTo), capacity);
+}
+void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, string_view rules) {
+    if (!Code(key, rules)) return;
+    for (int p : persons) s[p] = Cut(Rl(s[p], RuleFrom, RuleTo), Capacity::Form);
+}
+// The alternative made from the finished form of each listed person.
+void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key,
+                    string_view rules) {
+    if (!Code(key, rules)) return;
+    for (int p : persons) s[p] = Cut(s[p] + ";" + Rl(s[p], RuleFrom, RuleTo), Capacity::Form);
+}
+// A per-person list code ("1s", "3t"): item i of its new text serves person i.
+bool PerPersonList(Slots& s, string_view key, string_view rules) {
+    if (!Code(key, rules)) return false;
+    const string from = RuleFrom, list = RuleTo;
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(Rl(s[p], from, TextRules::NthField(list, p)), Capacity::Form);
+    return true;
+}
+void EndingBlock(Slots& s, string_view key, string_view rules) {
+    int n = TextRules::RuleCodeNumber(key, rules);
+    if (n < 1) n = 1;
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(s[p] + string(Conj_ger::Ending(6 * (n - 1) + p)), Capacity::Form);
+}
+void Fill(Slots& s, string_view text) {
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(text, Capacity::Form);
+}
+string Join(const Slots& s) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += s[p];
+        out += '/';
+    }
+    return out;
+}
+
+// The separable prefix goes behind every finite form; a prefix read both ways ("0e") adds
+// the separated form as the alternative.
+void PlacePrefixes(Slots& s, string_view verbRules) {
+    string prefix;
+    if (PrefixCode("0c", verbRules, prefix))
+        for (int p = 1; p <= 6; ++p) s[p] = Cut(Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
+    if (PrefixCode("0e", verbRules, prefix))
+        for (int p = 1; p <= 6; ++p)
+            s[p] = Cut(s[p] + ";" + Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
+}
+
+// The present with its prefixes still in front.
+Slots BuildPresent(const TVerbRecord& rec) {
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    string stem = Cut(rec.Stem, Capacity::Stem);
+    Apply(stem, "1a", cls, Capacity::Stem);
+    Slots s;
+    Fill(s, stem);
+    if (rec.SecondSeries == 0) {
+        if (Code("1b", cls)) {
+            s[3] = Cut(Rl(s[3], RuleFrom, RuleTo), Capacity::Form);
+            s[2] = Cut(Rl(s[2], RuleFrom, RuleTo), Capacity::Form);
+        }
+        ApplyTo(s, {1, 2, 3}, "1g", cls);
+        ApplyTo(s, {1}, "1c", cls);
+        ApplyTo(s, {5}, "1d", cls);
+        if (!PerPersonList(s, "1s", cls)) EndingBlock(s, "1p", cls);
+        AddAlternative(s, {2}, "1e", cls);
+        if (Code("1f", cls)) {
+            const string from = RuleFrom, list = RuleTo;
+            for (int p = 2; p <= 3; ++p)
+                s[p] = Cut(s[p] + ";" + Rl(s[p], from, TextRules::NthField(list, p - 1)), Capacity::Form);
+        }
+        AddAlternative(s, {1}, "1h", cls);
+    } else {
+        ApplyTo(s, {1, 2, 3, 4, 5, 6}, "1c", cls);
+        if (!PerPersonList(s, "1t", cls)) {
+            EndingBlock(s, "1q", cls);
+            // A verb whose infinitive ends in a bare "n" (tun, sammeln, wandern) has it in
+            // the first and third plural as well: wir tun, wir sammeln, not "tuen", "sammlen".
+            if (Code("0d", cls) && !RuleFrom.empty())
+                for (int p : {4, 6}) s[p] = Cut(stem + "+" + RuleFrom, Capacity::Form);
+        }
+        AddAlternative(s, {1, 2, 3}, "1h", cls);
+    }
+    return s;
+}
+
+// Deletes the last character of every alternative.
+string DropLastOfEach(string_view item) {
+    string out;
+    const int n = TextRules::CountAlternatives(item);
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) out += ';';
+        out += DropLast(TextRules::NthAlternative(item, k), 1);
+    }
+    return out;
+}
+
+} // namespace
+
+namespace Conj_ger {
+
+std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(22, verbClass); }
+
+std::string_view Ending(int n) { return VerbLexicon::Ending(22, n); }
+
+int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
+    string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
+    verbRules = Cut(rules, Capacity::Rules);
+    return verbClass;
+}
+
+std::string DetachPrefix(std::string_view item, std::string_view prefix) {
+    string out;
+    const int n = TextRules::CountAlternatives(item);
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) out += ';';
+        out += DropFirst(TextRules::NthAlternative(item, k), prefix.size());
+        out += ' ';
+        out += prefix;
+    }
+    return out;
+}
+
+} // namespace Conj_ger
+
+namespace Taiv_ger {
+
+namespace {
+
+// Windows-1252 lower case, independent of the host's locale.
+unsigned char Lower(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+// Only the letters of German words make a verb; anything else (digits, marks, "/", ";",
+// braces) could never be inflected and would corrupt the form lists.
+bool IsGermanWord(string_view word) {
+    static constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzäöüß";
+    return !word.empty() && word.find_first_not_of(kLetters) == string_view::npos;
+}
+
+} // namespace
+
+std::string NormalizeVerb(std::string_view verb) {
+    string v(verb);
+    for (std::size_t p = v.rfind("  "); p != string::npos; p = v.rfind("  ")) v.erase(p, 1);
+    const std::size_t first = v.find_first_not_of(' ');
+    if (first == string::npos) return {};
+    v = v.substr(first, v.find_last_not_of(' ') - first + 1);
+    for (char& c : v) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+    return v;
+}
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    string v = NormalizeVerb(verb);
+    rec.Reflexive = v.starts_with("sich ") ? 1 : 0;
+    if (rec.Reflexive) v.erase(0, 5);
+    rec.Stem = Cut(v, Capacity::Stem);
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    if (!IsGermanWord(rec.Stem)) return;
+    rec.VerbClass = static_cast<uint8_t>(Conj_ger::LookupVerb(language, rec.Stem, rec.VerbRules));
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    const std::size_t ending = Code("0d", cls) ? RuleFrom.size() : 2;
+    string stem = DropLast(rec.Stem, ending);
+    if (Code("0x", rec.VerbRules)) stem = Cut(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    // A verb that is all ending ("en", "sich en") has nothing to inflect.
+    if (stem.empty()) {
+        rec.VerbClass = 0;
+        return;
+    }
+    rec.Stem = stem;
+    rec.ConjugationType = 1;
+    if (Has("E", cls)) rec.Auxiliary = 2;
+    else if (Has("A", cls)) rec.Auxiliary = 1;
+    else if (Has("E", rec.VerbRules)) rec.Auxiliary = 2;
+    else if (Has("A", rec.VerbRules)) rec.Auxiliary = 1;
+    else if (Has("2", rec.VerbRules)) rec.Auxiliary = 3;
+    else rec.Auxiliary = 1;
+}
+
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string stem = rec.Stem;
+    if (Code("0a", rec.VerbRules)) stem = Cut(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    string form = stem + (Code("0d", cls) ? RuleFrom : string("en"));
+    if (rec.Reflexive == 1) form = "sich " + form;
+    forms = Cut(form, Capacity::Form) + "/";
+}
+
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Slots s = BuildPresent(rec);
+    PlacePrefixes(s, rec.VerbRules);
+    forms = Join(s);
+}
+
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    // The whole present stem: the alternatives built from it must not lose a long prefix.
+    const string present = Cut(rec.Stem, Capacity::Stem);
+    string stem = present;
+    Apply(stem, "3a", cls, Capacity::Stem);
+    Slots s;
+    Fill(s, stem);
+    if (rec.SecondSeries == 0) {
+        ApplyTo(s, {1, 2, 3, 4, 5, 6}, "3b", cls);
+        ApplyTo(s, {1, 3}, "3e", cls);
+        ApplyTo(s, {1, 3, 5}, "3g", cls);
+        if (!PerPersonList(s, "3s", cls)) EndingBlock(s, "3p", cls);
+        const struct { string_view Key, Rules; } lists[] = {
+            {"3f", rec.VerbRules}, {"3f", cls}, {"3h", cls}};
+        for (const auto& l : lists) {
+            if (!Code(l.Key, l.Rules)) continue;
+            const string from = RuleFrom, list = RuleTo;
+            const int k = std::min(TextRules::CountFields(list), 6);
+            for (int p = 1; p <= k; ++p)
+                s[p] = Cut(s[p] + ";" + Rl(present, from, TextRules::NthField(list, p)), Capacity::Form);
+        }
+    } else {
+        ApplyTo(s, {1, 2, 3, 4, 5, 6}, "3c", cls);
+        if (!PerPersonList(s, "3t", cls)) {
+            EndingBlock(s, "3q", cls);
+            AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", cls);
+            AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", rec.VerbRules);
+        }
+    }
+    PlacePrefixes(s, rec.VerbRules);
+    forms = Join(s);
+}
+
+void FutureConditional(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string inf;
+    Infinitive(rec, inf);
+    inf = TextRules::NthField(inf, 1);
+    const string_view list = rec.Variant == 1 ? kFuture : kConditional;
+    Slots s;
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(TextRules::NthField(list, p) + " " + inf, Capacity::Form);
+    forms = Join(s);
+}
+
+void Gerund(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string form = rec.Stem;
+    if (Code("6a", Conj_ger::ClassRule(rec.VerbClass))) form = Rl(form, RuleFrom, RuleTo);
+    else form += "end";
+    forms = Cut(form, Capacity::Form) + "/";
+}
+
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    string separable, inseparable, both;
+    const bool hasSeparable = PrefixCode("0c", rec.VerbRules, separable);
+    const bool hasInseparable = PrefixCode("0d", rec.VerbRules, inseparable);
+    const bool hasBoth = PrefixCode("0e", rec.VerbRules, both);
+    string stem = rec.Stem;
+    string form;
+    if (hasSeparable) stem = DropFirst(stem, separable.size());
+    if (!hasBoth) {
+        if (hasInseparable) {
+            form = inseparable;
+            stem = DropFirst(stem, inseparable.size());
+        } else {
+            form = "ge";
+        }
+    }
+    if (rec.VerbClass == 108) form.clear();
+    form += stem;
+    if (hasSeparable) form = separable + form;
+    Apply(form, "4c", cls, Capacity::Form);
+    Apply(form, "4a", rec.VerbRules, Capacity::Form);
+    Apply(form, "4a", cls, Capacity::Form);
+    if (hasBoth && !hasInseparable) {
+        string withGe = Cut(form, Capacity::Stem);
+        withGe.insert(std::min(both.size(), withGe.size()), "ge");
+        form = Cut(form + ";" + withGe, Capacity::Form);
+    }
+    if (Code("4b", rec.VerbRules)) form = Cut(form + ";" + RuleTo, Capacity::Form);
+    else if (Code("4b", cls)) form = Cut(form + ";" + Rl(form, RuleFrom, RuleTo), Capacity::Form);
+    forms = form + "/";
+}
+
+void Imperative(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    rec.SecondSeries = 0;
+    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    // Built with the prefixes still in front and moved behind at the end, so that neither
+    // the letter deleted here nor the "5c" alternative can touch a prefix.
+    const Slots present = BuildPresent(rec);
+    string w = present[1];
+    const int n = TextRules::RuleCodeNumber("5p", cls);
+    if (n > 0) w = DropLastOfEach(n <= 6 ? string_view(present[n]) : string_view());
+    Slots s;
+    s[2] = w;
+    if (Code("5b", cls)) s[2] = Cut(Rl(rec.Stem, RuleFrom, RuleTo), Capacity::Form);
+    AddAlternative(s, {2}, "5c", cls);
+    string prefix;
+    if (PrefixCode("0c", rec.VerbRules, prefix))
+        s[2] = Cut(Conj_ger::DetachPrefix(s[2], prefix), Capacity::Form);
+    else if (PrefixCode("0e", rec.VerbRules, prefix))
+        s[2] = Cut(s[2] + ";" + Conj_ger::DetachPrefix(s[2], prefix), Capacity::Form);
+    forms = Join(s);
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_ger::RuleOfClass;
+    m.Endings = Suf::EndingsGer;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+}
+
+} // namespace Taiv_ger

@@ -1,0 +1,46 @@
+// German (language 22): class rules, ending list, helpers, preparation and generators.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/languages.h"
+#include "core/verb_record.h"
+
+namespace C_ger {
+// Rule string of a class; empty for class 0, the empty rows and classes above 115.
+std::string_view RuleOfClass(int16_t verbClass);
+}
+
+namespace Suf {
+// The German ending list: entry n is EndingsGer[n - 1].
+extern const std::array<std::string_view, 126> EndingsGer;
+// Chunk k of the list: four ","-ended entries.
+std::string Endings_ger(int k);
+}
+
+namespace Conj_ger {
+std::string_view ClassRule(int verbClass);
+std::string_view Ending(int n); // "" outside 1..126
+int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+// Moves a separable prefix behind each alternative of one form.
+std::string DetachPrefix(std::string_view item, std::string_view prefix);
+} // namespace Conj_ger
+
+namespace Taiv_ger {
+
+std::string NormalizeVerb(std::string_view verb);
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
+
+void Infinitive(TVerbRecord rec, std::string& forms);
+void Present(TVerbRecord rec, std::string& forms);
+void Past(TVerbRecord rec, std::string& forms);
+void FutureConditional(TVerbRecord rec, std::string& forms);
+void Gerund(TVerbRecord rec, std::string& forms);
+void PastParticiple(TVerbRecord rec, std::string& forms);
+void Imperative(TVerbRecord rec, std::string& forms);
+
+void Register(TLanguageModule& m);
+
+} // namespace Taiv_ger
