@@ -1,0 +1,191 @@
+// German through the bundled lexicon and Taivuta::Inflect: preparation, real forms of
+// common verbs in simple and compound tenses, and odd input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/options.h"
+#include "core/taivuta.h"
+#include "core/text_rules.h"
+#include "languages/germanic/ger.h"
+
+namespace {
+
+const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
+
+class GermanInflect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options::ResetAll();
+        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
+    }
+    void TearDown() override { VerbLexicon::CloseDatabase(); }
+};
+
+TVerbRecord Prepare(const std::string& verb) {
+    TVerbRecord rec;
+    rec.Language = 22;
+    Taiv_ger::PrepareVerb(22, verb, rec);
+    return rec;
+}
+
+// Person p (1..6; 1 for the nominal forms) of a tense, marks removed.
+std::string Form(const std::string& verb, int tense, int person) {
+    const std::string forms = Taivuta::Inflect(22, static_cast<uint16_t>(tense), verb, 0);
+    return TextRules::StripFormMarks(TextRules::NthField(forms, person));
+}
+
+TEST_F(GermanInflect, Preparation) {
+    struct {
+        const char* Verb;
+        const char* Stem;
+        int Class, Reflexive, Auxiliary;
+    } const cases[] = {
+        {"  Sich   Waschen ", "wasch", 52, 1, 1}, {"sein", "se", 2, 0, 2}, {"haben", "hab", 1, 0, 1},
+        {"tun", "tu", 78, 0, 1}, {"wandern", "wander", 107, 0, 2}, {"aufstehen", "aufsteh", 11, 0, 2},
+        {"werden", "werd", 3, 0, 2}, {"fahren", "fahr", 49, 0, 2}, {"gehen", "geh", 10, 0, 2},
+        // Not in the lexicon: the ending guess.
+        {"schmatzen", "schmatz", 110, 0, 1},
+        // Only a leading "sich " counts; a blank inside is no German verb.
+        {"waschen sich", "waschen sich", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TVerbRecord r = Prepare(c.Verb);
+        EXPECT_EQ(r.Stem, c.Stem) << c.Verb;
+        EXPECT_EQ(r.VerbClass, c.Class) << c.Verb;
+        EXPECT_EQ(r.Reflexive, c.Reflexive) << c.Verb;
+        EXPECT_EQ(r.Auxiliary, c.Auxiliary) << c.Verb;
+    }
+    EXPECT_NE(Prepare("aufstehen").VerbRules.find("/0c{>auf}"), std::string::npos);
+    EXPECT_EQ(Prepare("aufbewahren").VerbRules, "/0c{>auf}/0d{>be}");
+    EXPECT_EQ(Prepare("antworten").VerbRules, "N");
+}
+
+TEST_F(GermanInflect, OddInputGivesNothing) {
+    for (const char* verb : {"", "a", "en", "sich", "sich ", "sich en", "   ", "mach/en", "ma;chen",
+                             "ge{>x}en", "1234en", "\xC0\xFF\x80" "en", "sich sich"}) {
+        for (int tense : {0, 1, 2, 3, 5, 7, 8, 10, 12, 15, 20, 21, 22, 30})
+            EXPECT_EQ(Taivuta::Inflect(22, static_cast<uint16_t>(tense), verb, 0), "")
+                << '"' << verb << "\" " << tense;
+    }
+}
+
+struct Real {
+    const char* Verb;
+    int Tense;
+    int Person;
+    const char* Expected;
+};
+
+// Tenses: 0 present, 1 subjunctive I, 2 past, 3 subjunctive II, 5 future, 7 conditional,
+// 8 imperative (person 2), 10 perfect, 11 perfect subjunctive, 12 pluperfect, 13 pluperfect
+// subjunctive, 15 future perfect, 17 conditional perfect, 20 infinitive, 21 present
+// participle, 22 past participle, 30 perfect infinitive.
+TEST_F(GermanInflect, RealForms) {
+    const Real cases[] = {
+        {"sein", 0, 1, "bin"}, {"sein", 0, 5, "seid"}, {"sein", 1, 3, "sei"}, {"sein", 2, 2, "warst"},
+        {"sein", 3, 1, "wäre"}, {"sein", 10, 1, "bin gewesen"}, {"sein", 8, 2, "sei"},
+        {"haben", 0, 2, "hast"}, {"haben", 0, 3, "hat"}, {"haben", 2, 1, "hatte"}, {"haben", 3, 3, "hätte"},
+        {"haben", 10, 3, "hat gehabt"}, {"werden", 0, 3, "wird"}, {"werden", 2, 1, "wurde"},
+        {"werden", 3, 2, "würdest"}, {"werden", 10, 1, "bin geworden"},
+        {"machen", 10, 1, "habe gemacht"}, {"machen", 11, 2, "habest gemacht"},
+        {"machen", 12, 4, "hatten gemacht"}, {"machen", 13, 3, "hätte gemacht"},
+        {"machen", 15, 1, "werde gemacht haben"}, {"machen", 17, 5, "würdet gemacht haben"},
+        {"machen", 30, 1, "gemacht haben"},
+        {"kommen", 0, 3, "kommt"}, {"kommen", 2, 1, "kam"}, {"kommen", 3, 1, "käme"},
+        {"kommen", 10, 1, "bin gekommen"}, {"kommen", 12, 2, "warst gekommen"},
+        {"kommen", 13, 3, "wäre gekommen"}, {"kommen", 15, 3, "wird gekommen sein"},
+        {"kommen", 17, 1, "würde gekommen sein"}, {"kommen", 30, 1, "gekommen sein"},
+        {"gehen", 2, 1, "ging"}, {"gehen", 22, 1, "gegangen"}, {"gehen", 10, 4, "sind gegangen"},
+        {"geben", 0, 2, "gibst"}, {"geben", 2, 5, "gabt"}, {"geben", 8, 2, "gib"}, {"geben", 22, 1, "gegeben"},
+        {"zurückgeben", 22, 1, "zurückgegeben"}, {"zurückgeben", 0, 3, "gibt zurück"},
+        {"sprechen", 0, 3, "spricht"}, {"sprechen", 2, 2, "sprachst"}, {"sprechen", 8, 2, "sprich"},
+        {"sprechen", 22, 1, "gesprochen"}, {"nehmen", 0, 2, "nimmst"}, {"nehmen", 22, 1, "genommen"},
+        {"sehen", 0, 3, "sieht"}, {"sehen", 8, 2, "sieh"}, {"lesen", 0, 2, "liest"}, {"essen", 0, 3, "ißt"},
+        {"essen", 22, 1, "gegessen"}, {"vergessen", 22, 1, "vergessen"}, {"fahren", 0, 2, "fährst"},
+        {"fahren", 2, 3, "fuhr"}, {"fahren", 10, 1, "bin gefahren"}, {"tragen", 3, 1, "trüge"},
+        {"halten", 0, 3, "hält"}, {"halten", 2, 2, "hielt(e)st"}, {"lassen", 0, 3, "läßt"},
+        {"laufen", 0, 3, "läuft"}, {"laufen", 2, 1, "lief"}, {"rufen", 22, 1, "gerufen"},
+        {"schreiben", 2, 1, "schrieb"}, {"schreiben", 22, 1, "geschrieben"}, {"bleiben", 10, 1, "bin geblieben"},
+        {"finden", 2, 5, "fandet"}, {"finden", 22, 1, "gefunden"}, {"trinken", 3, 1, "tränke"},
+        {"beginnen", 22, 1, "begonnen"}, {"schwimmen", 10, 3, "ist geschwommen"},
+        {"ziehen", 2, 1, "zog"}, {"ziehen", 22, 1, "gezogen"}, {"schließen", 2, 1, "schloß"},
+        {"schließen", 2, 4, "schlossen"}, {"schließen", 22, 1, "geschlossen"}, {"fliegen", 3, 1, "flöge"},
+        {"helfen", 0, 3, "hilft"}, {"helfen", 22, 1, "geholfen"}, {"sterben", 10, 3, "ist gestorben"},
+        {"treffen", 2, 1, "traf"}, {"treffen", 22, 1, "getroffen"}, {"sitzen", 2, 1, "saß"},
+        {"sitzen", 22, 1, "gesessen"}, {"liegen", 22, 1, "gelegen"}, {"stehen", 2, 1, "stand"},
+        {"stehen", 22, 1, "gestanden"}, {"verstehen", 22, 1, "verstanden"}, {"tun", 0, 4, "tun"},
+        {"tun", 1, 4, "tun"}, {"tun", 2, 1, "tat"}, {"tun", 22, 1, "getan"}, {"wissen", 0, 1, "weiß"},
+        {"wissen", 2, 1, "wußte"}, {"wissen", 3, 1, "wüßte"}, {"wissen", 22, 1, "gewußt"},
+        // mixed and modal verbs
+        {"bringen", 2, 1, "brachte"}, {"bringen", 3, 1, "brächte"}, {"bringen", 22, 1, "gebracht"},
+        {"denken", 2, 3, "dachte"}, {"kennen", 2, 1, "kannte"}, {"kennen", 22, 1, "gekannt"},
+        {"nennen", 3, 1, "nennte"}, {"rennen", 10, 1, "bin gerannt"},
+        {"können", 0, 1, "kann"}, {"können", 0, 2, "kannst"}, {"können", 2, 1, "konnte"},
+        {"können", 3, 1, "könnte"}, {"müssen", 0, 3, "muß"}, {"müssen", 3, 1, "müßte"},
+        {"dürfen", 0, 1, "darf"}, {"dürfen", 3, 1, "dürfte"}, {"mögen", 0, 1, "mag"},
+        {"mögen", 3, 1, "möchte"}, {"wollen", 0, 3, "will"}, {"sollen", 2, 1, "sollte"},
+        {"können", 10, 1, "habe gekonnt"},
+        // prefix verbs
+        {"aufstehen", 0, 1, "stehe auf"}, {"aufstehen", 2, 1, "stand auf"}, {"aufstehen", 10, 1, "bin aufgestanden"},
+        {"aufstehen", 8, 2, "stehe auf;steh auf"}, {"anfangen", 0, 3, "fängt an"}, {"anfangen", 22, 1, "angefangen"},
+        {"einladen", 0, 3, "lädt ein"}, {"einladen", 22, 1, "eingeladen"}, {"ankommen", 10, 1, "bin angekommen"},
+        {"mitbringen", 22, 1, "mitgebracht"}, {"vorstellen", 0, 1, "stelle vor"}, {"fernsehen", 0, 3, "sieht fern"},
+        {"bekommen", 10, 1, "habe bekommen"}, {"verlieren", 22, 1, "verloren"}, {"erzählen", 22, 1, "erzählt"},
+        {"gehören", 22, 1, "gehört"}, {"empfehlen", 22, 1, "empfohlen"}, {"übernehmen", 22, 1, "übernommen"},
+        {"übernehmen", 0, 1, "übernehme"}, {"wiederholen", 22, 1, "wiederholt"}, {"beitragen", 0, 1, "trage bei"},
+        {"umsteigen", 10, 1, "bin umgestiegen"}, {"aufbewahren", 22, 1, "aufbewahrt"},
+        {"umbauen", 22, 1, "umbaut;umgebaut"}, {"antworten", 0, 1, "antworte"}, {"antworten", 22, 1, "geantwortet"},
+        {"beten", 22, 1, "gebetet"}, {"beißen", 22, 1, "gebissen"}, {"reinigen", 0, 3, "reinigt"},
+        // weak classes
+        {"arbeiten", 0, 3, "arbeitet"}, {"arbeiten", 2, 1, "arbeitete"}, {"öffnen", 0, 2, "öffnest"},
+        {"sammeln", 0, 1, "sammle"}, {"sammeln", 0, 4, "sammeln"}, {"wandern", 0, 1, "wandere;wandre"},
+        {"wandern", 10, 1, "bin gewandert"}, {"studieren", 10, 1, "habe studiert"}, {"reisen", 0, 2, "reist"},
+        {"passen", 0, 3, "paßt"}, {"tanzen", 2, 1, "tanzte"},
+        {"sich waschen", 0, 1, "wasche"}, {"sich waschen", 20, 1, "sich waschen"},
+        {"Machen", 20, 1, "machen"}, {"machen", 21, 1, "machend"},
+    };
+    for (const Real& c : cases) EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << " " << c.Person;
+}
+
+TEST_F(GermanInflect, TensesOutsideTheTreeAreEmpty) {
+    for (int tense : {4, 6, 9, 14, 16, 18, 19, 23, 24, 29, 32, 33, 100, 244, 245})
+        EXPECT_EQ(Taivuta::Inflect(22, static_cast<uint16_t>(tense), "machen", 0), "") << tense;
+    // The imperative has only the second person singular.
+    EXPECT_EQ(Taivuta::Inflect(22, 8, "machen", 0), "/mache/////");
+}
+
+TEST_F(GermanInflect, Pronouns) {
+    EXPECT_EQ(Taivuta::Inflect(22, 0, "machen", 1), "ich/du/er/wir/ihr/sie;Sie/");
+    EXPECT_EQ(Taivuta::Inflect(22, 10, "sich waschen", 1), "ich/du/er/wir/ihr/sie;Sie/");
+}
+
+// Every lexicon verb gives every tense of the German tree, and no form is cut.
+TEST_F(GermanInflect, EveryLexiconVerbEveryTense) {
+    TextRules::ResetCutCount();
+    const int n = VerbLexicon::VerbCount(22);
+    ASSERT_GE(n, 200);
+    for (int i = 1; i <= n; ++i) {
+        const std::string verb = VerbLexicon::VerbAt(22, i);
+        const bool impersonal = TextRules::RuleCodeNumber("I", VerbLexicon::ClassRules(22, Prepare(verb).VerbClass)) >= 0;
+        for (int tense : {0, 1, 2, 3, 5, 7, 10, 11, 12, 13, 15, 17}) {
+            const std::string forms = Taivuta::Inflect(22, static_cast<uint16_t>(tense), verb, 0);
+            ASSERT_EQ(TextRules::CountFields(forms), 6) << verb << " " << tense;
+            for (int p = 1; p <= 6; ++p) {
+                const std::string f = TextRules::NthField(forms, p);
+                EXPECT_FALSE(f.empty()) << verb << " " << tense << " " << p;
+                if (!impersonal) {
+                    EXPECT_NE(f[0], '_') << verb << " " << tense << " " << p;
+                }
+            }
+        }
+        for (int tense : {20, 21, 22, 30})
+            EXPECT_EQ(TextRules::CountFields(Taivuta::Inflect(22, static_cast<uint16_t>(tense), verb, 0)), 1)
+                << verb << " " << tense;
+    }
+    EXPECT_EQ(TextRules::CutCount(), 0u);
+}
+
+} // namespace
