@@ -1,5 +1,11 @@
 // The automation object: the member frame of every Iverb member, in portable C++.
 // The COM server and the command-line client both call these members.
+//
+// Every member, and the construction and destruction of an object, runs under one engine-wide
+// mutex, so objects used from several threads give the results of the same calls made one after
+// another. Nothing may call a member from inside the engine (the mutex is not recursive).
+// A language id outside 0..255 gives the empty result in every member: the empty text, a count,
+// class or footnote of 0, false.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,8 +49,24 @@ public:
     TMemberStatus GetInflection(std::u16string_view verb, int32_t langid, int32_t tenseid,
                                 int32_t personid, std::u16string& value);
 
+    // The lexicon file that the first live object opens; empty: the module directory's
+    // "verb.db". Takes effect when no object is alive (the CLI's --db, tests).
+    static void SetDatabaseFile(const std::string& path);
+
 private:
+    // The work of the members, called with the engine lock held. Language ids are checked
+    // by the members: 0..255 only.
+    std::u16string InflectToWide(const std::string& verb, int32_t language, int32_t person,
+                                 int32_t tense);
+    std::u16string PronounsToWide(const std::string& verb, int32_t language, int32_t person,
+                                  int32_t tense);
+    std::string InflectToText(const std::string& verb, int32_t language, int32_t person,
+                              int32_t tense, uint8_t pronouns = 0);
+    std::string VerbsOfSameType(int32_t language, int32_t verbClass, int32_t count);
+    std::string Infinitives(const std::string& word, int32_t language);
+
     std::string DatabasePath;
     int32_t DatabaseState = -1;
     bool MorphologyReady = false;
+    bool Counted = false; // this object is in the live-instance count
 };

@@ -1,0 +1,278 @@
+#include "core/automation/tverb.h"
+
+#include <exception>
+#include <mutex>
+
+#include "core/deconjugate.h"
+#include "core/lexicon.h"
+#include "core/options.h"
+#include "core/taivuta.h"
+#include "core/tense_names.h"
+#include "core/text_rules.h"
+#include "core/translations.h"
+#include "core/wide_output.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Held for the whole body of every member and around construction and destruction: the
+// lexicon, the morphology client, the options and the work buffers are engine-wide.
+constinit std::mutex EngineLock;
+// Live objects; the first opens the lexicon and creates the morphology client, the last
+// closes and frees them. Guarded by EngineLock.
+int32_t LiveInstances = 0;
+std::string DatabaseFile; // guarded by EngineLock
+
+// Runs the work of a member under the engine lock; an exception becomes the error result.
+template <class Work>
+TMemberStatus Guarded(Work&& work) noexcept {
+    try {
+        std::lock_guard<std::mutex> guard(EngineLock);
+        work();
+        return {};
+    } catch (const std::exception& e) {
+        return {false, e.what()};
+    } catch (...) {
+        return {false, "unexpected failure"};
+    }
+}
+
+// One rule for every member: the engine's language ids are bytes, and an id that does not fit
+// one names no language (it is not cut to its low byte).
+bool IsLanguageId(int32_t langid) { return langid >= 0 && langid <= 255; }
+
+std::string Ansi(std::u16string_view text) { return Platform::AnsiFromWide(text); }
+
+} // namespace
+
+Tverb::Tverb() {
+    // Nothing escapes construction: a lexicon that cannot be opened leaves DatabaseState at -1,
+    // a client that cannot be created leaves MorphologyReady false.
+    try {
+        std::lock_guard<std::mutex> guard(EngineLock);
+        ++LiveInstances;
+        Counted = true;
+        DatabasePath =
+            DatabaseFile.empty() ? Platform::ModuleDirectory() + "verb.db" : DatabaseFile;
+        if (!VerbLexicon::IsOpen()) {
+            try {
+                VerbLexicon::OpenDatabase(DatabasePath);
+            } catch (...) {
+            }
+        }
+        DatabaseState = VerbLexicon::IsOpen() ? 0 : -1;
+        if (!deparadigmer_unit::MorphologyClient) {
+            try {
+                deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+            } catch (...) {
+            }
+        }
+        MorphologyReady = deparadigmer_unit::MorphologyClient != nullptr;
+    } catch (...) {
+    }
+}
+
+Tverb::~Tverb() {
+    try {
+        std::lock_guard<std::mutex> guard(EngineLock);
+        if (Counted && --LiveInstances == 0) {
+            deparadigmer_unit::MorphologyClient.reset();
+            VerbLexicon::CloseDatabase();
+        }
+    } catch (...) {
+    }
+}
+
+void Tverb::SetDatabaseFile(const std::string& path) {
+    std::lock_guard<std::mutex> guard(EngineLock);
+    DatabaseFile = path;
+}
+
+// Inner methods (engine lock held).
+
+std::string Tverb::InflectToText(const std::string& verb, int32_t language, int32_t person,
+                                 int32_t tense, uint8_t pronouns) {
+    std::string forms = Taivuta::Inflect(static_cast<uint8_t>(language),
+                                         static_cast<uint16_t>(tense), verb, pronouns);
+    if (person > 0) forms = TextRules::NthField(forms, person);
+    return forms;
+}
+
+std::u16string Tverb::InflectToWide(const std::string& verb, int32_t language, int32_t person,
+                                    int32_t tense) {
+    return WideOutput::ToWideForLanguage(language, InflectToText(verb, language, person, tense));
+}
+
+std::u16string Tverb::PronounsToWide(const std::string& verb, int32_t language, int32_t person,
+                                     int32_t tense) {
+    return WideOutput::ToWideForLanguage(language,
+                                         InflectToText(verb, language, person, tense, 1));
+}
+
+std::string Tverb::VerbsOfSameType(int32_t language, int32_t verbClass, int32_t count) {
+    // A 32-bit counter up to the verb count: it ends for every lexicon, and a negative
+    // count reads nothing.
+    const int32_t n = VerbLexicon::VerbCount(language);
+    std::string result;
+    int32_t found = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t c = VerbLexicon::VerbClassAt(language, i);
+        if ((c < 0 ? -static_cast<int64_t>(c) : c) == verbClass) {
+            std::string rules;
+            int32_t stored = 0;
+            const std::string verb = VerbLexicon::ReadVerb(language, i, rules, stored);
+            if (verb.empty()) break; // the record cannot be read
+            result += verb;
+            result += ';';
+            ++found;
+        }
+        if (count > 0 && found >= count) break;
+    }
+    if (!result.empty()) result.pop_back();
+    return result;
+}
+
+std::string Tverb::Infinitives(const std::string& word, int32_t language) {
+    if (!MorphologyReady || !deparadigmer_unit::MorphologyClient) return {};
+    TCandidateList list;
+    deparadigmer_unit::Deconjugate(language, word, list);
+    return list.Text();
+}
+
+// Members, in interface order.
+
+TMemberStatus Tverb::GetInflectionW(std::u16string_view verb, int32_t langid, int32_t tenseid,
+                                    int32_t personid, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = InflectToWide(Ansi(WideOutput::FromWideForLanguage(langid, verb)), langid,
+                              personid, tenseid);
+    });
+}
+
+TMemberStatus Tverb::GetInfinitive(std::u16string_view inflected, int32_t langid,
+                                   std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = Platform::WideFromAnsi(Infinitives(Ansi(inflected), langid));
+    });
+}
+
+TMemberStatus Tverb::VerbExists(std::u16string_view verb, int32_t langid, bool& value) {
+    return Guarded([&] {
+        const bool exists = IsLanguageId(langid) && VerbLexicon::VerbExists(langid, Ansi(verb));
+        value = exists;
+    });
+}
+
+TMemberStatus Tverb::GetVerbType(std::u16string_view verb, int32_t langid, int32_t& value) {
+    return Guarded([&] {
+        const int32_t verbClass =
+            IsLanguageId(langid) ? Taivuta::VerbClassOf(static_cast<uint8_t>(langid), Ansi(verb))
+                                 : 0;
+        value = verbClass;
+    });
+}
+
+TMemberStatus Tverb::GetPronoun(std::u16string_view verb, int32_t langid, int32_t tenseid,
+                                int32_t personid, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = PronounsToWide(Ansi(WideOutput::FromWideForLanguage(langid, verb)), langid,
+                               personid, tenseid);
+    });
+}
+
+TMemberStatus Tverb::GetVerbsofsametype(int32_t langid, int32_t typeid_, int32_t count,
+                                        std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = Platform::WideFromAnsi(VerbsOfSameType(langid, typeid_, count));
+    });
+}
+
+TMemberStatus Tverb::GetFootnote(std::u16string_view verb, int32_t langid, int32_t& value) {
+    return Guarded([&] {
+        const int32_t footnote =
+            IsLanguageId(langid)
+                ? Taivuta::VerbFootnote(static_cast<uint8_t>(langid), Ansi(verb))
+                : 0;
+        value = footnote;
+    });
+}
+
+TMemberStatus Tverb::SetOption(std::string_view member, int32_t value) {
+    return Guarded([&] {
+        const Options::TOptionMember* option = Options::Find(member);
+        if (option == nullptr)
+            throw std::runtime_error("no option member named " + std::string(member));
+        Options::Set(*option, value);
+    });
+}
+
+TMemberStatus Tverb::GetVerbCount(int32_t langid, int32_t& value) {
+    return Guarded([&] {
+        const int32_t count = IsLanguageId(langid) ? VerbLexicon::VerbCount(langid) : 0;
+        value = count;
+    });
+}
+
+TMemberStatus Tverb::GetVerb(int32_t langid, int32_t id, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = Platform::WideFromAnsi(VerbLexicon::VerbAt(langid, static_cast<uint16_t>(id)));
+    });
+}
+
+TMemberStatus Tverb::GetLanguageName(int32_t langid, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = Platform::WideFromAnsi(VerbLexicon::LanguageName(langid));
+    });
+}
+
+TMemberStatus Tverb::GetTranslation(int32_t langid, int32_t langId2, std::u16string_view verb,
+                                    std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid) || !IsLanguageId(langId2)) return;
+        TTranslationReader reader(Platform::ModuleDirectory());
+        if (!reader.FilesExist) return;
+        value = Platform::WideFromAnsi(reader.Lookup(langid, langId2, Ansi(verb), 0));
+    });
+}
+
+TMemberStatus Tverb::DataBaseisopen(bool& value) {
+    // The module-wide state: an object created while verb.db was missing sees it once a
+    // later object has opened it.
+    return Guarded([&] { value = VerbLexicon::IsOpen(); });
+}
+
+TMemberStatus Tverb::GetTenseNames(int32_t langid, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        std::string tree;
+        TTenseNames().GetTenseTree(langid, tree);
+        value = Platform::WideFromAnsi(tree);
+    });
+}
+
+TMemberStatus Tverb::MorphologyExists(bool& value) {
+    return Guarded([&] { value = MorphologyReady; });
+}
+
+TMemberStatus Tverb::GetInflection(std::u16string_view verb, int32_t langid, int32_t tenseid,
+                                   int32_t personid, std::u16string& value) {
+    value.clear();
+    return Guarded([&] {
+        if (!IsLanguageId(langid)) return;
+        value = Platform::WideFromAnsi(InflectToText(Ansi(verb), langid, personid, tenseid));
+    });
+}
