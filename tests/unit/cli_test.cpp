@@ -1,0 +1,121 @@
+// The command-line client as a user runs it: arguments, exit status and UTF-8 output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/unit/tverb_fixture.h"
+
+namespace {
+
+struct Result {
+    int Status = -1;
+    std::string Out;
+};
+
+class CliTest : public LexiconFixture {
+protected:
+    // Runs the client with the given arguments (already quoted for the shell).
+    Result Run(const std::string& arguments, const std::string& input = "") {
+        std::string command = std::string(PARADIGMER_BIN_DIR) + "/paradigmer " + arguments;
+        if (!input.empty()) {
+            const auto file = Folder / "input.txt";
+            std::ofstream(file, std::ios::binary) << input;
+            command += " < '" + file.string() + "'";
+        }
+        command += " 2>/dev/null";
+        Result r;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return r;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            r.Out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    std::string Db() const { return "--db '" + LexiconPath() + "' "; }
+};
+
+TEST_F(CliTest, WrongArgumentsGiveExitStatusTwo) {
+    WriteLexicon();
+    const char* wrong[] = {"",
+                           "nonsense",
+                           "count",
+                           "count 1 2",
+                           "inflect hablar x 0",
+                           "inflect hablar 1",
+                           "verbs 1",
+                           "--db",
+                           "--frobnicate count 1",
+                           "--opt optNoSuch=1 count 1",
+                           "--opt optLEsp_pronoun=yes count 1",
+                           "--opt =1 count 1",
+                           "batch extra"};
+    for (const char* arguments : wrong)
+        EXPECT_EQ(Run(Db() + arguments).Status, 2) << arguments;
+}
+
+TEST_F(CliTest, HelpListsEveryCommand) {
+    const Result r = Run("--help");
+    EXPECT_EQ(r.Status, 0);
+    for (const char* command : {"inflect VERB LANG TENSE [PERSON]", "pronoun VERB LANG TENSE",
+                                "exists VERB LANG", "type VERB LANG", "footnote VERB LANG",
+                                "verbs LANG TYPE [COUNT]", "count LANG", "verb LANG ID",
+                                "language LANG", "translate LANG LANG2 VERB", "tenses LANG",
+                                "infinitive FORM LANG", "table VERB LANG", "batch", "--db FILE",
+                                "--opt NAME=VALUE"})
+        EXPECT_NE(r.Out.find(command), std::string::npos) << command;
+}
+
+TEST_F(CliTest, LexiconCommands) {
+    WriteLexicon();
+    const std::pair<const char*, const char*> cases[] = {
+        {"count 1", "6\n"},
+        {"verb 1 2", "beber\n"},
+        {"verbs 1 1 3", "amar;cantar;dar\n"},
+        {"verbs 1 1", "amar;cantar;dar;hablar\n"},
+        {"exists vivir 1", "true\n"},
+        {"exists vivar 1", "false\n"},
+        {"language 1", "Espa\xC3\xB1ol\n"},       // UTF-8
+        {"language 3", "Fran\xC3\xA7" "ais\n"},
+        {"tenses 19", "\n"},
+        {"count 300", "0\n"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Result r = Run(Db() + arguments);
+        EXPECT_EQ(r.Status, 0) << arguments;
+        EXPECT_EQ(r.Out, expected) << arguments;
+    }
+}
+
+TEST_F(CliTest, BatchAnswersEveryLineInOrder) {
+    WriteLexicon();
+    const Result r = Run(Db() + "batch", "amar\t1\t0\t0\nnot a request\nx\t300\t0\t1\r\nx\t1\t0\n");
+    EXPECT_EQ(r.Status, 1); // malformed lines are reported
+    int lines = 0;
+    for (char c : r.Out) lines += c == '\n';
+    EXPECT_EQ(lines, 4);
+}
+
+TEST_F(CliTest, TableFollowsTheTenseTree) {
+    WriteLexicon();
+    const Result r = Run(Db() + "table amar 1");
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out.rfind("amar (Espa\xC3\xB1ol)\nNominal forms\n  20: ", 0), 0u) << r.Out;
+    // Headings and their children at their depth.
+    EXPECT_NE(r.Out.find("\nIndicative\n  Present\n    0: "), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\nSubjunctive\n  Present\n    1: "), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\nConditional\n  7: "), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\nImperative\n  8: "), std::string::npos) << r.Out;
+}
+
+TEST_F(CliTest, MissingLexiconIsNoCrash) {
+    const Result r = Run(Db() + "count 1");
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out, "0\n");
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+// paradigmer: the command-line client over the automation object.
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/automation/tverb.h"
+#include "platform/platform.h"
+#include "tools/paradigmer/utf8.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: paradigmer [--db FILE] [--opt NAME=VALUE]... COMMAND\n"
+    "\n"
+    "commands (LANG is a language id; output is UTF-8):\n"
+    "  inflect VERB LANG TENSE [PERSON]  the forms of a tense, or of one person\n"
+    "  pronoun VERB LANG TENSE [PERSON]  the pronouns that go with those forms\n"
+    "  exists VERB LANG                  whether the lexicon lists the verb\n"
+    "  type VERB LANG                    the verb's class\n"
+    "  footnote VERB LANG                the verb's footnote number\n"
+    "  verbs LANG TYPE [COUNT]           the verbs of a class (all when COUNT is 0)\n"
+    "  count LANG                        the number of verbs of the language\n"
+    "  verb LANG ID                      verb ID of the language, from 1\n"
+    "  language LANG                     the language's name\n"
+    "  translate LANG LANG2 VERB         the verb's translation into LANG2\n"
+    "  tenses LANG                       the language's tense tree\n"
+    "  infinitive FORM LANG              the candidate infinitives of an inflected form\n"
+    "  table VERB LANG                   the whole paradigm by the language's tense tree\n"
+    "  batch                             reads VERB<TAB>LANG<TAB>TENSE<TAB>PERSON lines from\n"
+    "                                    standard input, writes each inflection on one line\n"
+    "\n"
+    "options:\n"
+    "  --db FILE          the lexicon (default: verb.db beside the executable); translations\n"
+    "                     are read from the same folder\n"
+    "  --opt NAME=VALUE   sets an option member, as optLEsp_pronoun=1\n"
+    "  --help             this text\n";
+
+struct UsageError {
+    std::string Message;
+};
+
+int32_t ParseNumber(std::string_view text, std::string_view what) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw UsageError{std::string(what) + " must be a number: '" + std::string(text) + "'"};
+    return value;
+}
+
+void Check(const TMemberStatus& status) {
+    if (!status.Ok) throw std::runtime_error(status.Message);
+}
+
+void PrintLine(std::u16string_view text) {
+    std::string out = Utf8::FromWide(text);
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// The "/"-ended items of a form list; a tail without "/" counts as an item too.
+std::vector<std::u16string_view> Items(std::u16string_view list) {
+    std::vector<std::u16string_view> items;
+    while (!list.empty()) {
+        const auto slash = list.find(u'/');
+        items.push_back(list.substr(0, slash));
+        if (slash == std::u16string_view::npos) break;
+        list.remove_prefix(slash + 1);
+    }
+    return items;
+}
+
+// One node of a tense tree: its depth, caption and tense ids (empty positions dropped).
+struct TreeNode {
+    int Level = 0;
+    std::u16string_view Caption;
+    std::vector<int32_t> Ids;
+};
+
+std::vector<TreeNode> ParseTree(std::u16string_view tree) {
+    std::vector<TreeNode> nodes;
+    int level = 0;
+    for (std::u16string_view node : Items(tree)) {
+        while (!node.empty() && (node.front() == u'+' || node.front() == u'-')) {
+            level += node.front() == u'+' ? 1 : -1;
+            node.remove_prefix(1);
+        }
+        if (level < 0) level = 0;
+        TreeNode n;
+        n.Level = level;
+        const auto open = node.find(u'(');
+        n.Caption = node.substr(0, open);
+        while (!n.Caption.empty() && n.Caption.back() == u' ') n.Caption.remove_suffix(1);
+        if (open != std::u16string_view::npos) {
+            std::u16string_view ids = node.substr(open + 1);
+            if (const auto close = ids.find(u')'); close != std::u16string_view::npos)
+                ids = ids.substr(0, close);
+            // Decimal ids separated by "|"; an empty position names no form.
+            int32_t id = 0;
+            int digits = 0;
+            for (std::size_t k = 0; k <= ids.size(); ++k) {
+                if (k == ids.size() || ids[k] == u'|') {
+                    if (digits > 0) n.Ids.push_back(id);
+                    id = 0;
+                    digits = 0;
+                } else if (ids[k] >= u'0' && ids[k] <= u'9' && digits < 9) {
+                    id = id * 10 + (ids[k] - u'0');
+                    ++digits;
+                }
+            }
+        }
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+void PrintTable(Tverb& verb, const std::u16string& infinitive, int32_t language) {
+    std::u16string name, tree;
+    Check(verb.GetLanguageName(language, name));
+    Check(verb.GetTenseNames(language, tree));
+    std::string out = Utf8::FromWide(infinitive);
+    if (!name.empty()) out += " (" + Utf8::FromWide(name) + ")";
+    out += '\n';
+
+    std::u16string forms, pronouns;
+    for (const TreeNode& node : ParseTree(tree)) {
+        const std::string indent(static_cast<std::size_t>(node.Level) * 2, ' ');
+        out += indent;
+        Utf8::AppendFromWide(node.Caption, out);
+        out += '\n';
+        for (int32_t id : node.Ids) {
+            Check(verb.GetInflectionW(infinitive, language, id, 0, forms));
+            Check(verb.GetPronoun(infinitive, language, id, 0, pronouns));
+            const auto formItems = Items(forms);
+            const auto pronounItems = Items(pronouns);
+            const std::string label = std::to_string(id) + ":";
+            const std::string pad = indent + "  " + std::string(label.size() + 1, ' ');
+            out += indent + "  " + label + " ";
+            if (formItems.empty()) out += "-\n";
+            for (std::size_t p = 0; p < formItems.size(); ++p) {
+                if (p > 0) out += pad;
+                if (p < pronounItems.size() && !pronounItems[p].empty()) {
+                    Utf8::AppendFromWide(pronounItems[p], out);
+                    out += ' ';
+                }
+                Utf8::AppendFromWide(formItems[p], out);
+                out += '\n';
+            }
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Each input line gives one output line, so that answers stay aligned with their requests;
+// a malformed line gives an empty line and a message on standard error.
+int RunBatch(Tverb& verb) {
+    std::ios::sync_with_stdio(false);
+    std::string line, out;
+    std::u16string value;
+    int status = 0;
+    uint64_t number = 0;
+    while (std::getline(std::cin, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string_view fields[4];
+        std::string_view rest = line;
+        int n = 0;
+        for (; n < 4; ++n) {
+            const auto tab = rest.find('\t');
+            fields[n] = rest.substr(0, tab);
+            if (tab == std::string_view::npos) { ++n; rest = {}; break; }
+            rest.remove_prefix(tab + 1);
+        }
+        try {
+            if (n != 4 || !rest.empty())
+                throw UsageError{"expected VERB<TAB>LANG<TAB>TENSE<TAB>PERSON"};
+            Check(verb.GetInflectionW(Utf8::ToWide(fields[0]), ParseNumber(fields[1], "LANG"),
+                                      ParseNumber(fields[2], "TENSE"),
+                                      ParseNumber(fields[3], "PERSON"), value));
+            Utf8::AppendFromWide(value, out);
+        } catch (const UsageError& e) {
+            std::cerr << "paradigmer: line " << number << ": " << e.Message << '\n';
+            status = 1;
+        } catch (const std::exception& e) {
+            std::cerr << "paradigmer: line " << number << ": " << e.what() << '\n';
+            status = 1;
+        }
+        out += '\n';
+        if (out.size() >= (1u << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return status;
+}
+
+std::string DirectoryOf(const std::string& file) {
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? "./" : file.substr(0, slash + 1);
+}
+
+int Run(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::size_t i = 0;
+    std::optional<std::string> database;
+    std::vector<std::pair<std::string, int32_t>> options;
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        const std::string_view flag = args[i];
+        if (flag == "--help") {
+            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            return 0;
+        }
+        if (flag != "--db" && flag != "--opt") throw UsageError{"unknown option " + std::string(flag)};
+        if (i + 1 >= args.size()) throw UsageError{std::string(flag) + " needs a value"};
+        const std::string_view value = args[++i];
+        if (flag == "--db") {
+            database = std::string(value);
+            continue;
+        }
+        const auto eq = value.find('=');
+        if (eq == std::string_view::npos || eq == 0) throw UsageError{"--opt needs NAME=VALUE"};
+        options.emplace_back(std::string(value.substr(0, eq)),
+                             ParseNumber(value.substr(eq + 1), "an option value"));
+    }
+    if (i >= args.size()) throw UsageError{"no command"};
+    const std::string_view command = args[i++];
+    const std::vector<std::string_view> rest(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    auto arity = [&](std::size_t least, std::size_t most) {
+        if (rest.size() < least || rest.size() > most)
+            throw UsageError{"wrong number of arguments for " + std::string(command)};
+    };
+    auto text = [&](std::size_t k) { return Utf8::ToWide(rest[k]); };
+    auto number = [&](std::size_t k, std::string_view what) { return ParseNumber(rest[k], what); };
+
+    static constexpr std::string_view kCommands[] = {
+        "inflect", "pronoun", "exists", "type",      "footnote", "verbs",  "count",
+        "verb",    "language", "translate", "tenses", "infinitive", "table", "batch"};
+    bool known = false;
+    for (std::string_view c : kCommands) known = known || c == command;
+    if (!known) throw UsageError{"unknown command " + std::string(command)};
+    // Check the arguments before anything is opened.
+    if (command == "inflect" || command == "pronoun") {
+        arity(3, 4);
+        number(1, "LANG"), number(2, "TENSE");
+        if (rest.size() == 4) number(3, "PERSON");
+    } else if (command == "exists" || command == "type" || command == "footnote" ||
+               command == "table") {
+        arity(2, 2), number(1, "LANG");
+    } else if (command == "verbs") {
+        arity(2, 3), number(0, "LANG"), number(1, "TYPE");
+        if (rest.size() == 3) number(2, "COUNT");
+    } else if (command == "count" || command == "language" || command == "tenses") {
+        arity(1, 1), number(0, "LANG");
+    } else if (command == "verb") {
+        arity(2, 2), number(0, "LANG"), number(1, "ID");
+    } else if (command == "translate") {
+        arity(3, 3), number(0, "LANG"), number(1, "LANG2");
+    } else if (command == "infinitive") {
+        arity(2, 2), number(1, "LANG");
+    } else {
+        arity(0, 0);
+    }
+
+    if (database) {
+        Tverb::SetDatabaseFile(*database);
+        Platform::SetModuleDirectory(DirectoryOf(*database));
+    }
+    Tverb verb;
+    bool open = false;
+    Check(verb.DataBaseisopen(open));
+    if (!open)
+        std::cerr << "paradigmer: cannot open the lexicon "
+                  << (database ? *database : Platform::ModuleDirectory() + "verb.db") << '\n';
+    for (const auto& [name, value] : options) {
+        if (!verb.SetOption(name, value).Ok) throw UsageError{"unknown option member " + name};
+    }
+
+    std::u16string out;
+    bool flag = false;
+    int32_t integer = 0;
+    if (command == "inflect" || command == "pronoun") {
+        const int32_t person = rest.size() == 4 ? number(3, "PERSON") : 0;
+        auto member = command == "inflect" ? &Tverb::GetInflectionW : &Tverb::GetPronoun;
+        Check((verb.*member)(text(0), number(1, "LANG"), number(2, "TENSE"), person, out));
+        PrintLine(out);
+    } else if (command == "exists") {
+        Check(verb.VerbExists(text(0), number(1, "LANG"), flag));
+        PrintLine(flag ? u"true" : u"false");
+    } else if (command == "type" || command == "footnote") {
+        auto member = command == "type" ? &Tverb::GetVerbType : &Tverb::GetFootnote;
+        Check((verb.*member)(text(0), number(1, "LANG"), integer));
+        std::printf("%d\n", integer);
+    } else if (command == "verbs") {
+        const int32_t count = rest.size() == 3 ? number(2, "COUNT") : 0;
+        Check(verb.GetVerbsofsametype(number(0, "LANG"), number(1, "TYPE"), count, out));
+        PrintLine(out);
+    } else if (command == "count") {
+        Check(verb.GetVerbCount(number(0, "LANG"), integer));
+        std::printf("%d\n", integer);
+    } else if (command == "verb") {
+        Check(verb.GetVerb(number(0, "LANG"), number(1, "ID"), out));
+        PrintLine(out);
+    } else if (command == "language") {
+        Check(verb.GetLanguageName(number(0, "LANG"), out));
+        PrintLine(out);
+    } else if (command == "translate") {
+        Check(verb.GetTranslation(number(0, "LANG"), number(1, "LANG2"), text(2), out));
+        PrintLine(out);
+    } else if (command == "tenses") {
+        Check(verb.GetTenseNames(number(0, "LANG"), out));
+        PrintLine(out);
+    } else if (command == "infinitive") {
+        Check(verb.GetInfinitive(text(0), number(1, "LANG"), out));
+        // One candidate per line.
+        std::u16string lines;
+        for (char16_t c : out)
+            if (c != u'\r') lines += c;
+        const std::string utf8 = Utf8::FromWide(lines);
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    } else if (command == "table") {
+        PrintTable(verb, text(0), number(1, "LANG"));
+    } else {
+        return RunBatch(verb);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "paradigmer: %s\n\n%s", e.Message.c_str(), kUsage.data());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "paradigmer: %s\n", e.what());
+        return 1;
+    }
+}
