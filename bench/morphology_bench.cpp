@@ -58,4 +58,23 @@ void BM_AnalyseWord(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseWord)->Arg(1)->Arg(3)->Arg(22)->Arg(31)->Unit(benchmark::kMicrosecond);
 
+// Words of no lexicon verb: every ending of the word is looked up and the guesses ranked.
+void BM_GuessWord(benchmark::State& state) {
+    const auto language = static_cast<int32_t>(state.range(0));
+    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
+        state.SkipWithError("no verbs of this language in verb.db");
+        return;
+    }
+    const std::vector<std::string> words = {"xyzzyando", "qwertamos", "blorfons", "zorfte",
+                                            "nadaríamos", "sprunkelten", "a"};
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(language);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        analyzer.PutInflectedForm(words[i++ % words.size()]);
+        benchmark::DoNotOptimize(analyzer.Analysis());
+    }
+}
+BENCHMARK(BM_GuessWord)->Arg(1)->Arg(3)->Arg(22)->Unit(benchmark::kMicrosecond);
+
 } // namespace

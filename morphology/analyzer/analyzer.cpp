@@ -192,18 +192,30 @@ std::string Analyzer::Analysis() {
             AppendItem(out, index->Verbs[a.Verb], a.Tense, a.Person, kLexiconConfidence);
         return out;
     }
-    // No lexicon verb has the form: guess from the longest known endings first.
-    std::vector<std::tuple<std::string, uint16_t, uint8_t>> guesses;
-    for (std::size_t k = std::min(index->LongestEnding, word.size() - 1) + 1; k-- > 0;) {
+    // No lexicon verb has the form: guess from the endings the most verbs show, a longer
+    // ending first among equals.
+    struct TGuess {
+        std::size_t Ending;
+        const TEndingRule* Rule;
+    };
+    std::vector<TGuess> matches;
+    for (std::size_t k = 0; k <= std::min(index->LongestEnding, word.size() - 1); ++k) {
         const auto it = index->Endings.find(word.substr(word.size() - k));
         if (it == index->Endings.end()) continue;
-        for (const TEndingRule& rule : it->second) {
-            std::tuple<std::string, uint16_t, uint8_t> guess{
-                word.substr(0, word.size() - k) + rule.InfinitiveEnding, rule.Tense, rule.Person};
-            if (std::find(guesses.begin(), guesses.end(), guess) != guesses.end()) continue;
-            guesses.push_back(std::move(guess));
-            if (guesses.size() == kMaxGuesses) break;
-        }
+        // Each list is sorted by count: only its head can reach the top.
+        for (std::size_t r = 0; r < it->second.size() && r < kMaxGuesses; ++r)
+            matches.push_back({k, &it->second[r]});
+    }
+    std::stable_sort(matches.begin(), matches.end(), [](const TGuess& a, const TGuess& b) {
+        return a.Rule->Count != b.Rule->Count ? a.Rule->Count > b.Rule->Count : a.Ending > b.Ending;
+    });
+    std::vector<std::tuple<std::string, uint16_t, uint8_t>> guesses;
+    for (const TGuess& m : matches) {
+        std::tuple<std::string, uint16_t, uint8_t> guess{
+            word.substr(0, word.size() - m.Ending) + m.Rule->InfinitiveEnding, m.Rule->Tense,
+            m.Rule->Person};
+        if (std::find(guesses.begin(), guesses.end(), guess) != guesses.end()) continue;
+        guesses.push_back(std::move(guess));
         if (guesses.size() == kMaxGuesses) break;
     }
     for (const auto& [infinitive, tense, person] : guesses)

@@ -52,8 +52,8 @@ TEST_F(AnalyzerTest, FormsOfLexiconVerbs) {
     }
 }
 
-// Words of no lexicon verb: infinitives guessed from endings the lexicon's forms show, the
-// longest ending first, with a lower confidence.
+// Words of no lexicon verb: infinitives guessed from endings the lexicon's forms show, those
+// of the most verbs first, with a lower confidence.
 TEST_F(AnalyzerTest, GuessesFromEndings) {
     Morphology::Analyzer analyzer;
     analyzer.SetLanguage(kLanguage);
