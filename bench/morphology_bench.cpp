@@ -17,12 +17,28 @@ bool OpenLexicon() {
     return open;
 }
 
-void BM_LoadLanguage(benchmark::State& state) {
+// The language of the benchmark's argument, or 0 (and the benchmark skipped) without verbs.
+int32_t LanguageWithVerbs(benchmark::State& state) {
     const auto language = static_cast<int32_t>(state.range(0));
-    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
-        state.SkipWithError("no verbs of this language in verb.db");
-        return;
+    if (OpenLexicon() && VerbLexicon::VerbCount(language) > 0) return language;
+    state.SkipWithError("no verbs of this language in verb.db");
+    return 0;
+}
+
+// Answers the words in turn, the language loaded beforehand.
+void AnswerWords(benchmark::State& state, int32_t language, const std::vector<std::string>& words) {
+    Morphology::Analyzer analyzer;
+    analyzer.SetLanguage(language);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        analyzer.PutInflectedForm(words[i++ % words.size()]);
+        benchmark::DoNotOptimize(analyzer.Analysis());
     }
+}
+
+void BM_LoadLanguage(benchmark::State& state) {
+    const int32_t language = LanguageWithVerbs(state);
+    if (language == 0) return;
     for (auto _ : state) {
         Morphology::Analyzer analyzer;
         analyzer.SetLanguage(language);
@@ -34,11 +50,8 @@ BENCHMARK(BM_LoadLanguage)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(10)->Arg(20)->Ar
 
 // Forms of the lexicon's verbs (present and past participle) and words of no verb.
 void BM_AnalyseWord(benchmark::State& state) {
-    const auto language = static_cast<int32_t>(state.range(0));
-    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
-        state.SkipWithError("no verbs of this language in verb.db");
-        return;
-    }
+    const int32_t language = LanguageWithVerbs(state);
+    if (language == 0) return;
     std::vector<std::string> words = {"xyzzyando", "qwertamos", "zzz"};
     for (int i = 1; i <= VerbLexicon::VerbCount(language) && words.size() < 200; i += 7) {
         const std::string verb = VerbLexicon::VerbAt(language, i);
@@ -48,32 +61,16 @@ void BM_AnalyseWord(benchmark::State& state) {
             if (slash != std::string::npos && slash > 0) words.push_back(forms.substr(0, slash));
         }
     }
-    Morphology::Analyzer analyzer;
-    analyzer.SetLanguage(language);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        analyzer.PutInflectedForm(words[i++ % words.size()]);
-        benchmark::DoNotOptimize(analyzer.Analysis());
-    }
+    AnswerWords(state, language, words);
 }
 BENCHMARK(BM_AnalyseWord)->Arg(1)->Arg(3)->Arg(22)->Arg(31)->Unit(benchmark::kMicrosecond);
 
 // Words of no lexicon verb: every ending of the word is looked up and the guesses ranked.
 void BM_GuessWord(benchmark::State& state) {
-    const auto language = static_cast<int32_t>(state.range(0));
-    if (!OpenLexicon() || VerbLexicon::VerbCount(language) == 0) {
-        state.SkipWithError("no verbs of this language in verb.db");
-        return;
-    }
-    const std::vector<std::string> words = {"xyzzyando", "qwertamos", "blorfons", "zorfte",
-                                            "nadaríamos", "sprunkelten", "a"};
-    Morphology::Analyzer analyzer;
-    analyzer.SetLanguage(language);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        analyzer.PutInflectedForm(words[i++ % words.size()]);
-        benchmark::DoNotOptimize(analyzer.Analysis());
-    }
+    const int32_t language = LanguageWithVerbs(state);
+    if (language == 0) return;
+    AnswerWords(state, language, {"xyzzyando", "qwertamos", "blorfons", "zorfte", "nadaríamos",
+                                  "sprunkelten", "a"});
 }
 BENCHMARK(BM_GuessWord)->Arg(1)->Arg(3)->Arg(22)->Unit(benchmark::kMicrosecond);
 
