@@ -1,0 +1,775 @@
+// Italian: helpers, verb preparation and the tense generators.
+#include "languages/romance/ita.h"
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using Texts = std::array<string, 7>; // index 1..6
+
+constexpr int kPersons1236[] = {1, 2, 3, 6};
+constexpr int kPersons136[] = {1, 3, 6};
+constexpr int kPersons245[] = {2, 4, 5};
+constexpr string_view kFrontVowels = "eéèêëiíìîï";
+// Every byte an Italian infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
+constexpr string_view kItalianLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ";
+// Work texts of one person: the longest real alternatives (three of a long compound of
+// trarre) must come back whole.
+constexpr std::size_t kWorkText = Capacity::Form;
+constexpr std::size_t kEnding = 10;
+
+string Rl(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+string Strip(string_view text) { return TextRules::StripFormMarks(text); }
+bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
+bool Braces(string_view key, string_view rules) {
+    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
+}
+string_view E(int n) { return Conj_ita::Ending(n); }
+string J(string_view stem, string_view ending, uint8_t type) {
+    return Conj_ita::JoinStemEnding(stem, ending, type);
+}
+string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
+string DropLast(string_view s, std::size_t k) {
+    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
+}
+
+// A text that outgrows its capacity loses whole trailing alternatives, never a part of one.
+void Fit(string& text, std::size_t capacity) {
+    while (text.size() > capacity) {
+        const std::size_t semi = text.rfind(';');
+        if (semi == string::npos) {
+            TextRules::CutInPlace(text, capacity);
+            return;
+        }
+        text.resize(semi);
+    }
+}
+
+string FormList(const Texts& slots, std::size_t capacity) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        string s = slots[p];
+        Fit(s, capacity);
+        out += s;
+        out += '/';
+    }
+    return out;
+}
+
+bool Buildable(const TVerbRecord& rec) {
+    return rec.VerbClass != 0 && rec.ConjugationType >= 1 && rec.ConjugationType <= 3;
+}
+
+int Cls(const TVerbRecord& rec) { return rec.VerbClass; }
+
+bool OneOf(int c, std::initializer_list<int> list) {
+    for (int x : list)
+        if (x == c) return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_ita {
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    verbRules.clear();
+    if (verb.empty()) return 0;
+    const int32_t verbClass =
+        VerbLexicon::LookupVerb(language, TextRules::CutTo(verb, Capacity::JoinedRules), "si",
+                                verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByEnding(string_view text) {
+    uint8_t type = 0;
+    if (text.size() < 3) return 0;
+    const string_view last = text.substr(text.size() - 3);
+    constexpr uint8_t kTypes[] = {1, 2, 3, 2};
+    for (std::size_t i = 0; i < Taiv_Ita::ItaInfinitiveEndings.size(); ++i)
+        if (last == Taiv_Ita::ItaInfinitiveEndings[i]) type = kTypes[i];
+    return type;
+}
+
+string_view ClassRule(int verbClass) {
+    if (verbClass < 0 || verbClass > 32767) return {};
+    return VerbLexicon::ClassRules(4, verbClass);
+}
+
+string_view Ending(int n) { return VerbLexicon::Ending(4, n); }
+
+string_view Pronoun(uint8_t reflexive, uint8_t person) {
+    if (person < 1 || person > 6) return {};
+    return VerbLexicon::Pronoun(4, reflexive, person);
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
+    string s(stem);
+    if (type == 1 && front) {
+        if (s.ends_with('c')) return "+" + s + "h" + string(ending);
+        if (s.ends_with('g')) return "+" + s + "h" + string(ending);
+        if (s.ends_with("ci") || s.ends_with("gi") || s.ends_with("gli"))
+            return "+" + DropLast(s, 1) + string(ending);
+    } else if ((type == 2 || type == 3) && !front && s.ends_with('c')) {
+        return "+" + s + "i" + string(ending);
+    }
+    return s + string(ending);
+}
+
+} // namespace Conj_ita
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Ita {
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    string text = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Stem = text;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Reflexive = 0;
+    rec.VerbRules.clear();
+    rec.LanguageFlag = text.ends_with("rre") ? 1 : 0;
+    if (text.find_first_not_of(kItalianLetters) != string::npos) return;
+
+    if (text.ends_with("si")) {
+        // A reflexive -rsi verb may come from an -rre infinitive (porsi, trarsi, condursi);
+        // the lexicon tells which, the rest turn "si" into "e" (lavarsi: lavare).
+        const string rre = DropLast(text, 2) + "re";
+        if (text.ends_with("rsi") && VerbLexicon::VerbExists(language, rre)) {
+            text = rre;
+            rec.LanguageFlag = 1;
+        } else {
+            text = DropLast(text, 2) + "e";
+        }
+        rec.Reflexive = 1;
+    }
+
+    string rules;
+    int32_t verbClass = Conj_ita::LookupVerb(language, text, rules);
+    rec.VerbRules = rules;
+    for (string_view key : {"0a", "0x"})
+        if (Braces(key, rec.VerbRules))
+            text = TextRules::CutTo(Rl(text, RuleFrom, RuleTo), Capacity::Stem);
+
+    rec.ConjugationType = Conj_ita::TypeByEnding(text);
+    if (verbClass == 0 && rec.ConjugationType != 0) verbClass = rec.ConjugationType + 2;
+    // Nothing is left of a text of three letters or fewer once its ending goes.
+    if (text.size() <= 3 || verbClass < 0 || verbClass > 255) verbClass = 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    if (OneOf(verbClass, {22, 99, 122, 125, 139})) rec.ConjugationType = 2;
+    rec.Stem = DropLast(text, 3);
+
+    rec.Auxiliary = rec.Reflexive ? 2 : 1;
+    if (rec.VerbClass != 0) {
+        if (Has("E", rec.VerbRules))
+            rec.Auxiliary = 2;
+        else if (Has("A", rec.VerbRules))
+            rec.Auxiliary = 1;
+        else if (Has("2", rec.VerbRules))
+            rec.Auxiliary = 3;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Present indicative (SecondSeries 0) or subjunctive (1).
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
+    const uint8_t type = rec.ConjugationType;
+    const int c = Cls(rec);
+
+    string stem = rec.Stem;
+    if (Braces("1h", rules)) stem = TextRules::CutTo(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    Texts I, S;
+    for (int n = 1; n <= 6; ++n) I[n] = S[n] = stem;
+
+    // Stem changes in fixed sets of persons: I1-I6 are 1-6, S1-S6 are 11-16.
+    struct Change {
+        string_view Key;
+        std::initializer_list<int> Texts;
+    };
+    const Change changes[] = {
+        {"1a", {1, 2, 3, 6, 11, 12, 13, 16}}, {"1e", {4, 14, 15}}, {"1f", {1, 6}},
+        {"1g", {11, 12, 13, 16}}, {"1j", {1, 4, 6, 11, 12, 13, 14, 15, 16}},
+        {"1i", {4, 5, 14, 15}}, {"1k", {1, 6, 11, 12, 13, 16}}, {"1m", {2, 3}},
+        {"1n", {2, 4, 11, 12, 13, 14, 15, 16}},
+    };
+    auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
+    if (Has("1", rules)) {
+        for (const Change& ch : changes)
+            if (Braces(ch.Key, rules))
+                for (int t : ch.Texts) text(t) = Rl(text(t), RuleFrom, RuleTo);
+        if (Braces("1s", rules))
+            for (int n = 1; n <= 6; ++n) I[n] = "*" + Rl(I[n], RuleFrom, Item(RuleTo, n));
+        if (Braces("1t", rules))
+            for (int n = 1; n <= 6; ++n) S[n] = "*" + Rl(S[n], RuleFrom, Item(RuleTo, n));
+    }
+
+    const bool plain = Has("1d", rules);
+    auto add = [&](const string& x, string_view ending) {
+        return plain ? x + string(ending) : J(x, ending, type);
+    };
+    auto indicative = [&](int n) { return E(6 * (type - 1) + n); };
+    auto subjunctive = [&](int n) { return E((type == 1 ? 18 : 24) + n); };
+    const bool ownIndicative = Has("1s", rules), ownSubjunctive = Has("1t", rules);
+    for (int n = 1; n <= 6; ++n) {
+        if (!ownIndicative) I[n] = add(I[n], indicative(n));
+        if (!ownSubjunctive) S[n] = add(S[n], subjunctive(n));
+    }
+    if (Braces("1b", rules)) {
+        const string extended = Rl(stem, RuleFrom, RuleTo);
+        for (int n : kPersons1236) {
+            I[n] = add(I[n] + ";" + extended, indicative(n));
+            S[n] = add(S[n] + ";" + extended, subjunctive(n));
+        }
+    }
+
+    auto each = [&](std::initializer_list<int> ts, auto f) {
+        for (int t : ts) text(t) = f(text(t));
+    };
+    const std::initializer_list<int> sub1236 = {11, 12, 13, 16};
+    switch (c) {
+    case 2:
+        if (stem == "riav") {
+            I[1] = Rl(I[1], "ho", "ò");
+            for (int n = 2; n <= 6; ++n) I[n] = Rl(I[n], "ha", "à");
+        }
+        break;
+    case 19:
+        each({4, 14, 15}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
+        break;
+    case 20:
+        if (rec.SecondSeries == 0)
+            I[1] = "*" + stem + "èo";
+        else
+            for (int n = 1; n <= 3; ++n) S[n] = "*" + stem + "èa";
+        break;
+    case 22:
+    case 99:
+        if (c == 22) I[1] = stem + string(E(1)) + ";" + I[1];
+        I[2] = "*" + Rl(I[2], "i", "ai");
+        I[3] = Strip(Rl(I[3], "e", "a"));
+        // The compounds stress the ending and write it: rifà, disfà.
+        if (stem != "f") I[3] = Rl(I[3], "a", "à");
+        I[5] = Strip(Rl(I[5], "et", "at"));
+        I[6] = "*" + Rl(I[6], "ccio", "n");
+        break;
+    case 23:
+        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "l", "g*"); });
+        break;
+    case 24:
+        each({2, 4, 11, 12, 13, 14, 15, 16}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
+        break;
+    case 29:
+        I[3] += ";" + stem + string(E(15));
+        break;
+    case 62:
+        each(sub1236, [](const string& x) { return Rl(x, "i", "a"); });
+        I[1] += ";" + Rl(Strip(I[1]), "ad", "*");
+        I[2] = Rl(I[2], "d", "");
+        I[3] = Rl(I[3], "da", "");
+        I[6] = Rl(I[6], "da", "n");
+        break;
+    case 65:
+        if (stem.ends_with("copr")) I[1] += ";" + Rl(I[1], "co", "*cuo");
+        break;
+    case 71:
+    case 85:
+    case 104:
+        I[5] = Rl(Strip(I[5]), "ic", "");
+        break;
+    case 72:
+        if (stem != "b*ev")
+            for (int n = 1; n <= 6; ++n) {
+                I[n] = Rl(Strip(I[n]), "ve", "");
+                S[n] = Rl(Strip(S[n]), "ve", "");
+            }
+        break;
+    case 77:
+        each({1, 2, 3, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";*" + Rl(x, "pi", "pisc"); });
+        // The subjunctive plurals lose the doubled i as well: compiamo, compiate.
+        each({2, 4, 14, 15}, [](const string& x) { return Rl(x, "ii", "i"); });
+        break;
+    case 84:
+        I[2] = Rl(I[2], "i", "*ai");
+        I[3] = Rl(I[3], "a", "*à");
+        I[6] = Rl(I[6], "a", "*àn");
+        each(sub1236, [](const string& x) { return Rl(x, "i", "*ia"); });
+        break;
+    case 89:
+        each({4, 14, 15}, [](const string& x) { return x + ";*" + Rl(x, "l", "gl"); });
+        break;
+    case 90:
+        I[1] = "*devo;" + I[1];
+        I[6] = "*devono;" + I[6];
+        break;
+    case 109:
+        each({1, 11, 12, 13, 16}, [](const string& x) { return x + ";+" + Rl(x, "c", "ci"); });
+        break;
+    case 115:
+        I[1] = I[1] + ";" + Rl(I[1], "oc", "uoc") + ";" + stem + string(E(1));
+        each({6, 11, 16}, [](const string& x) { return x + ";" + Rl(x, "oc", "uoc"); });
+        for (int n : kPersons1236) S[n] += ";" + stem + string(E(24 + n));
+        break;
+    case 116:
+        each({4, 14, 15}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
+        each({1, 4, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "i", "j"); });
+        each({14, 15}, [](const string& x) { return x + ";" + Strip(Rl(x, "i", "ri")); });
+        break;
+    case 117:
+        I[4] = stem + string(E(10)) + ";" + I[4];
+        I[5] = stem + string(E(11)) + ";" + I[5];
+        S[4] = stem + string(E(28)) + ";" + S[4];
+        S[5] = stem + string(E(29)) + ";" + S[5];
+        I[1] += ";*" + Rl(I[1], "uo", "o");
+        break;
+    case 123:
+        I[3] = Rl(I[3], "oe", "ò");
+        break;
+    case 133:
+        if (stem == "assal")
+            for (int n : kPersons1236) {
+                I[n] += ";*" + stem + "isc" + string(E(12 + n));
+                S[n] += ";*" + stem + "isc" + string(E(24 + n));
+            }
+        break;
+    case 134:
+        each({4, 14, 15}, [](const string& x) { return Rl(x, "ii", "i"); });
+        I[1] = "*" + Rl(stem, "ap", "") + string(E(7));
+        I[2] = "*" + Rl(I[2], "p", "");
+        I[3] = "*" + Rl(I[3], "pe", "");
+        // The third plural is sanno, not the sappiono the 1j stem would give.
+        I[6] = "*" + Rl(stem, "p", "nno");
+        break;
+    case 135:
+    case 146:
+    case 159:
+        I[2] = Rl(I[2], "ii", "+i");
+        break;
+    case 138: {
+        const string gg = "*" + Rl(stem, "d", "gg");
+        for (int n : {1, 6}) I[n] += ";" + gg + string(E(6 + n));
+        for (int n : kPersons1236) S[n] += ";" + gg + string(E(24 + n));
+        if (stem == "possed")
+            for (int n : kPersons1236) {
+                S[n] = stem + string(E(24 + n)) + ";" + S[n];
+                I[n] = stem + string(E(6 + n)) + ";" + I[n];
+            }
+        break;
+    }
+    case 139:
+        I[1] = stem + string(E(1)) + ";" + I[1];
+        I[2] = stem + string(E(2)) + ";*" + Rl(I[2], "i", "ai");
+        I[3] = stem + string(E(3));
+        I[4] = stem + string(E(4)) + ";" + I[4];
+        I[5] = Strip(Rl(I[5], "et", "at"));
+        I[6] = stem + string(E(6)) + ";*" + Rl(I[6], "ccio", "n");
+        for (int n = 1; n <= 6; ++n) S[n] = stem + string(E(18 + n)) + ";" + S[n];
+        break;
+    case 142:
+        each(sub1236, [](const string& x) { return Rl(x, "i", "*ia"); });
+        I[2] = Rl(I[2], "i", "*ai");
+        I[6] = Rl(I[6], "n", "*nn");
+        break;
+    case 148:
+        // Both alternatives are made from the text as it was before the rule.
+        each({2, 3}, [](const string& x) { return x + ";" + Rl(x, "ra", "*ragg"); });
+        each({4, 14, 15}, [](const string& x) {
+            return x + ";" + Rl(x, "ra", "*ragg") + ";" + Rl(x, "ra", "*raggh");
+        });
+        break;
+    case 151:
+        if (stem.ends_with("val")) {
+            each({4, 14, 15}, [](const string& x) {
+                return x + ";" + Rl(x, "i", "ghi*") + ";" + Rl(x, "l", "*gl");
+            });
+            each({6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "lg", "gli*"); });
+        }
+        break;
+    case 152:
+        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "d", "*gg"); });
+        break;
+    case 156:
+        I[1] = I[1] + ";" + Rl(I[1], "o*glio", "*ò") + ";" + Rl(I[1], "o*glio", "½uò");
+        I[3] = Rl(I[3], "o", "ol");
+        break;
+    case 162:
+        for (int n : {1, 4, 6}) I[n] += ";" + J(stem, E(6 + n), 2);
+        for (int n = 1; n <= 6; ++n) S[n] += ";" + J(stem, E(24 + n), 2);
+        break;
+    default:
+        break;
+    }
+    forms = FormList(rec.SecondSeries == 0 ? I : S, kWorkText);
+}
+
+// ---------------------------------------------------------------------------------------
+void Imperative(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
+    const int c = Cls(rec);
+    string indicative, subjunctive;
+    rec.SecondSeries = 0;
+    Present(rec, indicative);
+    rec.SecondSeries = 1;
+    Present(rec, subjunctive);
+    auto ind = [&](int n) { return TextRules::NthField(indicative, n); };
+    auto sub = [&](int n) { return TextRules::NthField(subjunctive, n); };
+
+    Texts slot;
+    const bool seven = Has("7c", rules);
+    slot[2] = ind(rec.ConjugationType == 1 && !seven ? 3 : 2);
+    slot[4] = ind(4);
+    slot[5] = ind(5);
+    slot[3] = sub(3);
+    slot[6] = sub(6);
+    if (Has("7a", rules)) slot[2] = "*" + DropLast(sub(2), 1);
+    if (Has("7b", rules)) slot[5] = "*" + sub(5);
+
+    const string& stem = rec.Stem;
+    if (c == 1) slot[2] = "*" + Rl(stem, "ess", "sii");
+    if (c == 116 || c == 123)
+        for (int n = 1; n <= 6; ++n) slot[n] = "_" + slot[n];
+    if (c == 139) slot[2] = Rl(slot[2], "fi", "*fa");
+    if (c == 159 && stem.ends_with("togli")) slot[2] += ";*" + Rl(stem, "gli", "'");
+    if (Braces("7c", rules)) slot[2] = Rl(stem, RuleFrom, RuleTo) + ";" + slot[2];
+    if (Braces("7d", rules)) slot[2] = Rl(stem, RuleFrom, RuleTo);
+
+    if (rec.Reflexive)
+        for (int n : kPersons245) {
+            const string pronoun(Conj_ita::Pronoun(1, static_cast<uint8_t>(n)));
+            string out;
+            for (char ch : slot[n]) {
+                if (ch == ';') out += pronoun;
+                out += ch;
+            }
+            slot[n] = out + pronoun;
+        }
+    forms = FormList(slot, Capacity::Form);
+}
+
+// ---------------------------------------------------------------------------------------
+// Imperfect indicative.
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const int c = Cls(rec);
+    string stem = rec.Stem;
+    uint8_t type = rec.ConjugationType;
+    if (OneOf(c, {22, 99, 139})) {
+        stem += "*ac";
+        type = 2;
+    } else if (c == 72 && stem == "b") {
+        stem += "*ev";
+    } else if (c == 77) {
+        stem = "*" + Rl(stem, "i", "");
+        type = 3;
+    } else if (OneOf(c, {83, 113, 115, 117})) {
+        stem = Rl(stem, "uo", "*o");
+    } else if (c == 85 || c == 104) {
+        stem += "*ic";
+        type = 2;
+    } else if (c == 93) {
+        stem = Rl(stem, "g", "*ig");
+    } else if (c == 122) {
+        stem += "*n";
+    } else if (c == 125) {
+        stem += "*c";
+    }
+    TextRules::CutInPlace(stem, Capacity::Stem);
+
+    Texts slot;
+    for (int n = 1; n <= 6; ++n) {
+        if (c == 1)
+            slot[n] = "*" + Rl(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
+        else if (c == 71)
+            slot[n] = stem + string(E(6 * type + 24 + n)) + ";*" + Rl(stem, "d", "dic") +
+                      string(E(36 + n));
+        else
+            slot[n] = stem + string(E(6 * type + 24 + n));
+        if (c == 77) slot[n] += ";" + Rl(slot[n], "pi", "pie");
+    }
+    forms = FormList(slot, Capacity::Form);
+}
+
+// ---------------------------------------------------------------------------------------
+// Passato remoto (SecondSeries 0) and imperfect subjunctive (1).
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
+    const int c = Cls(rec);
+    uint8_t type = rec.ConjugationType;
+    string stem = rec.Stem;
+    if (Braces("2b", rules)) stem = TextRules::CutTo(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    Texts slot;
+    for (int n = 1; n <= 6; ++n) slot[n] = stem;
+
+    if (c == 77) {
+        for (int n = 1; n <= 6; ++n) slot[n] = Rl(stem, "i", "*");
+        type = 3;
+    }
+    if (OneOf(c, {84, 85, 104, 142})) type = 2;
+    if (c == 141 && stem.ends_with("ng"))
+        for (int n : kPersons136) slot[n] = Rl(slot[n], "ng", "gn");
+
+    auto regular = [&](int n) { return J(stem, E(6 * type + 42 + n), type); };
+    const bool whole = Braces("2s", rules);
+    if (whole)
+        for (int n = 1; n <= 6; ++n) slot[n] = "*" + Rl(slot[n], RuleFrom, Item(RuleTo, n));
+    const bool strong = !whole && Braces("2t", rules);
+    if (strong) {
+        for (int n : kPersons136) slot[n] = Rl(slot[n], RuleFrom, Item(RuleTo, n));
+        for (int n : kPersons245) slot[n] = regular(n);
+    }
+    if (!whole && !strong)
+        for (int n = 1; n <= 6; ++n) slot[n] = J(slot[n], E(6 * type + 42 + n), type);
+    if (Has("2u", rules))
+        for (int n : kPersons136) slot[n] += ";" + regular(n);
+    if (Has("2a", rules))
+        for (int n : kPersons136) slot[n] += ";" + J(stem, E(120 + n), type);
+
+    for (int n : kPersons136) {
+        string& s = slot[n];
+        const string sig = "*" + string(E(114 + n));
+        switch (c) {
+        case 25: case 116: s += ";" + stem + sig; break;
+        case 27: s += ";" + Rl(stem, "v", "") + sig; break;
+        case 64: s += ";" + stem + "*" + string(E(108 + n)) + ";" + stem + sig; break;
+        case 65: s += ";" + Rl(stem, "r", "er") + sig; break;
+        case 71: s += ";" + stem + "is" + sig; break;
+        case 74: case 78: s = Rl(stem, "d", "s") + sig + ";" + s; break;
+        case 93: case 127: case 136: s += ";" + stem + string(E(54 + n)); break;
+        case 118: case 161: s = Rl(stem, "d", "") + sig + ";" + s; break;
+        case 124:
+            if (stem == "propend") s = stem + string(E(54 + n)) + ";" + s;
+            break;
+        case 156: s += ";" + Rl(s, "l", "s"); break;
+        case 157: s = Rl(stem, "ig", "") + "*" + string(E(72 + n)) + ";" + s; break;
+        case 158: s = Rl(stem, "g", "") + sig + ";" + s; break;
+        case 160: s += ";" + Rl(s, "is", "ess"); break;
+        default: break;
+        }
+    }
+    if (c == 72) {
+        if (stem != "b*ev") {
+            for (int n = 1; n <= 6; ++n) slot[n] = Rl(Strip(slot[n]), "ev", "");
+            for (int n : kPersons136) slot[n] = "*" + slot[n];
+            stem = DropLast(stem, 2);
+        }
+        for (int n : kPersons136) slot[n] += ";" + stem + string(E(120 + n));
+    }
+    if (c == 84) slot[3] += ";" + stem + "*ètte";
+    if (c == 142)
+        for (int n = 1; n <= 6; ++n) slot[n] = "*" + slot[n];
+
+    if (rec.SecondSeries == 1) {
+        const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
+        for (int n = 1; n <= 6; ++n) {
+            const string_view ending = E(6 * type + 60 + n);
+            slot[n] = base + string(ending.empty() ? ending : ending.substr(1));
+        }
+    } else if (c == 23) {
+        for (int n : kPersons245) slot[n] += ";*" + Rl(slot[n], "l", "g");
+    }
+    forms = FormList(slot, Capacity::Form);
+}
+
+// ---------------------------------------------------------------------------------------
+// Future (Variant not 0) and conditional (Variant 0).
+void FutureConditional(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
+    const int c = Cls(rec);
+    uint8_t type = rec.ConjugationType;
+    const string plain = rec.Stem;
+    string stem = plain;
+    if (c == 72)
+        stem = stem == "b" ? stem + "*er" : Rl(stem, "ev", "*er");
+    else if (c == 77) {
+        stem = Rl(stem, "i", "*");
+        type = 3;
+    } else if (c == 93)
+        stem = Rl(stem, "g", "*ig");
+    if (Braces("3b", rules)) stem = Rl(stem, RuleFrom, RuleTo);
+    TextRules::CutInPlace(stem, Capacity::Stem);
+
+    const bool future = rec.Variant != 0;
+    const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
+    const bool shortened = Has("3a", rules), plainJoin = Has("3d", rules);
+    Texts slot;
+    for (int n = 1; n <= 6; ++n) {
+        string ending(E(block + n));
+        if (shortened && !ending.empty()) ending = "*" + ending.substr(1);
+        TextRules::CutInPlace(ending, kEnding);
+        string& s = slot[n];
+        s = plainJoin ? stem + ending : J(stem, ending, type);
+        switch (c) {
+        case 23: s += ";*" + Rl(s, "l", "g"); break;
+        case 64:
+            if (stem.ends_with("spar") || stem.ends_with("appar")) s += ";½" + Rl(s, "ri", "r");
+            break;
+        case 72:
+            // A changed stem other than b*er keeps the regular forms in front.
+            if (stem != "b*er")
+                s = plain + string(E((future ? 84 : 96) + n)) + ";" + s;
+            break;
+        case 103:
+            if (!future) s = stem + string(E(96 + n)) + ";" + s;
+            break;
+        case 112: case 149: s += ";*" + Rl(s, "ir", "r"); break;
+        case 135: case 159: s += ";*" + Rl(s, "glie", "r"); break;
+        case 138: s += ";*" + Rl(s, "ed", "ied"); break;
+        default: break;
+        }
+    }
+    forms = FormList(slot, Capacity::Form);
+}
+
+// ---------------------------------------------------------------------------------------
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    string ending;
+    if (rec.LanguageFlag == 1)
+        ending = rec.Reflexive ? "rr" : "rre";
+    else if (OneOf(rec.VerbClass, {22, 99, 139}))
+        ending = "are";
+    else
+        ending = ItaInfinitiveEndings[rec.ConjugationType - 1];
+    if (rec.Reflexive) ending = DropLast(ending, 1) + "si";
+    string form = rec.Stem + ending;
+    string oldPart, newPart;
+    if (TextRules::TryRuleCodeReplacement("0a", rec.VerbRules, oldPart, newPart))
+        form = Rl(Strip(form), newPart, oldPart);
+    if (TextRules::TryRuleCodeReplacement("0b", rec.VerbRules, oldPart, newPart))
+        form += ";" + newPart;
+    TextRules::CutInPlace(form, Capacity::Form);
+    forms = form + "/";
+}
+
+namespace {
+string GerundForm(const TVerbRecord& rec) {
+    const int c = Cls(rec);
+    string stem = rec.Stem;
+    uint8_t type = rec.ConjugationType;
+    if (c == 20)
+        stem += "i";
+    else if (OneOf(c, {22, 99, 139})) {
+        stem += "*ac";
+        type = 2;
+    } else if (OneOf(c, {71, 85, 104}))
+        stem += "*ic";
+    else if (c == 72 && stem == "b")
+        stem += "*ev";
+    else if (OneOf(c, {83, 113, 115, 117}))
+        stem = Rl(stem, "uo", "*o");
+    else if (c == 122)
+        stem += "*n";
+    else if (c == 125)
+        stem += "*c";
+    TextRules::CutInPlace(stem, Capacity::Stem);
+    string form = type == 1 ? J(stem, "ando", 1) : J(stem, "endo", type);
+    if (rec.Reflexive) form += "si";
+    if (c == 138) form = form + ";*" + Rl(form, "de", "gge");
+    return form;
+}
+} // namespace
+
+void Gerund(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    forms = GerundForm(rec) + "/";
+}
+
+void PresentParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    string form = Rl(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
+    string oldPart, newPart;
+    if (TextRules::TryRuleCodeReplacement("5a", rec.VerbRules, oldPart, newPart))
+        form = Rl(form, oldPart, newPart);
+    else if (TextRules::TryRuleCodeReplacement("5b", rec.VerbRules, oldPart, newPart))
+        form += ";" + newPart;
+    switch (Cls(rec)) {
+    case 26: form = Rl(form, "s", "*r"); break;
+    case 103: form = form + ";½" + Rl(form, "o", "au"); break;
+    case 116: form = Rl(form, "en", "*ven"); break;
+    case 133: form += ";" + Rl(form, "en", "*ien"); break;
+    case 134: form = Rl(form, "en", "*ien"); break;
+    default: break;
+    }
+    TextRules::CutInPlace(form, Capacity::Form);
+    forms = form + "/";
+}
+
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
+    const int c = Cls(rec);
+    const string& stem = rec.Stem;
+    string base = stem;
+    if (c == 27)
+        base = Rl(stem, "v", "*");
+    else if (c == 72 && stem == "b")
+        base = stem + "*ev"; // bevuto, as the imperfect and the gerund
+
+    else if (c == 83)
+        base = Rl(stem, "uo", "*o");
+    else if (c == 141 && stem.ends_with("ng"))
+        base = Rl(stem, "ng", "gn");
+
+    string participle;
+    string oldPart, newPart;
+    const bool classCode = Has("4a", rules), ownCode = Has("4a", rec.VerbRules);
+    if (classCode || ownCode) {
+        participle = base;
+        if (classCode && Braces("4a", rules)) participle = Rl(participle, RuleFrom, RuleTo);
+        if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, oldPart, newPart))
+            participle = newPart;
+    } else if (rec.ConjugationType == 1) {
+        participle = base + "ato";
+    } else if (rec.ConjugationType == 2) {
+        participle = J(base, "uto", 2);
+    } else {
+        participle = base + "ito";
+    }
+    if (Braces("4b", rules)) participle = participle + ";" + Rl(participle, RuleFrom, RuleTo);
+    if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, oldPart, newPart))
+        participle += ";*" + newPart;
+    if (rec.Reflexive) participle = "_" + participle;
+    TextRules::CutInPlace(participle, Capacity::Form);
+    forms = participle + "/";
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_ita::RuleOfClass;
+    m.Endings = Suf::EndingsIta;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+    m[Role::PresentParticiple] = &PresentParticiple;
+}
+
+} // namespace Taiv_Ita
