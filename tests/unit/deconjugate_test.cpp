@@ -1,34 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/deconjugate.h"
+#include "tests/unit/fixed_server.h"
 #include "tests/unit/toy_language.h"
 
 namespace {
 
 using Toy::kLanguage;
-
-// The morphology server's stand-in for these tests: fixed analyses.
-class FixedServer final : public Platform::MorphologyClient {
-public:
-    explicit FixedServer(std::string analysis, bool fail = false)
-        : analysis_(std::move(analysis)), fail_(fail) {}
-    void SetLanguage(int32_t language) override { Language = language; }
-    void PutInflectedForm(const std::string& word) override { Word = word; }
-    std::string Analysis() override {
-        if (fail_) throw std::runtime_error("server failed");
-        return analysis_;
-    }
-    int32_t Language = -1;
-    std::string Word;
-
-private:
-    std::string analysis_;
-    bool fail_;
-};
 
 class Deconjugation : public ToyLanguage {
 protected:
