@@ -1,7 +1,10 @@
 #include "core/lexicon.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "core/engine_state.h"
 #include "core/language_info.h"
@@ -30,8 +33,94 @@ struct Record {
     }
 };
 
+// Blocks of the file, each read on its first use and kept while the file is open: every
+// lookup probes about log2(count) records, the same ones request after request, and a copy
+// from memory costs a fraction of a call into the system. Opening still reads only the
+// header and the index; the cache never holds more than the file, and at most kMaxCached.
+class BlockCache {
+public:
+    void Reset(int64_t fileSize) {
+        Blocks.clear();
+        Size = fileSize;
+        const int64_t cached = fileSize < kMaxCached ? fileSize : kMaxCached;
+        Blocks.resize(static_cast<std::size_t>((cached + kBlock - 1) / kBlock));
+    }
+
+    // Reads as PositionedFile::ReadAt does (short at the end, 0 outside the file).
+    std::size_t ReadAt(const Platform::PositionedFile& file, int64_t offset, void* buffer,
+                       std::size_t size) {
+        if (offset < 0) return 0;
+        const int64_t end = offset + static_cast<int64_t>(size);
+        if (end > Size || end > static_cast<int64_t>(Blocks.size()) * kBlock)
+            return file.ReadAt(offset, buffer, size);
+        auto* out = static_cast<unsigned char*>(buffer);
+        for (int64_t at = offset; at < end;) {
+            const std::string* block = Load(file, at / kBlock);
+            if (block == nullptr) return file.ReadAt(offset, buffer, size);
+            const int64_t within = at % kBlock;
+            const int64_t n = std::min<int64_t>(end - at, kBlock - within);
+            std::memcpy(out + (at - offset), block->data() + within, static_cast<std::size_t>(n));
+            at += n;
+        }
+        return size;
+    }
+
+private:
+    static constexpr int64_t kBlock = 4096;
+    static constexpr int64_t kMaxCached = int64_t{16} << 20;
+
+    // The whole block, or null when the file no longer holds it (it shrank since opening).
+    const std::string* Load(const Platform::PositionedFile& file, int64_t number) {
+        std::string& block = Blocks[static_cast<std::size_t>(number)];
+        if (block.empty()) {
+            const int64_t start = number * kBlock;
+            const auto want = static_cast<std::size_t>(std::min<int64_t>(kBlock, Size - start));
+            block.resize(want);
+            if (file.ReadAt(start, block.data(), want) != want) {
+                block.clear();
+                return nullptr;
+            }
+        }
+        return &block;
+    }
+
+    std::vector<std::string> Blocks; // empty: not read yet
+    int64_t Size = 0;
+};
+
+// The last few class lookups: a paradigm asks for the same verb and its auxiliary once per
+// tense. A lookup depends only on its arguments and the open file.
+struct LookupMemo {
+    struct Entry {
+        bool Valid = false;
+        int Language = 0;
+        std::string Word, Particle, Rules;
+        int32_t Class = 0;
+    };
+    std::array<Entry, 4> Entries;
+    std::size_t Next = 0;
+
+    const Entry* Find(int language, std::string_view word, std::string_view particle) const {
+        for (const Entry& e : Entries)
+            if (e.Valid && e.Language == language && e.Word == word && e.Particle == particle)
+                return &e;
+        return nullptr;
+    }
+    void Add(int language, std::string_view word, std::string_view particle,
+             const std::string& rules, int32_t verbClass) {
+        Entry& e = Entries[Next];
+        Next = (Next + 1) % Entries.size();
+        e = {true, language, std::string(word), std::string(particle), rules, verbClass};
+    }
+    void Clear() {
+        for (Entry& e : Entries) e.Valid = false;
+    }
+};
+
 struct Lexicon {
     Platform::PositionedFile File;
+    BlockCache Cache;
+    LookupMemo Lookups;
     int Width = 0;          // L
     int64_t RecordSize = 0; // R = L + 13
     int64_t Records = 0;    // whole records in the file when it was opened
@@ -42,6 +131,8 @@ struct Lexicon {
 
     void Clear() {
         File.Close();
+        Cache.Reset(0);
+        Lookups.Clear();
         Width = 0;
         RecordSize = Records = DataStart = 0;
         for (auto& n : Names) n.clear();
@@ -67,10 +158,11 @@ int32_t ReadInt32(const unsigned char* p) {
 
 // A record past the end, or one that cannot be read in full, does not exist.
 bool ReadRecord(int64_t number, Record& rec) {
-    const Lexicon& s = State();
+    Lexicon& s = State();
     if (number < 0 || number >= s.Records) return false;
     const auto size = static_cast<std::size_t>(s.RecordSize);
-    if (s.File.ReadAt(number * s.RecordSize, rec.Bytes.data(), size) != size) return false;
+    if (s.Cache.ReadAt(s.File, number * s.RecordSize, rec.Bytes.data(), size) != size)
+        return false;
     const unsigned char* fields = rec.Bytes.data() + 1 + s.Width;
     rec.TextLength = rec.Bytes[0] < s.Width ? rec.Bytes[0] : static_cast<std::size_t>(s.Width);
     rec.ClassNumber = ReadInt16(fields + F::ClassNumber);
@@ -198,7 +290,9 @@ int32_t OpenDatabase(const std::string& fileName) {
     }
     s.Width = code - F::WidthBias;
     s.RecordSize = s.Width + F::FixedFields;
-    s.Records = s.File.Size() / s.RecordSize;
+    const int64_t fileSize = s.File.Size();
+    s.Records = fileSize / s.RecordSize;
+    s.Cache.Reset(fileSize);
 
     // The index runs up to its empty terminator record; verbs never lie inside it, so it
     // also ends at the lowest first record that an index record has named.
@@ -281,6 +375,11 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
     const std::string word = TextRules::CutTo(verb, Capacity::Stem);
     const std::string part = TextRules::CutTo(particle, Capacity::Stem);
     CurrentLanguage = static_cast<uint8_t>(language);
+    LookupMemo& memo = State().Lookups;
+    if (const LookupMemo::Entry* e = memo.Find(language, word, part)) {
+        verbRules = e->Rules;
+        return e->Class;
+    }
 
     const Alternatives alt = AlternativeSpellings(language, word, part);
     Record rec;
@@ -306,6 +405,7 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
     if (LanguageInfo::PrefixDetector detect = LanguageInfo::PrefixCodes(language);
         detect && !HasPrefixCode(rules))
         rules += detect(word);
+    memo.Add(language, word, part, rules, verbClass);
     verbRules = std::move(rules);
     return verbClass;
 }
