@@ -34,24 +34,29 @@ for node in tree.split("/"):
 ids = ids or ["0"]
 
 print(f"{len(verbs)} Spanish verbs, {len(ids)} tense ids")
+# GNU time measures the client's own peak; the rusage of children would include this
+# script's memory, which a child holds until it starts the client.
+gnu_time = os.path.exists("/usr/bin/time")
 for n in sizes:
-    with tempfile.TemporaryFile() as source:
-        lines = []
-        for k in range(n):
-            lines.append(f"{verbs[k % len(verbs)]}\t1\t{ids[(k // len(verbs)) % len(ids)]}\t{k % 7}\n")
-        source.write("".join(lines).encode())
+    with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as report:
+        for k in range(0, n, 10_000):
+            source.write("".join(
+                f"{verbs[j % len(verbs)]}\t1\t{ids[(j // len(verbs)) % len(ids)]}\t{j % 7}\n"
+                for j in range(k, min(n, k + 10_000))).encode())
         source.seek(0)
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        command = ["taskset", "-c", "0", cli, "batch"]
+        if gnu_time:
+            command = ["/usr/bin/time", "-f", "%M", "-o", f"/dev/fd/{report.fileno()}"] + command
         start = time.perf_counter()
-        out = subprocess.run(["taskset", "-c", "0", cli, "batch"], stdin=source,
-                             stdout=subprocess.PIPE, check=True).stdout
+        out = subprocess.run(command, stdin=source, stdout=subprocess.PIPE, check=True,
+                             pass_fds=(report.fileno(),)).stdout
         elapsed = time.perf_counter() - start
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        report.seek(0)
+        peak = (f"{int(report.read().split()[-1]) / 1024:.1f} MB" if gnu_time
+                else f"at most {resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024:.1f} MB")
     answers = out.count(b"\n")
     assert answers == n, f"{answers} answers for {n} requests"
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    print(f"batch {n:>9} requests: {n / elapsed:>10,.0f} requests/s wall, "
-          f"{n / cpu:>10,.0f} requests/s CPU, peak RSS {after.ru_maxrss / 1024:.1f} MB")
+    print(f"batch {n:>9} requests: {n / elapsed:>10,.0f} requests/s, peak RSS {peak}")
 
 # A fresh process: start, open the lexicon, answer one request.
 times = []
