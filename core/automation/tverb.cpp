@@ -17,7 +17,7 @@ namespace {
 
 // Held for the whole body of every member and around construction and destruction: the
 // lexicon, the morphology client, the options and the work buffers are engine-wide.
-constinit std::mutex EngineLock;
+std::mutex EngineLock;
 // Live objects; the first opens the lexicon and creates the morphology client, the last
 // closes and frees them. Guarded by EngineLock.
 int32_t LiveInstances = 0;
