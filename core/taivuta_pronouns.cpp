@@ -19,6 +19,7 @@ enum class Op : uint8_t {
     Labels,        // slot p := item p of Text
     LoadWhereForm, // Load, but empty where item p of the forms is empty
     NativeScript,  // Load, in the language's second script, empty where the form is the mark
+    Elide,         // slot p := item p of Text where item p of the forms elides (French)
 };
 
 enum class PronounSet : uint8_t {
@@ -35,7 +36,8 @@ enum class When : uint8_t {
     OptionOnPlainVerb, // the option set and the verb not reflexive
     OptionIsTwo,
     RulesHoldI,        // the verb's own rules hold the letter "I" anywhere
-    FrenchElision,     // the forms begin with a vowel, or with "h" outside class 33
+    PlainVerb,
+    ReflexiveVerb,
 };
 
 struct TPronounRule {
@@ -87,8 +89,9 @@ constexpr TPronounRule kPronounRules[] = {
     Only(With(Op::Clear, "1", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::optLEsp_pronoun),
     // Portuguese
     Only(With(Op::Clear, "2", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::optLPor_pronoun),
-    // French
-    Only(With(Op::Put, "3", "0-8", "1", "j'"), When::FrenchElision),
+    // French: person by person, so that compound and reflexive forms elide too
+    Only(With(Op::Elide, "3", "0-19", "1", "j'/"), When::PlainVerb),
+    Only(With(Op::Elide, "3", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
     // Latin
     Only(With(Op::Clear, "9", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::OptLLat_pronoun),
     // Finnish
@@ -177,9 +180,8 @@ bool Holds(const TPronounRule& rule, const TVerbRecord& rec, std::string_view fo
     case When::OptionOnPlainVerb: return option != 0 && rec.Reflexive == 0;
     case When::OptionIsTwo: return option == 2;
     case When::RulesHoldI: return rec.VerbRules.find('I') != std::string::npos;
-    case When::FrenchElision:
-        return BeginsWithVowel(TextRules::StripFormMarks(forms)) ||
-               (forms.starts_with('h') && rec.VerbClass != 33);
+    case When::PlainVerb: return rec.Reflexive == 0;
+    case When::ReflexiveVerb: return rec.Reflexive != 0;
     }
     return false;
 }
@@ -193,6 +195,12 @@ uint8_t SetNumber(PronounSet from, const TVerbRecord& rec, std::string_view form
     case PronounSet::SecondBeforeVowel: return BeginsWithVowel(forms) ? 1 : 0;
     }
     return 0;
+}
+
+// A French form that begins with a vowel, or with an "h" outside class 33 (the aspirated h).
+bool FrenchElides(const TVerbRecord& rec, std::string_view item) {
+    const std::string form = TextRules::StripFormMarks(item);
+    return BeginsWithVowel(form) || (form.starts_with('h') && rec.VerbClass != 33);
 }
 
 std::string PronounOf(const TVerbRecord& rec, uint8_t set, int person) {
@@ -216,6 +224,10 @@ void Apply(const TPronounRule& rule, const TVerbRecord& rec, std::string_view fo
         case Op::LoadWhereForm:
             slot = TextRules::NthField(forms, p).empty() ? std::string()
                                                           : PronounOf(rec, rec.Reflexive, p);
+            break;
+        case Op::Elide:
+            if (FrenchElides(rec, TextRules::NthField(forms, p)))
+                slot = TextRules::NthField(rule.Text, p);
             break;
         case Op::NativeScript: {
             const NativeScriptFn script = Languages::Module(rec.Language).NativeScript;
