@@ -1,0 +1,826 @@
+// Portuguese: helpers, verb preparation and the tense generators.
+#include "languages/ibero/por.h"
+
+#include <algorithm>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using Persons = std::array<string, 7>; // index 1..6
+
+constexpr std::size_t kPresentForm = 36;
+constexpr std::size_t kPastForm = 30;
+constexpr std::size_t kEndingPart = 10;
+constexpr int kPersons1236[] = {1, 2, 3, 6};
+constexpr string_view kFrontVowels = "eéèêëiíìîï";
+constexpr string_view kBrazilLabel = " (B)";
+constexpr string_view kPortugalLabel = " (P)";
+// Every byte a Portuguese infinitive may hold; anything else (marks, digits, "/") is no verb.
+constexpr string_view kPortugueseLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ";
+
+string Replace(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+bool HasCode(string_view key, string_view rules) {
+    return TextRules::RuleCodeNumber(key, rules) >= 0;
+}
+bool ReadCode(string_view key, string_view rules, string& oldPart, string& newPart) {
+    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
+}
+// Item k of a list argument {o>f1,f2,...,}.
+string ListItem(string_view newPart, int k) {
+    return TextRules::NthField(TextRules::CharToSlash(',', newPart), k);
+}
+// A form that already carries the mark in front keeps a single one.
+string Marked(string_view mark, string_view form) {
+    if (form.substr(0, mark.size()) == mark) return string(form);
+    return string(mark) + string(form);
+}
+// The mark of a respelling: "+" when it only writes the accent of the old vowel.
+string_view MarkOf(string_view oldPart, string_view newPart) {
+    return newPart == TextRules::AccentVowel(oldPart) ? "+" : "*";
+}
+string WithoutLast(string_view s, std::size_t k) {
+    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
+}
+bool EndsWith(string_view s, string_view tail) { return s.ends_with(tail); }
+bool IsOneOf(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// Applies f to every ";"-separated alternative of an item.
+template <class F> string EachAlternative(string_view item, F f) {
+    string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = item.find(';', start);
+        const string_view alt = item.substr(start, end == string_view::npos ? end : end - start);
+        out += f(alt);
+        if (end == string_view::npos) return out;
+        out += ';';
+        start = end + 1;
+    }
+}
+// The spelling-norm label at the end of an alternative, or "".
+string_view LabelOf(string_view alt) {
+    if (EndsWith(alt, kBrazilLabel) || EndsWith(alt, kPortugalLabel))
+        return alt.substr(alt.size() - kBrazilLabel.size());
+    return {};
+}
+// Applies f to the alternatives' text before their label.
+template <class F> string EachLabelledAlternative(string_view item, F f) {
+    return EachAlternative(item, [&f](string_view alt) {
+        const string_view label = LabelOf(alt);
+        return f(alt.substr(0, alt.size() - label.size())) + string(label);
+    });
+}
+
+// The main form followed by the other norm's form, as the norm value asks.
+string ByNorm(uint8_t norm, string_view european, string_view brazilian) {
+    switch (norm) {
+    case 1: return string(european) + ";" + string(brazilian) + string(kBrazilLabel);
+    case 2: return string(brazilian) + ";" + string(european) + string(kPortugalLabel);
+    case 3: return string(brazilian);
+    default: return string(european);
+    }
+}
+
+string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutTo(slots[p], capacity);
+        out += '/';
+    }
+    return out;
+}
+
+void CutAll(Persons& p, std::size_t capacity) {
+    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(p[k], capacity);
+}
+
+string_view Ending(int n) { return Conj_Por::Ending(n); }
+
+// An ending of a block chosen by conjugation type; a verb of type 0 takes none.
+string_view TypeBlockEnding(uint8_t type, int blockOffset, int k) {
+    if (type < 1 || type > 3) return {};
+    return Ending((type + blockOffset) * 6 + k);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_Por {
+
+void ClassRule(int verbClass, string_view& rules) {
+    rules = verbClass < 0 || verbClass > 32767 ? string_view{}
+                                               : C_por::RuleOfClass(static_cast<int16_t>(verbClass));
+}
+
+string_view Ending(int n) {
+    if (n < 1 || n > static_cast<int>(Suf::EndingsPor.size())) return {};
+    return Suf::EndingsPor[static_cast<std::size_t>(n - 1)];
+}
+
+string_view Pronoun(uint8_t flag, uint8_t person) {
+    return VerbLexicon::Pronoun(2, flag, person);
+}
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    verbRules.clear();
+    if (verb.empty()) return 0;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "-se", verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByEnding(string_view verb) {
+    uint8_t type = 0;
+    if (verb.size() < 2) return type;
+    for (const TTypeEnding& row : PorTypeEndings)
+        if (verb.substr(verb.size() - 2) == row.Ending) type = row.Type;
+    return type;
+}
+
+string_view TypeRow(uint8_t type) {
+    if (type < 1 || type > 3) return {};
+    return PorTypeEndings[type - 1u].Ending;
+}
+
+bool AccentedIClass(int verbClass) { return IsOneOf(verbClass, {17, 25, 44, 56, 66, 70}); }
+
+uint8_t Norm() {
+    const uint8_t v = EngineOptions.optLPor_brazil;
+    return v <= 3 ? v : 0;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
+    const string rules = TextRules::CutTo(verbRules, Capacity::Rules);
+    if (type < 1 || type > 3) return string(stem) + string(ending);
+    const char last1 = stem.empty() ? '\0' : stem.back();
+    const string_view last2 = stem.size() >= 2 ? stem.substr(stem.size() - 2) : string_view{};
+    string from, to;
+    const bool trema = (last2 == "qu" || last2 == "gu") && ReadCode("P", rules, from, to) &&
+                       to == "ü";
+    const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
+
+    string s(stem);
+    string_view oldPart, newPart;
+    if (type == 1 && front) {
+        if (last1 == 'ç') oldPart = "ç", newPart = "c";
+        else if (last1 == 'g') oldPart = "g", newPart = "gu";
+        else if (last1 == 'c') oldPart = "c", newPart = "qu";
+        else if (last2 == "gu") oldPart = "gu", newPart = "gü";
+    } else if (type != 1 && !front) {
+        if (last1 == 'c') oldPart = "c", newPart = "ç";
+        else if (last1 == 'g') oldPart = "g", newPart = "j";
+        else if (last2 == "gu" && !trema) oldPart = "gu", newPart = "g";
+        else if (last2 == "qu" && !trema) oldPart = "qu", newPart = "c";
+        else if (last2 == "qü") oldPart = "qü", newPart = "qu";
+        else if (last2 == "gü") oldPart = "gü", newPart = "gu";
+    }
+    if (!oldPart.empty()) s = Marked("+", Replace(s, oldPart, newPart));
+
+    // -oar verbs: voo in Portugal, vôo in Brazil.
+    if (last1 == 'o' && ending == "o")
+        return ByNorm(Norm(), s + "o", Replace(s, "o", "ô") + "o");
+    return s + string(ending);
+}
+
+string AppendEnclitic(string_view form, uint8_t flag, uint8_t person) {
+    if (flag == 0) return string(form);
+    const string_view pronoun = Pronoun(flag, person);
+    return EachLabelledAlternative(form, [&](string_view alt) {
+        if (alt.empty()) return string();
+        // -mos + -nos gives -mo-nos.
+        string out = person == 4 ? WithoutLast(alt, 1) : string(alt);
+        return out + string(pronoun);
+    });
+}
+
+void ExpandPersonPlaceholder(string& list, uint8_t first) {
+    Persons slots;
+    for (int p = std::max<int>(first, 1); p <= 6; ++p)
+        slots[p] = "*" + Replace(TextRules::NthField(list, p), "nsi",
+                                 PorPersonPhrases[static_cast<std::size_t>(p - 1)]);
+    list = FormList(slots);
+}
+
+} // namespace Conj_Por
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Por {
+
+using Conj_Por::AppendEnclitic;
+using Conj_Por::JoinStemEnding;
+using Conj_Por::Norm;
+using Conj_Por::TypeRow;
+
+namespace {
+
+string_view ClassRules(int verbClass) {
+    string_view rules;
+    Conj_Por::ClassRule(verbClass, rules);
+    return rules;
+}
+
+void Finish(Persons& slots, int verbClass, uint8_t firstPerson, string& forms,
+            std::size_t capacity = Capacity::Form) {
+    forms = FormList(slots, capacity);
+    if (verbClass == 92) Conj_Por::ExpandPersonPlaceholder(forms, firstPerson);
+}
+
+// The adjustments of the present by class (both moods at once).
+void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
+    const uint8_t r = rec.Reflexive;
+    const uint8_t norm = Norm();
+    const string& s = rec.Stem;
+    auto enc = [r](string_view f, int k) { return AppendEnclitic(f, r, static_cast<uint8_t>(k)); };
+    auto plain = [](string_view f) { return TextRules::StripFormMarks(f); };
+
+    switch (rec.VerbClass) {
+    case 5:
+        if (norm == 0) break;
+        for (Persons* mood : {&ind, &sub})
+            for (int k : kPersons1236) {
+                string& f = (*mood)[k];
+                f = ByNorm(norm, enc(f, k), "+" + enc(Replace(f, "oi", "ói"), k));
+            }
+        break;
+    case 10:
+    case 45: {
+        for (int k : kPersons1236) sub[k] = Marked("+", Replace(sub[k], "u", "ú"));
+        if (norm == 0) break;
+        const string e4 = enc(sub[4], 4), u4 = "+" + enc(Replace(sub[4], "u", "ü"), 4);
+        const string e5 = enc(sub[5], 5), u5 = "+" + enc(Replace(sub[5], "u", "ü"), 5);
+        sub[4] = ByNorm(norm, e4, u4);
+        sub[5] = norm == 1 ? ByNorm(norm, e5, "½" + u5) : ByNorm(norm, "½+" + e5, "½" + u5);
+        break;
+    }
+    case 17:
+        if (r)
+            for (int k = 1; k <= 6; ++k) ind[k] = enc(ind[k], k);
+        for (int k : {2, 3}) ind[k] = Replace(plain(ind[k]), "ó", "u") + ";" + ind[k];
+        ind[6] += ";" + Marked("*", Replace(ind[6], "u", "o"));
+        break;
+    case 20: sub[4] += ";" + Replace(sub[4], "ê", "e"); break;
+    case 21:
+        for (int k : kPersons1236) sub[k] += ";" + Marked("+", Replace(sub[k], "i", "í"));
+        ind[1] += ";" + Marked("+", Replace(ind[1], "i", "í"));
+        for (int k : {2, 3})
+            ind[k] = Marked("+", Replace(ind[k], "ue", "úi")) + ";" +
+                     Marked("+", Replace(ind[k], "i", "í"));
+        ind[6] = Marked("+", Replace(ind[6], "u", "ú")) + ";" + Marked("+", Replace(ind[6], "i", "í"));
+        break;
+    case 36:
+        ind[4] = Replace(ind[4], "av", "") + ";" + plain(ind[4]);
+        ind[5] = Replace(ind[5], "av", "") + ";½" + plain(ind[5]);
+        break;
+    case 37:
+        ind[4] += ";" + Replace(plain(ind[4]), "va", "i");
+        ind[5] += ";½" + Replace(ind[5], "de", "");
+        break;
+    case 47:
+        // Both alternatives get their enclitic with the other forms, after the adjustments.
+        ind[1] += ";" + Marked("*", Replace(ind[1], "ou", "oi"));
+        for (int k = 1; k <= 6; ++k)
+            sub[k] += ";" + Marked("*", string(k == 5 ? "½" : "") + Replace(sub[k], "ou", "oi"));
+        break;
+    case 48: {
+        if (r)
+            for (Persons* mood : {&ind, &sub})
+                for (int k = 1; k <= 6; ++k)
+                    (*mood)[k] += Conj_Por::Pronoun(r, static_cast<uint8_t>(k));
+        for (int k : {1, 2, 3}) sub[k] = Marked("+", Replace(sub[k], "ar", "ár"));
+        const string v = "*" + Replace(s, "a", "ai");
+        if (norm != 0) {
+            ind[1] = ByNorm(norm, ind[1], enc(v + string(Ending(1)), 1));
+            for (int k = 1; k <= 6; ++k)
+                sub[k] = ByNorm(norm, sub[k], enc(v + string(Ending(k)), k));
+        }
+        sub[5] += "½";
+        break;
+    }
+    case 60:
+    case 78: ind[1] = Replace(ind[1], "io", "jo"); break;
+    case 65: ind[1] = Replace(ind[1], "io", "i"); break;
+    case 66:
+        ind[4] = Replace(ind[4], "i", "í");
+        ind[5] = Replace(ind[5], "ide", "í");
+        ind[6] = Replace(ind[6], "i", "");
+        break;
+    case 69:
+        if (s == "sobress")
+            for (int k : {2, 3}) ind[k] = Replace(ind[k], "es", "e");
+        break;
+    case 72:
+    case 79:
+        if (s.size() > 1)
+            for (int k : {2, 3}) ind[k] = Replace(ind[k], "e", "é");
+        break;
+    case 81:
+        for (int k : {2, 3, 6}) ind[k] = Marked("*", Replace(ind[k], "er", "ir")) + ";" + ind[k];
+        sub[4] += ";" + Replace(plain(sub[4]), "ir", "er");
+        sub[5] += ";½" + Replace(plain(sub[5]), "ir", "er");
+        break;
+    case 82:
+    case 83:
+    case 84:
+    case 87:
+        for (int k : {2, 3, 4, 6}) ind[k] += ";_" + ind[k];
+        break;
+    case 93:
+        for (Persons* mood : {&ind, &sub})
+            for (int k : kPersons1236)
+                (*mood)[k] += ";" + Marked("*", Replace((*mood)[k], "i", "ei"));
+        break;
+    case 95:
+        for (int k : {2, 3, 6}) ind[k] += ";" + Marked("*", Replace(ind[k], "u", "o"));
+        break;
+    case 96:
+        for (int k : {2, 3, 6}) ind[k] += ";" + Marked("*", Replace(ind[k], "i", "e"));
+        break;
+    default: break;
+    }
+}
+
+// Which forms still need their enclitic after the class adjustments.
+bool NeedsEnclitic(int verbClass, bool subjunctive, int k) {
+    const uint8_t norm = Norm();
+    switch (verbClass) {
+    case 17: return subjunctive;
+    case 48: return false;
+    case 5: return norm == 0 || k == 4 || k == 5;
+    case 10:
+    case 45: return !subjunctive || (k != 4 && k != 5) || norm == 0;
+    default: return true;
+    }
+}
+
+} // namespace
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.LanguageFlag = 0;
+    rec.Reflexive = 0;
+    rec.VerbRules.clear();
+    string stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Stem = stem;
+    if (EndsWith(stem, "-se")) {
+        stem.erase(stem.size() - 3);
+        rec.Reflexive = 1;
+    }
+    // A verb needs at least its two-letter ending; other bytes than letters are no verb.
+    if (stem.size() < 2 || stem.find_first_not_of(kPortugueseLetters) != string::npos) return;
+
+    int32_t verbClass = Conj_Por::LookupVerb(language, stem, rec.VerbRules);
+    const uint8_t type = Conj_Por::TypeByEnding(stem);
+    // An unlisted verb needs a stem in front of its ending ("ar" alone is no verb).
+    if (verbClass == 0 && stem.size() > 2) verbClass = type == 1 ? 14 : type == 2 ? 77 : type == 3 ? 49 : 0;
+    if (verbClass <= 0 || verbClass > 255) {
+        rec.VerbRules.clear();
+        return;
+    }
+    string from, to;
+    const uint8_t norm = Norm();
+    if (ReadCode("P", rec.VerbRules, from, to) && norm >= 2)
+        stem = TextRules::CutTo(Replace(stem, from, to), Capacity::Stem);
+    else if (ReadCode("B", rec.VerbRules, from, to) && norm <= 1)
+        stem = TextRules::CutTo(Replace(stem, from, to), Capacity::Stem);
+
+    rec.Stem = WithoutLast(stem, 2);
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    rec.ConjugationType = type;
+    rec.LanguageFlag = Conj_Por::AccentedIClass(verbClass) ? 1 : 0;
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = ClassRules(cls);
+    const string& v = rec.VerbRules;
+    const string& s = rec.Stem;
+    uint8_t t = rec.ConjugationType;
+    Persons ind, sub;
+    auto cut = [&] {
+        CutAll(ind, kPresentForm);
+        CutAll(sub, kPresentForm);
+    };
+    auto join = [&](string_view f, string_view e) { return JoinStemEnding(f, e, t, v); };
+
+    // 1. Stems; the classes without a first person mark it not in use.
+    for (int k = 1; k <= 6; ++k) ind[k] = s;
+    if (IsOneOf(cls, {1, 57, 70})) ind[1] = "_" + s;
+    if (cls == 75)
+        for (int k : {1, 2, 4, 5}) ind[k] = "_" + s;
+    for (int k = 1; k <= 6; ++k) sub[k] = ind[1];
+
+    // 2. The present codes of the class.
+    string o, n;
+    const bool hasList = HasCode("1s", r);
+    const bool hasSubjList = HasCode("1t", r);
+    if (HasCode("1", r)) {
+        if (ReadCode("1a", r, o, n)) {
+            ind[1] = Marked("*", Replace(ind[1], o, n));
+            for (int k = 1; k <= 6; ++k) sub[k] = Marked("*", Replace(sub[k], o, n));
+        }
+        if (ReadCode("1b", r, o, n)) {
+            for (int k : kPersons1236) ind[k] = Marked("*", Replace(ind[k], o, n));
+            for (int k = 1; k <= 6; ++k) sub[k] = Marked("*", Replace(sub[k], o, n));
+        }
+        if (ReadCode("1c", r, o, n))
+            for (int k : kPersons1236) {
+                ind[k] = Marked(MarkOf(o, n), Replace(ind[k], o, n));
+                sub[k] = Marked(MarkOf(o, n), Replace(sub[k], o, n));
+            }
+        if (ReadCode("1e", r, o, n))
+            for (int k : {2, 3}) ind[k] = Marked("*", Replace(ind[k], o, n));
+        if (ReadCode("1f", r, o, n))
+            for (int k = 1; k <= 6; ++k) sub[k] = Marked(MarkOf(o, n), Replace(sub[k], o, n));
+        if (ReadCode("1j", r, o, n)) {
+            if (cls == 8) o = s.empty() ? string() : string(1, s.back());
+            for (int k : {2, 3, 6}) ind[k] = Marked(MarkOf(o, n), Replace(ind[k], o, n));
+        }
+        if (ReadCode("1s", r, o, n))
+            for (int k = 1; k <= 6; ++k) ind[k] = Marked("*", Replace(ind[k], o, ListItem(n, k)));
+        if (ReadCode("1t", r, o, n))
+            for (int k = 1; k <= 6; ++k) sub[k] = Marked("*", Replace(sub[k], o, ListItem(n, k)));
+        cut();
+    }
+
+    // 3. Indicative endings.
+    if (!hasList) {
+        for (int k = 1; k <= 6; ++k) {
+            string& f = ind[k];
+            if (t == 1) {
+                f = join(f, Ending(k));
+            } else if (t == 2) {
+                if (IsOneOf(cls, {24, 52, 74})) f += Ending(6 + k);
+                else if (IsOneOf(cls, {25, 44, 70}) && (k == 2 || k == 3)) f = join(f, Ending(24 + k));
+                else if (IsOneOf(cls, {25, 44, 70})) f = join(f, Ending(6 + k));
+                else if (HasCode("1h", r)) f = Marked("*", join(f, Ending(18 + k)));
+                else f = join(f, Ending(6 + k));
+            } else if (t == 3) {
+                const string accented = Replace(Ending(12 + k), "i", "í");
+                if (HasCode("1i", r)) f = Marked("*", f + string(Ending(24 + k)));
+                else if (cls == 8 && (k == 2 || k == 3)) f += Ending(24 + k);
+                else if (cls == 17 && (k == 2 || k == 3)) f += Ending(24 + k);
+                else if (cls == 17 && (k == 4 || k == 5)) f = join(f, accented);
+                else if (cls == 17) f += Ending(12 + k);
+                else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) f = join(f, accented);
+                else f = join(f, Ending(12 + k));
+            }
+        }
+        cut();
+    }
+
+    // 4. estar takes the -er subjunctive.
+    if (cls == 31) t = 2;
+
+    // 5. Subjunctive endings.
+    if (!hasSubjList) {
+        for (int k = 1; k <= 6; ++k) {
+            string& f = sub[k];
+            if (t == 1) {
+                if (cls == 10 || cls == 45) f += Ending(6 + k);
+                else f = join(f, Ending(6 + k));
+            } else if (t == 2) {
+                if (IsOneOf(cls, {24, 52, 74})) f += Ending(k);
+                else f = join(f, Ending(k));
+            } else if (t == 3) {
+                f = join(f, Ending(k));
+            }
+        }
+        cut();
+    }
+
+    // 6.-8. The class adjustments; the 1sg subjunctive is the 3sg (with its own enclitic).
+    PresentByClass(rec, ind, sub);
+    cut();
+    if (s == "par" && t == 1) ind[3] = "+pára";
+    if (HasCode("1g", r)) ind[3] = "*" + s;
+    sub[1] = rec.Reflexive ? TextRules::ReplaceLastInAlternatives(
+                                 sub[3], Conj_Por::Pronoun(1, 3), Conj_Por::Pronoun(1, 1))
+                           : sub[3];
+    cut();
+
+    // 9. The archaic 2pl.
+    if (EngineOptions.optLPor_archaic) {
+        ind[5] = Marked("½", ind[5]);
+        sub[5] = Marked("½", sub[5]);
+        cut();
+    }
+
+    // 10. Enclitics on every alternative that has none yet.
+    if (rec.Reflexive) {
+        for (int k = 1; k <= 6; ++k) {
+            if (NeedsEnclitic(cls, false, k)) ind[k] = AppendEnclitic(ind[k], 1, static_cast<uint8_t>(k));
+            if (NeedsEnclitic(cls, true, k)) sub[k] = AppendEnclitic(sub[k], 1, static_cast<uint8_t>(k));
+        }
+        cut();
+    }
+
+    Finish(rec.SecondSeries ? sub : ind, cls, 1, forms);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    Persons slots;
+    string subj, ind;
+    rec.SecondSeries = 1;
+    Present(rec, subj);
+    for (int k : {3, 4, 6}) slots[k] = TextRules::NthField(subj, k);
+    rec.SecondSeries = 0;
+    Present(rec, ind);
+    const string ind3 = TextRules::NthField(ind, 3);
+    slots[2] = ind3;
+    slots[5] = TextRules::NthField(ind, 5);
+
+    // ir: ide; haver: havei (the contracted present heis has no imperative).
+    if (cls == 37) slots[5] = TextRules::NthAlternative(slots[5], 1);
+    if (cls == 36)
+        slots[5] = TextRules::NthAlternative(slots[5], TextRules::CountAlternatives(slots[5]));
+
+    if (rec.Reflexive) {
+        slots[5] = EachAlternative(slots[5], [](string_view alt) {
+            string a(alt);
+            const std::size_t dash = a.find('-');
+            if (dash != string::npos && dash > 0) a.erase(dash - 1, 1);
+            return a;
+        });
+        slots[2] = EachAlternative(slots[2], [](string_view alt) { return Replace(alt, "-s", "-t"); });
+    } else {
+        slots[5] = EachLabelledAlternative(slots[5], [](string_view alt) { return WithoutLast(alt, 1); });
+    }
+
+    const uint8_t t = rec.ConjugationType;
+    if ((t == 2 && EndsWith(rec.Stem, "z")) || (t == 3 && EndsWith(rec.Stem, "uz"))) {
+        const string a = rec.Reflexive ? Replace(Replace(ind3, "-", "e-"), "-s", "-t") : ind3 + "e";
+        slots[2] += ";" + a;
+    }
+    if (cls == 69) {
+        slots[2] = "*sê";
+        slots[5] = "*½sede";
+    }
+    slots[1].clear();
+    Finish(slots, cls, 2, forms);
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    string s = rec.Stem;
+    Persons f;
+    if (cls == 69 && s == "sobress") s = "sobres";
+    for (int k = 1; k <= 6; ++k) {
+        const bool plural45 = k == 4 || k == 5;
+        switch (cls) {
+        case 55: f[k] = Replace(s, "p", plural45 ? "púnh" : "punh"); break;
+        case 69: f[k] = Replace(s, "s", plural45 ? "ér" : "er"); break;
+        case 72: f[k] = Replace(s, "t", plural45 ? "tính" : "tinh"); break;
+        case 79: f[k] = Replace(s, "v", plural45 ? "vính" : "vinh"); break;
+        case 75: f[k] = k == 3 || k == 6 ? s : "_" + s; break;
+        default: f[k] = s; break;
+        }
+        if (IsOneOf(cls, {55, 69, 72, 79})) f[k] = Marked("*", f[k] + string(Ending(48 + k)));
+        else if (rec.LanguageFlag) f[k] = Marked("+", f[k] + string(Ending(42 + k)));
+        else if (rec.ConjugationType == 1) f[k] += Ending(30 + k);
+        else f[k] += Ending(36 + k);
+        TextRules::CutInPlace(f[k], kPastForm);
+        if (rec.Reflexive) f[k] = TextRules::CutTo(AppendEnclitic(f[k], 1, static_cast<uint8_t>(k)), kPastForm);
+    }
+    if (EngineOptions.optLPor_archaic) f[5] = TextRules::CutTo("½" + f[5], kPastForm);
+    Finish(f, cls, 1, forms);
+}
+
+void PreteriteStemTenses(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = ClassRules(cls);
+    const string& v = rec.VerbRules;
+    string s = rec.Stem;
+    uint8_t t = rec.ConjugationType;
+    if (cls == 69 && s == "sobress") s = "sobres";
+    if (cls == 78) t = 3;
+    auto join = [&](string_view f, string_view e) { return JoinStemEnding(f, e, t, v); };
+
+    // 1. The preterite.
+    Persons p;
+    string o, n;
+    const bool has2a = HasCode("2a", r), has2b = HasCode("2b", r), has2s = HasCode("2s", r);
+    if (HasCode("2", r)) {
+        for (int k = 1; k <= 6; ++k) p[k] = s;
+        if (ReadCode("2a", r, o, n))
+            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, n);
+        if (ReadCode("2b", r, o, n))
+            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, ListItem(n, k == 3 ? 2 : 1));
+        if (ReadCode("2s", r, o, n)) {
+            for (int k = 1; k <= 6; ++k) p[k] = "*" + Replace(s, o, ListItem(n, k));
+        } else {
+            const bool noEnding = HasCode("2g", r);
+            for (int k = 1; k <= 6; ++k)
+                p[k] = "*" + p[k] + (noEnding && (k == 1 || k == 3) ? "" : string(Ending(78 + k)));
+        }
+    } else {
+        for (int k = 1; k <= 6; ++k) {
+            if (rec.LanguageFlag && t == 2 && k == 1) p[k] = Marked("+", join(s, Ending(73)));
+            else if (rec.LanguageFlag && t == 3)
+                p[k] = k == 3 ? join(s, Ending(72 + k)) : Marked("+", join(s, Ending(72 + k)));
+            else if (rec.LanguageFlag) p[k] = join(s, Ending(60 + k));
+            else p[k] = join(s, TypeBlockEnding(t, 8, k));
+        }
+    }
+    if (cls == 20) {
+        p[1] += "i";
+        p[3] += "u";
+    }
+    if (cls == 75)
+        for (int k : {1, 2, 4, 5}) p[k] = "_" + p[k];
+    if (cls == 79) {
+        p[1] = Replace(p[1], "e", "m");
+        p[3] = Replace(p[3], "e", "io");
+    }
+    CutAll(p, Capacity::Form);
+
+    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
+    if (preterite) {
+        for (int k = 1; k <= 6; ++k)
+            p[k] = TextRules::CutTo(AppendEnclitic(p[k], rec.Reflexive, static_cast<uint8_t>(k)), kPastForm);
+    } else {
+        // 2. The tenses built on the stem of the preterite 3pl.
+        const string third = p[6];
+        const bool strong = has2a || has2b; // vir and the strong preterites: quiser, der, estiver
+        Persons stem, end;
+        for (int k = 1; k <= 6; ++k) {
+            const bool plural45 = k == 4 || k == 5;
+            string sp = WithoutLast(third, 3 + ((plural45 || rec.Variant == 1) ? 1 : 0));
+            string e;
+            if (rec.Variant == 1) {
+                sp.erase(std::remove(sp.begin(), sp.end(), '+'), sp.end());
+                if (t == 3 && (k == 2 || k == 6) && rec.LanguageFlag) {
+                    e = "ír";
+                    sp = "+" + sp;
+                } else if (strong) {
+                    e = "er";
+                } else {
+                    e = TypeRow(t);
+                }
+                e += Ending(132 + k);
+            } else if (rec.SecondSeries == 1) {
+                e = TypeBlockEnding(t, 14, k);
+            } else {
+                e = TypeBlockEnding(t, 17, k);
+            }
+            if (has2s && !e.empty()) e[0] = 'o';
+            if (rec.Variant == 0 && !plural45 && !e.empty()) e.erase(0, 1);
+            stem[k] = TextRules::CutTo(sp, kPastForm);
+            end[k] = e;
+        }
+        for (int k : {4, 5}) {
+            if (rec.Variant != 0 || end[k].empty()) continue;
+            if (strong) end[k] = "é" + end[k].substr(1);
+            else if (has2s) end[k] = "ô" + end[k].substr(1);
+        }
+        for (int k = 1; k <= 6; ++k) {
+            end[k] = TextRules::CutTo(AppendEnclitic(end[k], rec.Reflexive, static_cast<uint8_t>(k)),
+                                      kEndingPart);
+            p[k] = stem[k] + end[k];
+        }
+    }
+
+    if (EngineOptions.optLPor_archaic) p[5] = "½" + p[5];
+
+    // comprazer: the regular forms come first.
+    if (cls == 6) {
+        for (int k = 1; k <= 6; ++k) {
+            string a = TextRules::CutTo(Replace(TextRules::StripFormMarks(p[k]), "ouv", "az"), kPastForm);
+            if (k == 5) a = "½" + a;
+            if (preterite && k == 1) a = Replace(a, "e", "i");
+            if (preterite && k == 3) a = Replace(a, "e", "eu");
+            if (rec.Variant == 0 && (k == 4 || k == 5)) a = Replace(a, "é", "ê");
+            p[k] = a + ";" + p[k];
+        }
+    }
+    Finish(p, cls, 1, forms);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    string base;
+    if (IsOneOf(cls, {24, 33, 74})) base = "*" + WithoutLast(rec.Stem, 1) + "r";
+    else if (cls == 55) base = rec.Stem + "or";
+    else base = rec.Stem + string(TypeRow(rec.ConjugationType));
+    Persons f;
+    for (int k = 1; k <= 6; ++k) {
+        f[k] = base;
+        // The pronoun stands between the future stem and the ending: far-se-á, dir-se-ia.
+        if (rec.Reflexive) f[k] += string(Conj_Por::Pronoun(rec.Reflexive, static_cast<uint8_t>(k))) + "-";
+        if (k == 5 && EngineOptions.optLPor_archaic) f[k] = "½" + f[k];
+        f[k] += Ending((rec.Variant == 1 ? 126 : 36) + k);
+    }
+    Finish(f, cls, 1, forms);
+}
+
+void InflectedInfinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    Persons f;
+    for (int k = 1; k <= 6; ++k) {
+        if (cls == 55) f[k] = rec.Stem == "p" && (k == 1 || k == 3) ? "+" + rec.Stem + "ôr" : rec.Stem + "or";
+        else f[k] = rec.Stem + string(TypeRow(rec.ConjugationType));
+        f[k] += Ending(132 + k);
+        if (rec.Reflexive) {
+            if (k == 4) f[k] = WithoutLast(f[k], 1);
+            f[k] += Conj_Por::Pronoun(rec.Reflexive, static_cast<uint8_t>(k));
+        }
+    }
+    if (EngineOptions.optLPor_archaic) f[5] = "½" + f[5];
+    Finish(f, cls, 1, forms);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string& s = rec.Stem;
+    string ending(TypeRow(rec.ConjugationType));
+    if (rec.VerbClass == 55) ending = s == "p" ? "ôr" : "or";
+    if (rec.Reflexive) ending += "-se";
+    const string main = s + ending;
+    const uint8_t norm = Norm();
+    string o, n, out = main;
+    if (ReadCode("P", rec.VerbRules, o, n) && norm != 0) {
+        // The prepared stem already carries the spelling of the selected norm.
+        if (norm == 1) out = ByNorm(1, main, Replace(s, o, n) + ending);
+        else if (norm == 2) out = ByNorm(2, Replace(main, n, o), main);
+    } else if (ReadCode("B", rec.VerbRules, o, n) && norm < 3) {
+        if (norm == 1) out = ByNorm(1, main, Replace(s, n, o) + ending);
+        else if (norm == 2) out = ByNorm(2, Replace(s, o, n) + ending, main);
+    } else if (ReadCode("T", rec.VerbRules, o, n)) {
+        out = main + ";" + Replace(s, o, n) + ending;
+    }
+    forms = TextRules::CutTo(out, Capacity::Form) + "/";
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string& s = rec.Stem;
+    string g;
+    if (rec.VerbClass == 55) g = "*" + s + "ondo";
+    else if (rec.ConjugationType == 1) g = s + "ando";
+    else if (rec.ConjugationType == 2) g = JoinStemEnding(s, "endo", 2, rec.VerbRules);
+    else if (rec.ConjugationType == 3) g = JoinStemEnding(s, "indo", 3, rec.VerbRules);
+    else g = s;
+    if (rec.Reflexive) g += "-se";
+    forms = TextRules::CutTo(g, Capacity::Form) + "/";
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view r = ClassRules(rec.VerbClass);
+    const string& v = rec.VerbRules;
+    string o, n, pp;
+    if (ReadCode("4a", r, o, n)) pp = "*" + Replace(rec.Stem, o, n);
+    else if (ReadCode("4a", v, o, n)) pp = "*" + n;
+    else {
+        pp = rec.Stem + (rec.ConjugationType == 1 ? "ado" : "ido");
+        if (rec.LanguageFlag) pp = "+" + Replace(pp, "i", "í");
+    }
+    if (ReadCode("4b", r, o, n)) pp += ";" + Replace(pp, o, n);
+    if (ReadCode("4b", v, o, n)) pp += ";*" + n;
+    if (rec.Reflexive) pp = "_" + pp;
+    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = static_cast<std::string_view (*)(int16_t)>(&C_por::RuleOfClass);
+    m.Endings = Suf::EndingsPor;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+    m[Role::InflectedInfinitive] = &InflectedInfinitive;
+}
+
+} // namespace Taiv_Por
