@@ -14,7 +14,8 @@ namespace {
 
 using Persons = std::array<string, 7>; // index 1..6
 
-constexpr std::size_t kPresentForm = 36;
+// Wide enough for a reflexive form with its other-norm alternative and label.
+constexpr std::size_t kPresentForm = Capacity::Form;
 constexpr std::size_t kPastForm = 30;
 constexpr std::size_t kEndingPart = 10;
 constexpr int kPersons1236[] = {1, 2, 3, 6};
@@ -290,7 +291,7 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
         // Both alternatives get their enclitic with the other forms, after the adjustments.
         ind[1] += ";" + Marked("*", Replace(ind[1], "ou", "oi"));
         for (int k = 1; k <= 6; ++k)
-            sub[k] += ";" + Marked("*", string(k == 5 ? "½" : "") + Replace(sub[k], "ou", "oi"));
+            sub[k] += ";" + string(k == 5 ? "½" : "") + Marked("*", Replace(sub[k], "ou", "oi"));
         break;
     case 48: {
         if (r)
