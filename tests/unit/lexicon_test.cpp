@@ -429,7 +429,7 @@ TEST_F(LexiconModule, EndingsAreNumberedFromOne) {
     } cases[] = {{1, "e1"}, {4, "e4"}, {5, "e5"}, {300, "e300"}, {301, ""}, {0, ""}, {-1, ""},
                  {-5, ""}, {65537, ""}, {INT32_MIN, ""}, {INT32_MAX, ""}};
     for (const Case& c : cases) EXPECT_EQ(VerbLexicon::Ending(1, c.n), c.entry) << c.n;
-    EXPECT_EQ(VerbLexicon::Ending(2, 1), ""); // no module
+    EXPECT_EQ(VerbLexicon::Ending(19, 1), ""); // no module
     EXPECT_EQ(VerbLexicon::Ending(-1, 1), "");
     EXPECT_EQ(VerbLexicon::Ending(100000, 1), "");
 }
@@ -444,7 +444,7 @@ TEST_F(LexiconModule, PronounsStandAtTheLanguagesBase) {
                  {1, 0, 255, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(VerbLexicon::Pronoun(c.language, c.reflexive, c.person), c.entry) << c.language;
-    EXPECT_EQ(VerbLexicon::Pronoun(2, 0, 1), "");
+    EXPECT_EQ(VerbLexicon::Pronoun(19, 0, 1), "");
 }
 
 TEST_F(LexiconModule, ClassRulesPassTheClassAsSigned16Bits) {
