@@ -1,0 +1,171 @@
+' VBScript client of Lanzor.verb, run under Wine by tests/com/run with cscript: every Iverb
+' member through late binding. Prints one line "N passed, N failed".
+'   cscript //nologo client.vbs [no-morphology]
+Option Explicit
+
+Dim passed, failed, mode
+passed = 0
+failed = 0
+mode = ""
+If WScript.Arguments.Count > 0 Then mode = WScript.Arguments(0)
+
+Sub Check(ok, what)
+    If ok Then
+        passed = passed + 1
+    Else
+        failed = failed + 1
+        WScript.Echo "FAIL: " & what
+    End If
+End Sub
+
+Sub CheckEqual(got, expected, what)
+    Check got = expected, what & ": got '" & got & "', expected '" & expected & "'"
+End Sub
+
+Sub Finish()
+    WScript.Echo passed & " passed, " & failed & " failed"
+    If failed > 0 Then WScript.Quit 1
+    WScript.Quit 0
+End Sub
+
+Dim a, b
+Set a = CreateObject("Lanzor.verb")
+Set b = CreateObject("Lanzor.verb")
+Check a.DataBaseisopen, "DataBaseisopen on the first object"
+Check b.DataBaseisopen, "DataBaseisopen on the second object"
+Check a.MorphologyExists, "MorphologyExists"
+
+If mode = "no-morphology" Then
+    ' No server registered: the client object exists, the request fails with an error.
+    Dim infinitive
+    On Error Resume Next
+    infinitive = a.GetInfinitive("hablo", 1)
+    Check Err.Number = &H80004005, "GetInfinitive without a server: Err.Number " & Err.Number
+    Check InStr(Err.Description, "morphology") > 0, "Err.Description: '" & Err.Description & "'"
+    CheckEqual Err.Source, "Lanzor.verb", "Err.Source"
+    Err.Clear
+    On Error GoTo 0
+    Finish
+End If
+
+' A language with verbs: Spanish where the lexicon has it.
+Dim lang, n
+lang = 1
+If a.GetVerbCount(1) = 0 Then
+    For lang = 2 To 124
+        If a.GetVerbCount(lang) > 0 Then Exit For
+    Next
+End If
+n = a.GetVerbCount(lang)
+Check n > 0, "GetVerbCount of language " & lang
+CheckEqual a.GetVerbCount(999), 0, "GetVerbCount of no language"
+
+Dim verb, last
+verb = a.GetVerb(lang, 1)
+last = a.GetVerb(lang, n)
+Check verb <> "" And last <> "", "GetVerb 1 and GetVerb " & n
+CheckEqual a.GetVerb(lang, n + 1), "", "GetVerb past the last verb"
+CheckEqual a.GetVerb(lang, 65536 + 1), verb, "GetVerb cuts the id to 16 bits"
+Check a.GetLanguageName(lang) <> "", "GetLanguageName"
+CheckEqual a.GetLanguageName(lang + 65536), a.GetLanguageName(lang), "GetLanguageName cuts the id"
+Check a.VerbExists(verb, lang), "VerbExists of " & verb
+Check a.VerbExists(last, lang), "VerbExists of " & last
+Check Not a.VerbExists("qqqzzzx", lang), "VerbExists of a non-verb"
+CheckEqual a.VerbExists(verb, lang), True, "VerbExists is an automation boolean"
+
+Dim verbType
+verbType = a.GetVerbType(verb, lang)
+Check verbType <> 0, "GetVerbType of a lexicon verb"
+Check a.GetFootnote(verb, lang) >= 0, "GetFootnote"
+
+' Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
+Dim all, three, verbs, k, firstThree
+all = a.GetVerbsofsametype(lang, verbType, 0)
+three = a.GetVerbsofsametype(lang, verbType, 3)
+verbs = Split(all, ";")
+Check all <> "" And Right(all, 1) <> ";", "verb list without a trailing ';'"
+Check InStr(";" & all & ";", ";" & verb & ";") > 0, "the verb is in the list of its class"
+firstThree = ""
+For k = 0 To UBound(verbs)
+    If k < 3 Then
+        If k > 0 Then firstThree = firstThree & ";"
+        firstThree = firstThree & verbs(k)
+    End If
+Next
+CheckEqual three, firstThree, "count 3 gives the first three"
+CheckEqual a.GetVerbsofsametype(lang, 30000, 0), "", "a class no verb has"
+
+' Inflections: person 0 all items each ended by "/", person 2 the second item, one past the end empty.
+Dim forms, items, persons
+forms = a.GetInflectionW(verb, lang, 0, 0)
+Check forms <> "" And Right(forms, 1) = "/", "GetInflectionW person 0: '" & forms & "'"
+items = Split(forms, "/")
+persons = UBound(items)
+If persons >= 2 Then CheckEqual a.GetInflectionW(verb, lang, 0, 2), items(1), "GetInflectionW person 2"
+CheckEqual a.GetInflectionW(verb, lang, 0, persons + 1), "", "GetInflectionW one past the last person"
+CheckEqual a.GetInflectionW(verb, lang, 65536, 0), forms, "the tense id is cut to 16 bits"
+If lang = 1 Then CheckEqual a.GetInflection(verb, lang, 0, 0), forms, "GetInflection equals GetInflectionW for Spanish"
+CheckEqual a.GetInflectionW("", lang, 0, 0), "", "the empty verb"
+
+Dim pronouns
+pronouns = a.GetPronoun(verb, lang, 0, 0)
+Check pronouns <> "", "GetPronoun person 0"
+items = Split(pronouns, "/")
+If UBound(items) >= 2 Then CheckEqual a.GetPronoun(verb, lang, 0, 2), items(1), "GetPronoun person 2"
+CheckEqual a.GetPronoun(verb, lang, 0, UBound(items) + 1), "", "GetPronoun one past the last person"
+
+' Tense captions and translations.
+Check a.GetTenseNames(lang) <> "", "GetTenseNames"
+CheckEqual a.GetTenseNames(19), "", "GetTenseNames(19) is empty"
+CheckEqual a.GetTenseNames(65536 + lang), a.GetTenseNames(lang), "GetTenseNames cuts the id"
+Dim translations, other
+translations = ""
+For other = 1 To 124
+    If other <> lang Then translations = translations & a.GetTranslation(lang, other, verb)
+Next
+Check translations <> "", "GetTranslation of " & verb & " into some language"
+CheckEqual a.GetTranslation(lang, lang + 1, "qqqzzzx"), "", "GetTranslation of a non-verb"
+
+' Deconjugation through the morphology server.
+Dim form, infinitives
+form = a.GetInflectionW(verb, lang, 0, 1)
+If InStr(form, ";") > 0 Then form = Left(form, InStr(form, ";") - 1)
+form = Replace(Replace(Replace(form, "*", ""), "+", ""), "_", "")
+infinitives = a.GetInfinitive(form, lang)
+Check InStr(infinitives, verb & "[") > 0, "GetInfinitive of '" & form & "': '" & infinitives & "'"
+
+' Every option member accepts a value; options are module-wide.
+Dim options, name
+options = Array("optLEsp_voseo", "optLEsp_archaic", "optLEsp_pronoun", "optLPor_brazil", _
+    "optLPor_archaic", "optLPor_ter", "optLPor_pronoun", "OptLLat_pronoun", "OptLSuo_2inf", _
+    "OptLSuo_3inf", "OptLSuo_4inf", "OptLSuo_imperative", "OptLSuo_optative", "OptLSuo_pronoun", _
+    "OptLEng_norm", "OptLSve_archaism", "OptLSve_conjunctive", "OptLGal_2sg1", "OptLGal_2sg2", _
+    "OptLGal_2sg3", "OptLGal_2sg4", "OptLGal_3sg1", "OptLGal_2pl1", "OptLGal_2pl2", _
+    "OptLJiw_suffix", "OptLJiw_hyphen", "OptLAll_archaism", "OptLAll_ArchaicParticiples", _
+    "OptLOcc_dialects")
+CheckEqual UBound(options) + 1, 29, "29 option members"
+For Each name In options
+    On Error Resume Next
+    Execute "a." & name & " = 0"
+    Check Err.Number = 0, "put " & name & ": " & Err.Description
+    Err.Clear
+    On Error GoTo 0
+Next
+Dim before, seen, tense
+For Each tense In Array(0, 4, 8)
+    before = b.GetInflectionW(verb, lang, tense, 0)
+    a.optLEsp_voseo = 1
+    a.optLEsp_pronoun = 1
+    seen = b.GetInflectionW(verb, lang, tense, 0)
+    CheckEqual seen, a.GetInflectionW(verb, lang, tense, 0), "options set on one object hold for another"
+    a.optLEsp_voseo = 256
+    a.optLEsp_pronoun = 0
+    CheckEqual b.GetInflectionW(verb, lang, tense, 0), before, "a low-byte option given 256 stores 0"
+Next
+
+' Two objects: destroying the first leaves the second working.
+Set a = Nothing
+Check b.DataBaseisopen, "DataBaseisopen after the first object is gone"
+CheckEqual b.GetVerb(lang, 1), verb, "the second object lists verbs after the first is gone"
+
+Finish
