@@ -432,8 +432,10 @@ void TestTypeLibrary(Iverb* verb)
             UINT got = 0;
             info->GetNames(function->memid, names, 8, &got);
             std::string listed;
-            for (UINT p = 0; p < got; ++p)
-                listed += " " + Utf8(names[p] ? names[p] : L"");
+            for (UINT p = 0; p < got; ++p) {
+                listed += ' ';
+                listed += Utf8(names[p] ? names[p] : L"");
+            }
             // A type library keeps no name for the value parameter of a put.
             const std::size_t named = row.Kind == INVOKE_PROPERTYPUT ? 0 : row.Params.size();
             Check(got == named + 1 && names[0] && std::wcscmp(names[0], row.Name) == 0,
@@ -770,6 +772,73 @@ void TestOptions(const Verb& a, const Verb& b, const std::vector<Expected>& expe
         Check(changed, "some option changes a Spanish result");
 }
 
+// ---- the morphology server itself -----------------------------------------------------
+
+void TestMorphologyServer(const std::vector<Expected>& expected)
+{
+    CLSID classId;
+    Ptr<IDispatch> server;
+    if (!Check(SUCCEEDED(CLSIDFromProgID(L"Paradigmer.Morphology", &classId)) &&
+                   SUCCEEDED(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                              reinterpret_cast<void**>(server.Out()))),
+               "CreateObject Paradigmer.Morphology"))
+        return;
+    auto id = [&](const wchar_t* name) {
+        LPOLESTR text = const_cast<LPOLESTR>(name);
+        DISPID dispid = DISPID_UNKNOWN;
+        const HRESULT hr = server->GetIDsOfNames(IID_NULL, &text, 1, LOCALE_USER_DEFAULT, &dispid);
+        return SUCCEEDED(hr) ? dispid : DISPID_UNKNOWN;
+    };
+    auto invoke = [&](DISPID dispid, WORD flags, VARIANT* argument, VARIANT* result) {
+        DISPID put = DISPID_PROPERTYPUT;
+        DISPPARAMS params = {argument, argument ? &put : nullptr, argument ? 1u : 0u,
+                             argument ? 1u : 0u};
+        EXCEPINFO exception = {};
+        UINT argError = 0;
+        const HRESULT hr = server->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                                          result, &exception, &argError);
+        SysFreeString(exception.bstrDescription);
+        SysFreeString(exception.bstrSource);
+        SysFreeString(exception.bstrHelpFile);
+        return hr;
+    };
+    const DISPID language = id(L"language"), word = id(L"InflectedForm"), analysis = id(L"analysis");
+    Check(language != DISPID_UNKNOWN && word != DISPID_UNKNOWN && analysis != DISPID_UNKNOWN,
+          "the three properties by name, in any case");
+    Check(id(L"nothing") == DISPID_UNKNOWN, "an unknown name");
+
+    VARIANT value = Long(1), result;
+    VariantInit(&result);
+    CheckHr(invoke(language, DISPATCH_PROPERTYPUT, &value, nullptr), S_OK, "put language");
+    CheckHr(invoke(language, DISPATCH_PROPERTYGET, nullptr, &result), S_OK, "get language");
+    Check(V_VT(&result) == VT_I4 && V_I4(&result) == 1, "language reads back");
+    VariantClear(&result);
+    VARIANT text;
+    VariantInit(&text);
+    V_VT(&text) = VT_BSTR;
+    V_BSTR(&text) = SysAllocString(L"abc");
+    CheckHr(invoke(language, DISPATCH_PROPERTYPUT, &text, nullptr), DISP_E_TYPEMISMATCH,
+            "a language that is no number");
+    CheckHr(invoke(analysis, DISPATCH_PROPERTYPUT, &text, nullptr), DISP_E_MEMBERNOTFOUND,
+            "analysis is read-only");
+    VariantClear(&text);
+
+    for (const Expected* e : OfKind(expected, "infinitive")) {
+        VARIANT form;
+        VariantInit(&form);
+        V_VT(&form) = VT_BSTR;
+        V_BSTR(&form) = SysAllocString(e->Wide(1).c_str());
+        CheckHr(invoke(word, DISPATCH_PROPERTYPUT, &form, nullptr), S_OK, "put inflectedform");
+        VariantClear(&form);
+        CheckHr(invoke(analysis, DISPATCH_PROPERTYGET, nullptr, &result), S_OK, "get analysis");
+        const std::wstring items = V_VT(&result) == VT_BSTR && V_BSTR(&result) ? V_BSTR(&result) : L"";
+        Check(items.find(L'{') != std::wstring::npos && items.back() == L'/',
+              "analysis items of " + e->Fields[1] + ": '" + Utf8(items) + "'");
+        VariantClear(&result);
+        break;
+    }
+}
+
 // ---- threads in their own apartments ----------------------------------------------------
 
 struct Request {
@@ -1046,6 +1115,7 @@ int main(int argc, char** argv)
             TestMembers(a, expected);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
+            TestMorphologyServer(expected);
             TestApartments(a, expected);
         }
     }
