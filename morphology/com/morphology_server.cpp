@@ -2,6 +2,7 @@
 // "inflectedform" and "analysis" through IDispatch, answered by Morphology::Analyzer over this
 // DLL's own copy of the engine core.
 #include "com/server_support.h"
+#include "core/lexicon.h"
 #include "morphology/analyzer/analyzer.h"
 #include "platform/platform.h"
 #include "platform/win32/morphology_ids.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,20 +27,37 @@ const NamedProperty Properties[] = {
     {MorphologyServer::AnalysisProperty, AnalysisId},
 };
 
-// The engine copy in this DLL is process state: one analyzer serves every object, one call at
-// a time, and goes with the last object.
-std::mutex AnalyzerMutex;
-std::unique_ptr<Morphology::Analyzer> SharedAnalyzer;
+// This DLL's copy of the engine, with the lexicon beside the DLL open while it lives.
+class Engine {
+public:
+    Engine()
+    {
+        const std::string file = Platform::ModuleDirectory() + "verb.db";
+        if (VerbLexicon::OpenDatabase(file) < 0)
+            throw std::runtime_error("the lexicon " + file + " cannot be opened");
+    }
+    ~Engine() { VerbLexicon::CloseDatabase(); }
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Morphology::Analyzer Analyzer;
+};
+
+// The engine copy is process state: one analyzer serves every object, one call at a time, and
+// goes with the last object.
+std::mutex EngineMutex;
+std::unique_ptr<Engine> SharedEngine;
 int LiveObjects = 0;
 
 std::string Analyse(int32_t language, const std::string& word)
 {
-    std::lock_guard lock(AnalyzerMutex);
-    if (!SharedAnalyzer)
-        SharedAnalyzer = std::make_unique<Morphology::Analyzer>();
-    SharedAnalyzer->SetLanguage(language);
-    SharedAnalyzer->PutInflectedForm(word);
-    return SharedAnalyzer->Analysis();
+    std::lock_guard lock(EngineMutex);
+    if (!SharedEngine)
+        SharedEngine = std::make_unique<Engine>();
+    Morphology::Analyzer& analyzer = SharedEngine->Analyzer;
+    analyzer.SetLanguage(language);
+    analyzer.PutInflectedForm(word);
+    return analyzer.Analysis();
 }
 
 HRESULT Exception(EXCEPINFO* exception, const std::string& message)
@@ -72,14 +91,14 @@ class MorphologyObject final : public IDispatch {
 public:
     MorphologyObject()
     {
-        std::lock_guard lock(AnalyzerMutex);
+        std::lock_guard lock(EngineMutex);
         ++LiveObjects;
     }
     ~MorphologyObject()
     {
-        std::lock_guard lock(AnalyzerMutex);
+        std::lock_guard lock(EngineMutex);
         if (--LiveObjects == 0)
-            SharedAnalyzer.reset();
+            SharedEngine.reset();
     }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override

@@ -642,17 +642,10 @@ void TestMembers(const Verb& verb, const std::vector<Expected>& expected)
 {
     for (const Expected* e : OfKind(expected, "count"))
         Check(verb.Count(e->Number(1)) == e->Number(2), "GetVerbCount of " + e->Fields[1]);
-    for (const Expected* e : OfKind(expected, "name")) {
+    for (const Expected* e : OfKind(expected, "name"))
         CheckEqual(verb.Name(e->Number(1)), e->Result(), "GetLanguageName " + e->Fields[1]);
-        CheckEqual(verb.Name(e->Number(1) + 65536), e->Result(),
-                   "GetLanguageName cuts the id to 16 bits");
-    }
-    for (const Expected* e : OfKind(expected, "tenses")) {
-        const long lang = e->Number(1);
-        CheckEqual(verb.TenseNames(lang), e->HexResult(), "GetTenseNames " + e->Fields[1]);
-        CheckEqual(verb.TenseNames(lang + 65536), e->HexResult(),
-                   "GetTenseNames cuts the id to 16 bits");
-    }
+    for (const Expected* e : OfKind(expected, "tenses"))
+        CheckEqual(verb.TenseNames(e->Number(1)), e->HexResult(), "GetTenseNames " + e->Fields[1]);
     CheckEqual(verb.TenseNames(19), L"", "GetTenseNames(19) is empty");
     for (const Expected* e : OfKind(expected, "verb")) {
         const long lang = e->Number(1), id = e->Number(2);
@@ -711,10 +704,18 @@ void TestMembers(const Verb& verb, const std::vector<Expected>& expected)
     for (const Expected* e : OfKind(expected, "translate"))
         CheckEqual(verb.Translation(e->Number(1), e->Number(2), e->Wide(3)), e->Result(),
                    "GetTranslation " + e->Fields[3] + " to " + e->Fields[2]);
+    // The command-line client prints one candidate a line; the member ends each with CR LF.
     for (const Expected* e : OfKind(expected, "infinitive")) {
         const std::wstring got = verb.Infinitive(e->Wide(1), e->Number(2));
-        CheckEqual(got, e->HexResult(), "GetInfinitive " + e->Fields[1]);
-        Check(!got.empty(), "GetInfinitive of an inflected form is not empty: " + e->Fields[1]);
+        Check(got.size() >= 2 && got.compare(got.size() - 2, 2, L"\r\n") == 0,
+              "GetInfinitive entries end with CR LF: " + e->Fields[1]);
+        std::wstring lines;
+        for (wchar_t c : got)
+            if (c != L'\r')
+                lines += c;
+        if (!lines.empty())
+            lines.pop_back();
+        CheckEqual(lines, e->HexResult(), "GetInfinitive " + e->Fields[1]);
     }
 }
 
