@@ -79,19 +79,45 @@ HRESULT GetClassObject(REFCLSID requested, REFCLSID served, REFIID riid, void** 
     return factory.QueryInterface(riid, object);
 }
 
-// An atomic reference count that also holds the module while the object lives.
-class RefCount {
+// IUnknown's counting for an object made with new, implementing the given interfaces; the
+// module stays loaded while it lives. The class adds QueryInterface and `HRESULT Initialize()`.
+template <class... Interfaces>
+class Object : public Interfaces... {
 public:
-    RefCount() { AddModuleReference(); }
-    ~RefCount() { ReleaseModuleReference(); }
-    RefCount(const RefCount&) = delete;
-    RefCount& operator=(const RefCount&) = delete;
-    ULONG Add() { return ++count_; }
-    ULONG Drop() { return --count_; }
+    Object() { AddModuleReference(); }
+    virtual ~Object() { ReleaseModuleReference(); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const ULONG left = --references_;
+        if (left == 0)
+            delete this;
+        return left;
+    }
 
 private:
-    std::atomic<ULONG> count_{1};
+    std::atomic<ULONG> references_{1};
 };
+
+// A new T asked for the interface riid: the body of a class factory's CreateInstance.
+template <class T>
+HRESULT CreateObject(REFIID riid, void** object)
+{
+    T* instance = nullptr;
+    try {
+        instance = new T;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+    HRESULT hr = instance->Initialize();
+    if (SUCCEEDED(hr))
+        hr = instance->QueryInterface(riid, object);
+    instance->Release();
+    return hr;
+}
 
 // Full path of this DLL.
 std::wstring ModulePath();

@@ -25,7 +25,7 @@ using ComServer::TextOf;
 
 const wchar_t Source[] = L"Lanzor.verb";
 
-class Verb final : public Iverb, public ISupportErrorInfo {
+class Verb final : public ComServer::Object<Iverb, ISupportErrorInfo> {
 public:
     Verb() { Platform::Win32::ApartmentUserAdded(); }
     ~Verb()
@@ -35,7 +35,7 @@ public:
         Platform::Win32::ApartmentUserRemoved();
     }
 
-    HRESULT LoadTypeInfo()
+    HRESULT Initialize()
     {
         ITypeLib* library = nullptr;
         HRESULT hr = LoadTypeLibEx(ComServer::ModulePath().c_str(), REGKIND_NONE, &library);
@@ -62,15 +62,6 @@ public:
         AddRef();
         return S_OK;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return references_.Add(); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG left = references_.Drop();
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     // ISupportErrorInfo
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID riid) override
     {
@@ -255,7 +246,6 @@ private:
         return Run([&] { return tverb_.SetOption(member, value); });
     }
 
-    ComServer::RefCount references_;
     ITypeInfo* typeInfo_ = nullptr;
     Tverb tverb_;
 };
@@ -264,15 +254,5 @@ private:
 
 HRESULT CreateVerbObject(REFIID riid, void** object)
 {
-    Verb* verb = nullptr;
-    try {
-        verb = new Verb;
-    } catch (...) {
-        return E_OUTOFMEMORY;
-    }
-    HRESULT hr = verb->LoadTypeInfo();
-    if (SUCCEEDED(hr))
-        hr = verb->QueryInterface(riid, object);
-    verb->Release();
-    return hr;
+    return ComServer::CreateObject<Verb>(riid, object);
 }

@@ -87,7 +87,7 @@ HRESULT ReturnText(VARIANT* result, std::u16string_view text)
     return V_BSTR(result) ? S_OK : E_OUTOFMEMORY;
 }
 
-class MorphologyObject final : public IDispatch {
+class MorphologyObject final : public ComServer::Object<IDispatch> {
 public:
     MorphologyObject()
     {
@@ -113,14 +113,7 @@ public:
         AddRef();
         return S_OK;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return references_.Add(); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG left = references_.Drop();
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    HRESULT Initialize() { return S_OK; }
 
     STDMETHODIMP GetTypeInfoCount(UINT* count) override
     {
@@ -221,23 +214,9 @@ private:
         return S_OK;
     }
 
-    ComServer::RefCount references_;
     int32_t language_ = 0;
     std::string word_;
 };
-
-HRESULT CreateMorphologyObject(REFIID riid, void** object)
-{
-    MorphologyObject* server = nullptr;
-    try {
-        server = new MorphologyObject;
-    } catch (...) {
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = server->QueryInterface(riid, object);
-    server->Release();
-    return hr;
-}
 
 } // namespace
 
@@ -248,8 +227,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID riid, LPVOID* object)
 {
-    return ComServer::GetClassObject<CreateMorphologyObject>(classId, MorphologyServer::ClassId,
-                                                             riid, object);
+    return ComServer::GetClassObject<ComServer::CreateObject<MorphologyObject>>(
+        classId, MorphologyServer::ClassId, riid, object);
 }
 
 STDAPI DllCanUnloadNow()
