@@ -181,6 +181,21 @@ For Each tense In Array(0, 4, 8)
     CheckEqual b.GetInflectionW(verb, lang, tense, 0), before, "a low-byte option given 256 stores 0"
 Next
 
+' Worked examples of the bundled Spanish lexicon.
+Dim aacute
+aacute = Chr(225) ' the ANSI code page is 1252 here; this VBScript has no ChrW
+CheckEqual a.GetInflectionW("hablar", 1, 0, 0), "hablo/hablas/habla/hablamos/habl" & aacute & "is/hablan/", "hablar present"
+CheckEqual a.GetInflectionW("hablar", 1, 0, 2), "hablas", "hablar present, person 2"
+CheckEqual a.GetInflectionW("hablar", 1, 2, 4), "habl" & aacute & "bamos", "hablar past, person 4"
+CheckEqual a.GetInflection("hablar", 1, 4, 3), "habl" & Chr(243), "GetInflection of hablar preterite, person 3"
+CheckEqual a.GetInflectionW("hablar", 1, 0, 7), "", "hablar present, person 7"
+CheckEqual a.GetInfinitive("hablo", 1), "hablar[100%]" & vbCrLf, "GetInfinitive of hablo"
+CheckEqual a.GetTranslation(1, 3, "hablar"), "parler/", "hablar in French"
+a.optLEsp_voseo = 1
+CheckEqual b.GetInflectionW("hablar", 1, 0, 2), "habl" & aacute & "s", "voseo set on another object"
+a.optLEsp_voseo = 0
+CheckEqual b.GetInflectionW("hablar", 1, 0, 2), "hablas", "voseo off again"
+
 ' Two objects: destroying the first leaves the second working.
 Set a = Nothing
 Check b.DataBaseisopen, "DataBaseisopen after the first object is gone"

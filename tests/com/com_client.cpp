@@ -172,7 +172,7 @@ struct Verb {
         Bstr in(form), out;
         return Text(v->get_GetInfinitive(in.Get(), lang, out.Out()), out, "GetInfinitive");
     }
-    bool Exists(BSTR verb, long lang) const
+    bool ExistsBstr(BSTR verb, long lang) const
     {
         VARIANT_BOOL value = 12345;
         const HRESULT hr = v->get_VerbExists(verb, lang, &value);
@@ -183,7 +183,7 @@ struct Verb {
     bool Exists(const std::wstring& verb, long lang) const
     {
         Bstr in(verb);
-        return Exists(in.Get(), lang);
+        return ExistsBstr(in.Get(), lang);
     }
     long Type(const std::wstring& verb, long lang) const
     {
@@ -628,7 +628,7 @@ void TestOutPointers(const Verb& verb, const std::wstring& known, long lang)
     i->get_GetInflectionW(nullptr, lang, 0, 0, out1.Out());
     i->get_GetInflectionW(empty.Get(), lang, 0, 0, out2.Out());
     CheckEqual(out1.Text(), out2.Text(), "a NULL verb reads as the empty verb");
-    Check(!verb.Exists(nullptr, lang), "VerbExists of a NULL verb is false");
+    Check(!verb.ExistsBstr(nullptr, lang), "VerbExists of a NULL verb is false");
     Check(verb.Exists(known, lang), "VerbExists of a lexicon verb");
     std::wstring withNul = known;
     withNul += L'\0';
@@ -717,6 +717,44 @@ void TestMembers(const Verb& verb, const std::vector<Expected>& expected)
             lines.pop_back();
         CheckEqual(lines, e->HexResult(), "GetInfinitive " + e->Fields[1]);
     }
+}
+
+// Worked examples of the bundled Spanish lexicon through the server.
+void TestSpanishForms(const Verb& a, const Verb& b)
+{
+    struct Case {
+        long Tense, Person;
+        const wchar_t* Forms;
+    };
+    const Case cases[] = {
+        {0, 0, L"hablo/hablas/habla/hablamos/habl\u00E1is/hablan/"},
+        {0, 2, L"hablas"},
+        {2, 4, L"habl\u00E1bamos"},
+        {4, 3, L"habl\u00F3"},
+        {5, 6, L"hablar\u00E1n"},
+        {8, 0, L"/habla/hable/hablemos/hablad/hablen/"},
+        {0, 7, L""},
+    };
+    for (const Case& c : cases)
+        CheckEqual(a.Inflect(L"hablar", 1, c.Tense, c.Person), c.Forms,
+                   "hablar tense " + std::to_string(c.Tense) + " person " + std::to_string(c.Person));
+    CheckEqual(a.Inflect(L"gru\u00F1ir", 1, 0, 0), L"gru\u00F1o/gru\u00F1es/gru\u00F1e/gru\u00F1imos/gru\u00F1\u00EDs/gru\u00F1en/",
+               "gru\u00F1ir present");
+    CheckEqual(a.InflectAnsi(L"gru\u00F1ir", 1, 0, 1), L"gru\u00F1o", "GetInflection of gru\u00F1ir");
+    Check(a.Exists(L"hablar", 1) && !a.Exists(L"hablarx", 1), "VerbExists hablar, not hablarx");
+    CheckEqual(a.Infinitive(L"hablo", 1), L"hablar[100%]\r\n", "GetInfinitive of hablo");
+    CheckEqual(a.Translation(1, 3, L"hablar"), L"parler/", "hablar in French");
+    CheckEqual(a.Name(1), L"Spanish", "language 1");
+
+    // Options are module-wide: voseo set on one object changes the other's present.
+    a.v->put_optLEsp_voseo(1);
+    CheckEqual(b.Inflect(L"hablar", 1, 0, 2), L"habl\u00E1s", "voseo set on another object");
+    a.v->put_optLEsp_voseo(0);
+    CheckEqual(b.Inflect(L"hablar", 1, 0, 2), L"hablas", "voseo off again");
+    a.v->put_optLEsp_pronoun(1);
+    CheckEqual(b.Pronoun(L"hablar", 1, 0, 0), L"yo/t\u00FA/\u00E9l/nosotros/vosotros/ellos/",
+               "pronouns with optLEsp_pronoun set on another object");
+    a.v->put_optLEsp_pronoun(0);
 }
 
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
@@ -1051,11 +1089,27 @@ void TestOtherCodePage(const Verb& verb, const std::vector<Expected>& expected)
         ++compared;
     }
     Check(compared > 0, "Spanish inflections compared");
-    for (const Expected* e : OfKind(expected, "verb")) {
-        const std::wstring v = verb.VerbAt(e->Number(1), e->Number(2));
-        Check(!v.empty() && verb.Exists(v, e->Number(1)),
-              "a verb read in code page " + std::to_string(acp) + " finds itself: " + e->Fields[3]);
+    // Every Spanish verb read in this code page finds itself; those with 'ñ' (byte F1) read
+    // as the code page's own letter for F1, and GetInflectionW still gives the 1252 letter.
+    const long count = verb.Count(1);
+    int lost = 0, other = 0;
+    for (long id = 1; id <= count; ++id) {
+        const std::wstring v = verb.VerbAt(1, id);
+        if (v.empty() || !verb.Exists(v, 1))
+            ++lost;
+        char f1 = static_cast<char>(0xF1);
+        wchar_t letter = 0;
+        MultiByteToWideChar(acp, 0, &f1, 1, &letter, 1);
+        if (v.find(letter) != std::wstring::npos) {
+            ++other;
+            const std::wstring infinitive = verb.Inflect(v, 1, 20, 1);
+            Check(infinitive.find(L'\u00F1') != std::wstring::npos,
+                  "GetInflectionW gives '\u00F1' whatever the code page: " + Utf8(infinitive));
+        }
     }
+    Check(count > 0 && lost == 0, "Spanish verbs read in code page " + std::to_string(acp) +
+                                      " find themselves (" + std::to_string(lost) + " do not)");
+    Check(other > 0, "verbs with byte F1 read as the code page's letter");
 }
 
 // ---- modes -------------------------------------------------------------------------------
@@ -1114,6 +1168,7 @@ int main(int argc, char** argv)
                 TestOutPointers(a, first->Result(), first->Number(1));
             }
             TestMembers(a, expected);
+            TestSpanishForms(a, b);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);
