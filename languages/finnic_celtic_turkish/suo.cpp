@@ -1,0 +1,858 @@
+// Finnish: phonology helpers, verb preparation and the tense generators.
+#include "languages/finnic_celtic_turkish/suo.h"
+
+#include <algorithm>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+constexpr std::size_t kHelperText = 60;
+using Slots = std::array<string, 7>; // persons 1..6
+
+string Rl(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+string Strip(string_view text) { return TextRules::StripFormMarks(text); }
+string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
+
+// Character i (from 1) of a text; 0, which is neither vowel nor consonant, outside it.
+char At(string_view s, long i) {
+    return i >= 1 && static_cast<std::size_t>(i) <= s.size() ? s[static_cast<std::size_t>(i) - 1] : '\0';
+}
+char Last(string_view s) { return s.empty() ? '\0' : s.back(); }
+string DropLast(string_view s, std::size_t n) { return string(s.substr(0, s.size() > n ? s.size() - n : 0)); }
+bool EndsWith(string_view s, string_view tail) { return s.ends_with(tail); }
+
+bool Vowel(char c) { return c != '\0' && TextRules::IsVowel(string_view(&c, 1)); }
+// A letter that is there and is not a vowel.
+bool Consonant(char c) { return c != '\0' && !Vowel(c); }
+bool OneOf(char c, string_view set) { return c != '\0' && set.find(c) != string_view::npos; }
+
+bool Front(const TVerbRecord& rec) { return rec.LanguageFlag != 0; }
+string_view Harmony(const TVerbRecord& rec, string_view back, string_view front) {
+    return Front(rec) ? front : back;
+}
+string_view PersonEnding(const TVerbRecord& rec, int j) { return Taiv_Suo::Ending(Front(rec) ? j + 6 : j); }
+
+string FirstAlternative(string_view list, int item) {
+    return TextRules::NthAlternative(TextRules::NthField(list, item), 1);
+}
+
+string Join(const Slots& s, int count) {
+    string out;
+    for (int p = 1; p <= count; ++p) {
+        out += Cut(s[static_cast<std::size_t>(p)], Capacity::Form);
+        out += '/';
+    }
+    return out;
+}
+
+// The class's "1c" pair, read into locals so that nested generator calls cannot change it.
+struct TPair {
+    bool Present = false;
+    string From, To;
+};
+TPair ClassPair(const TVerbRecord& rec) {
+    TPair p;
+    p.Present = TextRules::TryRuleCodeReplacement("1c", Taiv_Suo::ClassRule(rec.VerbClass), RuleFrom, RuleTo);
+    if (p.Present) {
+        p.From = RuleFrom;
+        p.To = RuleTo;
+    }
+    return p;
+}
+// The passive alternative with the class pair reversed (the base has the pair's spelling).
+string WithReversedPair(const TPair& pair, const string& slot) {
+    if (!pair.Present) return slot;
+    return slot + ";*" + Rl(Strip(slot), pair.To, pair.From);
+}
+
+// Alternatives that a class adds to a finished form: 27 p/v, 33 and 49 their second stems.
+string ClassAlternative(int verbClass, const string& form, string_view from33, string_view to33,
+                        string_view from49, string_view to49) {
+    switch (verbClass) {
+    case 27: return form + ";" + Rl(Strip(form), "p", "v");
+    case 33: return form + ";" + Rl(Strip(form), from33, to33);
+    case 49: return form + ";" + Rl(Strip(form), from49, to49);
+    default: return form;
+    }
+}
+
+// The active present of a copy, whatever the caller's flags.
+string ActivePresent(TVerbRecord rec) {
+    rec.SecondSeries = 0;
+    rec.Compound = 0;
+    string forms;
+    Taiv_Suo::Present(rec, forms);
+    return forms;
+}
+
+// Active first person singular without its last letter, a final "a"/"ä" turned into "e":
+// the base of every type 1 passive.
+string PassiveBase(const TVerbRecord& rec) {
+    string s = DropLast(FirstAlternative(ActivePresent(rec), 1), 1);
+    if (Last(s) == 'a' || Last(s) == 'ä') s.back() = 'e';
+    return s;
+}
+
+// Slot 1 of a passive: type 1 from the first person, types 2 to 6 from the stem. A verb of
+// type 0 has no passive.
+string PassiveForm(const TVerbRecord& rec, string_view type1Back, string_view type1Front,
+                   string_view otherBack, string_view otherFront, std::size_t stemCapacity) {
+    const int type = rec.ConjugationType;
+    if (type == 1) return PassiveBase(rec) + string(Harmony(rec, type1Back, type1Front));
+    if (type >= 2 && type <= 6) return Cut(rec.Stem + string(Harmony(rec, otherBack, otherFront)), stemCapacity);
+    return {};
+}
+
+// Two passive items: the form and its negative, both with the class pair's alternative.
+string PassivePair(const TVerbRecord& rec, const string& form, const string& negative) {
+    if (form.empty()) return "//";
+    const TPair pair = ClassPair(rec);
+    Slots s;
+    s[1] = WithReversedPair(pair, form);
+    s[2] = WithReversedPair(pair, negative);
+    return Join(s, 2);
+}
+
+// Ending of case k (from 1) of the infinitives: "a" becomes "ä" for a front verb.
+string CaseEnding(const TVerbRecord& rec, uint8_t k) {
+    if (k == 0) return {};
+    string e(Taiv_Suo::Ending(24 + k));
+    if (Front(rec))
+        for (char& c : e)
+            if (c == 'a') c = 'ä';
+    return e;
+}
+
+} // namespace
+
+namespace Taiv_Suo {
+
+std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(10, verbClass); }
+std::string_view Ending(int n) { return VerbLexicon::Ending(10, n); }
+
+int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
+    return VerbLexicon::LookupVerb(language, verb, "", verbRules);
+}
+
+// ---------------------------------------------------------------- phonology helpers
+
+bool IsConsonant(char c) { return !Vowel(c); }
+bool IsKPT(char c) { return c == 'k' || c == 'p' || c == 't'; }
+
+char FirstVowel(std::string_view text) {
+    for (char c : text.substr(0, kHelperText))
+        if (Vowel(c)) return c;
+    return '\0';
+}
+
+std::string Syllabify(std::string_view text) {
+    string s = Cut(text, kHelperText);
+    auto c = [&s](long i) { return At(s, i); };
+    auto insertBefore = [&s](long i) { s.insert(static_cast<std::size_t>(i - 1), 1, '-'); };
+    // Each pass runs from right to left, so a test sees the insertions to its right.
+    for (long i = static_cast<long>(s.size()) - 1; i >= 3; --i)
+        if (Consonant(c(i)) && Consonant(c(i - 1))) insertBefore(i);
+    for (long i = static_cast<long>(s.size()) - 1; i >= 2; --i)
+        if (Consonant(c(i)) && Vowel(c(i - 1)) && c(i + 1) != '-') insertBefore(i);
+    const long n = static_cast<long>(s.size());
+    if (Vowel(c(n)) && Vowel(c(n - 1)) && c(n) != c(n - 1)) insertBefore(n);
+    for (long i = static_cast<long>(s.size()) - 1; i >= 2; --i)
+        if (Vowel(c(i - 1)) && Vowel(c(i)) && Vowel(c(i + 1))) insertBefore(i + 1);
+    return Cut(s, kHelperText);
+}
+
+int CountSyllables(std::string_view text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '-')) + 1;
+}
+
+std::string KeepLastBoundary(std::string_view text) {
+    string s(text);
+    const auto h = std::count(s.begin(), s.end(), '-');
+    for (long k = 1; k < h; ++k) s.erase(s.find('-'), 1);
+    return s;
+}
+
+std::string RemoveHyphens(std::string_view text) {
+    string s;
+    for (char c : text)
+        if (c != '-') s += c;
+    return s;
+}
+
+namespace {
+
+char BeforeBoundary(string_view s) {
+    const std::size_t pos = s.find('-');
+    return pos == string_view::npos || pos == 0 ? '\0' : s[pos - 1];
+}
+
+// The first entry whose from-text occurs in the text, or -1.
+int FirstEntry(const std::array<TGradePair, 14>& table, string_view s) {
+    for (std::size_t e = 0; e < table.size(); ++e)
+        if (s.find(table[e].From) != string_view::npos) return static_cast<int>(e);
+    return -1;
+}
+
+string InsertK(string_view s, std::size_t fromEnd) {
+    if (s.size() < fromEnd) return string(s);
+    string out(s);
+    out.insert(out.size() - fromEnd, "*k");
+    return out;
+}
+
+} // namespace
+
+std::string WeakGrade(std::string_view text) {
+    const string s = Cut(text, kHelperText);
+    const int e = FirstEntry(WeakGradeTable, s);
+    if (e < 0) return s;
+    const char b = BeforeBoundary(s);
+    if (e == 8 && !(Vowel(b) || b == 'h')) return s;
+    if (e == 13 && OneOf(b, "kpts")) return s;
+    return Cut("*" + Rl(s, WeakGradeTable[e].From, WeakGradeTable[e].To), kHelperText);
+}
+
+std::string StrongGrade(std::string_view text, int verbClass, int type) {
+    const string s = Cut(text, kHelperText);
+    switch (verbClass) {
+    case 21: case 30: case 34: case 35: case 36: case 37: case 38: case 39: case 40:
+        return s;
+    case 31:
+        return Cut(InsertK(s, 1), kHelperText);
+    case 22: case 25: case 32: case 33: case 48: case 51:
+        return Cut(InsertK(s, 2), kHelperText);
+    default:
+        break;
+    }
+    const int e = FirstEntry(StrongGradeTable, s);
+    if (e < 0) return s;
+    const char b = BeforeBoundary(s);
+    bool applies = true;
+    if (e == 8) applies = Vowel(b);
+    else if (e == 10) applies = b != 's';
+    else if (e == 12) applies = verbClass == 45 || (type != 3 && verbClass != 28 && b != 'r');
+    else if (e == 13) applies = false;
+    if (!applies) return s;
+    return Cut("*" + Rl(s, StrongGradeTable[e].From, StrongGradeTable[e].To), kHelperText);
+}
+
+void GradeStem(std::string& slot, bool strong, const TVerbRecord& rec) {
+    const string marked = KeepLastBoundary(Syllabify(slot));
+    const string graded = strong ? StrongGrade(marked, rec.VerbClass, rec.ConjugationType) : WeakGrade(marked);
+    slot = Cut(RemoveHyphens(graded), Capacity::Form);
+}
+
+// ---------------------------------------------------------------- preparation
+
+namespace {
+
+struct TEndingRow {
+    string_view Ending;
+    uint8_t Type, DefaultClass;
+    bool AfterVowel;
+};
+
+constexpr TEndingRow kEndingRows[] = {
+    {"rvota", 4, 45, false}, {"etä", 6, 18, false}, {"eta", 6, 17, false},
+    {"itä", 5, 14, false},   {"ita", 5, 13, false}, {"ätä", 4, 12, false},
+    {"ata", 4, 11, false},   {"stä", 3, 9, false},  {"sta", 3, 8, false},
+    {"tä", 4, 12, false},    {"ta", 4, 11, false},  {"llä", 3, 5, false},
+    {"lla", 3, 4, false},    {"nnä", 3, 7, false},  {"nna", 3, 6, false},
+    {"rrä", 3, 10, false},   {"rra", 3, 10, false}, {"dä", 2, 16, false},
+    {"da", 2, 15, false},    {"ä", 1, 3, true},     {"a", 1, 2, true},
+};
+
+// Letters a Finnish infinitive can hold (Windows-1252): anything else is no verb.
+bool IsLetter(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    if (c == 0x8A || c == 0x8E || c == 0x9A || c == 0x9E) return true; // Š Ž š ž
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+}
+
+bool IsVerbShaped(string_view verb) {
+    if (verb.size() < 3) return false;
+    for (char c : verb)
+        if (!IsLetter(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+} // namespace
+
+uint8_t TypeByEnding(const TVerbRecord& rec, uint8_t& frontFlag, uint8_t& defaultClass) {
+    const string_view v = rec.Stem;
+    const long L = static_cast<long>(v.size());
+    auto c = [v](long i) { return At(v, i); };
+    uint8_t type = 0;
+    defaultClass = 0;
+    for (const TEndingRow& row : kEndingRows) {
+        if (!EndsWith(v, row.Ending)) continue;
+        if (row.AfterVowel && !Vowel(c(L - static_cast<long>(row.Ending.size())))) continue;
+        type = row.Type;
+        defaultClass = row.DefaultClass;
+        break;
+    }
+    uint8_t& d = defaultClass;
+    if ((d == 2 || d == 3) && (EndsWith(v, "taa") || EndsWith(v, "tää")) && OneOf(c(L - 3), "nrl")) d = 19;
+    if ((d == 4 || d == 5) && ((c(L - 3) == 'i' && Vowel(c(L - 4))) ||
+                               (c(L - 3) == 'e' && IsKPT(c(L - 4)) && Consonant(c(L - 5)))))
+        d = 34;
+    if (d == 8 && c(L - 4) == 'u' && c(L - 3) == 'o') d = 31;
+    if (d == 9 && ((c(L - 4) == 'y' && c(L - 3) == 'ö') || (c(L - 4) == 'i' && c(L - 3) == 'e'))) d = 31;
+    if (d == 11 || d == 12) {
+        if (Vowel(c(L - 2)) && Vowel(c(L - 3))) d = 22;
+        else if (c(L - 3) == 'k' && OneOf(c(L - 4), "nrl")) d = 22;
+        if (IsKPT(c(L - 3)) && c(L - 4) == 's') d = 35;
+    }
+    if ((d == 17 || d == 18) && Vowel(c(L - 3)) && Vowel(c(L - 4))) d = 22;
+    if (d == 12 && c(L - 3) == 'l' && Vowel(c(L - 4))) d = 22;
+    frontFlag = Last(v) == 'ä' ? 1 : 0;
+    return type;
+}
+
+bool CheckShape(const TVerbRecord& rec) {
+    const string_view v = rec.Stem;
+    const long L = static_cast<long>(v.size());
+    const string three{At(v, L - 3), At(v, L - 2), At(v, L - 1)};
+    for (string_view bad : {"sid", "lid", "ind", "säd", "sad", "isa", "isä"})
+        if (three == bad) return true;
+    const string_view other = HarmonyVowelSets[(rec.LanguageFlag ^ 1) & 1];
+    const string_view own = HarmonyVowelSets[rec.LanguageFlag & 1];
+    for (long i = L - 1; i >= 1; --i) {
+        const char ch = At(v, i);
+        if (OneOf(ch, other)) return true;
+        if (OneOf(ch, own)) return false;
+    }
+    return false;
+}
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    rec.Stem = Cut(verb, Capacity::Stem);
+    const int32_t found = LookupVerb(language, verb, rec.VerbRules);
+    rec.VerbClass = static_cast<uint8_t>(found > 0 && found <= 255 ? found : 0);
+    uint8_t defaultClass = 0;
+    rec.ConjugationType = TypeByEnding(rec, rec.LanguageFlag, defaultClass);
+    if (rec.VerbClass == 0) rec.VerbClass = defaultClass;
+    if (CheckShape(rec)) rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    switch (rec.VerbClass) {
+    case 21: case 26: case 32: case 48: case 49: rec.ConjugationType = 4; break;
+    case 23: rec.ConjugationType = 6; break;
+    default: break;
+    }
+    switch (rec.ConjugationType) {
+    case 1: case 4: case 5: case 6: rec.Stem = DropLast(rec.Stem, 1); break;
+    case 2: case 3: rec.Stem = DropLast(rec.Stem, 2); break;
+    default: break;
+    }
+    // Short strings, signs that are no letters and stems without a vowel make no verb.
+    if (!IsVerbShaped(verb) || FirstVowel(rec.Stem) == '\0') rec.VerbClass = 0;
+}
+
+// ---------------------------------------------------------------- generators
+
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string ending(Harmony(rec, "a", "ä"));
+    if (rec.ConjugationType == 2) ending = "d" + ending;
+    else if (rec.ConjugationType == 3) ending = (Last(rec.Stem) == 's' ? "t" : string(1, Last(rec.Stem))) + ending;
+    forms = Cut(rec.Stem + Cut(ending, 2), 32) + "/";
+}
+
+namespace {
+string FirstInfinitive(const TVerbRecord& rec) {
+    string forms;
+    Infinitive(rec, forms);
+    return TextRules::NthField(forms, 1);
+}
+void DoubleLast(string& s) {
+    if (!s.empty()) s += s.back();
+}
+} // namespace
+
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass, type = rec.ConjugationType;
+    const string a(Harmony(rec, "a", "ä"));
+    Slots s;
+    for (int p = 1; p <= 6; ++p) s[p] = rec.Stem;
+    switch (type) {
+    case 1:
+        if (!((cls >= 34 && cls <= 40) || cls == 46))
+            for (int p : {1, 2, 4, 5}) GradeStem(s[p], false, rec);
+        DoubleLast(s[3]);
+        break;
+    case 3:
+        if (cls == 4 || cls == 5 || cls == 31 || cls == 51)
+            for (int p = 1; p <= 6; ++p) GradeStem(s[p], true, rec);
+        for (int p = 1; p <= 6; ++p) s[p] += 'e';
+        DoubleLast(s[3]);
+        break;
+    case 4:
+        for (int p = 1; p <= 6; ++p) {
+            GradeStem(s[p], true, rec);
+            s[p] = DropLast(s[p], 1) + a;
+        }
+        if (!EndsWith(s[3], a + a)) s[3] += a;
+        break;
+    case 5:
+        for (int p = 1; p <= 6; ++p) s[p] += "se";
+        DoubleLast(s[3]);
+        break;
+    case 6:
+        for (int p = 1; p <= 6; ++p) {
+            GradeStem(s[p], true, rec);
+            s[p] = Rl(s[p], "t", "ne");
+        }
+        DoubleLast(s[3]);
+        break;
+    default: // types 2 and 0
+        break;
+    }
+    switch (cls) {
+    case 1:
+        s[3] = Rl(s[3], "lee", "*n");
+        s[6] = Rl(s[6], "le", "*");
+        break;
+    case 20:
+        for (int p = 1; p <= 6; ++p) s[p] = "*" + Rl(s[p], "h", "e");
+        s[3] = Rl(s[3], "e", "kee");
+        s[6] = Rl(s[6], "e", "ke");
+        break;
+    case 44: {
+        // An apostrophe between the two vowels that gradation left together (li'uun).
+        const string from = s[1].size() >= 2 ? s[1].substr(s[1].size() - 2) : s[1];
+        const string to = from.size() == 2 ? "+" + from.substr(0, 1) + "'" + from.substr(1) : from;
+        for (int p : {1, 2, 4, 5}) s[p] = Rl(s[p], from, to);
+        break;
+    }
+    case 46:
+        for (int p : {1, 2, 4, 5}) s[p] = "*" + Rl(s[p], "lk", "lj");
+        break;
+    default:
+        break;
+    }
+    for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
+    const TPair pair = ClassPair(rec);
+
+    if (rec.SecondSeries != 0) {
+        if (rec.Compound != 0) {
+            forms = "on/ei ole/";
+            return;
+        }
+        if (type == 1) {
+            string first = DropLast(s[1], 1);
+            if (Last(first) == 'a' || Last(first) == 'ä') first.back() = 'e';
+            s[1] = first + string(Harmony(rec, "taan", "tään"));
+        } else if (type >= 2 && type <= 6) {
+            s[1] = FirstInfinitive(rec) + string(Harmony(rec, "an", "än"));
+        }
+        if (pair.Present) s[1] = Rl(Strip(s[1]), pair.From, pair.To) + ";" + s[1];
+        s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
+        forms = Join(s, 2);
+        return;
+    }
+
+    switch (cls) {
+    case 27:
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
+        break;
+    case 33: {
+        const string second = Cut(InsertK(DropLast(rec.Stem, 1), 1) + a, Capacity::Stem);
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + second + string(PersonEnding(rec, p));
+        s[3] += a;
+        break;
+    }
+    case 47:
+        for (int p = 1; p <= 6; ++p) s[p] = "*seiso" + TextRules::NthField("n/t/o/mme/tte/vat/", p);
+        break;
+    case 49:
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(s[p], "eä", "ene");
+        s[3] = Rl(s[3], "ä", "e");
+        break;
+    default:
+        break;
+    }
+    if (pair.Present)
+        for (int p : {1, 2, 4, 5}) s[p] = Rl(Strip(s[p]), pair.From, pair.To) + ";" + s[p];
+    forms = Join(s, 6);
+}
+
+namespace {
+
+// The verb's own imperfect codes: "3b" for the third persons, "3c" an alternative per person,
+// "3d" the rule's form first with the regular one archaic. Lists in "3c" and "3d" are
+// ","-separated; a last field without its closing "," still counts.
+string CommaField(string_view list, int j) {
+    string slashed = TextRules::CharToSlash(',', list);
+    if (!slashed.empty() && slashed.back() != '/') slashed += '/';
+    return TextRules::NthField(slashed, j);
+}
+
+void OwnImperfectCodes(const TVerbRecord& rec, Slots& s) {
+    string from, to;
+    auto code = [&](string_view key) {
+        if (!TextRules::TryRuleCodeReplacement(key, rec.VerbRules, RuleFrom, RuleTo)) return false;
+        from = RuleFrom;
+        to = RuleTo;
+        return true;
+    };
+    if (code("3b")) {
+        for (int p : {3, 6}) s[p] += ";" + Rl(Strip(s[p]), from, to);
+    } else if (code("3c")) {
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(Strip(s[p]), CommaField(from, p), to);
+        const string a(Harmony(rec, "a", "ä"));
+        s[3] += ";" + Rl(rec.Stem, a, "½i");
+        s[6] += ";" + Rl(rec.Stem, a, Front(rec) ? "½ivät" : "½ivat");
+    } else if (code("3d")) {
+        for (int p = 1; p <= 6; ++p) s[p] = Rl(Strip(s[p]), from, CommaField(to, p)) + ";½" + s[p];
+    }
+}
+
+// The personal endings' lengths in the back block.
+std::size_t BackEndingLength(int j) { return Taiv_Suo::Ending(j).size(); }
+
+} // namespace
+
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const bool passive = rec.SecondSeries != 0;
+    rec.SecondSeries = 0;
+    const int cls = rec.VerbClass, type = rec.ConjugationType;
+    const string infinitive = FirstInfinitive(rec);
+    const char c7 = At(infinitive, static_cast<long>(infinitive.size()) - 2);
+    const int syl = CountSyllables(Syllabify(infinitive));
+
+    if (passive) {
+        if (cls == 47) rec.LanguageFlag = 1;
+        if (rec.Compound != 0) {
+            forms = "oli/ei ollut/";
+            return;
+        }
+        string form, negative;
+        if (type == 1) {
+            form = PassiveBase(rec) + "ttiin";
+            negative = "ei " + Rl(form, "iin", Harmony(rec, "u", "y"));
+        } else if (type >= 2 && type <= 6) {
+            form = Cut(rec.Stem + "tiin", 34);
+            negative = "ei " + rec.Stem + string(Harmony(rec, "tu", "ty"));
+        }
+        forms = PassivePair(rec, form, negative);
+        return;
+    }
+
+    const string present = ActivePresent(rec);
+    Slots s;
+    for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternative(present, p), BackEndingLength(p));
+    if (type != 0 && type != 2 && type != 4) s[3] = DropLast(s[3], 1);
+    for (int p = 1; p <= 6; ++p) {
+        string& x = s[p];
+        if (type == 1 && ((syl >= 3 && Last(x) == 'a' && cls != 41) || cls == 42)) x = DropLast(x, 1);
+        else if (type == 4 && !x.empty()) x.back() = 's';
+        if (EndsWith(x, "uo")) x = Rl(x, "uo", "*o");
+        else if (EndsWith(x, "yö")) x = Rl(x, "yö", "*ö");
+        else if (EndsWith(x, "ie")) x = Rl(x, "ie", "*e");
+        else if (OneOf(Last(x), "äei")) x = DropLast(x, 1);
+        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) == 'a' && type == 1 && cls != 42) x = Rl(x, "a", "*o");
+        else if (cls == 41) x = Rl(x, "a", "*o");
+        else if (x.size() >= 2 && Vowel(Last(x)) && x[x.size() - 2] == Last(x)) x = DropLast(x, 1);
+        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) != 'a') x = DropLast(x, 1);
+        x += 'i';
+    }
+    switch (cls) {
+    case 1:
+        for (int p : {3, 6}) s[p] = "*" + Rl(Strip(s[p]), "i", "li");
+        break;
+    case 19:
+        for (int p = 1; p <= 6; ++p) s[p] = DropLast(Rl(rec.Stem, "t", "*s"), 1) + "i";
+        break;
+    case 20:
+        s[3] = Rl(s[3], "e", "");
+        break;
+    case 24:
+        for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], "y", "*v");
+        break;
+    case 43:
+        for (int p : {1, 2, 4, 5}) s[p] = Rl(s[p], "o", "uo");
+        break;
+    case 47:
+        rec.LanguageFlag = 0;
+        break;
+    default:
+        break;
+    }
+    if (type == 4 && c7 != 'a' && c7 != 'ä') s[3] = Rl(s[3], Harmony(rec, "a", "ä"), "");
+    for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
+
+    for (int p = 1; p <= 6; ++p) {
+        if (cls == 27) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
+        else if (cls == 33) s[p] += ";" + Rl(s[p], "ni", "si");
+        else if (cls == 49) s[p] += ";" + Rl(s[p], "si", "ni");
+    }
+    const TPair pair = ClassPair(rec);
+    if (pair.Present)
+        for (int p : {1, 2, 4, 5}) s[p] = WithReversedPair(pair, s[p]);
+    OwnImperfectCodes(rec, s);
+    forms = Join(s, 6);
+}
+
+void Conditional(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    if (rec.SecondSeries != 0) {
+        if (rec.Compound != 0) {
+            forms = "olisi/ei olisi/";
+            return;
+        }
+        const string form = PassiveForm(rec, "ttaisiin", "ttäisiin", "taisiin", "täisiin", 37);
+        forms = PassivePair(rec, form, "ei " + DropLast(form, 2));
+        return;
+    }
+    string stem = DropLast(FirstAlternative(ActivePresent(rec), 6), 3);
+    if (EndsWith(stem, "uo")) stem = Rl(stem, "uo", "*o");
+    else if (EndsWith(stem, "yö")) stem = Rl(stem, "yö", "*ö");
+    else if (EndsWith(stem, "ie")) stem = Rl(stem, "ie", "*e");
+    else if (Last(stem) == 'e' || Last(stem) == 'i') stem = DropLast(stem, 1);
+    else if (stem.size() >= 2 && Vowel(Last(stem)) && stem[stem.size() - 2] == Last(stem)) stem = DropLast(stem, 1);
+    stem += "isi";
+    if (cls == 1) stem = Rl(stem, "o", "*ol");
+    if (cls == 24) stem = Rl(stem, "y", "*v");
+    if (cls == 47) rec.LanguageFlag = 0;
+    Slots s;
+    for (int p = 1; p <= 6; ++p) {
+        const string ending(PersonEnding(rec, p));
+        s[p] = stem + ending;
+        // Both class 49 stems take the personal ending.
+        if (cls == 49) s[p] += ";" + Rl(stem, "eä", "en") + ending;
+        if (cls == 27) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
+        if (cls == 33) s[p] += ";" + Rl(s[p], "ni", "ai");
+    }
+    forms = Join(s, 6);
+}
+
+void Potential(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass, type = rec.ConjugationType;
+    if (rec.SecondSeries != 0) {
+        if (rec.Compound != 0) {
+            forms = "lienee/ei liene/";
+            return;
+        }
+        const string form = PassiveForm(rec, "ttaneen", "ttäneen", "taneen", "täneen", 36);
+        forms = PassivePair(rec, form, "ei " + DropLast(form, 2));
+        return;
+    }
+    string stem = rec.Stem;
+    if (type == 1 || type == 2) stem += "ne";
+    else if (type == 3) stem += string(1, Last(stem)) + "e";
+    else if (type >= 4 && type <= 6) stem = Rl(stem, "t", "nne");
+    Slots s;
+    for (int p = 1; p <= 6; ++p) s[p] = stem;
+    const bool shortOlla = cls == 1 && rec.Compound == 0;
+    if (cls == 1) {
+        for (int p = 1; p <= 6; ++p) s[p] = "*" + Rl(s[p], "oll", "lien");
+        rec.LanguageFlag = 1;
+        if (shortOlla) {
+            for (int p = 1; p <= 6; ++p) s[p] = s[p] + string(PersonEnding(rec, p)) + ";½" + Rl(s[p], "en", "");
+            s[3] = Rl(s[3], "ne", "nee");
+        }
+    }
+    for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
+    if (!shortOlla) DoubleLast(s[3]);
+    forms = Join(s, 6);
+}
+
+void Imperative(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass, type = rec.ConjugationType;
+    const bool passive = rec.SecondSeries != 0;
+    Slots s;
+    if (rec.Compound != 0) {
+        if (passive) {
+            forms = "olkoon/älköön olko/";
+        } else {
+            s[3] = "olkoon";
+            s[6] = "olkoot";
+            forms = Join(s, 6);
+        }
+        return;
+    }
+    if (passive) {
+        string form;
+        if (type == 1) form = PassiveBase(rec) + string(Harmony(rec, "ttakoon", "ttäköön"));
+        else if (type >= 2 && type <= 6) form = Cut(rec.Stem + string(Harmony(rec, "takoon", "täköön")), 36);
+        forms = PassivePair(rec, form, "älköön " + DropLast(form, 2));
+        return;
+    }
+    TVerbRecord passiveCopy = rec;
+    passiveCopy.SecondSeries = 1;
+    string passivePresent;
+    Present(passiveCopy, passivePresent);
+    const string pp = TextRules::NthField(passivePresent, 1);
+
+    s[2] = DropLast(FirstAlternative(ActivePresent(rec), 1), 1);
+    const bool front = Front(rec);
+    const string_view endings[] = {front ? "köön" : "koon", front ? "käämme" : "kaamme",
+                                   front ? "kää" : "kaa", front ? "kööt" : "koot"};
+    for (int p = 3; p <= 6; ++p) s[p] = rec.Stem + string(endings[p - 3]);
+    if (cls == 27) s[2] += ";" + Rl(Strip(s[2]), "p", "v");
+    else if (cls == 33) s[2] += ";" + Rl(Strip(s[2]), "ne", "*a");
+    else if (cls == 47) s[2] = Rl(s[2], "o", "");
+
+    switch (EngineOptions.OptLSuo_imperative) {
+    case 1: s[4] += ";" + pp; break;
+    case 2: s[4] = pp + ";½" + s[4]; break;
+    case 3: s[4] = pp; break;
+    default: break;
+    }
+    if (EngineOptions.OptLSuo_optative != 0) {
+        const string& stem = rec.Stem;
+        if (type == 1) {
+            const char o = front ? 'ö' : 'o';
+            s[5] += ";½" + stem + (Last(stem) == o ? "'" : "") + string(1, o) + "te";
+        } else if (type == 3 && OneOf(Last(stem), "lnr")) {
+            s[5] += ";½" + stem + string(1, Last(stem)) + (front ? "ös" : "os");
+        }
+    }
+    forms = Join(s, 6);
+}
+
+void PresentParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    if (rec.SecondSeries != 0) {
+        string form;
+        const int type = rec.ConjugationType;
+        if (type == 1) form = PassiveBase(rec) + string(Harmony(rec, "ttava", "ttävä"));
+        else if (type >= 2 && type <= 6) form = Cut(rec.Stem + string(Harmony(rec, "tava", "tävä")), 34);
+        else form = rec.Stem;
+        forms = Cut(WithReversedPair(ClassPair(rec), form), Capacity::Form) + "/";
+        return;
+    }
+    const string p6 = FirstAlternative(ActivePresent(rec), 6);
+    string form = cls == 1 ? "*" + Rl(p6, "vat", "leva") : DropLast(p6, 1);
+    form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
+    forms = Cut(form, Capacity::Form) + "/";
+}
+
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int type = rec.ConjugationType;
+    const bool front = Front(rec);
+    string form;
+    if (rec.SecondSeries != 0) {
+        if (type == 1) form = PassiveBase(rec) + (front ? "tty" : "ttu");
+        else if (type >= 2 && type <= 6) form = rec.Stem + (front ? "ty" : "tu");
+        else form = rec.Stem;
+        form = WithReversedPair(ClassPair(rec), form);
+    } else {
+        if (type == 1 || type == 2) form = rec.Stem + (front ? "nyt" : "nut");
+        else if (type == 3) form = rec.Stem + string(1, Last(rec.Stem)) + (front ? "yt" : "ut");
+        else if (type >= 4 && type <= 6) form = DropLast(rec.Stem, 1) + (front ? "nnyt" : "nnut");
+        else form = rec.Stem;
+        if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, RuleFrom, RuleTo)) form += ";" + RuleTo;
+    }
+    forms = Cut(form, Capacity::Form) + "/";
+}
+
+void AgentParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    if (rec.SecondSeries != 0) {
+        forms = "/";
+        return;
+    }
+    const int cls = rec.VerbClass;
+    const string a6 = FirstAlternative(ActivePresent(rec), 6);
+    string form = cls == 1 ? "*" + Rl(a6, "vat", "lema") : DropLast(a6, 3) + string(Harmony(rec, "ma", "mä"));
+    if (cls == 47) form = Rl(form, "ä", "a");
+    form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
+    forms = Cut(form, Capacity::Form) + "/";
+}
+
+void Participles(TVerbRecord rec, int variant, std::string& forms) {
+    forms.clear();
+    switch (variant) {
+    case 1: PresentParticiple(rec, forms); break;
+    case 2: PastParticiple(rec, forms); break;
+    case 3: AgentParticiple(rec, forms); break;
+    default: break;
+    }
+}
+
+void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const bool passive = rec.SecondSeries != 0;
+    rec.SecondSeries = 0;
+    const string p6 = FirstAlternative(ActivePresent(rec), 6);
+    string passiveStem;
+    {
+        TVerbRecord passiveCopy = rec;
+        passiveCopy.SecondSeries = 1;
+        string participle;
+        PresentParticiple(passiveCopy, participle);
+        passiveStem = DropLast(FirstAlternative(participle, 1), 2);
+    }
+    Slots s;
+    s[1] = FirstInfinitive(rec);
+    s[2] = DropLast(s[1], 1);
+    if (Last(s[2]) == 'e') s[2] = "*" + Rl(s[2], "e", "i");
+    s[2] += 'e';
+    if (cls == 47) rec.LanguageFlag = 0;
+    s[3] = cls == 1 ? "*" + Rl(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
+    s[4] = DropLast(s[3], 1) + "i";
+    s[5] = s[3] + string(Harmony(rec, "isillani", "isilläni"));
+    s[3] += CaseEnding(rec, EngineOptions.OptLSuo_3inf);
+    s[4] += CaseEnding(rec, EngineOptions.OptLSuo_4inf);
+    if (cls == 47) rec.LanguageFlag = 1;
+    s[2] += CaseEnding(rec, EngineOptions.OptLSuo_2inf);
+    for (int p : {3, 4, 5}) s[p] = ClassAlternative(cls, s[p], "ene", "ea*", "eä", "ene*");
+    if (passive) {
+        const TPair pair = ClassPair(rec);
+        s[1].clear();
+        s[2] = WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä")));
+        s[3] = WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män")));
+        s[4].clear();
+        s[5].clear();
+    }
+    forms = Join(s, 6);
+}
+
+namespace {
+// The routing's participle role, for callers that carry the variant in the record.
+void ParticiplesOfRecord(TVerbRecord rec, std::string& forms) { Participles(rec, rec.Variant, forms); }
+} // namespace
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_suo::RuleOfClass;
+    m.Endings = Suf::EndingsSuo;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::Potential] = &Potential;
+    m[Role::Conditional] = &Conditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::InflectedInfinitive] = &InflectedInfinitive;
+    m[Role::Participles] = &ParticiplesOfRecord;
+    m.ParticiplesWithVariant = &Participles;
+}
+
+} // namespace Taiv_Suo
