@@ -1,0 +1,332 @@
+// English: helpers, verb preparation and the tense generators.
+#include "languages/germanic/eng.h"
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+constexpr uint8_t kEnglish = 20;
+
+bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
+
+// A braced code read into its own pair: later codes must not overwrite a part still in use.
+struct TCode {
+    bool Present = false;
+    string From, To;
+};
+TCode Code(string_view key, string_view rules) {
+    TCode c;
+    c.Present = TextRules::TryRuleCodeReplacement(key, rules, c.From, c.To);
+    return c;
+}
+
+string Rl(string_view text, string_view from, string_view to) {
+    return TextRules::ReplaceLast(text, from, to);
+}
+
+// Applies a braced code, if present, to the text.
+void Apply(string& text, const TCode& c) {
+    if (c.Present) text = Rl(text, c.From, c.To);
+}
+
+// A per-person list: commas separate items as "/" does.
+string List(const TCode& c) { return TextRules::CharToSlash(',', c.To); }
+
+// "+" and a second copy of the last letter: stop -> stop+p.
+string Doubled(string_view text) {
+    string out(text);
+    if (!text.empty()) {
+        out += '+';
+        out += text.back();
+    }
+    return out;
+}
+
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+using Slots = std::array<string, 7>; // persons 1..6
+
+void Fill(Slots& slots, string_view form) {
+    for (int p = 1; p <= 6; ++p) slots[p] = TextRules::CutTo(form, Capacity::Form);
+}
+
+string Joined(const Slots& slots) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutTo(slots[p], Capacity::Form);
+        out += '/';
+    }
+    return out;
+}
+
+// The first two alternatives of an item swapped; further ones keep their places.
+string SwapFirstTwo(string_view item) {
+    const std::size_t first = item.find(';');
+    if (first == string_view::npos) return string(item);
+    const std::size_t second = item.find(';', first + 1);
+    const string_view a = item.substr(0, first);
+    const string_view b = item.substr(first + 1, second == string_view::npos ? string_view::npos
+                                                                              : second - first - 1);
+    string out(b);
+    out += ';';
+    out += a;
+    if (second != string_view::npos) out += item.substr(second);
+    return out;
+}
+
+void Normed(string_view forms, string& out) {
+    string result;
+    Conj_eng::ApplyNorm(forms, result);
+    out = std::move(result);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_eng {
+
+string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kEnglish, verbClass); }
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
+    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+    return verbClass;
+}
+
+bool NeedsDoubling(string_view verb) {
+    const std::size_t n = verb.size();
+    auto vowel = [&](std::size_t i) { return TextRules::IsVowel(verb.substr(i, 1)); };
+    // consonant, vowel, consonant from position i on
+    auto cvc = [&](std::size_t i) { return !vowel(i) && vowel(i + 1) && !vowel(i + 2); };
+    bool result = false;
+    if (n == 2) result = vowel(0) && !vowel(1);
+    else if (n == 3) result = cvc(0);
+    else if (n == 4) result = cvc(1);
+    if (n > 2) {
+        const char last = verb[n - 1];
+        if ((last == 'd' || last == 't' || last == 'n') && vowel(n - 2) && !vowel(n - 3))
+            result = true;
+    }
+    return result;
+}
+
+void ApplyNorm(string_view forms, string& out) {
+    const int n = EngineOptions.OptLEng_norm;
+    string result;
+    result.reserve(forms.size() + 16);
+    std::size_t start = 0;
+    for (std::size_t end = forms.find('/'); end != string_view::npos;
+         start = end + 1, end = forms.find('/', start)) {
+        const string_view item = forms.substr(start, end - start);
+        string list;
+        std::size_t a = 0;
+        for (;;) {
+            const std::size_t semi = item.find(';', a);
+            string alt(item.substr(a, semi == string_view::npos ? string_view::npos : semi - a));
+            const std::size_t u = alt.rfind("(U)");
+            const std::size_t e = alt.rfind("(E)");
+            if (u != string::npos) {
+                alt.insert(u, " ");
+                if (n == 1) list += ";" + alt;
+                else if (n >= 2) list = alt + ";" + list;
+            } else if (e != string::npos) {
+                alt.insert(e, " ");
+                if (n <= 1) list = alt + ";" + list;
+                else if (n == 2) list += ";" + alt;
+            } else {
+                list += ";" + alt;
+            }
+            if (semi == string_view::npos) break;
+            a = semi + 1;
+        }
+        // Dropped and empty alternatives leave no separator behind.
+        string clean;
+        for (char c : list)
+            if (c != ';' || (!clean.empty() && clean.back() != ';')) clean += c;
+        if (!clean.empty() && clean.back() == ';') clean.pop_back();
+        result += TextRules::CutTo(clean, Capacity::Form);
+        result += '/';
+    }
+    out = std::move(result);
+}
+
+} // namespace Conj_eng
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_eng {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Reflexive = 0;
+    // Only plain lowercase words are verbs: a mark, separator or blank inside would break the
+    // form lists built from it.
+    bool word = !verb.empty();
+    for (char c : verb) word = word && IsLetter(c);
+    if (!word) return;
+    rec.Stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.VerbClass = static_cast<uint8_t>(Conj_eng::LookupVerb(language, rec.Stem, rec.VerbRules));
+    // The ending guess classes any two letters; a verb that short must be listed.
+    if (rec.Stem.size() < 3 && !VerbLexicon::VerbExists(language, rec.Stem)) rec.VerbClass = 0;
+    if (rec.VerbClass == 0 && rec.Stem.size() > 2 && Conj_eng::NeedsDoubling(rec.Stem))
+        rec.VerbClass = 10;
+    rec.ConjugationType = rec.VerbClass != 0 ? 1 : 0;
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Normed("to " + rec.Stem + "/", forms);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
+    string stem = rec.Stem;
+    Apply(stem, Code("1v", rules));
+    stem = TextRules::CutTo(stem, Capacity::Stem);
+    Slots s;
+    Fill(s, stem);
+    const TCode b = Code("1b", rules);
+    if (Has("1", rules)) {
+        if (Has("1f", rules)) s[3] = Doubled(s[3]);
+        Apply(s[3], Code("1a", rules));
+        Apply(s[3], b);
+        if (const TCode k = Code("1k", rules); k.Present) {
+            const string list = List(k);
+            for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], k.From, TextRules::NthField(list, p));
+        }
+    }
+    if (!b.Present) s[3] += 's';
+    if (rec.SecondSeries == 1) {
+        Fill(s, stem);
+        if (rec.VerbClass == 7) s[2] = stem + ";½*" + stem + "est";
+    }
+    Normed(Joined(s), forms);
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    string stem = rec.Stem;
+    Apply(stem, Code("2v", rules));
+    if (Has("2f", rules)) stem = Doubled(stem);
+    Slots s;
+    Fill(s, TextRules::CutTo(stem, Capacity::Stem));
+    if (Has("2", rules)) {
+        if (const TCode k = Code("2k", rules); k.Present) {
+            const string list = List(k);
+            for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], k.From, TextRules::NthField(list, p));
+        }
+        const TCode e = Code("2e", rules);
+        for (int p = 1; p <= 6; ++p) Apply(s[p], e);
+        if (const TCode g = Code("2g", rules); g.Present) {
+            const string list = List(g);
+            const string first = TextRules::NthField(list, 1), second = TextRules::NthField(list, 2);
+            // A list of one item gives one form, not a second one with the old text deleted;
+            // a list without items changes nothing.
+            const int items = TextRules::CountFields(list);
+            for (int p = 1; p <= 6 && items > 0; ++p)
+                s[p] = items >= 2 ? Rl(s[p], g.From, first) + ";" + Rl(s[p], g.From, second)
+                                  : Rl(s[p], g.From, first);
+        }
+        if (Has("2h", rules))
+            for (int p = 1; p <= 6; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
+    }
+    if (Has("2", own)) {
+        const TCode e = Code("2e", own);
+        for (int p = 1; p <= 6; ++p) Apply(s[p], e);
+        if (Has("2x", own))
+            for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
+    }
+    if (rec.SecondSeries == 1) {
+        const string second = s[2];
+        Fill(s, second);
+        if (rec.VerbClass == 7) s[2] = s[2] + ";" + Rl(s[2], "e", "½*t");
+    }
+    Normed(Joined(s), forms);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Slots s;
+    Fill(s, (rec.Variant == 1 ? "will " : "would ") + rec.Stem);
+    forms = Joined(s);
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
+    if (Has("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
+    string w = rec.Stem;
+    Apply(w, Code("4v", rules));
+    // The silent "e" goes before -ing, but not where it is sounded: see, dye, hoe.
+    if (w.ends_with('e') && !w.ends_with("ye") && !w.ends_with("ee") && !w.ends_with("oe"))
+        w.back() = '+';
+    if (Has("4h", rules)) w = w + "ing;" + Doubled(w);
+    if (rec.VerbClass == 7) w += "+e";
+    if ((rec.VerbClass == 15 || rec.VerbClass == 25 || rec.VerbClass == 27) &&
+        Conj_eng::NeedsDoubling(rec.Stem))
+        w = Doubled(w);
+    Normed(TextRules::CutTo(w + "ing", Capacity::Form) + "/", forms);
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    if (Has("3f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
+    string w = rec.Stem;
+    Apply(w, Code("3v", rules));
+    if (const TCode e = Code("3e", rules); e.Present) w += e.To;
+    if (const TCode g = Code("3g", rules); g.Present) {
+        const string list = List(g);
+        const int items = TextRules::CountFields(list);
+        w.clear();
+        for (int i = 1; i <= items; ++i) {
+            if (i > 1) w += ';';
+            w += Rl(rec.Stem, g.From, TextRules::NthField(list, i));
+        }
+    }
+    if (const TCode b = Code("4b", own); b.Present) w += ";" + b.To;
+    if (Has("3h", rules)) w = w + "ed;" + Doubled(w) + "ed";
+    Apply(w, Code("3e", own));
+    if (Has("3x", own)) w = SwapFirstTwo(w);
+    Normed(TextRules::CutTo(w, Capacity::Form) + "/", forms);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Slots s;
+    s[2] = s[5] = rec.Stem;
+    s[4] = "Let's " + rec.Stem;
+    forms = Joined(s);
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_eng::RuleOfClass;
+    m.Endings = Suf::EndingsEng;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+    m[Role::Imperative] = &Imperative;
+}
+
+} // namespace Taiv_eng
