@@ -73,7 +73,7 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "2g{ine>*one/ined/}/3g{ine>*one/ined/}", // 61 shine
     "2v{oot>*ot}/3v{oot>*ot}", // 62 shoot
     "2e{>ed}/3v{>*n}", // 63 show
-    "2g{i>*a/*u(U)/}/3v{i>*u}", // 64 shrink, sink
+    "2g{ink>*ank/*unk(U)/}/3v{i>*u}", // 64 shrink, sink, stink
     "2v{i>*a}/3v{i>*a}/4f", // 65 sit
     "2v{ea>*o}/2e{>e}/3v{ea>*o}/3e{>en}", // 66 speak, break, steal
     "2g{it>*at/it*(U)/}/3g{it>*at/it*(U)/}/4f", // 67 spit
@@ -100,7 +100,7 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "2e{>ed}/3g{ell>*ollen/elled/}", // 88 swell
     "2g{eave>eaved/*ove/*eft/}/3g{eave>eaved/*oven/*eft/}", // 89 cleave
     "2g{>*/+ted/}/3g{>*/+ted/}/4f", // 90 fit, knit, quit, wet
-    "2g{>*/ed/}/3g{>*/ed/}", // 91 bust, sweat
+    "2g{>ed/*/}/3g{>ed/*/}", // 91 bust, sweat
     "2g{>+ded/*/}/3g{>+ded/*/}/4f", // 92 wed
     "2g{d>ded/*t/}/3g{d>ded/*t/}", // 93 gild, gird
     "1b{>*}/2v{ill>*ould}/3v{ill>*ould}", // 94 will
