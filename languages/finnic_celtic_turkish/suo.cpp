@@ -5,12 +5,15 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
+
+using ModuleHelpers::DropLast;
 
 constexpr std::size_t kHelperText = 60;
 using Slots = std::array<string, 7>; // persons 1..6
@@ -26,7 +29,6 @@ char At(string_view s, long i) {
     return i >= 1 && static_cast<std::size_t>(i) <= s.size() ? s[static_cast<std::size_t>(i) - 1] : '\0';
 }
 char Last(string_view s) { return s.empty() ? '\0' : s.back(); }
-string DropLast(string_view s, std::size_t n) { return string(s.substr(0, s.size() > n ? s.size() - n : 0)); }
 bool EndsWith(string_view s, string_view tail) { return s.ends_with(tail); }
 
 bool Vowel(char c) { return c != '\0' && TextRules::IsVowel(string_view(&c, 1)); }

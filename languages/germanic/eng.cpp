@@ -3,6 +3,7 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
@@ -10,9 +11,9 @@ using std::string_view;
 
 namespace {
 
-constexpr uint8_t kEnglish = 20;
+using ModuleHelpers::HasCode;
 
-bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
+constexpr uint8_t kEnglish = 20;
 
 // A braced code read into its own pair: later codes must not overwrite a part still in use.
 struct TCode {
@@ -195,8 +196,8 @@ void Present(TVerbRecord rec, string& forms) {
     Slots s;
     Fill(s, stem);
     const TCode b = Code("1b", rules);
-    if (Has("1", rules)) {
-        if (Has("1f", rules)) s[3] = Doubled(s[3]);
+    if (HasCode("1", rules)) {
+        if (HasCode("1f", rules)) s[3] = Doubled(s[3]);
         Apply(s[3], Code("1a", rules));
         Apply(s[3], b);
         if (const TCode k = Code("1k", rules); k.Present) {
@@ -219,10 +220,10 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view own = rec.VerbRules;
     string stem = rec.Stem;
     Apply(stem, Code("2v", rules));
-    if (Has("2f", rules)) stem = Doubled(stem);
+    if (HasCode("2f", rules)) stem = Doubled(stem);
     Slots s;
     Fill(s, TextRules::CutTo(stem, Capacity::Stem));
-    if (Has("2", rules)) {
+    if (HasCode("2", rules)) {
         if (const TCode k = Code("2k", rules); k.Present) {
             const string list = List(k);
             for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], k.From, TextRules::NthField(list, p));
@@ -239,13 +240,13 @@ void Past(TVerbRecord rec, string& forms) {
                 s[p] = items >= 2 ? Rl(s[p], g.From, first) + ";" + Rl(s[p], g.From, second)
                                   : Rl(s[p], g.From, first);
         }
-        if (Has("2h", rules))
+        if (HasCode("2h", rules))
             for (int p = 1; p <= 6; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
     }
-    if (Has("2", own)) {
+    if (HasCode("2", own)) {
         const TCode e = Code("2e", own);
         for (int p = 1; p <= 6; ++p) Apply(s[p], e);
-        if (Has("2x", own))
+        if (HasCode("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
     }
     if (rec.SecondSeries == 1) {
@@ -268,13 +269,13 @@ void Gerund(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
-    if (Has("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
+    if (HasCode("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
     Apply(w, Code("4v", rules));
     // The silent "e" goes before -ing, but not where it is sounded: see, dye, hoe.
     if (w.ends_with('e') && !w.ends_with("ye") && !w.ends_with("ee") && !w.ends_with("oe"))
         w.back() = '+';
-    if (Has("4h", rules)) w = w + "ing;" + Doubled(w);
+    if (HasCode("4h", rules)) w = w + "ing;" + Doubled(w);
     if (rec.VerbClass == 7) w += "+e";
     if ((rec.VerbClass == 15 || rec.VerbClass == 25 || rec.VerbClass == 27) &&
         Conj_eng::NeedsDoubling(rec.Stem))
@@ -287,7 +288,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
-    if (Has("3f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
+    if (HasCode("3f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
     Apply(w, Code("3v", rules));
     if (const TCode e = Code("3e", rules); e.Present) w += e.To;
@@ -301,9 +302,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         }
     }
     if (const TCode b = Code("4b", own); b.Present) w += ";" + b.To;
-    if (Has("3h", rules)) w = w + "ed;" + Doubled(w) + "ed";
+    if (HasCode("3h", rules)) w = w + "ed;" + Doubled(w) + "ed";
     Apply(w, Code("3e", own));
-    if (Has("3x", own)) w = SwapFirstTwo(w);
+    if (HasCode("3x", own)) w = SwapFirstTwo(w);
     Normed(TextRules::CutTo(w, Capacity::Form) + "/", forms);
 }
 

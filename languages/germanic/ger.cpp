@@ -3,12 +3,16 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::HasCode;
 
 using Slots = std::array<string, 7>; // persons 1..6
 
@@ -22,13 +26,8 @@ string Rl(string_view text, string_view oldPart, string_view newPart) {
 bool Code(string_view key, string_view rules) {
     return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
 }
-bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
 string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
 string DropFirst(string_view s, std::size_t k) { return string(s.substr(k < s.size() ? k : s.size())); }
-string DropLast(string_view s, std::size_t k) {
-    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
-}
-
 // The prefix of a prefix code ("0c{>auf}" gives "auf"), copied out of the shared buffers so
 // that the codes read after it cannot overwrite it.
 bool PrefixCode(string_view key, string_view verbRules, string& prefix) {
@@ -218,11 +217,11 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     }
     rec.Stem = stem;
     rec.ConjugationType = 1;
-    if (Has("E", cls)) rec.Auxiliary = 2;
-    else if (Has("A", cls)) rec.Auxiliary = 1;
-    else if (Has("E", rec.VerbRules)) rec.Auxiliary = 2;
-    else if (Has("A", rec.VerbRules)) rec.Auxiliary = 1;
-    else if (Has("2", rec.VerbRules)) rec.Auxiliary = 3;
+    if (HasCode("E", cls)) rec.Auxiliary = 2;
+    else if (HasCode("A", cls)) rec.Auxiliary = 1;
+    else if (HasCode("E", rec.VerbRules)) rec.Auxiliary = 2;
+    else if (HasCode("A", rec.VerbRules)) rec.Auxiliary = 1;
+    else if (HasCode("2", rec.VerbRules)) rec.Auxiliary = 3;
     else rec.Auxiliary = 1;
 }
 

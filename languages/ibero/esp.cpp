@@ -5,12 +5,18 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::EachAlternative;
+using ModuleHelpers::HasCode;
+using ModuleHelpers::LastChars;
 
 using Persons = std::array<string, 7>; // index 1..6
 
@@ -26,31 +32,12 @@ string Rl(string_view text, string_view oldPart, string_view newPart) {
     return TextRules::ReplaceLast(text, oldPart, newPart);
 }
 int Num(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules); }
-bool Has(string_view key, string_view rules) { return Num(key, rules) >= 0; }
 bool Braces(string_view key, string_view rules, string& oldPart, string& newPart) {
     return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
 }
 bool InVowelTable(char c) { return VowelTable.find(c) != string_view::npos; }
-string_view LastChars(string_view s, std::size_t k) {
-    return s.size() <= k ? s : s.substr(s.size() - k);
-}
-string DropLast(string_view s, std::size_t k) {
-    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
-}
 string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 
-template <class F> string EachAlternative(string_view item, F f) {
-    string out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = item.find(';', start);
-        out += f(item.substr(start, end == string_view::npos ? string_view::npos : end - start));
-        if (end == string_view::npos) break;
-        out += ';';
-        start = end + 1;
-    }
-    return out;
-}
 
 string FormList(const Persons& slots) {
     string out;
@@ -287,7 +274,7 @@ void Present(TVerbRecord rec, string& forms) {
         ind[1] = "*" + Rl(s, n1c == 5 ? LastChars(s, 1) : row.Old, row.New);
         if (n1c == 5) ind[2] = ind[3] = ind[6] = ind[1];
     }
-    if (Has("1c8", r)) ind[2] = ind[3] = ind[6] = "*" + s + "y";
+    if (HasCode("1c8", r)) ind[2] = ind[3] = ind[6] = "*" + s + "y";
     const int n1d = Num("1d", r);
     switch (n1d) {
     case 1: ind[1] = "*" + Rl(s, "b", "y"); break;
@@ -330,7 +317,7 @@ void Present(TVerbRecord rec, string& forms) {
 
     if (rec.LanguageFlag) {
         for (int p : {2, 3, 4, 6}) ind[p] = "+" + Rl(ind[p], "i", "í");
-        if (!Has("1c6", r)) {
+        if (!HasCode("1c6", r)) {
             for (int p : kPersons1236) sub[p] = "+" + Rl(sub[p], "i", "í");
             ind[1] = "+" + Rl(ind[1], "i", "í");
         }
@@ -511,7 +498,7 @@ void Imperative(TVerbRecord rec, string& forms) {
                 return StressBeforeEnclitic(alt, offset[p]);
             });
     }
-    if (Has("5a", r)) slot[2] = "*" + s;
+    if (HasCode("5a", r)) slot[2] = "*" + s;
     const int n5b = Num("5b", r);
     if (n5b >= 1 && n5b <= 4) {
         const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
@@ -519,7 +506,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         const string base = n5b == 2 ? TextRules::NthField(indicative, 3) : slot[2];
         slot[2] = "*" + Rl(base, row.Old, row.New);
     }
-    if (Has("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
+    if (HasCode("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
 
     switch (cls) {
     case 3: slot[2] = reflexive ? "*he" : "*he;*hé"; break;
@@ -623,7 +610,7 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view r = Conj_Esp::ClassRule(rec.VerbClass);
     const uint8_t t = TypeOf(rec);
     string s = rec.Stem;
-    if (Has("1e4", r)) s = TextRules::CutTo(s + "e", Capacity::Stem);
+    if (HasCode("1e4", r)) s = TextRules::CutTo(s + "e", Capacity::Stem);
     Persons slot;
     const int n2c = Num("2c", r);
     for (int p = 1; p <= 6; ++p) {
@@ -683,8 +670,8 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     Persons slot;
     for (int p = 1; p <= 6; ++p) slot[p] = s;
 
-    if (Has("2a", r) || Has("1b", r) || Has("1a5", r) || Has("1a6", r)) {
-        if (Has("1a5", r) || Has("1b1", r) || Has("2a1", r)) slot[3] = "*" + Rl(s, "e", "i");
+    if (HasCode("2a", r) || HasCode("1b", r) || HasCode("1a5", r) || HasCode("1a6", r)) {
+        if (HasCode("1a5", r) || HasCode("1b1", r) || HasCode("2a1", r)) slot[3] = "*" + Rl(s, "e", "i");
         else slot[3] = "*" + Rl(s, "o", "u");
         slot[6] = slot[3];
     }
@@ -835,9 +822,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const uint8_t t = TypeOf(rec);
     const string& s = rec.Stem;
     string f;
-    if (!Has("3", r)) f = TextRules::CutTo(s + string(Conj_Esp::InfinitiveEnding(t, false)), Capacity::Stem);
-    else if (Has("3a", r)) f = "*" + s + "r";
-    else if (Has("3b", r)) {
+    if (!HasCode("3", r)) f = TextRules::CutTo(s + string(Conj_Esp::InfinitiveEnding(t, false)), Capacity::Stem);
+    else if (HasCode("3a", r)) f = "*" + s + "r";
+    else if (HasCode("3b", r)) {
         string shorter = DropLast(s, 1);
         if (cls == 22) shorter = Rl(shorter, "e", "i");
         f = "*" + shorter + "r";
@@ -887,7 +874,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (Braces("4a", r, from, to)) pp = "*" + Rl(rec.Stem, from, to);
     else {
         pp = rec.Stem + (t == 1 ? "ado" : "ido");
-        if (Has("2c1", r)) pp = "+" + Rl(pp, "i", "í");
+        if (HasCode("2c1", r)) pp = "+" + Rl(pp, "i", "í");
     }
     if (cls == 63 || rec.Reflexive) pp = "_" + pp;
     if (Braces("4b", rec.VerbRules, from, to)) pp += ";" + to;

@@ -5,12 +5,17 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::EachAlternative;
+using ModuleHelpers::HasCode;
 
 using Persons = std::array<string, 7>; // index 1..6
 
@@ -30,9 +35,6 @@ constexpr string_view kPortugueseLetters =
 string Replace(string_view text, string_view oldPart, string_view newPart) {
     return TextRules::ReplaceLast(text, oldPart, newPart);
 }
-bool HasCode(string_view key, string_view rules) {
-    return TextRules::RuleCodeNumber(key, rules) >= 0;
-}
 bool ReadCode(string_view key, string_view rules, string& oldPart, string& newPart) {
     return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
 }
@@ -49,26 +51,12 @@ string Marked(string_view mark, string_view form) {
 string_view MarkOf(string_view oldPart, string_view newPart) {
     return newPart == TextRules::AccentVowel(oldPart) ? "+" : "*";
 }
-string WithoutLast(string_view s, std::size_t k) {
-    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
-}
 bool EndsWith(string_view s, string_view tail) { return s.ends_with(tail); }
 bool IsOneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
 // Applies f to every ";"-separated alternative of an item.
-template <class F> string EachAlternative(string_view item, F f) {
-    string out;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = item.find(';', start);
-        const string_view alt = item.substr(start, end == string_view::npos ? end : end - start);
-        out += f(alt);
-        if (end == string_view::npos) return out;
-        out += ';';
-        start = end + 1;
-    }
-}
 // The spelling-norm label at the end of an alternative, or "".
 string_view LabelOf(string_view alt) {
     if (EndsWith(alt, kBrazilLabel) || EndsWith(alt, kPortugalLabel))
@@ -200,7 +188,7 @@ string AppendEnclitic(string_view form, uint8_t flag, uint8_t person) {
     return EachLabelledAlternative(form, [&](string_view alt) {
         if (alt.empty()) return string();
         // -mos + -nos gives -mo-nos.
-        string out = person == 4 ? WithoutLast(alt, 1) : string(alt);
+        string out = person == 4 ? DropLast(alt, 1) : string(alt);
         return out + string(pronoun);
     });
 }
@@ -396,7 +384,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     else if (ReadCode("B", rec.VerbRules, from, to) && norm <= 1)
         stem = TextRules::CutTo(Replace(stem, from, to), Capacity::Stem);
 
-    rec.Stem = WithoutLast(stem, 2);
+    rec.Stem = DropLast(stem, 2);
     rec.VerbClass = static_cast<uint8_t>(verbClass);
     rec.ConjugationType = type;
     rec.LanguageFlag = Conj_Por::AccentedIClass(verbClass) ? 1 : 0;
@@ -561,7 +549,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         });
         slots[2] = EachAlternative(slots[2], [](string_view alt) { return Replace(alt, "-s", "-t"); });
     } else {
-        slots[5] = EachLabelledAlternative(slots[5], [](string_view alt) { return WithoutLast(alt, 1); });
+        slots[5] = EachLabelledAlternative(slots[5], [](string_view alt) { return DropLast(alt, 1); });
     }
 
     const uint8_t t = rec.ConjugationType;
@@ -666,7 +654,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         Persons stem, end;
         for (int k = 1; k <= 6; ++k) {
             const bool plural45 = k == 4 || k == 5;
-            string sp = WithoutLast(third, 3 + ((plural45 || rec.Variant == 1) ? 1 : 0));
+            string sp = DropLast(third, 3 + ((plural45 || rec.Variant == 1) ? 1 : 0));
             string e;
             if (rec.Variant == 1) {
                 sp.erase(std::remove(sp.begin(), sp.end(), '+'), sp.end());
@@ -722,7 +710,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const int cls = rec.VerbClass;
     string base;
-    if (IsOneOf(cls, {24, 33, 74})) base = "*" + WithoutLast(rec.Stem, 1) + "r";
+    if (IsOneOf(cls, {24, 33, 74})) base = "*" + DropLast(rec.Stem, 1) + "r";
     else if (cls == 55) base = rec.Stem + "or";
     else base = rec.Stem + string(TypeRow(rec.ConjugationType));
     Persons f;
@@ -746,7 +734,7 @@ void InflectedInfinitive(TVerbRecord rec, string& forms) {
         else f[k] = rec.Stem + string(TypeRow(rec.ConjugationType));
         f[k] += Ending(132 + k);
         if (rec.Reflexive) {
-            if (k == 4) f[k] = WithoutLast(f[k], 1);
+            if (k == 4) f[k] = DropLast(f[k], 1);
             f[k] += Conj_Por::Pronoun(rec.Reflexive, static_cast<uint8_t>(k));
         }
     }

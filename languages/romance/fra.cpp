@@ -4,10 +4,13 @@
 #include "core/engine_state.h"
 #include "core/languages.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 #include "languages/romance/fra.h"
 
 namespace {
+
+using ModuleHelpers::HasCode;
 
 using TextRules::ReplaceLast;
 using TextRules::StripFormMarks;
@@ -16,10 +19,6 @@ constexpr uint8_t kFrench = 3;
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
 constexpr std::size_t kEndingText = 10;
-
-bool HasCode(std::string_view key, std::string_view rules) {
-    return TextRules::RuleCodeNumber(key, rules) >= 0;
-}
 
 // Reads "{old>new}" of a code that starts a field of the rules into RuleFrom/RuleTo.
 bool ReadCode(std::string_view key, std::string_view rules) {

@@ -3,12 +3,16 @@
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "core/module_helpers.h"
 #include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::HasCode;
 
 using Texts = std::array<string, 7>; // index 1..6
 
@@ -28,7 +32,6 @@ string Rl(string_view text, string_view oldPart, string_view newPart) {
     return TextRules::ReplaceLast(text, oldPart, newPart);
 }
 string Strip(string_view text) { return TextRules::StripFormMarks(text); }
-bool Has(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules) >= 0; }
 bool Braces(string_view key, string_view rules) {
     return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
 }
@@ -37,9 +40,6 @@ string J(string_view stem, string_view ending, uint8_t type) {
     return Conj_ita::JoinStemEnding(stem, ending, type);
 }
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
-string DropLast(string_view s, std::size_t k) {
-    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
-}
 
 // A text that outgrows its capacity loses whole trailing alternatives, never a part of one.
 void Fit(string& text, std::size_t capacity) {
@@ -172,11 +172,11 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 
     rec.Auxiliary = rec.Reflexive ? 2 : 1;
     if (rec.VerbClass != 0) {
-        if (Has("E", rec.VerbRules))
+        if (HasCode("E", rec.VerbRules))
             rec.Auxiliary = 2;
-        else if (Has("A", rec.VerbRules))
+        else if (HasCode("A", rec.VerbRules))
             rec.Auxiliary = 1;
-        else if (Has("2", rec.VerbRules))
+        else if (HasCode("2", rec.VerbRules))
             rec.Auxiliary = 3;
     }
 }
@@ -207,7 +207,7 @@ void Present(TVerbRecord rec, std::string& forms) {
         {"1n", {2, 4, 11, 12, 13, 14, 15, 16}},
     };
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
-    if (Has("1", rules)) {
+    if (HasCode("1", rules)) {
         for (const Change& ch : changes)
             if (Braces(ch.Key, rules))
                 for (int t : ch.Texts) text(t) = Rl(text(t), RuleFrom, RuleTo);
@@ -217,13 +217,13 @@ void Present(TVerbRecord rec, std::string& forms) {
             for (int n = 1; n <= 6; ++n) S[n] = "*" + Rl(S[n], RuleFrom, Item(RuleTo, n));
     }
 
-    const bool plain = Has("1d", rules);
+    const bool plain = HasCode("1d", rules);
     auto add = [&](const string& x, string_view ending) {
         return plain ? x + string(ending) : J(x, ending, type);
     };
     auto indicative = [&](int n) { return E(6 * (type - 1) + n); };
     auto subjunctive = [&](int n) { return E((type == 1 ? 18 : 24) + n); };
-    const bool ownIndicative = Has("1s", rules), ownSubjunctive = Has("1t", rules);
+    const bool ownIndicative = HasCode("1s", rules), ownSubjunctive = HasCode("1t", rules);
     for (int n = 1; n <= 6; ++n) {
         if (!ownIndicative) I[n] = add(I[n], indicative(n));
         if (!ownSubjunctive) S[n] = add(S[n], subjunctive(n));
@@ -430,14 +430,14 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     auto sub = [&](int n) { return TextRules::NthField(subjunctive, n); };
 
     Texts slot;
-    const bool seven = Has("7c", rules);
+    const bool seven = HasCode("7c", rules);
     slot[2] = ind(rec.ConjugationType == 1 && !seven ? 3 : 2);
     slot[4] = ind(4);
     slot[5] = ind(5);
     slot[3] = sub(3);
     slot[6] = sub(6);
-    if (Has("7a", rules)) slot[2] = "*" + DropLast(sub(2), 1);
-    if (Has("7b", rules)) slot[5] = "*" + sub(5);
+    if (HasCode("7a", rules)) slot[2] = "*" + DropLast(sub(2), 1);
+    if (HasCode("7b", rules)) slot[5] = "*" + sub(5);
 
     const string& stem = rec.Stem;
     if (c == 1) slot[2] = "*" + Rl(stem, "ess", "sii");
@@ -537,9 +537,9 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     }
     if (!whole && !strong)
         for (int n = 1; n <= 6; ++n) slot[n] = J(slot[n], E(6 * type + 42 + n), type);
-    if (Has("2u", rules))
+    if (HasCode("2u", rules))
         for (int n : kPersons136) slot[n] += ";" + regular(n);
-    if (Has("2a", rules))
+    if (HasCode("2a", rules))
         for (int n : kPersons136) slot[n] += ";" + J(stem, E(120 + n), type);
 
     for (int n : kPersons136) {
@@ -610,7 +610,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
 
     const bool future = rec.Variant != 0;
     const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
-    const bool shortened = Has("3a", rules), plainJoin = Has("3d", rules);
+    const bool shortened = HasCode("3a", rules), plainJoin = HasCode("3d", rules);
     Texts slot;
     for (int n = 1; n <= 6; ++n) {
         string ending(E(block + n));
@@ -736,7 +736,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
 
     string participle;
     string oldPart, newPart;
-    const bool classCode = Has("4a", rules), ownCode = Has("4a", rec.VerbRules);
+    const bool classCode = HasCode("4a", rules), ownCode = HasCode("4a", rec.VerbRules);
     if (classCode || ownCode) {
         participle = base;
         if (classCode && Braces("4a", rules)) participle = Rl(participle, RuleFrom, RuleTo);
