@@ -287,8 +287,18 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     Infinitive(rec, inf);
     inf = TextRules::NthField(inf, 1);
     const string_view list = rec.Variant == 1 ? kFuture : kConditional;
+    // A reflexive infinitive after the auxiliary takes the person's own pronoun:
+    // "werde mich waschen", not "werde sich waschen".
+    constexpr string_view kSich = "sich ";
+    const bool reflexive = rec.Reflexive != 0 && inf.starts_with(kSich);
     Slots s;
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(TextRules::NthField(list, p) + " " + inf, Capacity::Form);
+    for (int p = 1; p <= 6; ++p) {
+        const string body = reflexive
+            ? string(VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p))) + " " +
+                  inf.substr(kSich.size())
+            : inf;
+        s[p] = Cut(TextRules::NthField(list, p) + " " + body, Capacity::Form);
+    }
     forms = Join(s);
 }
 

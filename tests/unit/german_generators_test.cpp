@@ -108,10 +108,13 @@ TEST_F(GermanGenerators, WorkedExamples) {
     }
 }
 
-TEST_F(GermanGenerators, ReflexiveFutureKeepsSichAfterTheAuxiliary) {
+TEST_F(GermanGenerators, ReflexiveFutureTakesThePersonsPronoun) {
     const TVerbRecord r = Rec("wasch", 52, "", 1);
     EXPECT_EQ(Gen(Taiv_ger::Infinitive, r), "sich waschen/");
-    EXPECT_EQ(TextRules::NthField(Gen(Taiv_ger::FutureConditional, r, 0, 1), 2), "wirst sich waschen");
+    EXPECT_EQ(Gen(Taiv_ger::FutureConditional, r, 0, 1),
+              "werde mich waschen/wirst dich waschen/wird sich waschen/werden uns waschen/"
+              "werdet euch waschen/werden sich waschen/");
+    EXPECT_EQ(TextRules::NthField(Gen(Taiv_ger::FutureConditional, r, 0, 0), 1), "würde mich waschen");
 }
 
 // Each prefix is kept from the moment its code is read: the codes read after it overwrite
