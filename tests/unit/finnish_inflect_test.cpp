@@ -160,6 +160,16 @@ TEST_F(FinnishInflect, RealForms) {
         // type 6
         {"vanheta", 0, 1, "vanhenen"}, {"vanheta", 2, 3, "vanheni"}, {"vanheta", 22, 2, "vanhennut"},
         {"paeta", 0, 1, "pakenen"}, {"lämmetä", 0, 3, "lämpenee"}, {"aueta", 0, 1, "aukenen;aukean"},
+        // classes with one or two lexicon verbs: gradation inverted against the infinitive
+        {"helpota", 0, 1, "helpponen"}, {"helpota", 2, 3, "helpponi"}, {"helpota", 5, 3, "helponnee"},
+        {"helpota", 8, 2, "helppone"}, {"helpota", 8, 3, "helpotkoon"}, {"helpota", 22, 2, "helponnut"},
+        {"helpota", 1, 1, "helpotaan"}, {"mädätä", 0, 3, "mätänee"}, {"mädätä", 22, 2, "mädännyt"},
+        {"heritä", 0, 1, "herkiän"}, {"heritä", 2, 3, "herkisi"}, {"heritä", 7, 3, "herkiäisi"},
+        {"heritä", 8, 2, "herkiä"}, {"heritä", 22, 2, "herinnyt"}, {"heritä", 3, 1, "herittiin"},
+        {"keritä", 0, 3, "kerkiää"}, {"keritä", 27, 1, "kerkiämässä"}, {"hiukoa", 0, 1, "hiuon"},
+        {"hiukoa", 2, 3, "hiukoi"}, {"laukoa", 1, 1, "lauotaan"}, {"auella", 0, 1, "aukelen"},
+        {"auella", 22, 2, "auellut"}, {"haljeta", 2, 3, "halkesi"}, {"ruveta", 0, 1, "rupean"},
+        {"kiivetä", 22, 2, "kiivennyt"}, {"paheta", 0, 3, "pahenee"}, {"metelöidä", 2, 3, "metelöi"},
         // compounds
         {"tulla", 10, 6, "ovat tulleet"}, {"tulla", 11, 1, "on tultu"}, {"tulla", 12, 1, "olin tullut"},
         {"tehdä", 13, 2, "ei ollut tehty"}, {"tehdä", 15, 3, "lienee tehnyt"},
