@@ -196,6 +196,20 @@ CheckEqual b.GetInflectionW("hablar", 1, 0, 2), "habl" & aacute & "s", "voseo se
 a.optLEsp_voseo = 0
 CheckEqual b.GetInflectionW("hablar", 1, 0, 2), "hablas", "voseo off again"
 
+' One simple and one compound tense of every other language with a module and a lexicon.
+Dim c, cases
+cases = Array( _
+    Array("parler", 3, 0, 4, "parlons"), Array("parler", 3, 10, 1, "ai parl" & Chr(233)), _
+    Array("venir", 3, 10, 4, "sommes venus"), _
+    Array("parlare", 4, 0, 1, "parlo"), Array("andare", 4, 10, 4, "siamo andati"), _
+    Array("falar", 2, 0, 1, "falo"), Array("falar", 2, 12, 1, "havia falado"), _
+    Array("machen", 22, 0, 1, "mache"), Array("gehen", 22, 10, 1, "bin gegangen"), _
+    Array("go", 20, 2, 1, "*went"), Array("go", 20, 10, 3, "has gone"), _
+    Array("puhua", 10, 0, 1, "puhun"), Array("puhua", 10, 10, 1, "olen puhunut"))
+For Each c In cases
+    CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
+Next
+
 ' Two objects: destroying the first leaves the second working.
 Set a = Nothing
 Check b.DataBaseisopen, "DataBaseisopen after the first object is gone"
