@@ -111,9 +111,10 @@ Slots BuildPresent(const TVerbRecord& rec) {
         ApplyTo(s, {1, 2, 3, 4, 5, 6}, "1c", cls);
         if (!PerPersonList(s, "1t", cls)) {
             EndingBlock(s, "1q", cls);
-            // A verb whose infinitive ends in a bare "n" (tun, sammeln, wandern) has it in
-            // the first and third plural as well: wir tun, wir sammeln, not "tuen", "sammlen".
-            if (Code("0d", cls) && !RuleFrom.empty())
+            // A verb in -eln or -ern keeps its bare "n" in the first and third plural:
+            // wir sammeln, wir wandern, not "sammlen", "wanderen". Tun is not one of them:
+            // its subjunctive is "wir tuen".
+            if (Code("0d", cls) && RuleFrom == "n" && (stem.ends_with("el") || stem.ends_with("er")))
                 for (int p : {4, 6}) s[p] = Cut(stem + "+" + RuleFrom, Capacity::Form);
         }
         AddAlternative(s, {1, 2, 3}, "1h", cls);

@@ -155,10 +155,10 @@ TEST_F(GermanGenerators, ThreeEFAlternativesUseTheWholeStem) {
     EXPECT_EQ(TextRules::NthField(past, 1), "b*uk zusammenzurück;backte zusammenzurück");
 }
 
-// A verb whose infinitive ends in a bare "n" has it in the subjunctive plural too.
+// A verb in -eln or -ern has its bare "n" in the subjunctive plural too; tun does not.
 TEST_F(GermanGenerators, SubjunctiveFirstAndThirdPluralOfNVerbs) {
     using Taiv_ger::Present;
-    EXPECT_EQ(Gen(Present, Rec("tu", 78), 1), "tue/tuest/tue/tu+n/tuet/tu+n/");
+    EXPECT_EQ(Gen(Present, Rec("tu", 78), 1), "tue/tuest/tue/tuen/tuet/tuen/");
     EXPECT_EQ(Gen(Present, Rec("sammel", 106), 1), "samm+le/samm+lest/samm+le/sammel+n/samm+let/sammel+n/");
     EXPECT_EQ(Gen(Present, Rec("wander", 107), 1),
               "wandere;wandr+e/wanderest;wandr+est/wandere;wandr+e/wander+n/wanderet/wander+n/");

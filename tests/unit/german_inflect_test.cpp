@@ -117,7 +117,7 @@ TEST_F(GermanInflect, RealForms) {
         {"treffen", 2, 1, "traf"}, {"treffen", 22, 1, "getroffen"}, {"sitzen", 2, 1, "saß"},
         {"sitzen", 22, 1, "gesessen"}, {"liegen", 22, 1, "gelegen"}, {"stehen", 2, 1, "stand"},
         {"stehen", 22, 1, "gestanden"}, {"verstehen", 22, 1, "verstanden"}, {"tun", 0, 4, "tun"},
-        {"tun", 1, 4, "tun"}, {"tun", 2, 1, "tat"}, {"tun", 22, 1, "getan"}, {"wissen", 0, 1, "weiß"},
+        {"tun", 1, 4, "tuen"}, {"antun", 1, 6, "tuen an"}, {"tun", 2, 1, "tat"}, {"tun", 22, 1, "getan"}, {"wissen", 0, 1, "weiß"},
         {"wissen", 2, 1, "wußte"}, {"wissen", 3, 1, "wüßte"}, {"wissen", 22, 1, "gewußt"},
         // mixed and modal verbs
         {"bringen", 2, 1, "brachte"}, {"bringen", 3, 1, "brächte"}, {"bringen", 22, 1, "gebracht"},
