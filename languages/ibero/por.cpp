@@ -535,10 +535,13 @@ void Imperative(TVerbRecord rec, string& forms) {
     slots[2] = ind3;
     slots[5] = TextRules::NthField(ind, 5);
 
-    // ir: ide; haver: havei (the contracted present heis has no imperative).
+    // ir: ide; haver: havei (the contracted present heis has no imperative). The present marks
+    // haveis as the rarer 2pl, but havei is the only imperative: archaic only as every 2pl is.
     if (cls == 37) slots[5] = TextRules::NthAlternative(slots[5], 1);
-    if (cls == 36)
-        slots[5] = TextRules::NthAlternative(slots[5], TextRules::CountAlternatives(slots[5]));
+    if (cls == 36) {
+        slots[5] = Replace(TextRules::NthAlternative(slots[5], TextRules::CountAlternatives(slots[5])), "½", "");
+        if (EngineOptions.optLPor_archaic) slots[5] = "½" + slots[5];
+    }
 
     if (rec.Reflexive) {
         slots[5] = EachAlternative(slots[5], [](string_view alt) {
@@ -559,7 +562,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     }
     if (cls == 69) {
         slots[2] = "*sê";
-        slots[5] = "*½sede";
+        slots[5] = EngineOptions.optLPor_archaic ? "*½sede" : "*sede";
     }
     slots[1].clear();
     Finish(slots, cls, 2, forms);

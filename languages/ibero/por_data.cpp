@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 106> kClassRules = {
     "1a{b>ib}/2a{a>ou}", // 12
     "", // 13
     "", // 14
-    "1a{ob>ub}/4b{rido>*erto}", // 15
+    "1a{ob>ub}/4a{r>erto}", // 15
     "", // 16
     "1e{u>ó}", // 17
     "", // 18

@@ -195,12 +195,13 @@ TEST_F(PortugueseModule, PresentAndImperativeExamples) {
         {Present, Rec("abol", 1, 3), 0, 0, "_abolo/aboles/abole/abolimos/abolis/abolem/"},
         {Present, Rec("abol", 1, 3), 1, 0, "_abola/_abolas/_abola/_abolamos/_abolais/_abolam/"},
         {Imperative, Rec("", 37, 3), 0, 0, "/*vai/*vá/*vamos/*ide/*vão/"},
-        {Imperative, Rec("s", 69, 2), 0, 0, "/*sê/*seja/*sejamos/*½sede/*sejam/"},
+        // Mended: sede is archaic only as every 2pl is.
+        {Imperative, Rec("s", 69, 2), 0, 0, "/*sê/*seja/*sejamos/*sede/*sejam/"},
         {Imperative, Rec("lav", 14, 1, 1), 0, 0, "/lava-te/lave-se/lavemo-nos/lavai-vos/lavem-se/"},
         {Imperative, Rec("diz", 24, 2), 0, 0, "/*diz;*dize/*diga/*digamos/dizei/*digam/"},
         {Imperative, Rec("diz", 24, 2, 1), 0, 0, "/*diz-te;*dize-te/*diga-se/*digamo-nos/dizei-vos/*digam-se/"},
         // Mended: the contracted heis has no imperative; the 2pl is havei.
-        {Imperative, Rec("hav", 36, 2), 0, 0, "/*há/*haja/*hajamos/½havei/*hajam/"},
+        {Imperative, Rec("hav", 36, 2), 0, 0, "/*há/*haja/*hajamos/havei/*hajam/"},
         // Mended: every alternative of an item gets its own enclitic.
         {Present, Rec("", 37, 3, 1), 0, 0, "*vou-me/*vais-te/*vai-se/*vamo-nos;imo-nos/*ides-vos;½*is-vos/*vão-se/"},
         {Present, Rec("hav", 36, 2, 1), 0, 0, "*hei-me/*hás-te/*há-se/*hemo-nos;havemo-nos/*heis-vos;½haveis-vos/*hão-se/"},
@@ -229,6 +230,9 @@ TEST_F(PortugueseModule, ArchaicSecondPlural) {
         {FutureConditional, Rec("fal", 14, 1), 0, 1, "falarei/falarás/falará/falaremos/½falareis/falarão/"},
         {FutureConditional, Rec("fal", 14, 1), 0, 0, "falaria/falarias/falaria/falaríamos/½falaríeis/falariam/"},
         {InflectedInfinitive, Rec("fal", 14, 1), 0, 0, "falar/falares/falar/falarmos/½falardes/falarem/"},
+        {Imperative, Rec("fal", 14, 1), 0, 0, "/fala/fale/falemos/½falai/falem/"},
+        {Imperative, Rec("s", 69, 2), 0, 0, "/*sê/*seja/*sejamos/*½sede/*sejam/"},
+        {Imperative, Rec("hav", 36, 2), 0, 0, "/*há/*haja/*hajamos/½havei/*hajam/"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -260,7 +264,8 @@ TEST_F(PortugueseModule, PastFutureAndNominalExamples) {
         {Infinitive, Rec("lav", 14, 1, 1), 0, 0, "lavar-se/"},
         {Gerund, Rec("lav", 14, 1, 1), 0, 0, "lavando-se/"},
         {PastParticiple, Rec("lav", 14, 1, 1), 0, 0, "_lavado/"},
-        {PastParticiple, Rec("cobr", 15, 3), 0, 0, "cobrido;cob*erto/"},
+        // Mended: cobrir has the strong participle only.
+        {PastParticiple, Rec("cobr", 15, 3), 0, 0, "*coberto/"},
         {PreteriteStemTenses, Rec("lav", 14, 1, 1), 1, 0,
          "lavasse-me/lavasses-te/lavasse-se/lavássemo-nos/lavásseis-vos/lavassem-se/"},
     };
