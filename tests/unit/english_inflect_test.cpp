@@ -112,7 +112,7 @@ TEST_F(EnglishInflect, ModalVerbsMaskWhatTheyLack) {
     EXPECT_EQ(Person(2, "may", 4), "might");
     EXPECT_EQ(Person(0, "must", 3), "must");
     for (const char* modal : {"can", "will", "shall", "may", "must"}) {
-        for (uint16_t t : {5, 7, 8, 10, 12, 15, 17, 21, 22, 31}) {
+        for (uint16_t t : {5, 7, 8, 10, 12, 15, 17, 20, 21, 22, 30, 31}) {
             const std::string forms = Inflect(t, modal);
             for (int p = 1; p <= TextRules::CountFields(forms); ++p) {
                 const std::string item = TextRules::NthField(forms, p);
@@ -175,7 +175,7 @@ TEST_F(EnglishInflect, RealFormsOfIrregularVerbs) {
         {"throw", 22, 1, "thrown"}, {"grow", 2, 1, "grew"}, {"blow", 22, 1, "blown"},
         {"show", 22, 1, "shown"}, {"show", 2, 1, "showed"}, {"wear", 2, 1, "wore"},
         {"wear", 22, 1, "worn"}, {"tear", 22, 1, "torn"}, {"swear", 2, 1, "swore"},
-        {"bear", 22, 1, "borne;born"}, {"bring", 2, 1, "brought"}, {"buy", 2, 1, "bought"},
+        {"bear", 22, 1, "borne;born"}, {"forbear", 22, 1, "forborne"}, {"bring", 2, 1, "brought"}, {"buy", 2, 1, "bought"},
         {"fight", 2, 1, "fought"}, {"seek", 2, 1, "sought"}, {"catch", 0, 3, "catches"},
         {"catch", 2, 1, "caught"}, {"teach", 0, 3, "teaches"}, {"teach", 2, 1, "taught"},
         {"sing", 2, 1, "sang"}, {"sing", 22, 1, "sung"}, {"swim", 2, 1, "swam"},
