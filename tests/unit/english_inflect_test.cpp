@@ -230,6 +230,10 @@ TEST_F(EnglishInflect, RealFormsOfIrregularVerbs) {
         {"outdo", 0, 3, "outdoes"}, {"withdraw", 22, 1, "withdrawn"}, {"babysit", 21, 1, "babysitting"},
         {"outbid", 21, 1, "outbidding"}, {"misunderstand", 2, 1, "misunderstood"},
         {"oversleep", 2, 1, "overslept"}, {"overthrow", 22, 1, "overthrown"},
+        {"overshoot", 2, 1, "overshot"}, {"unfreeze", 22, 1, "unfrozen"},
+        {"hamstring", 2, 1, "hamstrung"}, {"sightsee", 22, 1, "sightseen"},
+        {"sightsee", 21, 1, "sightseeing"}, {"preset", 21, 1, "presetting"},
+        {"overfly", 0, 3, "overflies"}, {"misspeak", 22, 1, "misspoken"},
     };
     for (const RealForm& r : rows) {
         EngineOptions.OptLEng_norm = static_cast<uint8_t>(r.norm);
