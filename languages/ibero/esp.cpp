@@ -396,13 +396,15 @@ void Present(TVerbRecord rec, string& forms) {
             sub[p] += ";*" + Rl(sub[p], "ro", "roig") + ";*" + Rl(sub[p], "ro", "roy");
         break;
     case 69:
+        // The compounds of ver are no monosyllables: prevés, prevé, prevén take the accent
+        // (the unaccented spelling is no form of its own).
         if (s != "v")
             for (int p : {2, 3, 6}) {
                 const std::size_t back = p == 3 ? 1 : 2;
                 if (ind[p].size() < back) continue;
                 const char c = ind[p][ind[p].size() - back];
                 if (!InVowelTable(c) || c == '@') continue;
-                ind[p] += ";+" + Rl(ind[p], string_view(&c, 1), Accented(c));
+                ind[p] = "+" + Rl(ind[p], string_view(&c, 1), Accented(c));
             }
         break;
     case 71:
@@ -457,7 +459,8 @@ void Present(TVerbRecord rec, string& forms) {
     }
 
     if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
-        ind[2] = Conj_Esp::VoseoForm(ind[5], t);
+        // ir's fixed forms are shaped like -ar ones: vais gives vos vas.
+        ind[2] = Conj_Esp::VoseoForm(ind[5], cls == 36 ? 1 : t);
         if (EngineOptions.optLEsp_voseo == 2) ind[6] = ind[5];
     }
     forms = FormList(rec.SecondSeries ? sub : ind);
@@ -583,7 +586,14 @@ void Imperative(TVerbRecord rec, string& forms) {
     }
     if (cls == 22 && s != "dec") slot[2] += ";" + Rl(slot[2], reflexive ? "í" : "i", "ice");
     if (!reflexive && EngineOptions.optLEsp_voseo > 0) {
-        slot[2] = Conj_Esp::VoseoImperative(slot[5], t);
+        // ir has no voseo imperative of its own ("í" is no word) and keeps its "ve"; a stem
+        // without a vowel gives a monosyllable, written without accent (da, ve), except the
+        // diacritic of ser's "sé".
+        if (cls != 36) {
+            slot[2] = Conj_Esp::VoseoImperative(slot[5], t);
+            if (cls != 1 && std::none_of(s.begin(), s.end(), InVowelTable))
+                slot[2] = Conj_Esp::StripAccents(slot[2]);
+        }
         if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
     }
     slot[1].clear();
@@ -875,6 +885,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     else {
         pp = rec.Stem + (t == 1 ? "ado" : "ido");
         if (HasCode("2c1", r)) pp = "+" + Rl(pp, "i", "í");
+        // pudrir keeps its o in the participle alone: podrido.
+        if (cls == 48) pp = Rl(pp, "u", "o");
     }
     if (cls == 63 || rec.Reflexive) pp = "_" + pp;
     if (Braces("4b", rec.VerbRules, from, to)) pp += ";" + to;

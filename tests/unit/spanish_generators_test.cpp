@@ -70,7 +70,7 @@ TEST_F(SpanishGenerators, Present) {
         {"decir", Rec("dec", 22, 3), Present, 0, 0, "*digo/*dices/*dice/decimos/decís/*dicen/"},
         {"ver", Rec("v", 69, 2), Present, 0, 0, "*veo/ves/ve/vemos/*veis/ven/"},
         {"prever", Rec("prev", 69, 2), Present, 0, 0,
-         "*preveo/preves;+prevés/preve;+prevé/prevemos/prevéis/preven;+prevén/"},
+         "*preveo/+prevés/+prevé/prevemos/prevéis/+prevén/"},
         {"actuar", Rec("actu", 72, 1), Present, 0, 0, "+actúo/+actúas/+actúa/actuamos/actuáis/+actúan/"},
         {"jugar subj", Rec("jug", 37, 1), Present, 1, 0,
          "+*juegue/+*juegues/+*juegue/+juguemos/+juguéis/+*jueguen/"},

@@ -94,6 +94,7 @@ TEST_F(SpanishInflect, CompoundFormsOfIrregularAndReflexiveVerbs) {
     EXPECT_EQ(Inflect(31, "lavarse"), "habiéndose lavado/");
     EXPECT_EQ(Inflect(22, "lavarse"), "_lavado/");
     EXPECT_EQ(Inflect(21, "irse"), "+yéndose/");
+    EXPECT_EQ(Inflect(10, "pudrir"), "he podrido/has podrido/ha podrido/hemos podrido/habéis podrido/han podrido/");
 }
 
 TEST_F(SpanishInflect, PastSubjunctiveSelection) {
@@ -122,6 +123,22 @@ TEST_F(SpanishInflect, Voseo) {
     EXPECT_EQ(Inflect(0, "cantar"), "canto/cantás/canta/cantamos/cantáis/cantan/");
     EXPECT_EQ(Inflect(4, "vivir"), "viví/vivistes/vivió/vivimos/vivisteis/vivieron/");
     EXPECT_EQ(Inflect(8, "tener"), "/tené/*tenga/*tengamos/tened/*tengan/");
+    // ir, dar, ver, ser: the fixed forms and the monosyllables.
+    const struct {
+        uint16_t tense;
+        const char* verb;
+        const char* forms;
+    } cases[] = {
+        {0, "ir", "*voy/*vas/*va/*vamos/*vais/*van/"},
+        {8, "ir", "/**ve/*vaya/*vamos;*vayamos/id/*vayan/"},
+        {0, "ser", "*soy/*sos/*es/*somos/*sois/*son/"},
+        {8, "ser", "/sé/*sea/*seamos/sed/*sean/"},
+        {8, "dar", "/da/*dé/demos/dad/den/"},
+        {8, "ver", "/ve/*vea/*veamos/ved/*vean/"},
+        {8, "prever", "/prevé/*prevea/*preveamos/preved/*prevean/"},
+        {8, "decir", "/decí/*diga/*digamos/decid/*digan/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Inflect(c.tense, c.verb), c.forms) << c.verb << " " << c.tense;
 }
 
 TEST_F(SpanishInflect, ImpersonalVerbsMaskTheirPersons) {
