@@ -441,7 +441,8 @@ void Imperative(TVerbRecord rec, std::string& forms) {
 
     const string& stem = rec.Stem;
     if (c == 1) slot[2] = "*" + Rl(stem, "ess", "sii");
-    if (c == 116 || c == 123)
+    // dovere has no imperative in use, like potere and parere.
+    if (c == 90 || c == 116 || c == 123)
         for (int n = 1; n <= 6; ++n) slot[n] = "_" + slot[n];
     if (c == 139) slot[2] = Rl(slot[2], "fi", "*fa");
     if (c == 159 && stem.ends_with("togli")) slot[2] += ";*" + Rl(stem, "gli", "'");
@@ -581,6 +582,8 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         for (int n = 1; n <= 6; ++n) {
             const string_view ending = E(6 * type + 60 + n);
             slot[n] = base + string(ending.empty() ? ending : ending.substr(1));
+            // benedire: the popular benedissi, then the standard benedicessi.
+            if (c == 71) slot[n] += ";*" + Rl(stem, "d", "dic") + string(E(72 + n));
         }
     } else if (c == 23) {
         for (int n : kPersons245) slot[n] += ";*" + Rl(slot[n], "l", "g");

@@ -199,6 +199,15 @@ TEST_F(ItalianLexicon, IrregularVerbsFormByForm) {
         {"discutere", 4, "discussi;discutei discutesti discusse;discuté discutemmo discuteste discussero;discuterono"},
         {"discutere", 22, "discusso"},
         {"riflettere", 4, "riflessi;riflettei riflettesti riflesse;rifletté riflettemmo rifletteste riflessero;rifletterono"},
+        // riflettere "ponder" has the regular participle beside riflesso.
+        {"riflettere", 22, "riflesso;riflettuto"},
+        // The popular benedissi, and the standard benedicessi.
+        {"benedire", 3, "benedissi;benedicessi benedissi;benedicessi benedisse;benedicesse "
+                        "benedissimo;benedicessimo benediste;benediceste benedissero;benedicessero"},
+        {"maledire", 3, "maledissi;maledicessi maledissi;maledicessi maledisse;maledicesse "
+                        "maledissimo;maledicessimo malediste;malediceste maledissero;maledicessero"},
+        {"predire", 8, " predi';predici predica prediciamo predite predicano"},
+        {"predire", 4, "predissi predicesti predisse predicemmo prediceste predissero"},
     };
     for (const Row& r : rows) EXPECT_EQ(Tense(r.verb, r.tense), r.forms) << r.verb << " tense " << r.tense;
 }
