@@ -1,0 +1,271 @@
+// Turkish: preparation, the class guess, the infinitive and the tense engine.
+#include "languages/finnic_celtic_turkish/tur.h"
+
+#include "core/lexicon.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+constexpr uint8_t kTurkish = 31;
+// The module's vowels; "I" stands for dotless ı (TextRules::IsVowel does not know it).
+constexpr string_view kVowels = "aIoueiöü";
+// The letters of a Turkish verb in the module's spelling ("G" ğ, "I" ı, "S" ş).
+constexpr string_view kLetters = "abcçdefgGhIijklmnoöprsStuüvyzâîû";
+constexpr string_view kVoiceless = "çfhkpsSt";
+
+bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
+bool EndsInVowel(string_view s) { return !s.empty() && IsVowel(s.back()); }
+string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
+string DropLast(string_view s, std::size_t k) {
+    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
+}
+
+// Letters separated by single blanks, as in "yardIm etmek".
+bool IsTurkishWord(string_view verb) {
+    if (verb.empty() || verb.front() == ' ' || verb.back() == ' ') return false;
+    for (std::size_t i = 0; i < verb.size(); ++i) {
+        if (verb[i] == ' ') {
+            if (verb[i - 1] == ' ') return false;
+        } else if (kLetters.find(verb[i]) == string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The high vowel that follows a vowel in four-way harmony: ı after a and ı, i after e and i,
+// u after o and u, ü after ö and ü.
+char HighVowel(char v) {
+    switch (v) {
+    case 'a': case 'I': return 'I';
+    case 'e': case 'i': return 'i';
+    case 'o': case 'u': return 'u';
+    case 'ö': case 'ü': return 'ü';
+    }
+    return v;
+}
+
+// A code of the verb's own rules wins over the class's: own rules carry the stem changes of
+// single verbs (tatmak, yemek) whose class gives only their harmony.
+bool Code(string_view key, string_view own, string_view cls, string& from, string& to) {
+    return TextRules::TryRuleCodeReplacement(key, own, from, to) ||
+           TextRules::TryRuleCodeReplacement(key, cls, from, to);
+}
+
+void ReplaceAll(string& text, string_view oldPart, string_view newPart) {
+    for (std::size_t p = text.find(oldPart); p != string::npos;
+         p = text.find(oldPart, p + newPart.size()))
+        text.replace(p, oldPart.size(), newPart);
+}
+
+// The buffer marker "{v-}" / "{vy}" of an ending: after a vowel stem "-" drops the stem's
+// vowel and any other letter is added to the stem, which then ends in "+". The marker leaves
+// the ending either way. Returns whether the stem lost its vowel.
+bool ApplyBuffer(string& stem, string& ending) {
+    const std::size_t p = ending.find("{v");
+    if (p == string::npos) return false;
+    const std::size_t close = ending.find('}', p);
+    bool dropped = false;
+    if (EndsInVowel(stem)) {
+        const char letter = p + 2 < ending.size() ? ending[p + 2] : '}';
+        if (letter == '-') {
+            stem = DropLast(stem, 1);
+            dropped = true;
+        } else if (letter != '}') {
+            stem += letter;
+        }
+        stem = Cut(stem + "+", Capacity::Stem);
+    }
+    const std::size_t end = close == string::npos ? std::min(p + 3, ending.size()) : close + 1;
+    ending.erase(p, end - p);
+    return dropped;
+}
+
+// "0a{v:old>new}": the stem change before an ending that starts with a vowel (git > gi*d).
+void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
+    string from, to;
+    if (!Code("0a", own, cls, from, to)) return;
+    const std::size_t v = from.find("v:");
+    if (v == string::npos) return;
+    from.erase(v, 2);
+    if (!ending.empty() && IsVowel(ending.front()))
+        stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
+}
+
+} // namespace
+
+namespace Taiv_tur {
+
+string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kTurkish, verbClass); }
+
+string_view Ending(int n) { return VerbLexicon::Ending(kTurkish, n); }
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    return VerbLexicon::LookupVerb(language, verb, {}, verbRules);
+}
+
+string LastVowels(string_view text) {
+    string out;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (!IsVowel(text[i])) continue;
+        out += text[i];
+        if (out.size() == 2) return out;
+    }
+    if (out.size() == 1) out += ' ';
+    return out;
+}
+
+uint8_t ClassByEnding(const TVerbRecord& rec) {
+    const string s = DropLast(rec.Stem, 3);
+    if (s.size() < 2) return 0;
+    const string vowels = LastVowels(s);
+    if (vowels.empty()) return 0;
+    const bool oneVowel = vowels[1] == ' ';
+    const char before = vowels[1];
+    const char c = s.back();
+    auto in = [c](string_view set) { return set.find(c) != string_view::npos; };
+    switch (c) {
+    // A vowel stem whose vowel before is rounded narrows to u/ü before -yor (oynuyor,
+    // söylüyor) and keeps a/e everywhere else.
+    case 'a': return before == 'o' || before == 'u' ? 32 : 20;
+    case 'I': return 21;
+    case 'o': return 22;
+    case 'u': return 23;
+    case 'e': return before == 'ö' || before == 'ü' ? 33 : 25;
+    case 'i': return 26;
+    case 'ö': return 27;
+    case 'ü': return 28;
+    }
+    // A stem of more than one vowel takes the high aorist vowel (sıkılır, kaybolur); a
+    // one-vowel stem mostly the wide one, but for the consonants named.
+    switch (vowels[0]) {
+    case 'I': return oneVowel ? 10 : 11;
+    case 'a': return oneVowel ? 10 : 11;
+    case 'o': return oneVowel && c != 'l' ? 30 : 13;
+    // One-vowel u-stems with a wide aorist (tutar, susar) keep u after the stem: tutuyor.
+    case 'u': return oneVowel && in("mnstçyr") ? 30 : 13;
+    case 'e': return oneVowel ? (in("lr") ? 16 : 15) : 16;
+    case 'i': return oneVowel ? (in("çnrtyz") ? 15 : c == 'l' ? 16 : 15) : 16;
+    case 'ö': return oneVowel && !in("lr") ? 31 : 18;
+    case 'ü': return oneVowel ? 31 : 18;
+    }
+    return 0;
+}
+
+string ExpandAlternatives(string_view text) {
+    const std::size_t p = text.find('('), q = text.find(";-"), r = text.find(')');
+    if (p == string_view::npos || q == string_view::npos || r == string_view::npos ||
+        !(p < q && q < r))
+        return string(text);
+    const string_view x = text.substr(0, p), y = text.substr(p + 1, q - p - 1),
+                      z = text.substr(q + 2, r - q - 2), tail = text.substr(r + 1);
+    string out;
+    out.append(x).append(y).append(tail).append(";").append(x).append(z).append(tail);
+    return out;
+}
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Stem = Cut(verb, Capacity::Stem);
+    rec.ConjugationType = 0;
+    rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    // A longer verb would lose its ending to the cut.
+    if (verb.size() > Capacity::Stem || !IsTurkishWord(verb)) return;
+    const bool front = verb.ends_with("mek");
+    if (!front && !verb.ends_with("mak")) return;
+    rec.LanguageFlag = front ? 1 : 0;
+    int32_t cls = LookupVerb(language, verb, rec.VerbRules);
+    if (cls < 0 || cls > 255) cls = 0;
+    if (cls == 0 && (verb.ends_with("armak") || verb.ends_with("anmak") || verb.ends_with("almak")))
+        cls = 11;
+    if (cls == 0 && verb.size() > 3) cls = ClassByEnding(rec);
+    rec.VerbClass = static_cast<uint8_t>(cls);
+    if (rec.VerbClass != 0) rec.Stem = DropLast(rec.Stem, 3);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = rec.Stem + (rec.LanguageFlag != 0 ? "mek/" : "mak/");
+}
+
+void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms) {
+    (void)variant; // the block of the tense id already encodes its place in the row
+    forms.clear();
+    if (rec.VerbClass == 0 || tense < kFirstTense || tense > kLastTense ||
+        row != (tense - kFirstTense) / 4 + 1)
+        return;
+    const string_view cls = ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    string from, to;
+    string vowels;
+    if (Code("0v", own, cls, from, to) && to.size() == 3) vowels = to;
+
+    std::array<string, 7> slot;
+    for (int j = 1; j <= 6; ++j) slot[j] = string(Ending((tense - 1) * 6 + j));
+
+    string stem = Cut(rec.Stem, Capacity::Stem);
+    if (Code(std::to_string(row) + "a", own, cls, from, to))
+        stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
+
+    // A vowel stem that keeps its vowel takes the high vowel of that vowel (oynadı, söyledi);
+    // the class's third vowel is the one that replaces a dropped stem vowel (oynuyor).
+    const char last = stem.empty() ? ' ' : stem.back();
+    const bool dropped = ApplyBuffer(stem, slot[1]);
+    if (vowels.size() == 3 && IsVowel(last) && !dropped) vowels[2] = HighVowel(last);
+    if (vowels.size() == 3) vowels += HighVowel(vowels[1]);
+
+    const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != string_view::npos;
+    for (int j = 1; j <= 6; ++j) {
+        ReplaceAll(slot[j], "{d}", voiceless ? "+t" : "d");
+        for (const THarmonyPlaceholder& h : HarmonyPlaceholders)
+            ReplaceAll(slot[j], h.Key, rec.LanguageFlag != 0 ? h.Front : h.Back);
+        string resolved;
+        for (char c : slot[j]) {
+            if (c >= '1' && c <= '4') {
+                const std::size_t n = static_cast<std::size_t>(c - '1');
+                if (n < vowels.size()) resolved += vowels[n];
+            } else {
+                resolved += c;
+            }
+        }
+        slot[j] = resolved;
+    }
+
+    const string plainStem = stem;
+    ApplyStemChange(stem, slot[1], own, cls);
+    for (int j = 1; j <= 6; ++j) {
+        // A later person with a marker of its own (the imperative's second plural, whose
+        // first person is empty) takes the buffer letter and the stem change by itself.
+        string personStem = stem;
+        if (j > 1 && slot[j].find("{v") != string::npos) {
+            personStem = plainStem;
+            ApplyBuffer(personStem, slot[j]);
+            ApplyStemChange(personStem, slot[j], own, cls);
+        }
+        slot[j] = Cut(personStem + slot[j], Capacity::Form);
+    }
+
+    if (tense == 51 || tense == 53) slot[1].clear(), slot[4].clear();
+    if (tense == 52 || tense == 54) slot[1].clear(), slot[2].clear(), slot[4].clear(), slot[5].clear();
+
+    for (int j = 1; j <= 6; ++j) {
+        if (slot[j].find(";-") != string::npos)
+            slot[j] = Cut(ExpandAlternatives(slot[j]), Capacity::Form);
+        forms += slot[j];
+        forms += '/';
+    }
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_tur::RuleOfClass;
+    m.Endings = Suf::EndingsTur;
+    m[Role::Infinitive] = &Infinitive;
+    m.TurkishEngine = &TenseEngine;
+}
+
+} // namespace Taiv_tur
