@@ -121,6 +121,8 @@ string LastVowels(string_view text) {
 uint8_t ClassByEnding(const TVerbRecord& rec) {
     const string s = DropLast(rec.Stem, 3);
     if (s.size() < 2) return 0;
+    // A compound with etmek (tarif etmek) alternates t/d like etmek itself.
+    if (s.ends_with(" et")) return 2;
     const string vowels = LastVowels(s);
     if (vowels.empty()) return 0;
     const bool oneVowel = vowels[1] == ' ';
