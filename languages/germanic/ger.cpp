@@ -211,8 +211,12 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     const std::size_t ending = Code("0d", cls) ? RuleFrom.size() : 2;
     string stem = DropLast(rec.Stem, ending);
     if (Code("0x", rec.VerbRules)) stem = Cut(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
-    // A verb that is all ending ("en", "sich en") has nothing to inflect.
-    if (stem.empty()) {
+    // A verb that is all ending ("en", "sich en"), or all prefix and ending ("aufen",
+    // "geen"), has nothing to inflect.
+    std::size_t prefixes = 0;
+    for (string_view key : {"0c", "0d", "0e"})
+        if (Code(key, rec.VerbRules)) prefixes += RuleTo.size();
+    if (stem.size() <= prefixes) {
         rec.VerbClass = 0;
         return;
     }

@@ -65,7 +65,8 @@ TEST_F(GermanInflect, Preparation) {
 
 TEST_F(GermanInflect, OddInputGivesNothing) {
     for (const char* verb : {"", "a", "en", "sich", "sich ", "sich en", "   ", "mach/en", "ma;chen",
-                             "ge{>x}en", "1234en", "\xC0\xFF\x80" "en", "sich sich"}) {
+                             "ge{>x}en", "1234en", "\xC0\xFF\x80" "en", "sich sich", "aufen", "geen",
+                             "sich aufen", "aufbeen"}) {
         for (int tense : {0, 1, 2, 3, 5, 7, 8, 10, 12, 15, 20, 21, 22, 30})
             EXPECT_EQ(Taivuta::Inflect(22, static_cast<uint16_t>(tense), verb, 0), "")
                 << '"' << verb << "\" " << tense;
