@@ -136,6 +136,11 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         ForEachItem(aux, [&](std::string_view a) {
             const bool s = ++i > 3 && plural;
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
+                // The "en" of s'en aller stands before the auxiliary: "en suis allé".
+                if (language == 3 && p.starts_with("en ")) {
+                    o += "en ";
+                    p.remove_prefix(3);
+                }
                 AuxBlankParticiple(o, x, p);
                 // A French participle in -s is its own plural (assis, mis, pris).
                 if (s && !(language == 3 && p.ends_with('s'))) o += 's';

@@ -578,7 +578,9 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     copy.SecondSeries = verbClass == 1 || verbClass == 2 || verbClass == 59 ? 1 : 0;
     std::string present;
     Present(copy, present);
-    std::string second = TextRules::NthField(present, verbClass == 31 ? 3 : 1);
+    // aller and s'en aller say "va", their 3rd singular, not "vais".
+    const bool goes = verbClass == 31 || verbClass == 123;
+    std::string second = TextRules::NthField(present, goes ? 3 : 1);
     if (verbClass == 58) second = TextRules::NthAlternative(second, 1);
     std::string first = TextRules::NthField(present, 4);
     std::string plural = TextRules::NthField(present, 5);

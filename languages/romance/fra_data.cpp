@@ -168,6 +168,8 @@ constexpr Correction kCorrections[] = {
     {119, "3a{>iss}"},
     // s'en aller: "en vais", not "en evais".
     {123, "E/1s{all>vais,vas,va,allons,allez,vont,}/1d{ll>ill_*}/1e{>_}/5a{aller>ir*}"},
+    // chaloir: the future is "chaudra", not "chala".
+    {125, "1f{al>au*}/1j{al>aul*}/1d{al>aill*_}/1e{>_}/5a{al>audr*}"},
 };
 
 } // namespace

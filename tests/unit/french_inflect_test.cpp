@@ -60,6 +60,9 @@ TEST_F(FrenchInflect, CompoundTensesTakeAvoirOrEtre) {
         {"se laver", 10, "suis lavé/es lavé/est lavé/sommes lavés/êtes lavés/sont lavés/"},
         {"s'asseoir", 12, "étais assis/étais assis/était assis/étions assis/étiez assis/"
                           "étaient assis/"},
+        {"s'en aller", 10, "en suis allé/en es allé/en est allé/en sommes allés/en êtes allés/"
+                           "en sont allés/"},
+        {"s'en aller", 30, "en être allé/"},
         {"se souvenir", 15, "serai souvenu/seras souvenu/sera souvenu/serons souvenus/"
                             "serez souvenus/seront souvenus/"},
     };
@@ -118,6 +121,7 @@ TEST_F(FrenchInflect, FirstPersonPronounIsElidedBeforeAVowel) {
     EXPECT_EQ(Taivuta::Inflect(3, 0, "haïr", 1), "je/tu/il/ns/vs/ils/");
     EXPECT_EQ(Taivuta::Inflect(3, 0, "parler", 1), "je/tu/il/ns/vs/ils/");
     EXPECT_EQ(Taivuta::Inflect(3, 0, "se laver", 1), "me/te/se/ns/vs/se/");
+    EXPECT_EQ(Taivuta::Inflect(3, 10, "s'en aller", 1), "m'/t'/s'/ns/vs/s'/");
     EXPECT_EQ(Taivuta::Inflect(3, 22, "parler", 1), "/");
 }
 
