@@ -108,6 +108,8 @@ constexpr TPronounRule kPronounRules[] = {
     // Seto
     With(Op::Put, "11", "28", "1", "nud-part."),
     With(Op::Put, "11", "29", "1", "tud-part."),
+    // English: "Let's" already holds the subject of the first person plural imperative.
+    With(Op::Clear, "20", "8", "4"),
     // Esperanto, Gothic, Old Swedish
     Load("14", "22", "1-6", PronounSet::Second),
     Load("15", "0-19", "1-8", PronounSet::Plain),

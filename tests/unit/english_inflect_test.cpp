@@ -102,6 +102,7 @@ TEST_F(EnglishInflect, CompoundFormsPairEveryParticipleAlternative) {
 TEST_F(EnglishInflect, PronounsAreTheSubjects) {
     EXPECT_EQ(Taivuta::Inflect(20, 0, "walk", 1), "I/you/he/we/you/they/");
     EXPECT_EQ(Taivuta::Inflect(20, 20, "walk", 1), "/");
+    EXPECT_EQ(Taivuta::Inflect(20, 8, "walk", 1), "I/you/he//you/they/");
 }
 
 TEST_F(EnglishInflect, ModalVerbsMaskWhatTheyLack) {
