@@ -559,6 +559,8 @@ void Imperative(TVerbRecord rec, string& forms) {
             break;
         case 16:
         case 65: both36("aí", "ái"); break;
+        // dé loses its diacritic accent with the enclitic: dese.
+        case 21: slot[3] = Rl(slot[3], "é", "e"); break;
         case 36:
             both36("ay", "áy");
             // The enclitic keeps the d here: idos, not íos.
@@ -577,10 +579,15 @@ void Imperative(TVerbRecord rec, string& forms) {
             break;
         case 60:
         case 67:
-        case 71: slot[2] = Rl(s, "a", "á") + "ete;" + Rl(s, "c", "z") + "te+"; break;
+        case 71:
+        case 94: slot[2] = Rl(s, "a", "á") + "ete;" + Rl(s, "c", "z") + "te+"; break;
         case 69: slot[2] = s + "*ete"; break;
         case 73:
         case 77: both36("ú", "u"); break;
+        case 104:
+            // With the enclitic both spellings meet (rehúyete): one is kept.
+            for (int p : {2, 3, 6}) slot[p].erase(0, slot[p].rfind(';') + 1);
+            break;
         default: break;
         }
     }
