@@ -452,12 +452,25 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     if (rec.Reflexive)
         for (int n : kPersons245) {
             const string pronoun(Conj_ita::Pronoun(1, static_cast<uint8_t>(n)));
-            string out;
+            // A clipped form doubles the pronoun's consonant: fa' + ti gives fatti.
+            auto attach = [&](string alt) {
+                const size_t q = alt.find_last_not_of("*+");
+                if (q != string::npos && alt[q] == '\'' && !pronoun.empty()) {
+                    alt.erase(q, 1);
+                    alt += pronoun[0];
+                }
+                return alt + pronoun;
+            };
+            string out, alt;
             for (char ch : slot[n]) {
-                if (ch == ';') out += pronoun;
-                out += ch;
+                if (ch == ';') {
+                    out += attach(alt) + ";";
+                    alt.clear();
+                } else {
+                    alt += ch;
+                }
             }
-            slot[n] = out + pronoun;
+            slot[n] = out + attach(alt);
         }
     forms = FormList(slot, Capacity::Form);
 }

@@ -103,8 +103,8 @@ TEST(ItalianImperative, WorkedExamples) {
         for (int n = 1; n <= 6; ++n) EXPECT_EQ(TextRules::NthField(forms, n).substr(0, 1), "_") << forms;
     }
     EXPECT_EQ(Gen(Imperative, Rec("lav", 3, 1, 1)), "/lavati/lavi/laviamoci/lavatevi/lavino/");
-    // Two alternatives: each gets the pronoun.
-    EXPECT_EQ(TextRules::NthField(Gen(Imperative, Rec("and", 62, 1, 1)), 2), "va'*ti;*vaiti");
+    // Two alternatives: each gets the pronoun; the clipped va' doubles its consonant.
+    EXPECT_EQ(TextRules::NthField(Gen(Imperative, Rec("and", 62, 1, 1)), 2), "va*tti;*vaiti");
 }
 
 TEST(ItalianPastTenses, RegularVerb) {

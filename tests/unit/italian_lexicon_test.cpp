@@ -229,6 +229,11 @@ TEST_F(ItalianLexicon, RegularAndSpellingChangeVerbs) {
         {"finire", 0, "finisco finisci finisce finiamo finite finiscono"},
         {"cucire", 0, "cucio cuci cuce cuciamo cucite cuciono"},
         {"pentirsi", 8, " pentiti penta pentiamoci pentitevi pentano"},
+        {"farsi", 8, " fatti;faiti faccia facciamoci fatevi facciano"},
+        {"darsi", 8, " datti;daiti dia diamoci datevi diano"},
+        {"dirsi", 8, " ditti dica diciamoci ditevi dicano"},
+        {"divertirsi", 0, "diverto diverti diverte divertiamo divertite divertono"},
+        {"eseguire", 0, "eseguo esegui esegue eseguiamo eseguite eseguono"},
         {"lavarsi", 20, "lavarsi"},
         {"lavarsi", 21, "lavandosi"},
     };
