@@ -1,5 +1,6 @@
 // A toy language module and a small lexicon for it, registered in place of language 1.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,7 +54,7 @@ protected:
         path_ = std::filesystem::temp_directory_path() /
                 ("paradigmer_toy_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 ".db");
+                 "_" + std::to_string(::getpid()) + ".db");
         VerbDb::Language lexicon{Toy::kLanguage, "Toy", {{"hablar", 1, ""}, {"lavar", 1, ""},
                                                    {"comer", 2, ""}, {"tomar", 1, ""},
                                                    {"cantado", 1, ""}}};

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
-               ("paradigmer_trans_" + std::string(info->name()) + "_" +
+               ("paradigmer_trans_" + std::string(info->name()) + "_" + std::to_string(::getpid()) + "_" +
                 std::to_string(reinterpret_cast<uintptr_t>(this)));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -223,7 +225,7 @@ TEST_F(TranslationFiles, MissingAndUnreadableFiles) {
 }
 
 TEST(TransDbSources, ReportsTheFileAndLineOfBadInput) {
-    const fs::path dir = fs::temp_directory_path() / "paradigmer_transdb_sources";
+    const fs::path dir = fs::temp_directory_path() / ("paradigmer_transdb_sources_" + std::to_string(::getpid()));
     struct Case {
         std::string line;
         std::string message; // part of the error; empty: accepted
@@ -273,7 +275,7 @@ TEST(TransDbSources, ReportsTheFileAndLineOfBadInput) {
 }
 
 TEST(TransDbSources, TextIsStoredInWindows1252) {
-    const fs::path dir = fs::temp_directory_path() / "paradigmer_transdb_1252";
+    const fs::path dir = fs::temp_directory_path() / ("paradigmer_transdb_1252_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Written as UTF-8 whatever the execution character set of this file.
