@@ -165,7 +165,9 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         if (last1 == 'ç') oldPart = "ç", newPart = "c";
         else if (last1 == 'g') oldPart = "g", newPart = "gu";
         else if (last1 == 'c') oldPart = "c", newPart = "qu";
-        else if (last2 == "gu") oldPart = "gu", newPart = "gü";
+        // averiguei in Portugal, averigüei in Brazil.
+        else if (last2 == "gu")
+            return ByNorm(Norm(), s + string(ending), Marked("+", Replace(s, "gu", "gü")) + string(ending));
     } else if (type != 1 && !front) {
         if (last1 == 'c') oldPart = "c", newPart = "ç";
         else if (last1 == 'g') oldPart = "g", newPart = "j";
@@ -714,7 +716,8 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const int cls = rec.VerbClass;
     string base;
     if (IsOneOf(cls, {24, 33, 74})) base = "*" + DropLast(rec.Stem, 1) + "r";
-    else if (cls == 55) base = rec.Stem + "or";
+    // The split future keeps the accent of the infinitive pôr: pôr-se-á (but porá, compor-se-á).
+    else if (cls == 55) base = rec.Reflexive && rec.Stem == "p" ? "+pôr" : rec.Stem + "or";
     else base = rec.Stem + string(TypeRow(rec.ConjugationType));
     Persons f;
     for (int k = 1; k <= 6; ++k) {

@@ -80,7 +80,7 @@ TEST_F(PortugueseModule, TypeByEndingTakesTheLastMatchingRow) {
 TEST_F(PortugueseModule, JoinRespellsTheStem) {
     const struct { const char* stem; const char* ending; int type; const char* rules; const char* want; } cases[] = {
         {"fic", "ei", 1, "", "+fiquei"},     {"venc", "o", 2, "", "+venço"},
-        {"erg", "a", 2, "", "+erja"},        {"averigu", "e", 1, "", "+averigüe"},
+        {"erg", "a", 2, "", "+erja"},        {"averigu", "e", 1, "", "averigue"},
         {"distingu", "o", 3, "", "+distingo"}, {"argu", "o", 3, "P{u>ü}", "arguo"},
         {"argü", "o", 3, "P{u>ü}", "+arguo"}, {"comec", "e", 1, "", "+comeque"},
         {"começ", "e", 1, "", "+comece"},    {"cheg", "ou", 1, "", "chegou"},
@@ -92,12 +92,17 @@ TEST_F(PortugueseModule, JoinRespellsTheStem) {
             << c.stem << "+" << c.ending;
 }
 
-TEST_F(PortugueseModule, JoinOfOarVerbsFollowsTheNorm) {
-    const char* want[] = {"voo", "voo;vôo (B)", "vôo;voo (P)", "vôo", "voo"};
-    for (int norm = 0; norm <= 4; ++norm) {
-        EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
-        EXPECT_EQ(Conj_Por::JoinStemEnding("vo", "o", 1, ""), want[norm]) << norm;
-    }
+TEST_F(PortugueseModule, JoinOfOarAndGuarVerbsFollowsTheNorm) {
+    const struct { const char* stem; const char* ending; const char* want[5]; } cases[] = {
+        {"vo", "o", {"voo", "voo;vôo (B)", "vôo;voo (P)", "vôo", "voo"}},
+        // The trema of gu before e is Brazilian only.
+        {"averigu", "ei", {"averiguei", "averiguei;+averigüei (B)", "+averigüei;averiguei (P)", "+averigüei", "averiguei"}},
+    };
+    for (const auto& c : cases)
+        for (int norm = 0; norm <= 4; ++norm) {
+            EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
+            EXPECT_EQ(Conj_Por::JoinStemEnding(c.stem, c.ending, 1, ""), c.want[norm]) << c.stem << " " << norm;
+        }
 }
 
 TEST_F(PortugueseModule, EncliticGoesOnEveryAlternative) {
