@@ -757,6 +757,19 @@ void TestSpanishForms(const Verb& a, const Verb& b)
     a.v->put_optLEsp_pronoun(0);
 }
 
+// Turkish letters outside code page 1252 both ways: ı, ğ, ş typed by the client find the
+// lexicon verb, and come back as themselves; a simple and a periphrastic tense.
+void TestTurkishForms(const Verb& a)
+{
+    CheckEqual(a.Inflect(L"\u00E7al\u0131\u015Fmak", 31, 35, 0),
+               L"\u00E7al\u0131\u015F\u0131yorum/\u00E7al\u0131\u015F\u0131yorsun/\u00E7al\u0131\u015F\u0131yor/"
+               L"\u00E7al\u0131\u015F\u0131yoruz/\u00E7al\u0131\u015F\u0131yorsunuz/\u00E7al\u0131\u015F\u0131yorlar/",
+               "calismak (Turkish letters) present continuous");
+    CheckEqual(a.Inflect(L"gelmek", 31, 103, 1), L"gelmi\u015F olaca\u011F\u0131m", "gelmek future perfect");
+    CheckEqual(a.Inflect(L"gitmek", 31, 39, 1), L"git+tim", "gitmek past");
+    CheckEqual(a.Inflect(L"gelmek", 31, 147, 0), L"", "gelmek tense 147");
+}
+
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
 void TestVerbLists(const Verb& verb, const std::vector<Expected>& expected)
 {
@@ -1169,6 +1182,7 @@ int main(int argc, char** argv)
             }
             TestMembers(a, expected);
             TestSpanishForms(a, b);
+            TestTurkishForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);
