@@ -235,6 +235,8 @@ TEST_F(EnglishInflect, RealFormsOfIrregularVerbs) {
         {"hamstring", 2, 1, "hamstrung"}, {"sightsee", 22, 1, "sightseen"},
         {"sightsee", 21, 1, "sightseeing"}, {"preset", 21, 1, "presetting"},
         {"overfly", 0, 3, "overflies"}, {"misspeak", 22, 1, "misspoken"},
+        {"ghostwrite", 22, 1, "ghostwritten"}, {"breastfeed", 2, 1, "breastfed"},
+        {"resit", 21, 1, "resitting"}, {"backslide", 2, 1, "backslid"},
     };
     for (const RealForm& r : rows) {
         EngineOptions.OptLEng_norm = static_cast<uint8_t>(r.norm);
