@@ -42,6 +42,11 @@ TMemberStatus Guarded(Work&& work) noexcept {
 bool IsLanguageId(int32_t langid) { return langid >= 0 && langid <= 255; }
 
 std::string Ansi(std::u16string_view text) { return Platform::AnsiFromWide(text); }
+// A word of a language: letters that only the language's own output spelling produces are
+// taken back to the engine's spelling first, so that what a client was given it can send back.
+std::string LanguageText(int32_t langid, std::u16string_view text) {
+    return Ansi(WideOutput::FromWideForLanguage(langid, text));
+}
 
 } // namespace
 
@@ -146,7 +151,7 @@ TMemberStatus Tverb::GetInflectionW(std::u16string_view verb, int32_t langid, in
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = InflectToWide(Ansi(WideOutput::FromWideForLanguage(langid, verb)), langid,
+        value = InflectToWide(LanguageText(langid, verb), langid,
                               personid, tenseid);
     });
 }
@@ -156,13 +161,13 @@ TMemberStatus Tverb::GetInfinitive(std::u16string_view inflected, int32_t langid
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = Platform::WideFromAnsi(Infinitives(Ansi(inflected), langid));
+        value = Platform::WideFromAnsi(Infinitives(LanguageText(langid, inflected), langid));
     });
 }
 
 TMemberStatus Tverb::VerbExists(std::u16string_view verb, int32_t langid, bool& value) {
     return Guarded([&] {
-        const bool exists = IsLanguageId(langid) && VerbLexicon::VerbExists(langid, Ansi(verb));
+        const bool exists = IsLanguageId(langid) && VerbLexicon::VerbExists(langid, LanguageText(langid, verb));
         value = exists;
     });
 }
@@ -170,7 +175,7 @@ TMemberStatus Tverb::VerbExists(std::u16string_view verb, int32_t langid, bool& 
 TMemberStatus Tverb::GetVerbType(std::u16string_view verb, int32_t langid, int32_t& value) {
     return Guarded([&] {
         const int32_t verbClass =
-            IsLanguageId(langid) ? Taivuta::VerbClassOf(static_cast<uint8_t>(langid), Ansi(verb))
+            IsLanguageId(langid) ? Taivuta::VerbClassOf(static_cast<uint8_t>(langid), LanguageText(langid, verb))
                                  : 0;
         value = verbClass;
     });
@@ -181,7 +186,7 @@ TMemberStatus Tverb::GetPronoun(std::u16string_view verb, int32_t langid, int32_
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = PronounsToWide(Ansi(WideOutput::FromWideForLanguage(langid, verb)), langid,
+        value = PronounsToWide(LanguageText(langid, verb), langid,
                                personid, tenseid);
     });
 }
@@ -199,7 +204,7 @@ TMemberStatus Tverb::GetFootnote(std::u16string_view verb, int32_t langid, int32
     return Guarded([&] {
         const int32_t footnote =
             IsLanguageId(langid)
-                ? Taivuta::VerbFootnote(static_cast<uint8_t>(langid), Ansi(verb))
+                ? Taivuta::VerbFootnote(static_cast<uint8_t>(langid), LanguageText(langid, verb))
                 : 0;
         value = footnote;
     });
@@ -244,7 +249,7 @@ TMemberStatus Tverb::GetTranslation(int32_t langid, int32_t langId2, std::u16str
         if (!IsLanguageId(langid) || !IsLanguageId(langId2)) return;
         TTranslationReader reader(Platform::ModuleDirectory());
         if (!reader.FilesExist) return;
-        value = Platform::WideFromAnsi(reader.Lookup(langid, langId2, Ansi(verb), 0));
+        value = Platform::WideFromAnsi(reader.Lookup(langid, langId2, LanguageText(langid, verb), 0));
     });
 }
 
@@ -273,6 +278,6 @@ TMemberStatus Tverb::GetInflection(std::u16string_view verb, int32_t langid, int
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = Platform::WideFromAnsi(InflectToText(Ansi(verb), langid, personid, tenseid));
+        value = Platform::WideFromAnsi(InflectToText(LanguageText(langid, verb), langid, personid, tenseid));
     });
 }

@@ -105,3 +105,24 @@ TEST_F(BundledTverb, SixteenThreadsOfSpanishParadigmsGiveTheSerialResults) {
 }
 
 } // namespace
+
+// A Turkish verb typed with its real letters (ı) is the verb the lexicon spells with "I", in
+// every member that takes a verb, not only in the inflection members.
+TEST(BundledTverbInput, RealLettersReachEveryVerbMember) {
+    Platform::SetModuleDirectory("");
+    Tverb verb;
+    const std::u16string word = u"s\u0131k\u0131lmak";
+    bool exists = false;
+    int32_t type = 0, footnote = 0;
+    std::u16string forms, text;
+    ASSERT_TRUE(verb.VerbExists(word, 31, exists).Ok);
+    EXPECT_TRUE(exists);
+    ASSERT_TRUE(verb.GetVerbType(word, 31, type).Ok);
+    EXPECT_GT(type, 0);
+    ASSERT_TRUE(verb.GetFootnote(word, 31, footnote).Ok);
+    EXPECT_NE(footnote, 0);
+    ASSERT_TRUE(verb.GetInflectionW(word, 31, 31, 1, forms).Ok);
+    ASSERT_TRUE(verb.GetInflection(word, 31, 31, 1, text).Ok);
+    EXPECT_FALSE(forms.empty());
+    EXPECT_FALSE(text.empty());
+}
