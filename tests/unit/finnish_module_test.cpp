@@ -145,7 +145,7 @@ TEST_F(FinnishModule, ShapeCheckAndOddInputGiveNothing) {
     // Harmony against the ending, "ind"/"sid" before the last letter, lexicon verbs too;
     // short strings, signs that are no letters and stems without a vowel.
     for (const char* verb : {"kysya", "pöyta", "kinda", "osida", "", "a", "ta", "sta", "tta",
-                             "sa/noa", "sa;noa", "sanoa ", "12a", "lohkoa###", "{>x}a", "\x80\x81a"}) {
+                             "sa/noa", "sa;noa", "sanoa ", "12a", "lohkoa###", "{>x}a", "\x80\x81" "a"}) {
         TVerbRecord r = Prepare(verb);
         EXPECT_EQ(r.VerbClass, 0) << '"' << verb << '"';
         for (int tense : {0, 1, 2, 5, 7, 8, 9, 10, 20, 22, 26, 27, 28, 29})
