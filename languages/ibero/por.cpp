@@ -563,8 +563,8 @@ void Imperative(TVerbRecord rec, string& forms) {
         slots[2] += ";" + a;
     }
     if (cls == 69) {
-        slots[2] = "*sê";
-        slots[5] = EngineOptions.optLPor_archaic ? "*½sede" : "*sede";
+        slots[2] = AppendEnclitic("*sê", rec.Reflexive, 2);
+        slots[5] = AppendEnclitic(EngineOptions.optLPor_archaic ? "*½sede" : "*sede", rec.Reflexive, 5);
     }
     slots[1].clear();
     Finish(slots, cls, 2, forms);
@@ -700,11 +700,15 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (cls == 6) {
         for (int k = 1; k <= 6; ++k) {
             string a = TextRules::CutTo(Replace(TextRules::StripFormMarks(p[k]), "ouv", "az"), kPastForm);
+            // The respellings below are of the verb, not of its enclitic (comprazi-me, comprazeu-se).
+            const std::size_t dash = rec.Reflexive ? a.find('-') : string::npos;
+            const string pronoun = dash == string::npos ? string() : a.substr(dash);
+            if (dash != string::npos) a.erase(dash);
             if (k == 5) a = "½" + a;
             if (preterite && k == 1) a = Replace(a, "e", "i");
             if (preterite && k == 3) a = Replace(a, "e", "eu");
             if (rec.Variant == 0 && (k == 4 || k == 5)) a = Replace(a, "é", "ê");
-            p[k] = a + ";" + p[k];
+            p[k] = a + pronoun + ";" + p[k];
         }
     }
     Finish(p, cls, 1, forms);
