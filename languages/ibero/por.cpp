@@ -221,6 +221,18 @@ string_view ClassRules(int verbClass) {
     return rules;
 }
 
+bool BrazilianMain() { return Norm() == 2 || Norm() == 3; }
+
+// The stem in the other norm's spelling; the prepared stem carries the selected norm's.
+string OtherNormStem(const TVerbRecord& rec) {
+    string o, n;
+    if (ReadCode("P", rec.VerbRules, o, n))
+        return BrazilianMain() ? Replace(rec.Stem, n, o) : Replace(rec.Stem, o, n);
+    if (ReadCode("B", rec.VerbRules, o, n))
+        return BrazilianMain() ? Replace(rec.Stem, o, n) : Replace(rec.Stem, n, o);
+    return rec.Stem;
+}
+
 void Finish(Persons& slots, int verbClass, uint8_t firstPerson, string& forms,
             std::size_t capacity = Capacity::Form) {
     forms = FormList(slots, capacity);
@@ -650,8 +662,19 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
 
     const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
     if (preterite) {
-        for (int k = 1; k <= 6; ++k)
-            p[k] = TextRules::CutTo(AppendEnclitic(p[k], rec.Reflexive, static_cast<uint8_t>(k)), kPastForm);
+        auto enc = [&](string_view f, int k) {
+            return TextRules::CutTo(AppendEnclitic(f, rec.Reflexive, static_cast<uint8_t>(k)), kPastForm);
+        };
+        // falámos in Portugal, falamos in Brazil (each with the stem of its own norm).
+        if (t == 1 && p[4] == s + "ámos") {
+            const string other = OtherNormStem(rec);
+            const bool brazilMain = BrazilianMain();
+            p[4] = ByNorm(Norm(), enc(brazilMain ? other + "ámos" : p[4], 4),
+                          enc(brazilMain ? s + "amos" : other + "amos", 4));
+        } else {
+            p[4] = enc(p[4], 4);
+        }
+        for (int k : {1, 2, 3, 5, 6}) p[k] = enc(p[k], k);
     } else {
         // 2. The tenses built on the stem of the preterite 3pl.
         const string third = p[6];
@@ -762,13 +785,12 @@ void Infinitive(TVerbRecord rec, string& forms) {
     const string main = s + ending;
     const uint8_t norm = Norm();
     string o, n, out = main;
-    if (ReadCode("P", rec.VerbRules, o, n) && norm != 0) {
+    const bool hasP = HasCode("P", rec.VerbRules);
+    if ((hasP && norm != 0) || (!hasP && HasCode("B", rec.VerbRules) && norm < 3)) {
         // The prepared stem already carries the spelling of the selected norm.
-        if (norm == 1) out = ByNorm(1, main, Replace(s, o, n) + ending);
-        else if (norm == 2) out = ByNorm(2, Replace(main, n, o), main);
-    } else if (ReadCode("B", rec.VerbRules, o, n) && norm < 3) {
-        if (norm == 1) out = ByNorm(1, main, Replace(s, n, o) + ending);
-        else if (norm == 2) out = ByNorm(2, Replace(s, o, n) + ending, main);
+        const string other = OtherNormStem(rec) + ending;
+        if (norm == 1) out = ByNorm(1, main, other);
+        else if (norm == 2) out = ByNorm(2, other, main);
     } else if (ReadCode("T", rec.VerbRules, o, n)) {
         out = main + ";" + Replace(s, o, n) + ending;
     }
