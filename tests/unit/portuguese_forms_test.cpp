@@ -242,13 +242,14 @@ TEST_F(PortugueseForms, PronounsAndShortInput) {
     EXPECT_EQ(Taivuta::VerbClassOf(2, "abster-se"), 72);
 }
 
-// Every lexicon verb, every tense and norm: no capacity cut, no mark doubled.
+// Every lexicon verb, every tense, norm and archaic setting: no capacity cut, no mark doubled.
 TEST_F(PortugueseForms, WholeLexiconWithinCapacities) {
     TextRules::ResetCutCount();
     const int n = VerbLexicon::VerbCount(2);
     ASSERT_GT(n, 300);
-    for (int norm = 0; norm <= 3; ++norm) {
-        EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
+    for (int setting = 0; setting <= 7; ++setting) { // the four norms, without and with the archaic 2pl
+        EngineOptions.optLPor_brazil = static_cast<uint8_t>(setting % 4);
+        EngineOptions.optLPor_archaic = static_cast<uint8_t>(setting / 4);
         for (int i = 1; i <= n; ++i) {
             const std::string verb = VerbLexicon::VerbAt(2, i);
             for (const std::string& v : {verb, verb + "-se"})
