@@ -85,14 +85,22 @@ bool ApplyBuffer(string& stem, string& ending) {
 }
 
 // "0a{v:old>new}": the stem change before an ending that starts with a vowel (git > gi*d).
+// A vowel in place of "v" limits it to endings that start with that vowel: de- narrows
+// before e only (diyecek, but deyin), where ye- narrows before any vowel (yiyecek, yiyin).
 void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
     string from, to;
     if (!Code("0a", own, cls, from, to)) return;
+    if (ending.empty() || !IsVowel(ending.front())) return;
     const std::size_t v = from.find("v:");
-    if (v == string::npos) return;
-    from.erase(v, 2);
-    if (!ending.empty() && IsVowel(ending.front()))
-        stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
+    if (v != string::npos) {
+        from.erase(v, 2);
+    } else if (from.size() >= 2 && from[1] == ':' && IsVowel(from[0])) {
+        if (ending.front() != from[0]) return;
+        from.erase(0, 2);
+    } else {
+        return;
+    }
+    stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
 }
 
 } // namespace

@@ -89,7 +89,8 @@ constexpr Real kReal[] = {
     {"görmek", 49, 4, "görmesek"},
     // Row 6, imperative.
     {"gelmek", 51, 2, "gel"}, {"gelmek", 51, 3, "gelsin"}, {"okumak", 51, 5, "okuy+un(uz)"},
-    {"gitmek", 51, 5, "gi*din(iz)"}, {"yemek", 51, 5, "y*iy+in(iz)"}, {"görmek", 52, 3, "görsün mü?"},
+    {"gitmek", 51, 5, "gi*din(iz)"}, {"yemek", 51, 5, "y*iy+in(iz)"}, {"demek", 51, 5, "dey+in(iz)"},
+    {"demek", 51, 2, "de"}, {"demek", 43, 6, "d*iy+ecekler"}, {"görmek", 52, 3, "görsün mü?"},
     {"yapmak", 53, 3, "yapmasIn"}, {"görmek", 54, 6, "görmesinler mi?"},
     // Row 7, evidential past (not in the tree, served).
     {"gelmek", 55, 1, "gelmiSim"}, {"tutmak", 55, 3, "tutmuS"}, {"görmek", 56, 2, "görmüS müsün?"},
