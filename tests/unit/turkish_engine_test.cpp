@@ -220,6 +220,13 @@ TEST(TurkishEngine, OwnRulesOverTheClass) {
     EXPECT_EQ(TextRules::NthField(Engine(ye, 35), 1), "y+iyorum");
     EXPECT_EQ(TextRules::NthField(Engine(ye, 45), 1), "yemeyeceGim");
     EXPECT_EQ(TextRules::NthField(Engine(ye, 31), 1), "y+erim");
+    EXPECT_EQ(TextRules::NthField(Engine(ye, 51), 5), "y*iy+in(iz)");
+    // demek narrows before e only: diyecek, diyeyim, but deyin.
+    const TVerbRecord de = Record("de", 25, true, "0a{e:e>*i}");
+    EXPECT_EQ(TextRules::NthField(Engine(de, 43), 1), "d*iy+eceGim");
+    EXPECT_EQ(TextRules::NthField(Engine(de, 63), 4), "d*iy+elim");
+    EXPECT_EQ(TextRules::NthField(Engine(de, 51), 5), "dey+in(iz)");
+    EXPECT_EQ(TextRules::NthField(Engine(de, 35), 1), "d+iyorum");
     // A row code of the class changes the stem for every id of its row.
     EXPECT_EQ(TextRules::NthField(Engine(Record("gel", 16, true, "3a{l>r}"), 39), 1), "gerdim");
 }
