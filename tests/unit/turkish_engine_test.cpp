@@ -211,22 +211,24 @@ TEST(TurkishEngine, ImperativeAfterAnotherTense) {
 }
 
 TEST(TurkishEngine, OwnRulesOverTheClass) {
-    // tatmak: back harmony from its class, t/d from its own rules.
+    // tatmak: back harmony from its class, t/d from its own rules. yemek narrows before any
+    // vowel; demek before e only (diyecek, diyeyim, but deyin).
     const TVerbRecord tat = Record("tat", 10, false, "0a{v:t>*d}");
-    EXPECT_EQ(TextRules::NthField(Engine(tat, 35), 1), "ta*dIyorum");
-    EXPECT_EQ(TextRules::NthField(Engine(tat, 39), 1), "tat+tIm");
     const TVerbRecord ye = Record("ye", 25, true, "0a{v:e>*i}");
-    EXPECT_EQ(TextRules::NthField(Engine(ye, 43), 1), "y*iy+eceGim");
-    EXPECT_EQ(TextRules::NthField(Engine(ye, 35), 1), "y+iyorum");
-    EXPECT_EQ(TextRules::NthField(Engine(ye, 45), 1), "yemeyeceGim");
-    EXPECT_EQ(TextRules::NthField(Engine(ye, 31), 1), "y+erim");
-    EXPECT_EQ(TextRules::NthField(Engine(ye, 51), 5), "y*iy+in(iz)");
-    // demek narrows before e only: diyecek, diyeyim, but deyin.
     const TVerbRecord de = Record("de", 25, true, "0a{e:e>*i}");
-    EXPECT_EQ(TextRules::NthField(Engine(de, 43), 1), "d*iy+eceGim");
-    EXPECT_EQ(TextRules::NthField(Engine(de, 63), 4), "d*iy+elim");
-    EXPECT_EQ(TextRules::NthField(Engine(de, 51), 5), "dey+in(iz)");
-    EXPECT_EQ(TextRules::NthField(Engine(de, 35), 1), "d+iyorum");
+    const struct {
+        const TVerbRecord& rec;
+        int tense, person;
+        const char* form;
+    } cases[] = {
+        {tat, 35, 1, "ta*dIyorum"},  {tat, 39, 1, "tat+tIm"},    {ye, 43, 1, "y*iy+eceGim"},
+        {ye, 35, 1, "y+iyorum"},     {ye, 45, 1, "yemeyeceGim"}, {ye, 31, 1, "y+erim"},
+        {ye, 51, 5, "y*iy+in(iz)"},  {de, 43, 1, "d*iy+eceGim"}, {de, 63, 4, "d*iy+elim"},
+        {de, 51, 5, "dey+in(iz)"},   {de, 35, 1, "d+iyorum"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRules::NthField(Engine(c.rec, c.tense), c.person), c.form)
+            << c.rec.Stem << " " << c.tense << "/" << c.person;
     // A row code of the class changes the stem for every id of its row.
     EXPECT_EQ(TextRules::NthField(Engine(Record("gel", 16, true, "3a{l>r}"), 39), 1), "gerdim");
 }
