@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lexicon.h"
 #include "core/translations.h"
 #include "tools/transdb/lib/transdb.h"
 
@@ -328,4 +329,17 @@ TEST(BundledTranslations, GoBothWays) {
         for (const std::string& text : t.Texts) expected += text + "/";
         EXPECT_EQ(reader.Lookup(t.Source, t.Target, t.Verb, 0), expected) << t.Verb;
     }
+}
+
+// Every verb of the bundled translations, on either side, is a verb of the bundled lexicon, so
+// that a client can inflect what it was given.
+TEST(BundledTranslations, NameLexiconVerbs) {
+    const auto sources = TransDb::ReadSources(PARADIGMER_SOURCE_DIR "/data/translations");
+    ASSERT_EQ(VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db"), 0);
+    for (const auto& t : sources) {
+        EXPECT_TRUE(VerbLexicon::VerbExists(t.Source, t.Verb)) << t.Source << " " << t.Verb;
+        for (const std::string& text : t.Texts)
+            EXPECT_TRUE(VerbLexicon::VerbExists(t.Target, text)) << t.Target << " " << text;
+    }
+    VerbLexicon::CloseDatabase();
 }
