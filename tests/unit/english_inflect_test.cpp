@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -15,16 +16,8 @@
 
 namespace {
 
-class EnglishInflect : public ::testing::Test {
+class EnglishInflect : public BundledLexiconTest {
 protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(std::string(PARADIGMER_BIN_DIR) + "/verb.db"), 0);
-    }
-    void TearDown() override {
-        Options::ResetAll();
-        VerbLexicon::CloseDatabase();
-    }
     static std::string Inflect(uint16_t tense, const std::string& verb) {
         return Taivuta::Inflect(20, tense, verb, 0);
     }

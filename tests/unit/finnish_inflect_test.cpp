@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -12,19 +13,7 @@
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class FinnishInflect : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override {
-        VerbLexicon::CloseDatabase();
-        Options::ResetAll();
-    }
-};
+class FinnishInflect : public BundledLexiconTest {};
 
 void SetOption(const char* name, int value) { Options::Set(*Options::Find(name), value); }
 

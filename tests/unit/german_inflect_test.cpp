@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -13,16 +14,7 @@
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class GermanInflect : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override { VerbLexicon::CloseDatabase(); }
-};
+class GermanInflect : public BundledLexiconTest {};
 
 TVerbRecord Prepare(const std::string& verb) {
     TVerbRecord rec;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
@@ -12,19 +13,7 @@
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class ItalianLexicon : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override {
-        Options::ResetAll();
-        VerbLexicon::CloseDatabase();
-    }
-};
+class ItalianLexicon : public BundledLexiconTest {};
 
 // The forms of a tense without marks, one blank between persons.
 std::string Tense(const std::string& verb, int tense) {

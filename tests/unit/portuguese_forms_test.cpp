@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -11,19 +12,7 @@
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class PortugueseForms : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override {
-        Options::ResetAll();
-        VerbLexicon::CloseDatabase();
-    }
-};
+class PortugueseForms : public BundledLexiconTest {};
 
 // The forms of a tense without marks, "/" between persons.
 std::string Forms(const char* verb, int tense) {

@@ -2,6 +2,7 @@
 // options and the masks, on the bundled lexicon.
 #include <gtest/gtest.h>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -10,16 +11,8 @@
 
 namespace {
 
-class SpanishInflect : public ::testing::Test {
+class SpanishInflect : public BundledLexiconTest {
 protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(std::string(PARADIGMER_BIN_DIR) + "/verb.db"), 0);
-    }
-    void TearDown() override {
-        Options::ResetAll();
-        VerbLexicon::CloseDatabase();
-    }
     static std::string Inflect(uint16_t tense, const char* verb) {
         return Taivuta::Inflect(1, tense, verb, 0);
     }

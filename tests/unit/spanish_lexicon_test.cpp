@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/options.h"
@@ -15,19 +16,7 @@ using namespace SpanishTest;
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class SpanishLexicon : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override {
-        Options::ResetAll();
-        VerbLexicon::CloseDatabase();
-    }
-};
+class SpanishLexicon : public BundledLexiconTest {};
 
 TVerbRecord Prepare(const std::string& verb) {
     TVerbRecord rec;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tests/unit/bundled_lexicon.h"
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-const std::string kBundled = std::string(PARADIGMER_BIN_DIR) + "/verb.db";
-
-class TurkishInflect : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options::ResetAll();
-        ASSERT_EQ(VerbLexicon::OpenDatabase(kBundled), 0);
-    }
-    void TearDown() override { VerbLexicon::CloseDatabase(); }
-};
+class TurkishInflect : public BundledLexiconTest {};
 
 std::string Inflect(const std::string& verb, int tense) {
     return Taivuta::Inflect(31, static_cast<uint16_t>(tense), verb, 0);
