@@ -770,6 +770,15 @@ void TestTurkishForms(const Verb& a)
     CheckEqual(a.Inflect(L"gelmek", 31, 147, 0), L"", "gelmek tense 147");
 }
 
+// Asturian: a simple and a compound tense through the server.
+void TestAsturianForms(const Verb& a)
+{
+    CheckEqual(a.Inflect(L"ense\u00F1ar", 16, 0, 0),
+               L"ense\u00F1o/ense\u00F1es/ense\u00F1a/ense\u00F1amos/ense\u00F1\u00E1is/ense\u00F1en/",
+               "ense\u00F1ar present");
+    CheckEqual(a.Inflect(L"beber", 16, 10, 3), L"tien beb\u00EDo", "beber compound present");
+}
+
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
 void TestVerbLists(const Verb& verb, const std::vector<Expected>& expected)
 {
@@ -1183,6 +1192,7 @@ int main(int argc, char** argv)
             TestMembers(a, expected);
             TestSpanishForms(a, b);
             TestTurkishForms(a);
+            TestAsturianForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);
