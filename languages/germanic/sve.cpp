@@ -1,0 +1,394 @@
+// Swedish: helpers, verb preparation and the tense generators.
+#include "languages/germanic/sve.h"
+
+#include <algorithm>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "languages/germanic/nordic_rules.h"
+
+using std::string;
+using std::string_view;
+using namespace Nordic;
+using ModuleHelpers::DropLast;
+using ModuleHelpers::HasCode;
+
+namespace {
+
+constexpr uint8_t kSwedish = 21;
+constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzåäöéü";
+
+uint8_t Archaism() { return EngineOptions.OptLSve_archaism; }
+
+// The class's codes; the note rows carry no usable codes.
+string_view Rules(int verbClass) {
+    return verbClass > C_sve::LastRuleClass ? string_view{} : Conj_sve::ClassRule(verbClass);
+}
+
+bool TypeTwo(int c) {
+    return c == 2 || c == 3 || c == 5 || c == 6 || (c >= 9 && c <= 16) || (c >= 20 && c <= 23) ||
+           (c >= 26 && c <= 31) || c == 35 || (c >= 38 && c <= 41) || (c >= 43 && c <= 46) ||
+           c == 50 || c == 52;
+}
+
+// The infinitive of the prepared record: its first item, alternatives kept.
+string FirstInfinitive(const TVerbRecord& rec) {
+    string forms;
+    Taiv_sve::Infinitive(rec, forms);
+    return TextRules::NthField(forms, 1);
+}
+
+// The infinitive as a stem for the "b" codes: without the deponent s it carries.
+string InfinitiveStem(const TVerbRecord& rec) {
+    const string inf = FirstInfinitive(rec);
+    return rec.Reflexive == 1 && rec.Compound == 0 ? DropLast(inf, 1) : inf;
+}
+
+// The stripped infinitive without its last ";hava" (the auxiliary's old form).
+string WithoutHava(string_view inf) {
+    string s = TextRules::StripFormMarks(inf);
+    const std::size_t at = s.rfind(";hava");
+    if (at != string::npos) s.erase(at, 5);
+    return s;
+}
+
+// The first two alternatives swapped; an item with one alternative stays as it is.
+string SwapFirstTwo(string_view item) {
+    if (TextRules::CountAlternatives(item) < 2) return string(item);
+    string out = TextRules::NthAlternative(item, 2) + ";" + TextRules::NthAlternative(item, 1);
+    for (int i = 3; i <= TextRules::CountAlternatives(item); ++i)
+        out += ";" + TextRules::NthAlternative(item, i);
+    return out;
+}
+
+// Every "½" alternative dropped, whatever the archaic option says (the auxiliary's filter).
+string WithoutArchaic(string_view forms) {
+    const uint8_t saved = EngineOptions.OptLAll_archaism;
+    struct Restore {
+        uint8_t v;
+        ~Restore() { EngineOptions.OptLAll_archaism = v; }
+    } restore{saved};
+    EngineOptions.OptLAll_archaism = 0;
+    return TextRules::FilterArchaicForms(forms);
+}
+
+string WithS(string_view item) {
+    return ModuleHelpers::EachAlternative(item, [](string_view a) { return string(a) + "s"; });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_sve {
+
+string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kSwedish, verbClass); }
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "s", rules);
+    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+    return verbClass;
+}
+
+int ClassByEnding(string_view v) {
+    const std::size_t n = v.size();
+    auto at = [&](std::size_t k) -> char { return k <= n ? v[n - k] : '\0'; }; // 1 = last
+    auto in = [](char c, string_view set) { return c != '\0' && set.find(c) != string_view::npos; };
+    if (n < 2) return 0;
+    const char c1 = at(1), c2 = at(2), c3 = at(3), c4 = at(4);
+    int result = 0;
+    if (n == 2) {
+        result = in(c1, "aeoyå") ? 4 : 0;
+    } else if (in(c1, "eoyå")) {
+        result = 4;
+    } else if (c1 == 'a') {
+        if (in(c2, "iouyåö")) result = 1;
+        else if (c2 == 'r') result = in(c3, "äö") ? 8 : 1;
+        else if (c2 == 'd' || c2 == 't') {
+            if (in(c3, "eyö")) result = c2 == 'd' ? 9 : 10;
+            else if (c3 == 'n') result = 11;
+            else result = 1;
+        } else if (c2 == 'g') result = c3 == 'n' ? 2 : 1;
+        else if (c2 == 'n') {
+            if (c3 == 'n') result = c4 == 'ä' ? 13 : in(c4, "yö") ? 3 : 1;
+            else if (in(c3, "yö")) result = 3;
+            else result = 1;
+        } else if (in(c2, "bfjklmpsvx")) {
+            if (in(c3, "aeiouå")) result = 1;
+            else if (in(c3, "äö")) result = 3;
+            else if (c3 == 'y') result = c2 == 's' ? 3 : 1;
+            else if (in(c3, "bcdfgjklmnprstvx")) {
+                if (c3 == c2) result = in(c4, "äö") ? (c2 == 'm' ? 12 : 2) : 1;
+                else result = c3 == 'c' && c2 == 'k' && c4 == 'y' ? 3 : 1;
+            }
+        }
+    }
+    if (v.ends_with("äcka")) result = 3;
+    return result;
+}
+
+} // namespace Conj_sve
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_sve {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Reflexive = 0;
+    if (!Spelled(verb, kLetters)) return;
+    rec.Stem = TextRules::CutTo(verb, Capacity::Stem);
+    if (rec.Stem.ends_with('s')) {
+        rec.Reflexive = 1;
+        rec.Stem.pop_back();
+    }
+    if (rec.Stem.empty()) return;
+    rec.VerbClass = static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
+    if (rec.VerbClass == 0) rec.VerbClass = static_cast<uint8_t>(Conj_sve::ClassByEnding(rec.Stem));
+    if (const TCode x = Code("0x", rec.VerbRules); x.Present) {
+        rec.Stem = TextRules::CutTo(Applied(rec.Stem, x), Capacity::Stem);
+        rec.VerbClass =
+            static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
+    }
+    if (rec.Stem.ends_with('a')) {
+        rec.ConjugationType = 1;
+        rec.Stem.pop_back();
+    } else if (!rec.Stem.empty() && string_view("eåöoyiä").find(rec.Stem.back()) != string_view::npos) {
+        // bli and klä end in a vowel too: their stem is the whole infinitive.
+        rec.ConjugationType = 3;
+    }
+    if (rec.VerbClass == 1) rec.ConjugationType = 1;
+    else if (TypeTwo(rec.VerbClass)) rec.ConjugationType = 2;
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string text = rec.ConjugationType == 3 ? rec.Stem : rec.Stem + "a";
+    if (rec.Reflexive == 1 && rec.Compound == 0) text += 's';
+    if (const TCode b = Code("0b", rec.VerbRules); b.Present) text = Applied(text, b) + ";" + text;
+    Apply(text, Code("0a", rec.VerbRules));
+    if (HasCode("0z", rec.VerbRules)) text = SwapFirstTwo(text);
+    forms = Item(text);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Rules(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string prepared = rec.Stem;
+    const string inf = FirstInfinitive(rec);
+    const uint8_t archaism = Archaism();
+    if (HasCode("1b", rules)) rec.Stem = InfinitiveStem(rec);
+    Slots s;
+    Fill(s, rec.Stem);
+    if (HasCode("1", rules)) {
+        const TCode c = Code("1c", rules), a = Code("1a", rules), b = Code("1b", rules);
+        for (int p = 1; p <= 6; ++p) {
+            Apply(s[p], c);
+            Apply(s[p], a);
+            Apply(s[p], b);
+        }
+    }
+    if (rec.Reflexive == 1 && rec.Compound == 0) {
+        const bool ser = s[1].ends_with("ser");
+        for (int p = 1; p <= 6; ++p) {
+            if (rec.VerbClass == 38) s[p] += 's';
+            else if (rec.ConjugationType == 2 && ser) s[p] = TextRules::ReplaceLast(s[p], "r", "+s");
+            else if (rec.ConjugationType == 2) s[p] = TextRules::ReplaceLast(s[p], "er", "s");
+            else s[p] = TextRules::ReplaceLast(s[p], "r", "s");
+        }
+        if (TextRules::StripFormMarks(s[1]) != TextRules::StripFormMarks(inf) && archaism > 0)
+            s[4] = s[5] = s[6] = inf;
+    }
+    if (const TCode a = Code("1a", own); a.Present)
+        for (int p = 1; p <= 6; ++p) s[p] = a.To + ";" + s[p];
+    if (rec.Reflexive == 0 && archaism > 0) {
+        s[4] = inf;
+        if (archaism == 2) {
+            s[5] = rec.ConjugationType == 1 ? TextRules::ReplaceLastInAlternatives(s[5], "ar", "en")
+                                            : TextRules::ReplaceLastInAlternatives(s[5], "r", "n");
+            if (rec.VerbClass == 37) s[5] = "ären*";
+        }
+        if (archaism == 1) s[5] = inf;
+        s[6] = inf;
+        if (rec.VerbClass == 37) s[4] = s[6] = "äro*";
+    }
+    if (rec.SecondSeries == 1) {
+        if (EngineOptions.OptLSve_conjunctive != 0 && archaism > 0) {
+            const string base =
+                rec.ConjugationType == 1 || rec.ConjugationType == 2 ? prepared + "e" : prepared;
+            Fill(s, base);
+            if (archaism == 2) s[5] += 'n';
+            if (const TCode b = Code("1b", own); b.Present)
+                for (int p = 1; p <= 6; ++p) s[p] = b.To + ";" + s[p];
+            if (rec.Reflexive == 1 && rec.Compound == 0)
+                for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
+        } else {
+            const string plain = archaism == 0 ? WithoutHava(inf) : TextRules::StripFormMarks(inf);
+            for (int p = 1; p <= 6; ++p)
+                s[p] = Before(archaism == 2 && p == 5 ? "mån " : "må ", plain);
+        }
+    }
+    forms = Joined(s);
+    if (rec.VerbClass == 14 && rec.Compound == 1 && rec.SecondSeries == 0)
+        forms = WithoutArchaic(forms);
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Rules(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const uint8_t archaism = Archaism();
+    string inf = FirstInfinitive(rec);
+    if (archaism == 0 && rec.Compound == 1) inf = WithoutHava(inf);
+    if (HasCode("2b", rules)) rec.Stem = InfinitiveStem(rec);
+    Apply(rec.Stem, Code("2c", rules));
+    Slots s;
+    Fill(s, rec.Stem);
+    if (const TCode a = Code("2a", own); a.Present)
+        for (int p = 1; p <= 6; ++p) s[p] = a.To + ";" + s[p];
+    bool phrase = false;
+    if (HasCode("2", rules) || HasCode("2", own)) {
+        const TCode a = Code("2a", rules), b = Code("2b", rules);
+        for (int p = 1; p <= 6; ++p) {
+            Apply(s[p], a);
+            Apply(s[p], b);
+        }
+        if (HasCode("2x", own))
+            for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
+        if (const TCode f = Code("2f", own); f.Present && archaism > 0) {
+            for (int p = 4; p <= 6; ++p)
+                if (TextRules::CountAlternatives(s[p]) > 1)
+                    s[p] += ";" + Applied(TextRules::NthAlternative(s[p], 2), f);
+            if (rec.SecondSeries == 1) Fill(s, TextRules::ReplaceLast(s[6], "o", "e"));
+        }
+        const TCode f = Code("2f", rules), g = Code("2g", rules);
+        if (f.Present && archaism > 0) {
+            if (rec.SecondSeries == 1) {
+                for (int p = 1; p <= 6; ++p) {
+                    Apply(s[p], f);
+                    Apply(s[p], g);
+                    s[p] = TextRules::ReplaceLast(s[p], "o", "e");
+                }
+                if (archaism == 2) s[5] += 'n';
+            } else {
+                for (int p = 4; p <= 6; ++p) Apply(s[p], f);
+                if (archaism == 2) s[5] = TextRules::ReplaceLast(s[5], "o", "en");
+                for (int p = 4; p <= 6; ++p) Apply(s[p], g);
+            }
+        } else if (archaism == 2) {
+            s[5] += 'n';
+        }
+        if (EngineOptions.OptLSve_conjunctive == 0 && rec.SecondSeries == 1) {
+            // A phrase over the infinitive: its deponent s is already there.
+            phrase = true;
+            const string plain = TextRules::StripFormMarks(inf);
+            for (int p = 1; p <= 6; ++p) {
+                if (archaism == 0) s[p] = rec.Stem == "var" ? "*vore" : Before("skulle ", inf);
+                else s[p] = Before(archaism == 2 && p == 5 ? "skullen " : "skulle ", plain);
+            }
+        }
+    }
+    if (rec.Reflexive == 1 && rec.Compound == 0 && !phrase)
+        for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
+    forms = Joined(s);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string list;
+    Infinitive(rec, list);
+    if (rec.VerbClass == 14 && rec.Compound == 1) list = WithoutArchaic(list);
+    const string inf = TextRules::StripFormMarks(TextRules::NthField(list, 1));
+    const uint8_t archaism = Archaism();
+    Slots s;
+    for (int p = 1; p <= 6; ++p) {
+        string_view aux;
+        if (rec.Variant == 0) aux = archaism == 2 && p == 5 ? "skullen " : "skulle ";
+        else if (archaism == 0) aux = "skall ";
+        else if (p <= 3) aux = "skall ";
+        else if (archaism == 2 && p == 5) aux = "skolen ";
+        else aux = "skola ";
+        s[p] = Before(aux, inf);
+    }
+    forms = Joined(s);
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Rules(rec.VerbClass);
+    if (HasCode("3b", rules)) rec.Stem = InfinitiveStem(rec);
+    Apply(rec.Stem, Code("3c", rules));
+    string text = rec.Stem;
+    if (HasCode("3", rules)) {
+        Apply(text, Code("3a", rules));
+        Apply(text, Code("3b", rules));
+    }
+    if (const TCode b = Code("4b", rec.VerbRules); b.Present) text += ";" + b.To;
+    if (const TCode d = Code("3d", rules); d.Present) {
+        const string second = Applied(text, d);
+        if (second != text) text += ";" + second;
+    }
+    if (rec.Reflexive == 1) {
+        string each;
+        for (int i = 1; i <= std::min(TextRules::CountAlternatives(text), 8); ++i) {
+            if (i > 1) each += ';';
+            each += TextRules::CutTo(TextRules::NthAlternative(text, i) + "s", Capacity::Form);
+        }
+        text = each;
+    }
+    forms = Item(text);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Rules(rec.VerbClass);
+    const uint8_t archaism = Archaism();
+    const string inf = TextRules::StripFormMarks(FirstInfinitive(rec));
+    string base = inf;
+    if (rec.ConjugationType != 1 && rec.ConjugationType != 3)
+        base = TextRules::ReplaceLast(base, "a", "");
+    Apply(base, Code("5a", rules));
+    // A word does not end in a double m: glöm, dröm.
+    if (base.ends_with("mm")) base.back() = '+';
+    if (const TCode b = Code("5b", rec.VerbRules); b.Present) base = base + ";" + Applied(base, b);
+    Slots s;
+    s[2] = s[5] = base;
+    if (archaism == 0 || archaism == 1) s[4] = Before("Låt oss ", inf);
+    if (archaism == 2) {
+        if (rec.ConjugationType == 1) base = TextRules::ReplaceLast(base, "a", "");
+        s[4] = base + "om";
+        s[5] = base + (rec.ConjugationType == 3 ? "n" : "en");
+        if (const TCode f = Code("5f", rules); f.Present)
+            for (int p : {2, 4, 5})
+                s[p] = TextRules::ReplaceLast(rec.Stem, f.From, TextRules::NthField(f.To, p));
+    }
+    forms = Joined(s);
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_sve::RuleOfClass;
+    m.Endings = Suf::EndingsSve;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+    m[Role::Imperative] = &Imperative;
+}
+
+} // namespace Taiv_sve
