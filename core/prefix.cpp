@@ -32,7 +32,7 @@ constexpr PrefixEntry kGermanPrefixes[] = {
     {"heilig", Separable}, {"herauf", Separable}, {"heraus", Separable}, {"herein", Separable},
     {"hervor", Separable}, {"hinauf", Separable}, {"hinaus", Separable}, {"hinein", Separable},
     {"herab", Separable}, {"heran", Separable}, {"herum", Separable}, {"los", Separable},
-    {"miß", Inseparable}, {"nebenher", Separable}, {"rüber", Separable}, {"raus", Separable},
+    {"miss", Inseparable}, {"nebenher", Separable}, {"rüber", Separable}, {"raus", Separable},
     {"rein", Separable}, {"untereinander", Separable}, {"übereinander", Separable},
     {"vorwärts", Separable}, {"vorüber", Separable}, {"vorbei", Separable}, {"voraus", Separable},
     {"ver", Inseparable}, {"weiter", Separable}, {"wieder", Separable}, {"wider", Inseparable},

@@ -6,6 +6,9 @@ namespace C_ger {
 namespace {
 // Rows 1 to 115. Classes 99 to 104 and 111 to 114 are empty. The strong classes go by
 // ablaut series, one row per way the stem changes; the verbs named are the lexicon's.
+// Today's spelling: ss after a short vowel (lässt, muss, gewusst, schloss), ß after a long
+// one (ließ, aß). The auxiliary "sein" of a strong verb is the lexicon's word ("E"), so that
+// a compound can take "haben" where its base takes "sein" (gehen, begehen).
 constexpr std::array<std::string_view, 116> kClassRules = {
     "", // 0: unknown verb
     "1p1/1q8/1b{b>*}/3a{b>*tt}/3b{>e}/3p5/3c{a>ä}/3q8/4a{>t}", // 1 haben
@@ -17,13 +20,13 @@ constexpr std::array<std::string_view, 116> kClassRules = {
     "1p1/1q8/4c{enk>ach*}/4a{>t}/3a{enk>*ach}/3b{>te}/3p5/3c{ach>ächt}/3q8", // 7 denken
     "1p4/1q8/4c{e>a*}/4a{>t}/4b{a*ndt>endet}/3a{e>*a}/3b{>te}/3p5/3c{*and>endet}/3q8/3f{>ete/etest/ete/eten/etet/eten/}", // 8 senden
     "1p1/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p18/3c{a>ä}/3q8", // 9 stechen
-    "1p1/1q8/4c{eh>*ang}/4a{>en}/3a{eh>*ing}/3p19/3q8/5c{e>+}/E", // 10 gehen
+    "1p1/1q8/4c{eh>*ang}/4a{>en}/3a{eh>*ing}/3p19/3q8/5c{e>+}", // 10 gehen
     "1p1/1q8/4c{eh>*and}/4a{>en}/3a{eh>*and}/3p17/3c{a>ä}/3d{ä>ü}/3q8/5c{e>+}", // 11 stehen
     "1p4/1q8/4c{eit>itt*}/4a{>en}/3a{eit>*itt}/3p17/3q8", // 12 reiten
     "1p4/1q8/4c{eid>itt*}/4a{>en}/3a{eid>*itt}/3p17/3q8", // 13 schneiden
     "1p1/1q8/4c{eif>iff*}/4a{>en}/3a{eif>*iff}/3p19/3q8", // 14 greifen
     "1p1/1q8/4c{eich>ich*}/4a{>en}/3a{eich>*ich}/3p19/3q8", // 15 schleichen
-    "1p2/1q8/4c{eiß>iss*}/4a{>en}/3a{eiß>*iss}/3g{ss>ß}/3p6/3q8", // 16 beißen
+    "1p2/1q8/4c{eiß>iss*}/4a{>en}/3a{eiß>*iss}/3p6/3q8", // 16 beißen
     "1p1/1q8/4c{ei>ie*}/4a{>en}/3a{ei>*ie}/3p19/3q8", // 17 bleiben
     "1p4/1q8/4c{ei>ie*}/4a{>en}/3a{ei>*ie}/3p17/3q8", // 18 scheiden
     "1p1/1q8/1b{e>*ie}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p19/3c{a>ä}/3d{ä>ö}/3q8", // 19 befehlen
@@ -31,14 +34,14 @@ constexpr std::array<std::string_view, 116> kClassRules = {
     "1p1/1q8/4c{ie>o*}/4a{>en}/3a{ie>*o}/3p19/3c{o>ö}/3q8", // 21 fliegen
     "1p4/1q8/4c{ie>o*}/4a{>en}/3a{ie>*o}/3p17/3c{o>ö}/3q8", // 22 bieten
     "1p1/1q8/4c{ieh>og*}/4a{>en}/3a{ieh>*og}/3p19/3c{o>ö}/3q8", // 23 ziehen
-    "1p2/1q8/4c{ieß>oss*}/4a{>en}/3a{ieß>*oss}/3g{ss>ß}/3p6/3c{o>ö}/3q8", // 24 schließen
+    "1p2/1q8/4c{ieß>oss*}/4a{>en}/3a{ieß>*oss}/3p6/3c{o>ö}/3q8", // 24 schließen
     "1p1/1q8/4c{ü>o*}/4a{>en}/3a{ü>*o}/3p19/3c{o>ö}/3q8", // 25 lügen
     "1p1/1q8/4c{e>o*}/4a{>en}/3a{e>*o}/3p19/3c{o>ö}/3q8", // 26 heben
     "1p1/1q8/1b{au>*äu}/4c{auf>off*}/4a{>en}/3a{auf>*off}/3p19/3c{o>ö}/3q8", // 27 saufen
     "1p1/1q8/4c{i>u*}/4a{>en}/3a{i>*a}/3p19/3c{a>ä}/3q8", // 28 trinken
     "1p4/1q8/4c{i>u*}/4a{>en}/3a{i>*a}/3p17/3c{a>ä}/3q8", // 29 finden
     "1p1/1q8/4c{i>o*}/4a{>en}/3a{i>*a}/3p19/3c{a>ä}/3d{ä>ö}/3q8", // 30 beginnen
-    "1p2/1q8/1b{ass>*äß}/1d{ss>+ß}/5p5/4a{>*en}/3a{ass>*ieß}/3p6/3q8/5c{ß>sse}", // 31 lassen
+    "1p2/1q8/1b{ass>*äss}/5p5/4a{>*en}/3a{ass>*ieß}/3p6/3q8/5c{ss>sse}", // 31 lassen
     "1p1/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p19/3c{a>ä}/3d{ä>ü}/3q8", // 32 helfen
     "1p1/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p19/3c{a>ü}/3q8", // 33 werfen
     "1p1/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p19/3c{a>ä}/3q8", // 34 sprechen
@@ -51,8 +54,8 @@ constexpr std::array<std::string_view, 116> kClassRules = {
     "1p1/1q8/1b{e>*ie}/5p3/4a{>en}/3a{e>*a}/3p19/3c{a>ä}/3q8", // 41 sehen
     "1p1/1q8/1b{e>*ie}/4a{>en}/3a{e>*a}/3p19/3c{a>ä}/3q8/E/I", // 42 geschehen
     "1p12/1q8/1b{et>*itt}/5b{et>*itt}/4a{>en}/3a{e>*a}/3p17/3c{a>ä}/3q8", // 43 treten
-    "1p2/1q8/1b{ess>*iß}/1d{ss>+ß}/5p3/4a{>en}/3a{ess>*aß}/3p6/3c{a>ä}/3q8", // 44 messen
-    "1p2/1q8/1b{ess>*iß}/1d{ss>+ß}/5p3/4c{ess>gess*}/4a{>en}/3a{ess>*aß}/3p6/3c{a>ä}/3q8", // 45 essen
+    "1p2/1q8/1b{ess>*iss}/5p3/4a{>en}/3a{ess>*aß}/3p6/3c{a>ä}/3q8", // 44 messen
+    "1p2/1q8/1b{ess>*iss}/5p3/4c{ess>gess*}/4a{>en}/3a{ess>*aß}/3p6/3c{a>ä}/3q8", // 45 essen
     "1p4/1q8/4c{itt>et*}/4a{>en}/3a{itt>*at}/3p17/3c{a>ä}/3q8", // 46 bitten
     "1p1/1q8/4c{ie>e*}/4a{>en}/3a{ie>*a}/3p19/3c{a>ä}/3q8", // 47 liegen
     "1p2/1q8/4c{itz>ess*}/4a{>en}/3a{itz>*aß}/3p6/3c{a>ä}/3q8", // 48 sitzen
@@ -74,7 +77,7 @@ constexpr std::array<std::string_view, 116> kClassRules = {
     "1p4/1q8/4a{>et}/3a{>et}/3b{>e}/3p5/3q8/I", // 64 regnen
     "1p2/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*o}/3p6/3c{o>ö}/3q8", // 65 schmelzen
     "1p12/1q8/1b{e>*i}/5b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p17/3c{o>ö}/3q8", // 66 fechten
-    "1p1/1q8/4c{ö>o*}/4a{>en}/3a{ö>*o}/3p19/3c{o>ö}/3q8", // 67 schwören
+    "1p1/1q8/4c{ö>o*}/4a{>en}/3a{ö>*o}/3p19/3c{o>ü}/3d{ü>ö}/3q8", // 67 schwören
     "1p1/1q8/4a{>en}/3a{>t}/3b{>e}/3p5/3q8", // 68 mahlen
     "1p1/1q8/4a{>en}/3a{>t}/3b{>e}/3p5/3q8/3f{au>*ieb/*iebst/*ieb/*ieben/*iebt/*ieben/}", // 69 hauen
     "1p1/1q8/1b{ä>*ie}/5p3/4c{ä>o*}/4a{>en}/3a{ä>*a}/3p19/3c{a>ä}/3q8", // 70 gebären
@@ -91,27 +94,27 @@ constexpr std::array<std::string_view, 116> kClassRules = {
     "1p1/1q8/4c{ä>o*}/4a{>en}/3a{ä>*o}/3p19/3c{o>ö}/3q8", // 81 erwägen
     "1p1/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8/I", // 82 schneien
     "1p1/1q8/4c{e>o*}/4a{>en}/3a{>t}/3b{>e}/3p5/3q8/3h{elk>*olk/*olkst/*olk/*olken/*olkt/*olken/}", // 83 melken
-    "1p1/1q8/4c{ie>o*}/4a{>en}/3a{ie>*o}/3p19/3c{o>ö}/3q8/E", // 84 fliehen
-    "1p1/1q8/4a{>en}/3a{omm>*am}/3p19/3c{a>ä}/3q8/5c{e>+}/E", // 85 kommen (intransitive)
-    "1p1/1q8/4c{i>u*}/4a{>en}/3a{i>*a}/3p19/3c{a>ä}/3q8/E", // 86 sinken
-    "1p1/1q8/4c{ei>ie*}/4a{>en}/3a{ei>*ie}/3p19/3q8/E", // 87 steigen
+    "1p1/1q8/4c{ei>ie*}/4a{>n}/3a{ei>*ie}/3p5/3q8", // 84 schreien
+    "1p1/1q8/4c{i>o*}/4a{>en}/3a{i>*o}/3p19/3c{o>ö}/3q8", // 85 klimmen
+    "1p2/1q8/4a{>en}/3a{>t}/3b{>e}/3p5/3q8", // 86 salzen
+    "1p4/1q8/4a{>en}/3a{>et}/3b{>e}/3p5/3q8", // 87 spalten
     "1p1/1q8/1f{ünk>euch½/euch½/}/I/4a{>t}/3b{>te}/3p5/3c{>t}/3q8/3f{ünk>euchte/euchtest/euchte/euchten/euchtet/euchten/}", // 88 dünken
-    "1p14/1q8/1g{iss>*eiß}/1d{ss>+ß}/5b{>e}/4c{iss>uß*}/4a{>t}/3a{iss>*ußt}/3b{>e}/3p5/3c{u>ü}/3q8", // 89 wissen
-    "1p1/1q8/1b{au>*äu}/4a{>en}/3a{au>*ie}/3p19/3q8/E", // 90 laufen (intransitive)
+    "1p14/1q8/1g{iss>*eiß}/5b{>e}/4c{iss>uss*}/4a{>t}/3a{iss>*usst}/3b{>e}/3p5/3c{u>ü}/3q8", // 89 wissen
+    "1p4/1q8/4c{i>u*}/4a{>en}/3a{>et}/3b{>e}/3p5/3q8", // 90 schinden
     "1p15/1q8/1g{ö>*a}/5b{ö>_a}/4c{ö>o*}/4a{>t}/3a{ö>*o}/3b{>te}/3p5/3c{onn>önnt}/3q8/y09/y22/y32", // 91 können
-    "1p14/1q8/1g{üss>*uß}/1d{ss>+ß}/4c{üss>uß*}/4a{>t}/3a{üss>*ußt}/3b{>e}/3p5/3c{u>ü}/3q8/y09/y22/y32", // 92 müssen
+    "1p14/1q8/1g{üss>*uss}/4c{üss>uss*}/4a{>t}/3a{üss>*usst}/3b{>e}/3p5/3c{u>ü}/3q8/y09/y22/y32", // 92 müssen
     "1p15/1q8/1g{ü>*a}/4c{ü>u*}/4a{>t}/3a{ü>*u}/3b{>te}/3p5/3c{*urf>ürft}/3q8/y09/y22/y32", // 93 dürfen
     "1p15/1q8/1g{ög>*ag}/4c{ög>och*}/4a{>t}/3a{ög>*ocht}/3b{>e}/3p5/3c{*ocht>öcht}/3q8/y09/y22/y32", // 94 mögen
     "1p15/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8/y09/y22/y32", // 95 sollen
     "1p15/1q8/1g{o>*i}/4a{>t}/3a{>t}/3b{>e}/3p5/3q8/y09/y22/y32", // 96 wollen
-    "1p1/1q8/1b{a>*ä}/4a{>en}/3a{all>*iel}/3p19/3q8/E", // 97 fallen (intransitive)
-    "1p4/1q8/4c{i>u*}/4a{>en}/3a{i>*a}/3p17/3c{a>ä}/3q8/E", // 98 verschwinden
+    "1p4/1q8/4c{ied>ott*}/4a{>en}/4b{ott*en>iedet}/3a{ied>*ott}/3p17/3c{o>ö}/3q8/3h{>ete/etest/ete/eten/etet/eten/}", // 97 sieden
+    "1p1/1q8/4a{>t}/3a{ief>*off}/3p19/3c{o>ö}/3q8/3h{>te/test/te/ten/tet/ten/}", // 98 triefen
     "", "", "", "", "", "", // 99 to 104
     "1p4/1q8/4a{>et}/3a{>et}/3b{>e}/3p5/3q8", // 105 arbeiten
     "0d{n>}/1p16/1q8/1c{e>+}/4a{>t}/3a{>t}/3b{>e}/3p5/3q8/6a{>+nd}", // 106 sammeln
     "0d{n>}/1p16/1q8/1h{er>r+}/4a{>t}/3a{>t}/3b{>e}/3p5/3q8/6a{>+nd}", // 107 wandern
     "1p1/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8", // 108 studieren
-    "1p2/1q8/1b{ss>+ß}/1d{ss>+ß}/4a{ss>+ßt}/3a{ss>+ßt}/3b{>e}/3p5/3q8", // 109 passen
+    "1p2/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8", // 109 passen
     "1p2/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8", // 110 tanzen
     "", "", "", "", // 111 to 114
     "1p21/1q8/1b{a>*ä}/4a{>*en}/3a{a>*u}/3p19/3c{u>ü}/3q8/5c{e>+}", // 115 graben

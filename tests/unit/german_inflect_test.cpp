@@ -96,28 +96,28 @@ TEST_F(GermanInflect, RealForms) {
         {"zurückgeben", 22, 1, "zurückgegeben"}, {"zurückgeben", 0, 3, "gibt zurück"},
         {"sprechen", 0, 3, "spricht"}, {"sprechen", 2, 2, "sprachst"}, {"sprechen", 8, 2, "sprich"},
         {"sprechen", 22, 1, "gesprochen"}, {"nehmen", 0, 2, "nimmst"}, {"nehmen", 22, 1, "genommen"},
-        {"sehen", 0, 3, "sieht"}, {"sehen", 8, 2, "sieh"}, {"lesen", 0, 2, "liest"}, {"essen", 0, 3, "ißt"},
+        {"sehen", 0, 3, "sieht"}, {"sehen", 8, 2, "sieh"}, {"lesen", 0, 2, "liest"}, {"essen", 0, 3, "isst"},
         {"essen", 22, 1, "gegessen"}, {"vergessen", 22, 1, "vergessen"}, {"fahren", 0, 2, "fährst"},
         {"fahren", 2, 3, "fuhr"}, {"fahren", 10, 1, "bin gefahren"}, {"tragen", 3, 1, "trüge"},
-        {"halten", 0, 3, "hält"}, {"halten", 2, 2, "hielt(e)st"}, {"lassen", 0, 3, "läßt"},
+        {"halten", 0, 3, "hält"}, {"halten", 2, 2, "hielt(e)st"}, {"lassen", 0, 3, "lässt"},
         {"laufen", 0, 3, "läuft"}, {"laufen", 2, 1, "lief"}, {"rufen", 22, 1, "gerufen"},
         {"schreiben", 2, 1, "schrieb"}, {"schreiben", 22, 1, "geschrieben"}, {"bleiben", 10, 1, "bin geblieben"},
         {"finden", 2, 5, "fandet"}, {"finden", 22, 1, "gefunden"}, {"trinken", 3, 1, "tränke"},
         {"beginnen", 22, 1, "begonnen"}, {"schwimmen", 10, 3, "ist geschwommen"},
-        {"ziehen", 2, 1, "zog"}, {"ziehen", 22, 1, "gezogen"}, {"schließen", 2, 1, "schloß"},
+        {"ziehen", 2, 1, "zog"}, {"ziehen", 22, 1, "gezogen"}, {"schließen", 2, 1, "schloss"},
         {"schließen", 2, 4, "schlossen"}, {"schließen", 22, 1, "geschlossen"}, {"fliegen", 3, 1, "flöge"},
         {"helfen", 0, 3, "hilft"}, {"helfen", 22, 1, "geholfen"}, {"sterben", 10, 3, "ist gestorben"},
         {"treffen", 2, 1, "traf"}, {"treffen", 22, 1, "getroffen"}, {"sitzen", 2, 1, "saß"},
         {"sitzen", 22, 1, "gesessen"}, {"liegen", 22, 1, "gelegen"}, {"stehen", 2, 1, "stand"},
         {"stehen", 22, 1, "gestanden"}, {"verstehen", 22, 1, "verstanden"}, {"tun", 0, 4, "tun"},
         {"tun", 1, 4, "tuen"}, {"antun", 1, 6, "tuen an"}, {"tun", 2, 1, "tat"}, {"tun", 22, 1, "getan"}, {"wissen", 0, 1, "weiß"},
-        {"wissen", 2, 1, "wußte"}, {"wissen", 3, 1, "wüßte"}, {"wissen", 22, 1, "gewußt"},
+        {"wissen", 2, 1, "wusste"}, {"wissen", 3, 1, "wüsste"}, {"wissen", 22, 1, "gewusst"},
         // mixed and modal verbs
         {"bringen", 2, 1, "brachte"}, {"bringen", 3, 1, "brächte"}, {"bringen", 22, 1, "gebracht"},
         {"denken", 2, 3, "dachte"}, {"kennen", 2, 1, "kannte"}, {"kennen", 22, 1, "gekannt"},
         {"nennen", 3, 1, "nennte"}, {"rennen", 10, 1, "bin gerannt"},
         {"können", 0, 1, "kann"}, {"können", 0, 2, "kannst"}, {"können", 2, 1, "konnte"},
-        {"können", 3, 1, "könnte"}, {"müssen", 0, 3, "muß"}, {"müssen", 3, 1, "müßte"},
+        {"können", 3, 1, "könnte"}, {"müssen", 0, 3, "muss"}, {"müssen", 3, 1, "müsste"},
         {"dürfen", 0, 1, "darf"}, {"dürfen", 3, 1, "dürfte"}, {"mögen", 0, 1, "mag"},
         {"mögen", 3, 1, "möchte"}, {"wollen", 0, 3, "will"}, {"sollen", 2, 1, "sollte"},
         {"können", 10, 1, "habe gekonnt"},
@@ -136,11 +136,91 @@ TEST_F(GermanInflect, RealForms) {
         {"arbeiten", 0, 3, "arbeitet"}, {"arbeiten", 2, 1, "arbeitete"}, {"öffnen", 0, 2, "öffnest"},
         {"sammeln", 0, 1, "sammle"}, {"sammeln", 0, 4, "sammeln"}, {"wandern", 0, 1, "wandere;wandre"},
         {"wandern", 10, 1, "bin gewandert"}, {"studieren", 10, 1, "habe studiert"}, {"reisen", 0, 2, "reist"},
-        {"passen", 0, 3, "paßt"}, {"tanzen", 2, 1, "tanzte"},
+        {"passen", 0, 3, "passt"}, {"tanzen", 2, 1, "tanzte"},
         {"sich waschen", 0, 1, "wasche"}, {"sich waschen", 20, 1, "sich waschen"},
         {"Machen", 20, 1, "machen"}, {"machen", 21, 1, "machend"},
     };
     for (const Real& c : cases) EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << " " << c.Person;
+}
+
+// The principal parts of strong, mixed and irregular verbs, one or two per ablaut series,
+// with the verbs of two readings (the second as the alternative) and compounds whose
+// auxiliary differs from their base verb's.
+TEST_F(GermanInflect, PrincipalPartsOfTheStrongVerbs) {
+    struct {
+        const char* Verb;
+        const char* Present3, * Past1, * Past2, * Subjunctive1, * Participle, * Perfect1;
+    } const cases[] = {
+        {"stechen", "sticht", "stach", "stachst", "stäche", "gestochen", "habe gestochen"},
+        {"schreien", "schreit", "schrie", "schriest", "schriee", "geschrien", "habe geschrien"},
+        {"speien", "speit", "spie", "spiest", "spiee", "gespien", "habe gespien"},
+        {"klimmen", "klimmt", "klomm", "klommst", "klömme", "geklommen", "bin geklommen"},
+        {"erklimmen", "erklimmt", "erklomm", "erklommst", "erklömme", "erklommen", "habe erklommen"},
+        {"salzen", "salzt", "salzte", "salztest", "salzte", "gesalzen", "habe gesalzen"},
+        {"spalten", "spaltet", "spaltete", "spaltetest", "spaltete", "gespalten", "habe gespalten"},
+        {"schinden", "schindet", "schindete", "schindetest", "schindete", "geschunden", "habe geschunden"},
+        {"sieden", "siedet", "sott;siedete", "sott(e)st;siedetest", "sötte", "gesotten;gesiedet",
+         "habe gesotten;habe gesiedet"},
+        {"triefen", "trieft", "troff;triefte", "troffst;trieftest", "tröffe", "getrieft", "habe getrieft"},
+        {"schwören", "schwört", "schwor", "schworst", "schwüre;schwöre", "geschworen", "habe geschworen"},
+        {"beißen", "beißt", "biss", "bissest", "bisse", "gebissen", "habe gebissen"},
+        {"schließen", "schließt", "schloss", "schlossest", "schlösse", "geschlossen", "habe geschlossen"},
+        {"fressen", "frisst", "fraß", "fraßest", "fräße", "gefressen", "habe gefressen"},
+        {"wissen", "weiß", "wusste", "wusstest", "wüsste", "gewusst", "habe gewusst"},
+        {"genießen", "genießt", "genoss", "genossest", "genösse", "genossen", "habe genossen"},
+        {"misslingen", "misslingt", "misslang", "misslangst", "misslänge", "misslungen", "bin misslungen"},
+        {"gären", "gärt", "gor", "gorst", "göre", "gegoren", "habe gegoren"},
+        {"bergen", "birgt", "barg", "bargst", "bärge", "geborgen", "habe geborgen"},
+        {"dreschen", "drischt", "drosch", "droschest", "drösche", "gedroschen", "habe gedroschen"},
+        {"gleiten", "gleitet", "glitt", "glitt(e)st", "glitte", "geglitten", "bin geglitten"},
+        {"weichen", "weicht", "wich", "wichst", "wiche", "gewichen", "bin gewichen"},
+        {"kneifen", "kneift", "kniff", "kniffst", "kniffe", "gekniffen", "habe gekniffen"},
+        {"winden", "windet", "wand", "wand(e)st", "wände", "gewunden", "habe gewunden"},
+        {"dringen", "dringt", "drang", "drangst", "dränge", "gedrungen", "bin gedrungen"},
+        {"gedeihen", "gedeiht", "gedieh", "gediehst", "gediehe", "gediehen", "bin gediehen"},
+        {"verzeihen", "verzeiht", "verzieh", "verziehst", "verziehe", "verziehen", "habe verziehen"},
+        // two readings
+        {"schaffen", "schafft", "schuf;schaffte", "schufst;schafftest", "schüfe;schaffte",
+         "geschaffen;geschafft", "habe geschaffen;habe geschafft"},
+        {"hängen", "hängt", "hing;hängte", "hingst;hängtest", "hinge;hängte", "gehangen;gehängt",
+         "habe gehangen;habe gehängt"},
+        {"wiegen", "wiegt", "wog;wiegte", "wogst;wiegtest", "wöge;wiegte", "gewogen;gewiegt",
+         "habe gewogen;habe gewiegt"},
+        {"bewegen", "bewegt", "bewegte;bewog", "bewegtest;bewogst", "bewegte;bewöge", "bewegt;bewogen",
+         "habe bewegt;habe bewogen"},
+        {"schleifen", "schleift", "schliff;schleifte", "schliffst;schleiftest", "schliffe;schleifte",
+         "geschliffen;geschleift", "habe geschliffen;habe geschleift"},
+        {"senden", "sendet", "sandte;sendete", "sandtest;sendetest", "sendete", "gesandt;gesendet",
+         "habe gesandt;habe gesendet"},
+        // the compound's auxiliary against its base verb's
+        {"gehen", "geht", "ging", "gingst", "ginge", "gegangen", "bin gegangen"},
+        {"begehen", "begeht", "beging", "begingst", "beginge", "begangen", "habe begangen"},
+        {"kommen", "kommt", "kam", "kamst", "käme", "gekommen", "bin gekommen"},
+        {"bekommen", "bekommt", "bekam", "bekamst", "bekäme", "bekommen", "habe bekommen"},
+        {"steigen", "steigt", "stieg", "stiegst", "stiege", "gestiegen", "bin gestiegen"},
+        {"besteigen", "besteigt", "bestieg", "bestiegst", "bestiege", "bestiegen", "habe bestiegen"},
+        {"erfahren", "erfährt", "erfuhr", "erfuhrst", "erführe", "erfahren", "habe erfahren"},
+        {"widerfahren", "widerfährt", "widerfuhr", "widerfuhrst", "widerführe", "widerfahren",
+         "bin widerfahren"},
+        {"abtreten", "tritt ab", "trat ab", "trat(e)st ab", "träte ab", "abgetreten", "bin abgetreten"},
+        {"aufessen", "isst auf", "aß auf", "aßest auf", "äße auf", "aufgegessen", "habe aufgegessen"},
+        {"anerkennen", "erkennt an", "erkannte an", "erkanntest an", "erkennte an", "anerkannt",
+         "habe anerkannt"},
+        {"beibringen", "bringt bei", "brachte bei", "brachtest bei", "brächte bei", "beigebracht",
+         "habe beigebracht"},
+        {"vorbereiten", "bereitet vor", "bereitete vor", "bereitetest vor", "bereitete vor",
+         "vorbereitet", "habe vorbereitet"},
+        {"begleiten", "begleitet", "begleitete", "begleitetest", "begleitete", "begleitet",
+         "habe begleitet"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Form(c.Verb, 0, 3), c.Present3) << c.Verb;
+        EXPECT_EQ(Form(c.Verb, 2, 1), c.Past1) << c.Verb;
+        EXPECT_EQ(Form(c.Verb, 2, 2), c.Past2) << c.Verb;
+        EXPECT_EQ(Form(c.Verb, 3, 1), c.Subjunctive1) << c.Verb;
+        EXPECT_EQ(Form(c.Verb, 22, 1), c.Participle) << c.Verb;
+        EXPECT_EQ(Form(c.Verb, 10, 1), c.Perfect1) << c.Verb;
+    }
 }
 
 TEST_F(GermanInflect, TensesOutsideTheTreeAreEmpty) {
