@@ -207,7 +207,8 @@ cases = Array( _
     Array("go", 20, 2, 1, "*went"), Array("go", 20, 10, 3, "has gone"), _
     Array("puhua", 10, 0, 1, "puhun"), Array("puhua", 10, 10, 1, "olen puhunut"), _
     Array("gelmek", 31, 35, 1, "geliyorum"), Array("gelmek", 31, 127, 1, "gelmem gerek"), _
-    Array("tala", 21, 0, 1, "talar"), Array("komma", 21, 10, 1, "har kommit"))
+    Array("tala", 21, 0, 1, "talar"), Array("komma", 21, 10, 1, "har kommit"), _
+    Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next

@@ -779,6 +779,17 @@ void TestAsturianForms(const Verb& a)
     CheckEqual(a.Inflect(L"beber", 16, 10, 3), L"tien beb\u00EDo", "beber compound present");
 }
 
+// Esperanto letters outside code page 1252 both ways: the client's ĝ finds the verb that the
+// engine spells with the x-notation, and comes back as itself.
+void TestEsperantoForms(const Verb& a)
+{
+    CheckEqual(a.Inflect(L"man\u011Di", 14, 0, 1), L"man\u011Das", "mangxi present");
+    CheckEqual(a.Inflect(L"\u015Dan\u011Di", 14, 22, 0),
+               L"\u015Dan\u011Dinta/\u015Dan\u011Danta/\u015Dan\u011Donta/\u015Dan\u011Dita/"
+               L"\u015Dan\u011Data/\u015Dan\u011Dota//",
+               "sxangxi participles");
+}
+
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
 void TestVerbLists(const Verb& verb, const std::vector<Expected>& expected)
 {
@@ -1193,6 +1204,7 @@ int main(int argc, char** argv)
             TestSpanishForms(a, b);
             TestTurkishForms(a);
             TestAsturianForms(a);
+            TestEsperantoForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);

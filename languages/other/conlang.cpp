@@ -1,0 +1,210 @@
+// The constructed-language engine: preparation by the member's class rules, and the recipe
+// interpreter that every member's generators share.
+#include "languages/other/conlang.h"
+
+#include <utility>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/module_helpers.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace Conlang {
+namespace {
+
+using ModuleHelpers::LastChars;
+
+const TClassBy* Match(const TMember& m, string_view stem) {
+    for (const TClassBy& c : m.ClassBy) {
+        if (c.Whole ? stem == c.Text : LastChars(stem, c.Text.size()) == c.Text &&
+                                           stem.size() >= c.Text.size())
+            return &c;
+    }
+    return nullptr;
+}
+
+// A "/"-ended suffix list picks its item by the conjugation type.
+string_view SuffixOf(const TStep& step, const TVerbRecord& rec, string& scratch) {
+    if (step.Suffix.empty() || step.Suffix.back() != '/') return step.Suffix;
+    scratch = TextRules::NthField(step.Suffix, rec.ConjugationType);
+    return scratch;
+}
+
+string Ending(const TMember& m, int n) {
+    if (n < 1 || static_cast<std::size_t>(n) > m.Endings.size()) return {};
+    return string(m.Endings[static_cast<std::size_t>(n - 1)]);
+}
+
+struct TSlots {
+    std::array<string, 7> Text;     // persons 1..6
+    std::array<bool, 7> Active{};
+};
+
+void Run(const TMember& m, const TStep& step, const TVerbRecord& rec, string_view rules,
+         TSlots& s) {
+    const string& stem = rec.Stem;
+    string scratch;
+    string from, to;
+    const bool code = step.Key.empty() || step.Kind == Op::Keep
+                          ? false
+                          : TextRules::TryRuleCodeReplacement(step.Key, rules, from, to);
+    switch (step.Kind) {
+    case Op::None: break;
+    case Op::Base:
+    case Op::Person4: {
+        const string form = string(step.Prefix) + stem + string(SuffixOf(step, rec, scratch));
+        if (step.Kind == Op::Person4) s.Text[4] = form;
+        else
+            for (int p = 1; p <= 6; ++p)
+                if (s.Active[p]) s.Text[p] = form;
+        break;
+    }
+    case Op::Alternative: {
+        const string form = string(step.Prefix) + stem + string(SuffixOf(step, rec, scratch));
+        for (int p = 1; p <= 6; ++p)
+            if (s.Active[p]) s.Text[p] += ";" + form;
+        break;
+    }
+    case Op::Block: {
+        const int b = TextRules::RuleCodeNumber(step.Key, rules);
+        if (b <= 0) break;
+        for (int p = 1; p <= 6; ++p)
+            if (s.Active[p]) s.Text[p] += Ending(m, 6 * b - 6 + p);
+        break;
+    }
+    case Op::Replace:
+        if (!code) break;
+        for (int p = 1; p <= 6; ++p)
+            if (s.Active[p]) s.Text[p] = TextRules::ReplaceLast(stem, from, to);
+        break;
+    case Op::CodeAlt:
+        if (!code) break;
+        for (int p = 1; p <= 6; ++p)
+            if (s.Active[p]) s.Text[p] += ";" + TextRules::ReplaceLast(stem, from, to);
+        break;
+    case Op::FormAlt:
+        if (!code) break;
+        for (int p = 1; p <= 6; ++p)
+            if (s.Active[p]) s.Text[p] += ";" + TextRules::ReplaceLast(s.Text[p], from, to);
+        break;
+    case Op::PersonAlts:
+        if (!code) break;
+        for (int p = 1; p <= 6; ++p) {
+            const string item = TextRules::NthField(to, p);
+            if (!item.empty()) s.Text[p] += ";" + TextRules::ReplaceLast(stem, from, item);
+        }
+        break;
+    case Op::Keep:
+        for (int p = 1; p <= 6; ++p) {
+            s.Active[p] = step.Key.find(static_cast<char>('0' + p)) != string_view::npos;
+            if (!s.Active[p]) s.Text[p].clear();
+        }
+        break;
+    }
+}
+
+} // namespace
+
+const TMember* MemberOf(int language) {
+    for (const TMember& m : Members)
+        if (m.Language == language) return &m;
+    return nullptr;
+}
+
+std::string_view ClassRule(int language, int16_t verbClass) {
+    const TMember* m = MemberOf(language);
+    if (m == nullptr || verbClass < 1 || static_cast<std::size_t>(verbClass) >= m->Classes.size())
+        return {};
+    return m->Classes[static_cast<std::size_t>(verbClass)];
+}
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
+    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+    return verbClass;
+}
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    string stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Language = language;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Reflexive = 0;
+    const TMember* m = MemberOf(language);
+    if (m == nullptr) {
+        rec.Stem = stem;
+        return;
+    }
+    if (!m->Reflexive.empty() && stem.size() >= m->Reflexive.size() &&
+        LastChars(stem, m->Reflexive.size()) == m->Reflexive) {
+        rec.Reflexive = 1;
+        stem.resize(stem.size() - m->Reflexive.size());
+    }
+    const TClassBy* c = Match(*m, stem);
+    if (c == nullptr) {
+        rec.Stem = std::move(stem);
+        return;
+    }
+    uint8_t verbClass = c->Class;
+    if (c->Lookup) {
+        const int32_t found = LookupVerb(language, stem, rec.VerbRules);
+        if (found > 0 && found < 256) verbClass = static_cast<uint8_t>(found);
+    }
+    // Odd input gets no class: too short a word (unless listed), an empty stem, a letter
+    // the language does not write.
+    const bool longEnough = stem.size() >= ShortestVerb ||
+                            (c->Lookup && VerbLexicon::VerbExists(language, stem));
+    stem = ModuleHelpers::DropLast(stem, c->Cut);
+    if (longEnough && !stem.empty() && ModuleHelpers::SpelledWith(stem, m->Letters)) {
+        rec.VerbClass = verbClass;
+        rec.ConjugationType = c->Type;
+    }
+    rec.Stem = std::move(stem);
+}
+
+void Generate(Role generator, const TVerbRecord& rec, string& forms) {
+    forms.clear();
+    const TMember* m = MemberOf(rec.Language);
+    if (m == nullptr) return;
+    const TRecipe* recipe = nullptr;
+    for (const TRecipe& r : m->Recipes)
+        if (r.Generator == generator) recipe = &r;
+    if (recipe == nullptr) return;
+    const string_view rules = ClassRule(rec.Language, rec.VerbClass);
+    TSlots s;
+    for (int p = 1; p <= 6; ++p) s.Text[p] = rec.Stem, s.Active[p] = true;
+    for (const TStep& step : recipe->Steps)
+        if (step.Kind != Op::None && step.When.Holds(rec)) Run(*m, step, rec, rules, s);
+    for (char c : recipe->Items) {
+        if (c >= '1' && c <= '6') forms += TextRules::CutTo(s.Text[c - '0'], Capacity::Form);
+        forms += '/';
+    }
+}
+
+void Register(uint8_t language, ClassTableFn classTable, TLanguageModule& m) {
+    const TMember* member = MemberOf(language);
+    if (member == nullptr) return;
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = classTable;
+    m.Endings = member->Endings;
+    constexpr std::pair<Role, GeneratorFn> kRoles[] = {
+        {Role::Present, Present},
+        {Role::Past, Past},
+        {Role::FutureConditional, FutureConditional},
+        {Role::Future, Future},
+        {Role::Imperative, Imperative},
+        {Role::Infinitive, Infinitive},
+        {Role::PastParticiple, PastParticiple},
+        {Role::PresentParticiple, PresentParticiple},
+        {Role::Participles, Participles},
+    };
+    for (const TRecipe& r : member->Recipes)
+        for (const auto& [role, fn] : kRoles)
+            if (r.Generator == role) m[role] = fn;
+}
+
+} // namespace Conlang
