@@ -92,6 +92,8 @@ constexpr TPronounRule kPronounRules[] = {
     // French: person by person, so that compound and reflexive forms elide too
     Only(With(Op::Elide, "3", "0-19", "1", "j'/"), When::PlainVerb),
     Only(With(Op::Elide, "3", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
+    // Catalan: em, et, es elide before a vowel or an h
+    Only(With(Op::Elide, "7", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
     // Latin
     Only(With(Op::Clear, "9", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::OptLLat_pronoun),
     // Finnish

@@ -457,7 +457,11 @@ void Imperative(TVerbRecord rec, string& forms) {
     f[5] = ind[5];
     f[6] = sub[6];
     const string& stem = rec.Stem;
+    // Verbs whose 2nd singular comes from the subjunctive take its 2nd plural too (sigueu,
+    // digueu, estigueu, pugueu, sapigueu).
+    if (IsOneOf(rec.VerbClass, {35, 45, 47, 71, 84})) f[5] = sub[5];
     switch (rec.VerbClass) {
+    case 5: f[2] = Replace(f[2], "a", "es"); break;
     case 34: f[2] = Replace(f[2], "à", "*és"); break;
     case 35: f[2] = Replace(f[2], "u", "*gues"); break;
     case 45: f[2] = Replace(f[2], "é", "*sigue"); break;
@@ -479,6 +483,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         f[2] += ";" + Replace(f[2], "é", "*en") + ";" + Replace(stem, "en", "*ingues");
         f[5] += ";" + Replace(stem, "en", "*ingueu");
         break;
+    case 84: f[2] = Replace(stem, "ab", "*àpigues"); break;
     case 97: f[2] = Replace(stem, "en", "*ine"); break;
     case 98:
         f[2] = Replace(stem, "u", "*ges") + ";" + Replace(stem, "u", "*s");

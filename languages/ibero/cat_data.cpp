@@ -118,7 +118,34 @@ struct Correction {
     std::string_view Rules;
 };
 constexpr Correction kCorrections[] = {
-    {0, ""},
+    // cabre: the 1st and 2nd plural subjunctive carry no accent (capiguem, capigueu).
+    {11, "1b{b>+p}/1d{b>+p}/1t{ab>*àpiga/*àpigues/*àpiga/*apiguem/*apigueu/*àpiguen/}"},
+    // complir: the second participle is complert, built on the stem.
+    {21, "4b{>*ert}"},
+    // estar: the preterite takes the endings of the second conjugation (estigueres, estigué).
+    {47, "1s{t>*tic/*tàs/+tà/tem/teu/*tan;½*tàn/}/1f{>igu*}/2a{>igu*}/2s{>igu*í/igu*eres/igu*é/igu*érem/igu*éreu/igu*eren/}"},
+    // desfer: the preterite 3rd singular is desfeu in today's spelling.
+    {34, "1s{>aig*/*às/*à/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*í>*èi}/2s{>*iu/*eres/*eu/*érem/*éreu/*eren/}/4a{>*et}/3a{>*ar}"},
+    // donar: dona and dones lost their accent; the forms of old dar are archaic alternatives.
+    {37, "1s{on>ono/ones/ona/onem;½em/oneu;½eu/onen/}/1t{on>oni/onis/oni/onem;½em/oneu;½eu/onin/}/5d{on>½}/3b{on>½}/2u{on>½+i/½ares/½+a/½àrem/½àreu/½aren/}/2v{on>½+es/½essis/½+es/½éssim/½éssiu/½essin/}/4b{on>½at}/3b{on>½}"},
+    // ser: soc lost its accent.
+    {45, "1s{s>*soc;½*só/*ets/*és/*som/*sou/*són/}/1f{>igu*}/2s{s>*fui/*fores/*fou/*fórem/*fóreu/*foren/}/2t{s>*fos/*fossis/*fos/*fóssim/*fóssiu/*fossin/}/5s{s>*era/*eres/*era/*érem/*éreu/*eren/}/4a{s>*estat}/"},
+    // fer: the preterite 3rd singular is feu in today's spelling.
+    {48, "1s{>aig*/*as/*a/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*í>*èi}/2s{>*iu/*eres/*eu/*érem/*éreu/*eren/}/2c{é>+e}/4a{>*et}/3a{>*ar}"},
+    // moldre: the participle molt lost its accent.
+    {60, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{old>*olt}/6a{d>*ent}"},
+    // retenir and the other compounds of tenir: 2nd singular reténs.
+    {64, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    // mantenir and the other compounds of tenir: 2nd singular manténs.
+    {73, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    // convenir and the other compounds of venir: convéns and convé, but convenen.
+    {81, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    // treure: the future stem keeps its r (trauré).
+    {93, "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>*aur}"},
+    // venir: vens and venen lost their accent.
+    {97, "1c{eno>*inc}/1d{en>e*}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    // veure: the preterite 3rd singular veu lost its accent.
+    {98, "1h{eu>ei*}/1c{o>*g}/1f{u>g*}/5a{u>*}/5b{e*í>*èi}/2a{u>i*}/2s{eu>*iu/*eres;½*eieres/*eu;½*eié/*érem;½*eiérem/*éreu;½*eiéreu/*eren;½*eieren/}/4a{eu>*ist}/6a{eu>*eient}"},
 };
 
 constexpr std::array<std::string_view, 120> kEndings = {
@@ -140,8 +167,10 @@ constexpr std::array<std::string_view, 120> kEndings = {
     "é", "às", "à", "em", "eu", "an", // 91-96
     "ia", "ies", "ia", "íem", "íeu", "ien", // 97-102
     "gui", "gueres", "gué", "guéren", "guéreu", "gueren", // 103-108
-    "jo", "tu", "ell", "nos.", "vos.", "ells", // 109-114
-    "me'n", "te'n", "se'n", "ens en", "us en", "se'n", // 115-120
+    // The subject pronouns written out, and the pronouns of a plain reflexive verb (em rento,
+    // not me'n rento); the builder elides em, et, es before a vowel.
+    "jo", "tu", "ell", "nosaltres", "vosaltres", "ells", // 109-114
+    "em", "et", "es", "ens", "us", "es", // 115-120
 };
 
 } // namespace

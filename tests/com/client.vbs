@@ -208,7 +208,8 @@ cases = Array( _
     Array("puhua", 10, 0, 1, "puhun"), Array("puhua", 10, 10, 1, "olen puhunut"), _
     Array("gelmek", 31, 35, 1, "geliyorum"), Array("gelmek", 31, 127, 1, "gelmem gerek"), _
     Array("tala", 21, 0, 1, "talar"), Array("komma", 21, 10, 1, "har kommit"), _
-    Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"))
+    Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"), _
+    Array("cantar", 7, 0, 1, "canto"), Array("venir", 7, 10, 4, "hem vingut"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next
