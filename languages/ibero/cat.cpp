@@ -264,7 +264,8 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
             s.back() = 'j';
             s.insert(0, "+");
         }
-        if (last != "ü"[0]) diaeresis();
+        // The u of "gu" and "qu" is no vowel: seguim, seguia, not seguïm.
+        if (last != "ü"[0] && !s.ends_with("gu") && !s.ends_with("qu")) diaeresis();
     }
     return s + e;
 }

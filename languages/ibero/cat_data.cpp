@@ -130,18 +130,19 @@ constexpr Correction kCorrections[] = {
     {37, "1s{on>ono/ones/ona/onem;½em/oneu;½eu/onen/}/1t{on>oni/onis/oni/onem;½em/oneu;½eu/onin/}/5d{on>½}/3b{on>½}/2u{on>½+i/½ares/½+a/½àrem/½àreu/½aren/}/2v{on>½+es/½essis/½+es/½éssim/½éssiu/½essin/}/4b{on>½at}/3b{on>½}"},
     // ser: soc lost its accent.
     {45, "1s{s>*soc;½*só/*ets/*és/*som/*sou/*són/}/1f{>igu*}/2s{s>*fui/*fores/*fou/*fórem/*fóreu/*foren/}/2t{s>*fos/*fossis/*fos/*fóssim/*fóssiu/*fossin/}/5s{s>*era/*eres/*era/*érem/*éreu/*eren/}/4a{s>*estat}/"},
+    // oferir: the participle is ofert (the table's text appended "ert" to the whole stem).
+    {46, "4a{er>*ert}"},
     // fer: the preterite 3rd singular is feu in today's spelling.
     {48, "1s{>aig*/*as/*a/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*í>*èi}/2s{>*iu/*eres/*eu/*érem/*éreu/*eren/}/2c{é>+e}/4a{>*et}/3a{>*ar}"},
     // moldre: the participle molt lost its accent.
     {60, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{old>*olt}/6a{d>*ent}"},
-    // retenir and the other compounds of tenir: 2nd singular reténs.
-    {64, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
-    // mantenir and the other compounds of tenir: 2nd singular manténs.
-    {73, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
-    // convenir and the other compounds of venir: convéns and convé, but convenen.
-    {81, "1c{eno>*inc}/1b{e>+é}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
-    // treure: the future stem keeps its r (trauré).
-    {93, "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>*aur}"},
+    // convenir and the other compounds of venir: convens, convé, convenen.
+    {81, "1c{eno>*inc}/1d{en>+é}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    // jeure: the 1st and 2nd plural subjunctive are jaguem, jagueu.
+    {54, "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/1t{eu>egui*/eguis*/egui*/aguem*/agueu*/eguin*/}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*agut}/6a{eu>*aient}/3a{eu>*aur}"},
+    // treure: the 1st and 2nd plural subjunctive are traguem, tragueu; the future stem keeps
+    // its r (trauré).
+    {93, "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/1t{eu>egui*/eguis*/egui*/aguem*/agueu*/eguin*/}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>*aur}"},
     // venir: vens and venen lost their accent.
     {97, "1c{eno>*inc}/1d{en>e*}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>inguí*/ingueres*/ingué*/inguérem*/inguéreu*/ingueren*/}/2t{en>ingués*/inguessis*/ingués*/inguéssim*/inguéssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
     // veure: the preterite 3rd singular veu lost its accent.

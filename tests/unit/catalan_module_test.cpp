@@ -102,6 +102,7 @@ TEST(CatalanHelpers, JoinStemEnding) {
         {"fug", "a", 2, "+fuja"},           {"fug", "im", 3, "fugim"},
         {"fug", "o", 5, "+fujo"},           {"cus", "o", 5, "cuso"},
         {"llu", "im", 3, "llu+ïm"},         {"argü", "im", 3, "argüim"},
+        {"segu", "im", 3, "seguim"},        {"delinqu", "ia", 2, "delinquia"},
         {"llu", "im", 6, "lluim"},          {"fug", "a", 6, "fuga"},
         {"fug", "a", 0, "fuga"},            {"pag", "", 1, "pag"},
         {"", "i", 1, "i"},                  {"", "", 3, ""},
