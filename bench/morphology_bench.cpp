@@ -1,6 +1,6 @@
-// The stand-in morphology analyzer on the bundled lexicon: loading a language (index of every
-// form of its verbs) and answering one word once the language is loaded. Targets: a load
-// under two seconds, a word under a millisecond.
+// The stand-in morphology analyzer on the bundled lexicon: loading a language (its part of
+// verb.idx) and answering one word once the language is loaded. Targets: a load of a few
+// milliseconds, a word under a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,7 +27,7 @@ int32_t LanguageWithVerbs(benchmark::State& state) {
 
 // Answers the words in turn, the language loaded beforehand.
 void AnswerWords(benchmark::State& state, int32_t language, const std::vector<std::string>& words) {
-    Morphology::Analyzer analyzer;
+    Morphology::Analyzer analyzer(PARADIGMER_BIN_DIR "/verb.idx");
     analyzer.SetLanguage(language);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -40,7 +40,7 @@ void BM_LoadLanguage(benchmark::State& state) {
     const int32_t language = LanguageWithVerbs(state);
     if (language == 0) return;
     for (auto _ : state) {
-        Morphology::Analyzer analyzer;
+        Morphology::Analyzer analyzer(PARADIGMER_BIN_DIR "/verb.idx");
         analyzer.SetLanguage(language);
     }
     state.counters["verbs"] = VerbLexicon::VerbCount(language);

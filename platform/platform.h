@@ -30,7 +30,8 @@ public:
     virtual void PutInflectedForm(const std::string& word) = 0;
     virtual std::string Analysis() = 0;
 };
-// Throws when no client can be created.
-std::unique_ptr<MorphologyClient> CreateMorphologyClient();
+// Throws when no client can be created. The in-process analyzer reads the form index built
+// beside `lexiconFile`, the lexicon the engine answers from; the COM server finds its own.
+std::unique_ptr<MorphologyClient> CreateMorphologyClient(const std::string& lexiconFile);
 
 } // namespace Platform

@@ -68,7 +68,7 @@ Tverb::Tverb() {
         DatabaseState = VerbLexicon::IsOpen() ? 0 : -1;
         if (!deparadigmer_unit::MorphologyClient) {
             try {
-                deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+                deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(DatabasePath);
             } catch (...) {
             }
         }

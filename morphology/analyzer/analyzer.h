@@ -1,24 +1,28 @@
 // The stand-in morphology server: proposes infinitives with tense and person for an inflected
-// form, from the lexicon and the engine's own forms. The native build reaches it in-process;
-// on Windows it is wrapped in a COM server DLL of its own.
-// It reads the verbs of the lexicon that VerbLexicon has open. SetLanguage indexes every form of
-// the language's verbs by inflecting them (once per language, with the default options, leaving
-// the engine-wide state as it was); answering a word only reads that index.
+// form. The native build reaches it in-process; on Windows it is wrapped in a COM server DLL of
+// its own. It answers from the form index built ahead of any request beside the lexicon
+// (tools/formindex), reading a language's part of it when the language is first set; it never
+// calls into the engine.
 #pragma once
 #include <cstdint>
 #include <string>
 
 namespace Morphology {
 
+// The form index that belongs to a lexicon file: "verb.db" has "verb.idx" beside it.
+std::string IndexFileOf(const std::string& lexiconFile);
+
 class Analyzer {
 public:
-    Analyzer();
+    // Nothing is read until a language is set.
+    explicit Analyzer(std::string indexFile);
     ~Analyzer();
     Analyzer(const Analyzer&) = delete;
     Analyzer& operator=(const Analyzer&) = delete;
 
     // Same contract as the outside server: set the language, put the inflected form,
     // read the analysis text ("infinitive{tense.person}confidence/" items).
+    // SetLanguage throws std::runtime_error when the index cannot be read or is damaged.
     void SetLanguage(int32_t language);
     void PutInflectedForm(const std::string& word);
     std::string Analysis();

@@ -1,8 +1,7 @@
 // The stand-in morphology server as an in-process COM server: properties "language",
-// "inflectedform" and "analysis" through IDispatch, answered by Morphology::Analyzer over this
-// DLL's own copy of the engine core.
+// "inflectedform" and "analysis" through IDispatch, answered by Morphology::Analyzer from the
+// form index beside this DLL.
 #include "com/server_support.h"
-#include "core/lexicon.h"
 #include "morphology/analyzer/analyzer.h"
 #include "platform/platform.h"
 #include "platform/win32/morphology_ids.h"
@@ -27,34 +26,19 @@ const NamedProperty Properties[] = {
     {MorphologyServer::AnalysisProperty, AnalysisId},
 };
 
-// This DLL's copy of the engine, with the lexicon beside the DLL open while it lives.
-class Engine {
-public:
-    Engine()
-    {
-        const std::string file = Platform::ModuleDirectory() + "verb.db";
-        if (VerbLexicon::OpenDatabase(file) < 0)
-            throw std::runtime_error("the lexicon " + file + " cannot be opened");
-    }
-    ~Engine() { VerbLexicon::CloseDatabase(); }
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
-
-    Morphology::Analyzer Analyzer;
-};
-
-// The engine copy is process state: one analyzer serves every object, one call at a time, and
-// goes with the last object.
+// One analyzer serves every object, one call at a time, and goes with the last object; the
+// languages it has read stay read while it lives.
 std::mutex EngineMutex;
-std::unique_ptr<Engine> SharedEngine;
+std::unique_ptr<Morphology::Analyzer> SharedAnalyzer;
 int LiveObjects = 0;
 
 std::string Analyse(int32_t language, const std::string& word)
 {
     std::lock_guard lock(EngineMutex);
-    if (!SharedEngine)
-        SharedEngine = std::make_unique<Engine>();
-    Morphology::Analyzer& analyzer = SharedEngine->Analyzer;
+    if (!SharedAnalyzer)
+        SharedAnalyzer = std::make_unique<Morphology::Analyzer>(
+            Morphology::IndexFileOf(Platform::ModuleDirectory() + "verb.db"));
+    Morphology::Analyzer& analyzer = *SharedAnalyzer;
     analyzer.SetLanguage(language);
     analyzer.PutInflectedForm(word);
     return analyzer.Analysis();
@@ -98,7 +82,7 @@ public:
     {
         std::lock_guard lock(EngineMutex);
         if (--LiveObjects == 0)
-            SharedEngine.reset();
+            SharedAnalyzer.reset();
     }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override

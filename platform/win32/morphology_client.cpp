@@ -199,7 +199,7 @@ private:
 
 namespace Platform {
 
-std::unique_ptr<MorphologyClient> CreateMorphologyClient()
+std::unique_ptr<MorphologyClient> CreateMorphologyClient(const std::string&)
 {
     return std::make_unique<ComMorphologyClient>();
 }

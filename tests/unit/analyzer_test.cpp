@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 TEST_F(AnalyzerTest, FormsOfLexiconVerbs) {
-    Morphology::Analyzer analyzer;
+    Morphology::Analyzer analyzer(IndexFile());
     analyzer.SetLanguage(kLanguage);
     struct Case {
         const char* word;
@@ -55,7 +55,7 @@ TEST_F(AnalyzerTest, FormsOfLexiconVerbs) {
 // Words of no lexicon verb: infinitives guessed from endings the lexicon's forms show, those
 // of the most verbs first, with a lower confidence.
 TEST_F(AnalyzerTest, GuessesFromEndings) {
-    Morphology::Analyzer analyzer;
+    Morphology::Analyzer analyzer(IndexFile());
     analyzer.SetLanguage(kLanguage);
     analyzer.PutInflectedForm("cantas");
     const std::string analysis = analyzer.Analysis();
@@ -69,7 +69,7 @@ TEST_F(AnalyzerTest, GuessesFromEndings) {
 }
 
 TEST_F(AnalyzerTest, NothingToSay) {
-    Morphology::Analyzer analyzer;
+    Morphology::Analyzer analyzer(IndexFile());
     EXPECT_EQ(Analyse(analyzer, "hablo"), std::set<std::string>{}); // no language yet
     analyzer.SetLanguage(kLanguage);
     EXPECT_EQ(Analyse(analyzer, ""), std::set<std::string>{});
@@ -90,7 +90,7 @@ TEST_F(AnalyzerTest, LeavesTheEngineAlone) {
     RuleFrom = "from";
     RuleTo = "to";
     CurrentLanguage = 7;
-    Morphology::Analyzer analyzer;
+    Morphology::Analyzer analyzer(IndexFile());
     analyzer.SetLanguage(kLanguage);
     EXPECT_EQ(EngineOptions.optLEsp_voseo, 1);
     EXPECT_EQ(WorkText, "work");
@@ -109,7 +109,7 @@ TEST_F(AnalyzerTest, LeavesTheEngineAlone) {
 
 // The in-process client behind GetInfinitive: the engine keeps what it regenerates.
 TEST_F(AnalyzerTest, DeconjugatesThroughTheInProcessClient) {
-    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(path_.string());
     struct Case {
         const char* word;
         std::vector<std::string> expected;
@@ -129,7 +129,7 @@ TEST_F(AnalyzerTest, DeconjugatesThroughTheInProcessClient) {
 // back their infinitive as a certain candidate.
 TEST(BundledAnalyzer, FormsGiveBackTheirInfinitive) {
     ASSERT_EQ(VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db"), 0);
-    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient();
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(PARADIGMER_BIN_DIR "/verb.db");
     int checked = 0;
     for (int language = 1; language <= 124; ++language) {
         const int32_t count = VerbLexicon::VerbCount(language);

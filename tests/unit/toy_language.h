@@ -9,6 +9,7 @@
 #include "core/engine_state.h"
 #include "core/languages.h"
 #include "core/lexicon.h"
+#include "tests/unit/form_index_fixture.h"
 #include "tools/verbdb/lib/verbdb.h"
 
 // A toy module: "-ar" verbs are class 1, "-er" verbs class 2; the present and the past
@@ -40,7 +41,7 @@ inline void PastParticiple(TVerbRecord rec, std::string& forms) {
 inline std::string_view ClassRules(int16_t) { return {}; }
 } // namespace Toy
 
-// Lexicon of language 1: hablar, lavar, comer, tomar and cantado.
+// Lexicon of language 1: hablar, lavar, comer, tomar and cantado, with its form index.
 class ToyLanguage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,13 +61,16 @@ protected:
                                                    {"cantado", 1, ""}}};
         std::string error;
         ASSERT_TRUE(VerbDb::WriteFile(path_.string(), VerbDb::Build({lexicon}), error)) << error;
+        Fixture::WriteFormIndex(path_.string());
         ASSERT_EQ(VerbLexicon::OpenDatabase(path_.string()), 0);
     }
     void TearDown() override {
         VerbLexicon::CloseDatabase();
         Languages::ResetToBuiltIn();
         std::filesystem::remove(path_);
+        std::filesystem::remove(IndexFile());
     }
+    std::string IndexFile() const { return Morphology::IndexFileOf(path_.string()); }
 
     std::filesystem::path path_;
 };

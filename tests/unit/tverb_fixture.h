@@ -12,6 +12,7 @@
 #include "core/languages.h"
 #include "core/options.h"
 #include "platform/platform.h"
+#include "tests/unit/form_index_fixture.h"
 #include "tools/verbdb/lib/verbdb.h"
 
 class LexiconFixture : public ::testing::Test {
@@ -49,8 +50,10 @@ protected:
         std::string error;
         ASSERT_TRUE(VerbDb::WriteFile(LexiconPath(), image, error)) << error;
     }
+    // A lexicon from its verbs comes with its form index; a crafted image alone has none.
     void WriteLexicon(const std::vector<VerbDb::Language>& languages = SmallLexicon()) const {
         WriteLexicon(VerbDb::Build(languages));
+        Fixture::WriteFormIndex(LexiconPath());
     }
 
     std::filesystem::path Folder;
