@@ -189,9 +189,13 @@ std::string RulesOf(const Record& verb) {
     }
     // A chain never starts in the header or the index.
     if (link <= 0 || link - 1 < s.DataStart || link - 1 >= s.Records) return {};
+    // Each piece counts for the Width bytes it could hold, so that a chain of short or empty
+    // pieces ends as soon as full ones would have.
     std::string text;
     Record piece;
-    for (int64_t r = link - 1; text.size() < Capacity::JoinedRules && ReadRecord(r, piece); ++r) {
+    for (int64_t r = link - 1, room = 0; room < static_cast<int64_t>(Capacity::JoinedRules) &&
+                                         ReadRecord(r, piece);
+         ++r, room += s.Width) {
         text += piece.Text();
         if (piece.CountOrMore == 0) break;
     }

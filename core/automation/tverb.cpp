@@ -123,9 +123,8 @@ std::string Tverb::VerbsOfSameType(int32_t language, int32_t verbClass, int32_t 
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t c = VerbLexicon::VerbClassAt(language, i);
         if ((c < 0 ? -static_cast<int64_t>(c) : c) == verbClass) {
-            std::string rules;
-            int32_t stored = 0;
-            const std::string verb = VerbLexicon::ReadVerb(language, i, rules, stored);
+            // The text alone: the verb's rule chain is no part of the answer.
+            const std::string verb = VerbLexicon::VerbAt(language, i);
             if (verb.empty()) break; // the record cannot be read
             result += verb;
             result += ';';

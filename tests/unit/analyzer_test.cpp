@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <set>
 #include <string>
 
@@ -8,6 +13,7 @@
 #include "core/taivuta.h"
 #include "core/text_rules.h"
 #include "morphology/analyzer/analyzer.h"
+#include "tests/unit/lexicon_fixture.h"
 #include "tests/unit/toy_language.h"
 
 namespace {
@@ -117,11 +123,101 @@ TEST_F(AnalyzerTest, DeconjugatesThroughTheInProcessClient) {
     for (const Case& c : {Case{"hablas", {"hablar[100%]"}}, Case{"lavado", {"lavar[100%]"}},
                           Case{"comoy", {"comer[100%]"}},
                           Case{"cantas", {"comer[-->100%]", "cantar[50%]"}},
-                          Case{"hablar", {"hablar[100%]"}}}) {
+                          Case{"hablar", {"hablar[100%]"}},
+                          // A word holding an item separator is an unknown word.
+                          Case{"ha/blas", {"hablar[-->100%]"}}, Case{"ha{blas", {"lavar[-->100%]"}},
+                          Case{"19/12/2026", {"cantado[-->100%]"}}}) {
         TCandidateList list;
         EXPECT_TRUE(deparadigmer_unit::Deconjugate(kLanguage, c.word, list));
         EXPECT_EQ(list.Entries, c.expected) << c.word;
     }
+    deparadigmer_unit::MorphologyClient.reset();
+}
+
+// The answer never holds an item its client would refuse: no guess keeps a "/" or "{" of
+// the word, and a lexicon verb spelled with one is left out.
+TEST_F(AnalyzerTest, SeparatorsOfTheAnswerNeverComeFromTheWord) {
+    for (const char* word : {"ha/blas", "ha{blas", "h}a.blas", "/as", "{as", "ha/", "/"}) {
+        Morphology::Analyzer analyzer(IndexFile());
+        analyzer.SetLanguage(kLanguage);
+        for (const std::string& item : Analyse(analyzer, word)) {
+            const std::string infinitive = item.substr(0, item.find('{'));
+            EXPECT_EQ(infinitive.find('/'), std::string::npos) << word;
+            EXPECT_EQ(item.find('{', infinitive.size() + 1), std::string::npos) << word << " " << item;
+        }
+    }
+    VerbLexicon::CloseDatabase();
+    VerbDb::Language odd{kLanguage, "Toy", {{"ha/blar", 1, ""}, {"ha{blar", 1, ""}, {"tomar", 1, ""}}};
+    std::string error;
+    ASSERT_TRUE(VerbDb::WriteFile(path_.string(), VerbDb::Build({odd}), error)) << error;
+    Fixture::WriteFormIndex(path_.string());
+    Morphology::Analyzer analyzer(IndexFile());
+    analyzer.SetLanguage(kLanguage);
+    EXPECT_EQ(Analyse(analyzer, "ha/blo"), std::set<std::string>{});
+    EXPECT_EQ(Analyse(analyzer, "ha{blo"), std::set<std::string>{});
+    EXPECT_TRUE(Analyse(analyzer, "tomo").count("tomar{0.1}90"));
+}
+
+// The index is read, not rebuilt: a missing or damaged one is a clear error, never a crash
+// or a wrong answer; every truncation of a good one is refused or read within its bounds.
+TEST_F(AnalyzerTest, MissingOrDamagedIndexFails) {
+    std::ifstream in(IndexFile(), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_GT(good.size(), 64u);
+    const std::string damaged = IndexFile() + ".damaged";
+    const auto attempt = [&](const std::string& bytes) {
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                         static_cast<std::streamsize>(bytes.size()));
+        Morphology::Analyzer analyzer(damaged);
+        try {
+            analyzer.SetLanguage(kLanguage);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(damaged), std::string::npos) << e.what();
+            return false;
+        }
+        analyzer.PutInflectedForm("hablas");
+        analyzer.Analysis();
+        analyzer.PutInflectedForm("cantas");
+        analyzer.Analysis();
+        return true;
+    };
+    // Every cut through the headers, then cuts and flipped bytes across the tables.
+    for (std::size_t size = 0; size < good.size(); size += size < 256 ? 1 : 37)
+        EXPECT_FALSE(attempt(good.substr(0, size))) << size;
+    std::string corrupt = good;
+    for (std::size_t at = 0; at < good.size(); at += at < 256 ? 1 : 29) {
+        corrupt[at] = static_cast<char>(corrupt[at] ^ 0x5A);
+        attempt(corrupt);
+        corrupt[at] = good[at];
+    }
+    EXPECT_TRUE(attempt(good));
+    std::filesystem::remove(damaged);
+
+    Morphology::Analyzer missing(IndexFile() + ".missing");
+    EXPECT_THROW(missing.SetLanguage(kLanguage), std::runtime_error);
+}
+
+// Verbs spelled alike are one verb to the index: building it and answering stay fast.
+TEST_F(AnalyzerTest, ThousandsOfVerbsSpelledAlike) {
+    VerbLexicon::CloseDatabase();
+    std::vector<VerbDb::Entry> verbs;
+    for (int i = 0; i < 32767; ++i) verbs.push_back({"v" + std::to_string(100000 + i), 1, ""});
+    Fixture::Image image({VerbDb::Language{kLanguage, "Toy", verbs}}, 0);
+    for (int64_t r = image.Find("v100000"), n = 0; n < 32767; ++r, ++n) image.SetText(r, "hablar");
+    std::string error;
+    ASSERT_TRUE(VerbDb::WriteFile(path_.string(), image.Bytes, error)) << error;
+    const auto start = std::chrono::steady_clock::now();
+    Fixture::WriteFormIndex(path_.string());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    ASSERT_EQ(VerbLexicon::OpenDatabase(path_.string()), 0);
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(path_.string());
+    const auto asked = std::chrono::steady_clock::now();
+    TCandidateList list;
+    EXPECT_TRUE(deparadigmer_unit::Deconjugate(kLanguage, "hablo", list));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_EQ(list.Entries, std::vector<std::string>{"hablar[100%]"});
     deparadigmer_unit::MorphologyClient.reset();
 }
 

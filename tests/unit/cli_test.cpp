@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/unit/tverb_fixture.h"
 
@@ -34,6 +37,19 @@ protected:
             r.Out.append(buffer, n);
         const int status = ::pclose(pipe);
         r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    // Runs the client with the given redirections of its input and output; Out is what it
+    // wrote on standard error.
+    Result RunRedirected(const std::string& arguments, const std::string& redirections) {
+        const auto errors = Folder / "stderr.txt";
+        const std::string command = std::string(PARADIGMER_BIN_DIR) + "/paradigmer " + arguments +
+                                    " " + redirections + " 2>'" + errors.string() + "'";
+        Result r;
+        const int status = std::system(command.c_str());
+        r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errors, std::ios::binary);
+        r.Out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return r;
     }
     std::string Db() const { return "--db '" + LexiconPath() + "' "; }
@@ -98,6 +114,52 @@ TEST_F(CliTest, BatchAnswersEveryLineInOrder) {
     int lines = 0;
     for (char c : r.Out) lines += c == '\n';
     EXPECT_EQ(lines, 4);
+}
+
+// Exactly four fields: an empty fifth is refused like any other; blank lines are no requests.
+TEST_F(CliTest, BatchFieldsAndBlankLines) {
+    WriteLexicon();
+    struct Case {
+        const char* input;
+        int status;
+        const char* out;
+    } cases[] = {
+        {"amar\t1\t0\t1\t\n", 1, "\n"},
+        {"amar\t1\t0\t1\tx\n", 1, "\n"},
+        {"amar\t1\t0\t1\t\r\n", 1, "\n"},
+        {"\namar\t1\t0\t1\n\r\n\namar\t1\t0\t2\n\n", 0, nullptr},
+    };
+    const Result plain = Run(Db() + "batch", "amar\t1\t0\t1\namar\t1\t0\t2\n");
+    ASSERT_EQ(plain.Status, 0);
+    for (const Case& c : cases) {
+        const Result r = Run(Db() + "batch", c.input);
+        EXPECT_EQ(r.Status, c.status) << c.input;
+        EXPECT_EQ(r.Out, c.out ? c.out : plain.Out) << c.input;
+    }
+}
+
+// Output that cannot be written, or input that cannot be read, is an error with a message.
+TEST_F(CliTest, LostOutputAndUnreadableInputFail) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    WriteLexicon();
+    const auto input = Folder / "batch.txt";
+    std::ofstream(input, std::ios::binary) << "amar\t1\t0\t1\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"batch", "< '" + input.string() + "' > /dev/full"},
+        {"inflect amar 1 0", "> /dev/full"},
+        {"table amar 1", "> /dev/full"},
+        {"tenses 1", "> /dev/full"},
+        {"count 1", "> /dev/full"},
+        {"infinitive amo 1", "> /dev/full"},
+        {"--help", "> /dev/full"},
+        {"batch", "< / > /dev/null"},
+    };
+    for (const auto& [arguments, redirections] : cases) {
+        const std::string command = arguments == "--help" ? arguments : Db() + arguments;
+        const Result r = RunRedirected(command, redirections);
+        EXPECT_NE(r.Status, 0) << arguments << " " << redirections;
+        EXPECT_NE(r.Out.find("paradigmer: cannot "), std::string::npos) << arguments << ": " << r.Out;
+    }
 }
 
 TEST_F(CliTest, TableFollowsTheTenseTree) {

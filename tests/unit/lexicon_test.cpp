@@ -245,6 +245,24 @@ TEST_F(Lexicon, RuleChainRunningOffTheFileStopsThere) {
     EXPECT_EQ(Rules(1, 1).size(), 240u);
 }
 
+// A piece counts for the bytes it could hold, read or not: a chain of empty pieces ends where
+// a chain of full ones would have, and what lies beyond is not read.
+TEST_F(Lexicon, EmptyRulePiecesCountForTheirWidth) {
+    Image image({Lang(1, "Spanish", {{"abc", 1, "0123456789"}})}, 10);
+    const int64_t chain = image.Records();
+    for (int i = 0; i < 100; ++i) image.Bytes += std::string(static_cast<std::size_t>(image.RecordSize()), '\0');
+    for (int64_t r = chain; r < image.Records(); ++r) image.SetCountOrMore(r, 1);
+    image.SetText(image.Records() - 1, "XYZ");
+    image.SetCountOrMore(image.Records() - 1, 0);
+    image.SetLink(image.Find("abc"), chain + 1);
+    ASSERT_EQ(Open(image), 0);
+    EXPECT_EQ(Rules(1, 1), "");
+    // Within the bound the pieces still join.
+    image.SetText(chain + 25, "XYZ");
+    ASSERT_EQ(Open(image), 0);
+    EXPECT_EQ(Rules(1, 1), "XYZ");
+}
+
 TEST_F(Lexicon, ClassesThatNoTableHoldsCountAsNotFound) {
     struct Case {
         int stored;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "core/engine_state.h"
+#include "tests/unit/lexicon_fixture.h"
 #include "tests/unit/tverb_fixture.h"
 
 namespace {
@@ -185,6 +187,30 @@ TEST_F(TverbTest, VerbsOfOneClassEndForANegativeVerbCount) {
         ASSERT_TRUE(verb.GetVerbsofsametype(kSpanish, verbClass, 0, value).Ok);
         EXPECT_TRUE(value.empty());
     }
+}
+
+// 32,767 verbs of one class sharing one chain of 100,000 empty rule records: listing the
+// class reads no rule text, and a form of one of them reads no more of the chain than the
+// rule text it could gather.
+TEST_F(TverbTest, VerbsOfOneClassOverAnEndlessEmptyRuleChain) {
+    std::vector<VerbDb::Entry> verbs;
+    for (int i = 0; i < 32767; ++i) verbs.push_back({"v" + std::to_string(100000 + i) + "ar", 1, ""});
+    Fixture::Image image({{1, "Español", verbs}}, 0);
+    const int64_t chain = image.Records();
+    image.Bytes.append(static_cast<std::size_t>(100000 * image.RecordSize()), '\0');
+    for (int64_t r = chain; r < image.Records(); ++r) image.SetCountOrMore(r, 1);
+    for (int64_t r = image.Find("v100000ar"), n = 0; n < 32767; ++r, ++n) image.SetLink(r, chain + 1);
+    WriteLexicon(image.Bytes);
+    Tverb verb;
+    std::u16string value;
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(verb.GetVerbsofsametype(kSpanish, 1, 0, value).Ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(value.size(), 32767u * 10 - 1);
+    EXPECT_EQ(value.substr(0, 20), u"v100000ar;v100001ar;");
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(verb.GetInflectionW(u"v100000ar", kSpanish, 0, 1, value).Ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(TverbTest, LexiconQueries) {

@@ -1,5 +1,7 @@
 // paradigmer: the command-line client over the automation object.
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -55,10 +57,16 @@ void Check(const TMemberStatus& status) {
     if (!status.Ok) throw std::runtime_error(status.Message);
 }
 
+// Every write goes through here: output that cannot be written is an error, not a success.
+void Write(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+        throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
 void PrintLine(std::u16string_view text) {
     std::string out = Utf8::FromWide(text);
     out += '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    Write(out);
 }
 
 // The "/"-ended items of a form list; a tail without "/" counts as an item too.
@@ -156,11 +164,12 @@ void PrintTable(Tverb& verb, const std::u16string& infinitive, int32_t language)
             }
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    Write(out);
 }
 
-// Each input line gives one output line, so that answers stay aligned with their requests;
-// a malformed line gives an empty line and a message on standard error.
+// Each request line gives one output line, so that answers stay aligned with their requests;
+// a malformed line gives an empty line and a message on standard error. A blank line is no
+// request.
 int RunBatch(Tverb& verb) {
     std::ios::sync_with_stdio(false);
     std::string line, out;
@@ -170,17 +179,21 @@ int RunBatch(Tverb& verb) {
     while (std::getline(std::cin, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        // Exactly four fields: a tab after the fourth starts a fifth, even an empty one.
         std::string_view fields[4];
         std::string_view rest = line;
         int n = 0;
+        bool fifth = false;
         for (; n < 4; ++n) {
             const auto tab = rest.find('\t');
             fields[n] = rest.substr(0, tab);
-            if (tab == std::string_view::npos) { ++n; rest = {}; break; }
+            if (tab == std::string_view::npos) { ++n; break; }
             rest.remove_prefix(tab + 1);
+            fifth = n == 3;
         }
         try {
-            if (n != 4 || !rest.empty())
+            if (n != 4 || fifth)
                 throw UsageError{"expected VERB<TAB>LANG<TAB>TENSE<TAB>PERSON"};
             Check(verb.GetInflectionW(Utf8::ToWide(fields[0]), ParseNumber(fields[1], "LANG"),
                                       ParseNumber(fields[2], "TENSE"),
@@ -195,11 +208,12 @@ int RunBatch(Tverb& verb) {
         }
         out += '\n';
         if (out.size() >= (1u << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
+            Write(out);
             out.clear();
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::cin.bad() || !std::cin.eof()) throw std::runtime_error("cannot read the standard input");
+    Write(out);
     return status;
 }
 
@@ -216,7 +230,7 @@ int Run(int argc, char** argv) {
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
         const std::string_view flag = args[i];
         if (flag == "--help") {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            Write(kUsage);
             return 0;
         }
         if (flag != "--db" && flag != "--opt") throw UsageError{"unknown option " + std::string(flag)};
@@ -298,14 +312,14 @@ int Run(int argc, char** argv) {
     } else if (command == "type" || command == "footnote") {
         auto member = command == "type" ? &Tverb::GetVerbType : &Tverb::GetFootnote;
         Check((verb.*member)(text(0), number(1, "LANG"), integer));
-        std::printf("%d\n", integer);
+        Write(std::to_string(integer) + "\n");
     } else if (command == "verbs") {
         const int32_t count = rest.size() == 3 ? number(2, "COUNT") : 0;
         Check(verb.GetVerbsofsametype(number(0, "LANG"), number(1, "TYPE"), count, out));
         PrintLine(out);
     } else if (command == "count") {
         Check(verb.GetVerbCount(number(0, "LANG"), integer));
-        std::printf("%d\n", integer);
+        Write(std::to_string(integer) + "\n");
     } else if (command == "verb") {
         Check(verb.GetVerb(number(0, "LANG"), number(1, "ID"), out));
         PrintLine(out);
@@ -324,8 +338,7 @@ int Run(int argc, char** argv) {
         std::u16string lines;
         for (char16_t c : out)
             if (c != u'\r') lines += c;
-        const std::string utf8 = Utf8::FromWide(lines);
-        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        Write(Utf8::FromWide(lines));
     } else if (command == "table") {
         PrintTable(verb, text(0), number(1, "LANG"));
     } else {
@@ -336,9 +349,18 @@ int Run(int argc, char** argv) {
 
 } // namespace
 
+// Output is buffered: only a flush shows whether it all reached its file.
+int Finish(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "paradigmer: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return status;
+}
+
 int main(int argc, char** argv) {
     try {
-        return Run(argc, argv);
+        return Finish(Run(argc, argv));
     } catch (const UsageError& e) {
         std::fprintf(stderr, "paradigmer: %s\n\n%s", e.Message.c_str(), kUsage.data());
         return 2;
