@@ -12,14 +12,8 @@
 // (not when it came from standard input).
 // The last line is a one-line summary.
 //
-// Long runs with AFL++ (apt-get install afl++), through its fork server and standard input:
-//   CXX=afl-g++-fast cmake -S . -B build/afl -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-//   AFL_USE_ASAN=1 AFL_USE_UBSAN=1 cmake --build build/afl --target fuzz_text_rules
-//   mkdir -p build/afl/in && printf '1p12/2b{s>fui}/' > build/afl/in/seed
-//   AFL_SKIP_CPUFREQ=1 afl-fuzz -i build/afl/in -o build/afl/out -- build/afl/bin/fuzz_text_rules -
-// When afl-g++-fast stops with "GCC and plugin have incompatible versions" (its plugin was
-// built for another build of the same GCC), use CXX=afl-g++ instead: slower, same use.
-// Replay a finding:  build/asan/bin/fuzz_text_rules - < build/afl/out/default/crashes/id:...
+// Long runs with AFL++: see fuzz/README.md (afl-g++, since the packaged afl-g++-fast does not
+// match the packaged g++).
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
-// Arbitrary bytes as a verb.db: open it and query it. Besides the sanitizers it checks what
-// must hold for any file: counts within the records, rule texts within their capacity,
-// classes that fit a class table, and every lookup ends.
+// Arbitrary bytes as a verb.db: open it, query it, list its classes' verbs, build its form
+// index and answer from it. Besides the sanitizers it checks what must hold for any file:
+// counts within the records, rule texts within their capacity, classes that fit a class
+// table, every lookup ends, and the analyzer's answers are ones its client accepts.
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,8 +9,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/automation/tverb.h"
+#include "core/deconjugate.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
+#include "morphology/analyzer/analyzer.h"
+#include "tools/formindex/lib/form_index.h"
 #include "tools/verbdb/lib/verbdb.h"
 
 namespace {
@@ -50,6 +55,38 @@ void Query(int language, int64_t fileSize) {
     }
 }
 
+// The verbs of a few classes through the member, which must succeed on any file.
+void ListClasses(Tverb& verb, int language) {
+    std::u16string text;
+    for (int32_t cls : {0, 1, 2, -1, 300})
+        for (int32_t count : {0, 1})
+            Check(verb.GetVerbsofsametype(language, cls, count, text).Ok && (text.empty() || text.back() != u';'));
+}
+
+// The file's form index, and the infinitives of a verb's text and its neighbours through the
+// in-process client: the engine must accept every answer.
+void AnswerFromTheIndex(const std::string& lexicon) {
+    bool verbs = false;
+    for (int language = 1; language <= 124; ++language) verbs = verbs || VerbLexicon::VerbCount(language) > 0;
+    if (!verbs) return;
+    const std::string index = Morphology::IndexFileOf(lexicon);
+    std::string error;
+    if (!VerbDb::WriteFile(index, FormIndex::Build(), error)) return;
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(lexicon);
+    for (int language : {1, 22, 97, 20}) {
+        const int32_t count = VerbLexicon::VerbCount(language);
+        for (int i : {1, count}) {
+            const std::string verb = VerbLexicon::VerbAt(language, i);
+            for (const std::string& word : {verb, verb + "s", verb.substr(0, verb.size() / 2) + "o", std::string("ha/blo")}) {
+                TCandidateList list;
+                deparadigmer_unit::Deconjugate(language, word, list); // throws for a rejected answer
+            }
+        }
+    }
+    deparadigmer_unit::MorphologyClient.reset();
+    std::remove(index.c_str());
+}
+
 } // namespace
 
 extern "C" void ParadigmerFuzzSeeds(void (*add)(const uint8_t*, size_t)) {
@@ -76,6 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(VerbLexicon::IsOpen());
         for (int language : {1, 22, 97, 20, 124}) Query(language, static_cast<int64_t>(size));
         Check(VerbLexicon::VerbCount(0) == 0 && VerbLexicon::VerbCount(125) == 0);
+        {
+            Tverb verb; // answers from the lexicon already open
+            for (int language : {1, 22, 97}) ListClasses(verb, language);
+            AnswerFromTheIndex(path);
+        }
     } else {
         Check(!VerbLexicon::IsOpen() && VerbLexicon::VerbCount(1) == 0);
     }

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sequence of member calls on one automation object over the bundled
 // lexicon (verb.db beside the binary). Besides the sanitizers it checks the member frame:
-// every member succeeds, ids outside 0..255 give the empty result, and a person's item holds
-// no "/".
+// every member succeeds, ids outside 0..255 give the empty result, a person's item holds
+// no "/", and every candidate infinitive is a line ending in its confidence.
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -62,6 +62,11 @@ extern "C" void ParadigmerFuzzSeeds(void (*add)(const uint8_t*, size_t)) {
                                    1, 6, 'h', 'a', 'b', 'l', 'a', 'r', 9, 18, 8,
                                    13, 9};
     add(seed, sizeof seed);
+    // GetInfinitive("hablamos", 1), GetInfinitive("ha/blo", 1), GetInfinitive("sprichst", 22).
+    static const uint8_t infinitives[] = {15, 8, 'h', 'a', 'b', 'l', 'a', 'm', 'o', 's', 9,
+                                          15, 6, 'h', 'a', '/', 'b', 'l', 'o', 9,
+                                          15, 8, 's', 'p', 'r', 'i', 'c', 'h', 's', 't', 30};
+    add(infinitives, sizeof infinitives);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in{data, size};
     std::u16string text;
     for (int calls = 0; in.More() && calls < 16; ++calls) {
-        const uint8_t op = in.Byte() % 15;
+        const uint8_t op = in.Byte() % 16;
         text = u"junk";
         if (op <= 2) {
             const std::u16string v = in.Text();
@@ -116,6 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (op == 12) {
             const int32_t from = in.Number(), to = in.Number();
             Check(verb.GetTranslation(from, to, in.Text(), text).Ok);
+        } else if (op == 15) {
+            const std::u16string word = in.Text();
+            const int32_t lang = in.Number();
+            Check(verb.GetInfinitive(word, lang, text).Ok);
+            Check(IsLanguage(lang) || text.empty());
+            for (std::size_t start = 0; start < text.size();) {
+                const std::size_t end = text.find(u"\r\n", start);
+                Check(end != std::u16string::npos && end > start && text[end - 1] == u']');
+                start = end + 2;
+            }
         } else {
             bool flag = false;
             Check((op == 13 ? verb.DataBaseisopen(flag) : verb.MorphologyExists(flag)).Ok);
