@@ -125,7 +125,7 @@ constexpr TTenseRow kTenseRows[] = {
     Steps(Ids("10"), 29, Act::InfinitiveItems, kItem5),
     Steps(Ids("11"), 29, Act::InfinitiveItems, kItem4),
     Do(Ids("31"), 31, 244, Act::TurkishEngine),
-    Call(Ids("83, 87, 96"), 32, Slot::PastParticiple, 1, 0),
+    Call(Ids("70, 83, 87, 96"), 32, Slot::PastParticiple, 1, 0),
     Through(Call(Ids("9"), 33, Slot::Infinitive, 0, 0), 244),
     Do(Ids("47, 49, 50"), 33, 244, Act::IndicEngine),
     EngineRow(Ids("56, 71"), 40),

@@ -156,8 +156,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     }
     // Odd input gets no class: too short a word (unless listed), an empty stem, a letter
     // the language does not write.
-    const bool longEnough = stem.size() >= ShortestVerb ||
-                            (c->Lookup && VerbLexicon::VerbExists(language, stem));
+    const bool longEnough =
+        stem.size() >= ShortestVerb || VerbLexicon::VerbExists(language, stem);
     stem = ModuleHelpers::DropLast(stem, c->Cut);
     if (longEnough && !stem.empty() && ModuleHelpers::SpelledWith(stem, m->Letters)) {
         rec.VerbClass = verbClass;
@@ -191,6 +191,7 @@ void Register(uint8_t language, ClassTableFn classTable, TLanguageModule& m) {
     m.Prepare = &PrepareVerb;
     m.ClassRules = classTable;
     m.Endings = member->Endings;
+    m.TenseEngine = member->Engine;
     constexpr std::pair<Role, GeneratorFn> kRoles[] = {
         {Role::Present, Present},
         {Role::Past, Past},

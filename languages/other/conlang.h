@@ -57,6 +57,9 @@ constexpr TStep Alternative(std::string_view prefix, std::string_view suffix = {
 constexpr TStep Code(Op kind, std::string_view key, TWhen w = {}) { return {kind, key, {}, {}, w}; }
 constexpr TStep Block(std::string_view key, TWhen w = {}) { return Code(Op::Block, key, w); }
 constexpr TStep Keep(std::string_view persons) { return Code(Op::Keep, persons); }
+constexpr TStep Person4(std::string_view prefix, std::string_view suffix) {
+    return {Op::Person4, {}, prefix, suffix, {}};
+}
 
 inline constexpr std::size_t MaxSteps = 8;
 
@@ -89,6 +92,7 @@ struct TMember {
     std::string_view Letters;        // every character of the stem is one of them
     std::string_view Reflexive;      // a verb ending so is reflexive; the ending is dropped
     std::span<const TRecipe> Recipes;
+    TenseEngineFn Engine = nullptr;  // the tense ids 33 to 244, for a language that has one
 };
 
 // The row of a member language; nullptr for any other id.
@@ -147,3 +151,8 @@ extern const std::span<const TMember> Members;
     }
 #include "languages/other/conlang_members.def"
 #undef PARADIGMER_CONLANG_MEMBER
+
+namespace Taiv_vol {
+// n: the tense id less 40; the units digit the tense, the tens digit the mood.
+void TenseEngine(TVerbRecord rec, int32_t n, std::string& forms);
+}

@@ -209,7 +209,14 @@ cases = Array( _
     Array("gelmek", 31, 35, 1, "geliyorum"), Array("gelmek", 31, 127, 1, "gelmem gerek"), _
     Array("tala", 21, 0, 1, "talar"), Array("komma", 21, 10, 1, "har kommit"), _
     Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"), _
-    Array("cantar", 7, 0, 1, "canto"), Array("venir", 7, 10, 4, "hem vingut"))
+    Array("cantar", 7, 0, 1, "canto"), Array("venir", 7, 10, 4, "hem vingut"), _
+    Array("amar", 13, 0, 1, "ama"), Array("amar", 13, 10, 1, "ha amate"), _
+    Array("amar", 70, 0, 1, "amas"), Array("amar", 70, 10, 1, "esas aminta"), _
+    Array("l" & Chr(246) & "f" & Chr(246) & "n", 71, 42, 1, Chr(228) & "l" & Chr(246) & "fob"), _
+    Array("ama", 72, 2, 1, "e ama"), _
+    Array("ama", 73, 2, 1, "amad;did ama"), Array("ama", 73, 10, 1, "ha ama"), _
+    Array("ama", 74, 2, 1, "ame"), Array("ama", 74, 10, 1, "hab ame"), _
+    Array("ami", 119, 2, 1, "amiv"), Array("ami", 119, 10, 1, "hav amieda"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next
