@@ -50,7 +50,7 @@ constexpr TTreeEntry kTrees[] = {
      "Nominal forms(20|30|21|31|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
      "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/"},
     {{13, 119},
-     "Nominal forms(20||23||22)/Indicative/+Present(0|10)/Past(2|12)/Future(5|15)/"
+     "Nominal forms(20||23|32|22)/Indicative/+Present(0|10)/Past(2|12)/Future(5|15)/"
      "-Conditional(7|17)/Imperative(8)/"},
     {{14},
      "Nominal forms/+Infinitive(20)/Participle(22)/-Indicative/+Present(0)/Past(2)/Future(5)/"

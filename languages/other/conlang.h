@@ -56,7 +56,7 @@ constexpr TStep Alternative(std::string_view prefix, std::string_view suffix = {
 }
 constexpr TStep Code(Op kind, std::string_view key, TWhen w = {}) { return {kind, key, {}, {}, w}; }
 constexpr TStep Block(std::string_view key, TWhen w = {}) { return Code(Op::Block, key, w); }
-constexpr TStep Keep(std::string_view persons) { return Code(Op::Keep, persons); }
+constexpr TStep Keep(std::string_view persons, TWhen w = {}) { return Code(Op::Keep, persons, w); }
 constexpr TStep Person4(std::string_view prefix, std::string_view suffix) {
     return {Op::Person4, {}, prefix, suffix, {}};
 }

@@ -112,13 +112,16 @@ static_assert(std::size(kIdoEndings) == 60);
 
 constexpr TClassBy kIdoClassBy[] = {{"ar", 1, 0, 2}};
 
-// SecondSeries: the stem in -ab; Compound: the perfect particle with the participle in -inta.
+// SecondSeries: the synthetic perfect in -ab-; Compound: the perfect particle with the
+// participle in -inta. Both together name no form: the bare stem in -ab is not a word.
 constexpr TRecipe kIdoRecipes[] = {
-    {Role::Present, "123456", {Base("", "ab", S1), Base("esas ", "inta", S0 & R1), Block("1p", R0)}},
-    {Role::Past, "123456", {Base("", "ab", S1), Base("esis ", "inta", S0 & R1), Block("3p", R0)}},
+    {Role::Present, "123456",
+     {Base("", "ab", S1), Base("esas ", "inta", S0 & R1), Block("1p", R0), Keep("", S1 & R1)}},
+    {Role::Past, "123456",
+     {Base("", "ab", S1), Base("esis ", "inta", S0 & R1), Block("3p", R0), Keep("", S1 & R1)}},
     {Role::FutureConditional, "123456",
      {Base("", "ab", S1), Base("esos ", "inta", S0 & R1), Block("4p", R0 & V1),
-      Block("5p", R0 & V0)}},
+      Block("5p", R0 & V0), Keep("", S1 & R1)}},
     {Role::Imperative, "123456", {Block("6p"), Keep("23456")}},
     {Role::Infinitive, "1", {Base("", "ar")}},
     {Role::Participles, "123/", {Block("7p", R0), Block("7q", R1)}},
