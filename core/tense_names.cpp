@@ -69,8 +69,12 @@ constexpr TTreeEntry kTrees[] = {
     {{18},
      "Nominal forms/+Infinitive(20)/Past Participle(23)/Present participle(22)/-Indicative/"
      "+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/"},
-    {{20, 25, 26},
+    {{20},
      "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+     "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/"},
+    // Bokmål and Danish build no present participle.
+    {{25, 26},
+     "Nominal forms/+Infinitive(20)/Past Participle(22)/-Indicative/"
      "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/"},
     {{21, 22, 28},
      "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"

@@ -50,13 +50,16 @@ TEST(TenseNames, EveryLanguageWithAModuleHasATreeAndNoOtherId) {
 
 TEST(TenseNames, SharedTrees) {
     const std::vector<std::vector<int>> groups = {
-        {13, 119}, {3, 7, 8}, {20, 25, 26}, {21, 22, 28}, {47, 49}};
+        {13, 119}, {3, 7, 8}, {25, 26}, {21, 22, 28}, {47, 49}};
     for (const auto& g : groups)
         for (int id : g)
             EXPECT_EQ(TTenseNames::TreeOfLanguage(static_cast<uint16_t>(id)),
                       TTenseNames::TreeOfLanguage(static_cast<uint16_t>(g[0])))
                 << id;
     EXPECT_NE(TTenseNames::TreeOfLanguage(20), TTenseNames::TreeOfLanguage(21));
+    // Bokmål and Danish build no present participle: their tree does not offer one.
+    EXPECT_EQ(TTenseNames::TreeOfLanguage(25).find("(21)"), std::string_view::npos);
+    EXPECT_NE(TTenseNames::TreeOfLanguage(20).find("(21)"), std::string_view::npos);
 }
 
 // Every node ends with "/", level marks never climb above the top, and every id list
