@@ -770,13 +770,18 @@ void TestTurkishForms(const Verb& a)
     CheckEqual(a.Inflect(L"gelmek", 31, 147, 0), L"", "gelmek tense 147");
 }
 
-// Asturian: a simple and a compound tense through the server.
-void TestAsturianForms(const Verb& a)
+// Asturian: a simple and a compound tense through the server; Galician (no compound tenses):
+// a reflexive present, whose enclitic forms carry their accents.
+void TestIberoForms(const Verb& a)
 {
     CheckEqual(a.Inflect(L"ense\u00F1ar", 16, 0, 0),
                L"ense\u00F1o/ense\u00F1es/ense\u00F1a/ense\u00F1amos/ense\u00F1\u00E1is/ense\u00F1en/",
                "ense\u00F1ar present");
     CheckEqual(a.Inflect(L"beber", 16, 10, 3), L"tien beb\u00EDo", "beber compound present");
+    CheckEqual(a.Inflect(L"lavar-se", 6, 0, 0),
+               L"l\u00E1vome/l\u00E1vaste/l\u00E1vase/lav\u00E1monos/lav\u00E1desvos/l\u00E1vanse/",
+               "lavar-se present");
+    CheckEqual(a.Inflect(L"saber", 6, 4, 1), L"s*ouben", "saber preterite");
 }
 
 // Esperanto letters outside code page 1252 both ways: the client's ĝ finds the verb that the
@@ -1203,7 +1208,7 @@ int main(int argc, char** argv)
             TestMembers(a, expected);
             TestSpanishForms(a, b);
             TestTurkishForms(a);
-            TestAsturianForms(a);
+            TestIberoForms(a);
             TestEsperantoForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);

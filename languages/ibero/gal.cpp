@@ -1,0 +1,638 @@
+// Galician: helpers, verb preparation and the tense generators.
+#include "languages/ibero/gal.h"
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/module_helpers.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::EachAlternative;
+using ModuleHelpers::HasCode;
+using ModuleHelpers::LastChars;
+
+using Persons = std::array<string, 7>; // index 1..6
+
+constexpr std::size_t kPresentForm = 36;
+constexpr string_view kFrontVowels = "eéèêëiíìîï";
+constexpr string_view kVowels = "aeiouáéíóúàèìòùâêîôûäëïöü";
+constexpr string_view kStrongVowels = "aeoáéíóúàèòâêôäëö";
+constexpr string_view kAcute = "áéíóú";
+constexpr string_view kMarks = "*+_\xBD";
+// Every byte a Galician infinitive may hold; anything else is no verb.
+constexpr string_view kGalicianLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüïñÁÉÍÓÚÜÏÑ-";
+
+string Replace(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+
+bool Code(string_view key, string_view rules, string& oldPart, string& newPart) {
+    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
+}
+
+// A code that "adds an alternative": the form with the replacement made, when it made one.
+void AddAlternative(string& form, string_view oldPart, string_view newPart) {
+    string alt = Replace(form, oldPart, newPart);
+    if (alt != form) form += ";" + alt;
+}
+
+bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
+bool IsStrong(char c) { return kStrongVowels.find(c) != string_view::npos; }
+bool IsAcute(char c) { return kAcute.find(c) != string_view::npos; }
+bool IsMark(char c) { return kMarks.find(c) != string_view::npos; }
+
+string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutTo(slots[p], capacity);
+        out += '/';
+    }
+    return out;
+}
+
+Persons Filled(string_view stem) {
+    Persons slots;
+    for (int p = 1; p <= 6; ++p) slots[p] = string(stem);
+    return slots;
+}
+
+string AccentLastSyllable(string_view form);
+
+// Person p of a list code: the stem with the old part replaced by each alternative of item p.
+// An alternative without a vowel adds no syllable, so the word is stressed on its last one.
+string ListForm(string_view stem, string_view oldPart, string_view list, int p) {
+    return EachAlternative(TextRules::NthField(list, p), [&](string_view alt) {
+        const string form = Replace(stem, oldPart, alt);
+        return alt.find_first_of(kVowels) == string_view::npos ? AccentLastSyllable(form) : form;
+    });
+}
+
+// The syllable nuclei of a word: for each, the position of the vowel that takes the accent.
+// An i or u next to a, e or o is a glide unless it is accented; two of a, e, o are two
+// syllables; the u of gu and qu before e or i is no vowel.
+std::array<std::size_t, 16> Nuclei(string_view w, int& count) {
+    std::array<std::size_t, 16> at{};
+    count = 0;
+    std::size_t i = 0;
+    while (i < w.size()) {
+        const char c = w[i];
+        const bool silentU = c == 'u' && i > 0 && (w[i - 1] == 'g' || w[i - 1] == 'q') &&
+                             i + 1 < w.size() && kFrontVowels.find(w[i + 1]) != string_view::npos;
+        if (!IsVowel(c) || silentU) {
+            ++i;
+            continue;
+        }
+        // One nucleus: at most one strong vowel (an accented i or u counts as strong).
+        std::size_t strong = string_view::npos, last = i;
+        std::size_t j = i;
+        while (j < w.size() && IsVowel(w[j])) {
+            if (IsStrong(w[j])) {
+                if (strong != string_view::npos) break;
+                strong = j;
+            }
+            last = j;
+            ++j;
+        }
+        if (count < static_cast<int>(at.size())) at[static_cast<std::size_t>(count++)] =
+            strong != string_view::npos ? strong : last;
+        i = last + 1;
+    }
+    return at;
+}
+
+// The stress accent that a word needs once an enclitic pronoun makes it one syllable longer:
+// a word stressed on its last but one syllable gets the accent there (lávome, lavabámonos),
+// an accented last syllable loses it (lavaraste).
+string StressBeforeEnclitic(string_view form) {
+    string w(form);
+    std::size_t end = w.size();
+    while (end > 0 && IsMark(w[end - 1])) --end;
+    if (end == 0) return w;
+    int n = 0;
+    const auto nuclei = Nuclei(string_view(w).substr(0, end), n);
+    if (n == 0) return w;
+    const std::size_t lastNucleus = nuclei[static_cast<std::size_t>(n - 1)];
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!IsAcute(w[i])) continue;
+        // An accented last syllable is no longer the last one: the accent goes, unless it
+        // marks an i or u in hiatus (saín).
+        const bool silentU = i >= 2 && w[i - 1] == 'u' && (w[i - 2] == 'g' || w[i - 2] == 'q');
+        const bool hiatus = (w[i] == static_cast<char>(0xED) || w[i] == static_cast<char>(0xFA)) &&
+                            ((i > 0 && IsVowel(w[i - 1]) && !silentU) ||
+                             (i + 1 < end && IsVowel(w[i + 1])));
+        if (i >= lastNucleus && !hiatus)
+            w[i] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(w[i])));
+        return w;
+    }
+    const char final = w[end - 1];
+    // A final diphthong (lavei, partiu) ends a word stressed on its last syllable.
+    const bool fallingDiphthong = end >= 2 && (final == 'i' || final == 'u') &&
+                                  IsVowel(w[end - 2]) && w[end - 2] != final;
+    if (!(IsVowel(final) || final == 'n' || final == 's') || fallingDiphthong) return w;
+    if (n < 2) return w;
+    const std::size_t target = nuclei[static_cast<std::size_t>(n - 2)];
+    w.replace(target, 1, TextRules::AccentVowel(string_view(&w[target], 1)));
+    return w;
+}
+
+// A word stressed on its last syllable, with the accent that needs when it has two or more
+// (compós, desfán); a final falling diphthong needs none (desfai).
+string AccentLastSyllable(string_view form) {
+    string w(form);
+    std::size_t end = w.size();
+    while (end > 0 && IsMark(w[end - 1])) --end;
+    if (end == 0 || w.find_first_of(kAcute) != string::npos) return w;
+    const char final = w[end - 1];
+    // A final diphthong (lavei, partiu) ends a word stressed on its last syllable.
+    const bool fallingDiphthong = end >= 2 && (final == 'i' || final == 'u') &&
+                                  IsVowel(w[end - 2]) && w[end - 2] != final;
+    if (!(IsVowel(final) || final == 'n' || final == 's') || fallingDiphthong) return w;
+    int n = 0;
+    const auto nuclei = Nuclei(string_view(w).substr(0, end), n);
+    if (n < 2) return w;
+    const std::size_t target = nuclei[static_cast<std::size_t>(n - 1)];
+    w.replace(target, 1, TextRules::AccentVowel(string_view(&w[target], 1)));
+    return w;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Gal {
+const std::array<TInfinitiveEnding, 6> GalTypeEndings = {{
+    {"ar", 1}, {"er", 2}, {"ir", 3}, {"ór", 2}, {"or", 2}, {"ír", 6},
+}};
+}
+
+namespace Conj_Gal {
+
+string_view ClassRule(int verbClass) {
+    if (verbClass < 0 || verbClass > 32767) return {};
+    return C_gal::RuleOfClass(static_cast<int16_t>(verbClass));
+}
+
+string_view Ending(int n) {
+    if (n < 1 || n > static_cast<int>(Suf::EndingsGal.size())) return {};
+    return Suf::EndingsGal[static_cast<std::size_t>(n - 1)];
+}
+
+string_view Pronoun(uint8_t flag, uint8_t person) {
+    if (person < 1 || person > 6) return {};
+    return Ending(84 + person + (flag ? 6 : 0));
+}
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    verbRules.clear();
+    if (verb.empty()) return 0;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "-se", verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByEnding(string_view verb) {
+    if (verb.size() < 2) return 0;
+    uint8_t type = 0;
+    for (const auto& row : Taiv_Gal::GalTypeEndings)
+        if (LastChars(verb, 2) == row.Ending) type = row.Type;
+    return type;
+}
+
+string_view TypeRow(uint8_t type) {
+    if (type < 1 || type > 3) return {};
+    return Taiv_Gal::GalTypeEndings[type - 1u].Ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
+    string s(stem);
+    string e(ending);
+    const char l1 = stem.empty() ? '\0' : stem.back();
+    const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
+    string o, n;
+    const bool trema = (l2 == "qu" || l2 == "gu") && Code("P", verbRules, o, n) && n == "ü";
+    const char f = ending.empty() ? '\0' : ending.front();
+    const bool front = f != '\0' && kFrontVowels.find(f) != string_view::npos;
+    bool changed = false;
+    auto respell = [&](string_view from, string_view to) {
+        s = Replace(s, from, to);
+        changed = true;
+    };
+    if (type == 1 && front) {
+        if (l1 == 'z') respell("z", "c");
+        else if (l1 == 'g') respell("g", "gu");
+        else if (l1 == 'c') respell("c", "qu");
+        else if (l2 == "gu") respell("gu", "gü");
+    } else if ((type == 2 || type == 3 || type == 6) && !front) {
+        if (l1 == 'c') respell("c", "z");
+        else if (l1 == 'g') respell("g", "j");
+        else if (l2 == "gu" && !trema) respell("gu", "g");
+        else if (l2 == "qu" && !trema) respell("qu", "c");
+        else if (l2 == "qü") respell("qü", "qu");
+        else if (l2 == "gü") respell("gü", "gu");
+    }
+    if (changed) s = "+" + s;
+    if (type == 6 && f == 'i') {
+        e[0] = static_cast<char>(0xED); // í
+        s += "+";
+    }
+    return s + e;
+}
+
+string AttachPronoun(string_view item, string_view pronoun, bool dropLast) {
+    if (pronoun.empty()) return string(item);
+    return EachAlternative(item, [&](string_view alt) {
+        string w = StressBeforeEnclitic(alt);
+        if (dropLast && !w.empty()) w.pop_back();
+        return w + string(pronoun);
+    });
+}
+
+string AppendEnclitic(string_view item, uint8_t flag, uint8_t person) {
+    if (flag == 0) return string(item);
+    return AttachPronoun(item, Pronoun(flag, person), person == 4);
+}
+
+} // namespace Conj_Gal
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Gal {
+
+using Conj_Gal::AppendEnclitic;
+using Conj_Gal::Ending;
+using Conj_Gal::TypeRow;
+
+namespace {
+
+string Join(const TVerbRecord& rec, string_view stem, string_view ending) {
+    return Conj_Gal::JoinStemEnding(stem, ending, rec.ConjugationType, rec.VerbRules);
+}
+
+void Enclitics(const TVerbRecord& rec, Persons& slots) {
+    if (!rec.Reflexive) return;
+    for (int k = 1; k <= 6; ++k) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
+}
+
+// The i of an ending, not of the stem, takes the mark of a verb with the flag (saímos, but
+// distraemos).
+string MarkEndingI(string_view form, std::size_t stemLength, string_view mark) {
+    const std::size_t i = form.rfind('i');
+    if (i == string_view::npos || i < stemLength) return string(form);
+    return string(form.substr(0, i)) + string(mark) + string(form.substr(i + 1));
+}
+
+// The single-syllable infinitive of class 55 (pór, not compor) carries its accent.
+string AccentedPor(string_view item) {
+    const std::size_t semi = item.rfind(';');
+    const string_view last = semi == string_view::npos ? item : item.substr(semi + 1);
+    int n = 0;
+    Nuclei(last, n);
+    if (n != 1) return string(item);
+    return Replace(item, "o", "+ó");
+}
+
+// The last vowel of a stem with its accent (falá-semos).
+string AccentLastVowel(string_view stem) {
+    string s(stem);
+    for (std::size_t i = s.size(); i-- > 0;) {
+        if (!IsVowel(s[i])) continue;
+        if (IsAcute(s[i])) return s;
+        const string a = TextRules::AccentVowel(string_view(&s[i], 1));
+        if (a.size() == 1 && a != "@") s[i] = a[0];
+        return s;
+    }
+    return s;
+}
+
+string UnaccentLastVowel(string_view stem) {
+    string s(stem);
+    for (std::size_t i = s.size(); i-- > 0;) {
+        if (!IsVowel(s[i])) continue;
+        s[i] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(s[i])));
+        if (i > 0 && s[i - 1] == '+') s.erase(i - 1, 1);
+        return s;
+    }
+    return s;
+}
+
+// The present of both moods, without the enclitic.
+void PresentForms(const TVerbRecord& rec, Persons& ind, Persons& sub) {
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    const string& s = rec.Stem;
+    ind = Filled(s);
+    sub = Filled(s);
+    auto cut = [](string& f) { TextRules::CutInPlace(f, kPresentForm); };
+    string o, n;
+    if (rec.LanguageFlag && !HasCode("1b", r)) {
+        ind[1] += "+i";
+        for (int k = 1; k <= 6; ++k) sub[k] += "+i";
+    }
+    if (Code("1a", r, o, n)) {
+        ind[1] = "*" + Replace(ind[1], o, n);
+        for (int k = 1; k <= 6; ++k) sub[k] = "*" + Replace(sub[k], o, n);
+    }
+    if (Code("1b", r, o, n))
+        for (int k : {1, 2, 3, 6}) {
+            ind[k] = Replace(ind[k], o, n);
+            sub[k] = Replace(sub[k], o, n);
+        }
+    if (Code("1d", r, o, n))
+        for (int k : {2, 3, 6}) ind[k] = Replace(ind[k], o, n);
+    for (int k = 1; k <= 6; ++k) {
+        cut(ind[k]);
+        cut(sub[k]);
+    }
+    const uint8_t t = rec.ConjugationType;
+    if (Code("1s", r, o, n)) {
+        for (int k = 1; k <= 6; ++k) ind[k] = ListForm(s, o, n, k);
+    } else if (t >= 1 && t <= 3) {
+        for (int k = 1; k <= 6; ++k) ind[k] = Join(rec, ind[k], Ending((t - 1) * 6 + k));
+    }
+    if (Code("1t", r, o, n)) {
+        for (int k = 1; k <= 6; ++k) sub[k] = ListForm(s, o, n, k);
+    } else if (t >= 1 && t <= 3) {
+        for (int k = 1; k <= 6; ++k) sub[k] = Join(rec, sub[k], Ending((t == 1 ? 18 : 24) + k));
+    }
+    if (rec.LanguageFlag && rec.VerbClass != 47)
+        for (int k : {4, 5}) ind[k] = MarkEndingI(ind[k], s.size(), "+í");
+    // Before any enclitic, so that the replacement cannot reach the pronoun.
+    if (Code("1c", r, o, n))
+        for (int k = 1; k <= 6; ++k) AddAlternative(sub[k], o, n);
+    for (int k = 1; k <= 6; ++k) {
+        cut(ind[k]);
+        cut(sub[k]);
+    }
+}
+
+} // namespace
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    string s = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Reflexive = 0;
+    rec.LanguageFlag = 0;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    // The pronoun is written with a hyphen (lavar-se) or, as today, without (lavarse).
+    if (s.size() > 3 && LastChars(s, 3) == "-se") {
+        s = DropLast(s, 3);
+        rec.Reflexive = 1;
+    } else if (s.size() > 4 && LastChars(s, 3) == "rse") {
+        s = DropLast(s, 2);
+        rec.Reflexive = 1;
+    }
+    if (!ModuleHelpers::SpelledWith(s, kGalicianLetters)) s.clear();
+    int32_t verbClass = Conj_Gal::LookupVerb(language, s, rec.VerbRules);
+    if (verbClass < 0 || verbClass > 255) verbClass = 0;
+
+    auto respell = [&s](string_view from, string_view to) {
+        if (s.size() >= from.size() && LastChars(s, from.size()) == from)
+            s = TextRules::CutTo(Replace(s, from, to), Capacity::Stem);
+    };
+    switch (verbClass) {
+    case 24: respell("ecir", "icer"); break;
+    case 47: respell("uvir", "ír"); break;
+    case 55:
+        if (LastChars(s, 2) == "or") respell("or", "oñer");
+        else respell("ór", "oñer");
+        break;
+    case 89:
+    case 91: respell("ibir", "eber"); break;
+    default: break;
+    }
+    string o, n;
+    if (verbClass != 0) {
+        if (Code("0x", Conj_Gal::ClassRule(verbClass), o, n))
+            s = TextRules::CutTo(Replace(s, o, n), Capacity::Stem);
+        if (Code("0x", rec.VerbRules, o, n)) s = TextRules::CutTo(Replace(s, o, n), Capacity::Stem);
+    }
+    uint8_t type = Conj_Gal::TypeByEnding(s);
+    if (type == 6) {
+        type = 3;
+        rec.LanguageFlag = 1;
+    }
+    rec.ConjugationType = type;
+    // An unlisted verb needs a whole syllable before its ending to be taken for a verb.
+    if (verbClass == 0 && s.size() >= 3) verbClass = type == 1 ? 14 : type == 2 ? 77 : type == 3 ? 49 : 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    if (HasCode("0r", Conj_Gal::ClassRule(verbClass))) rec.LanguageFlag = 1;
+    rec.Stem = DropLast(s, 2);
+}
+
+void Present(TVerbRecord rec, std::string& forms) {
+    Persons ind, sub;
+    PresentForms(rec, ind, sub);
+    Persons& mood = rec.SecondSeries ? sub : ind;
+    Enclitics(rec, mood);
+    forms = FormList(mood);
+}
+
+void Imperative(TVerbRecord rec, std::string& forms) {
+    Persons ind, sub;
+    PresentForms(rec, ind, sub);
+    Persons slots;
+    slots[2] = ind[3];
+    slots[3] = sub[3];
+    slots[4] = sub[4];
+    slots[5] = ind[5];
+    slots[6] = sub[6];
+    if (rec.VerbClass == 37) slots[5] = TextRules::NthAlternative(slots[5], 1);
+    // falades gives falade.
+    slots[5] = EachAlternative(slots[5], [](string_view a) { return DropLast(a, 1); });
+    if (rec.VerbClass == 69) {
+        slots[2] = Replace(slots[2], "é", "*sé");
+        slots[5] = Replace(slots[5], "o", "e");
+    }
+    if (rec.Reflexive) {
+        // lávate, lávese, lavémonos, lavádevos, lávense
+        slots[2] = Conj_Gal::AttachPronoun(slots[2], Conj_Gal::Pronoun(rec.Reflexive, 2), false);
+        slots[5] = Conj_Gal::AttachPronoun(slots[5], Conj_Gal::Pronoun(rec.Reflexive, 5), false);
+        for (int k : {3, 4, 6}) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
+    }
+    forms = FormList(slots);
+}
+
+void Past(TVerbRecord rec, std::string& forms) {
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    Persons slots = Filled(rec.Stem);
+    const int first = rec.ConjugationType == 1 ? 30 : 36;
+    for (int k = 1; k <= 6; ++k) slots[k] += Ending(first + k);
+    if (rec.LanguageFlag)
+        for (int k : {4, 5}) slots[k] = MarkEndingI(slots[k], rec.Stem.size(), "+ï");
+    if (rec.VerbClass == 47) {
+        for (int k : {1, 2, 3, 6}) slots[k] += ";" + Replace(slots[k], "o", "ouv");
+        for (int k : {4, 5}) slots[k] += ";" + Replace(slots[k], "+ï", "uvi");
+    } else if (rec.VerbClass == 89 || rec.VerbClass == 91) {
+        for (int k = 1; k <= 6; ++k) slots[k] += ";" + Replace(slots[k], "eb", "ib");
+    }
+    string o, n;
+    if (Code("7s", r, o, n))
+        for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, o, n, k);
+    Enclitics(rec, slots);
+    forms = FormList(slots);
+}
+
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    const string& s = rec.Stem;
+    const uint8_t t = rec.ConjugationType;
+    Persons pret;
+    string o, n;
+    if (HasCode("2w", r)) {
+        const string stem = Code("2a", r, o, n) ? Replace(s, o, n) : s;
+        for (int k = 1; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
+    } else if (Code("2s", r, o, n)) {
+        for (int k = 1; k <= 6; ++k) pret[k] = ListForm(s, o, n, k);
+    } else {
+        for (int k = 1; k <= 6; ++k)
+            pret[k] = t >= 1 && t <= 3
+                          ? Conj_Gal::JoinStemEnding(s, Ending((t + 6) * 6 + k),
+                                                     rec.LanguageFlag ? 6 : t, rec.VerbRules)
+                          : s;
+        // A stem without a vowel makes a word of one syllable, written without accent (rin).
+        if (s.find_first_of(kVowels) == string::npos)
+            for (char& c : pret[1])
+                if (IsAcute(c)) c = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(c)));
+    }
+    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(pret[k], Capacity::Form);
+
+    if (rec.SecondSeries == 0 && rec.Variant == 1) {
+        Enclitics(rec, pret);
+        if (EngineOptions.OptLGal_2sg4 && t == 2)
+            pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");
+        if (EngineOptions.OptLGal_3sg1 && t == 3)
+            pret[3] += ";" + TextRules::ReplaceLastInAlternatives(pret[3], "i", "\xBD" "e");
+        forms = FormList(pret);
+        return;
+    }
+
+    // The other tenses build on the stems of the preterite 3pl (falaron: fala).
+    Persons slots;
+    const string& third = pret[6];
+    const int count = TextRules::CountAlternatives(third);
+    for (int a = 1; a <= count; ++a) {
+        const string stem = DropLast(TextRules::NthAlternative(third, a), 3);
+        for (int k = 1; k <= 6; ++k) {
+            string f;
+            const bool plural = k == 4 || k == 5;
+            if (rec.Variant == 1) {
+                f = stem + "r" + string(Ending(78 + k));
+            } else if (rec.SecondSeries == 1) {
+                // falásemos, falásedes
+                f = (plural ? AccentLastVowel(stem) : stem) + string(Ending(60 + k));
+            } else {
+                // The plural is stressed on its ending: sairamos, not saíramos.
+                f = (plural ? UnaccentLastVowel(stem) : stem) + string(Ending(66 + k));
+            }
+            if (rec.Reflexive) f = AppendEnclitic(f, rec.Reflexive, static_cast<uint8_t>(k));
+            if (a > 1) slots[k] += ";";
+            slots[k] += f;
+        }
+    }
+    forms = FormList(slots);
+}
+
+void FutureConditional(TVerbRecord rec, std::string& forms) {
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    const string& s = rec.Stem;
+    const int first = rec.Variant == 1 ? 72 : 36;
+    Persons slots;
+    string o, n;
+    if (Code("6s", r, o, n)) {
+        const string item = TextRules::NthField(n, 1);
+        for (int k = 1; k <= 6; ++k)
+            slots[k] = EachAlternative(item, [&](string_view alt) {
+                return Replace(s, o, string(alt) + string(Ending(first + k)));
+            });
+    } else {
+        const string base = rec.VerbClass == 24 || rec.VerbClass == 33
+                                ? "*" + DropLast(s, 1) + "r"
+                                : s + string(TypeRow(rec.ConjugationType));
+        for (int k = 1; k <= 6; ++k) slots[k] = base + string(Ending(first + k));
+    }
+    // Today the pronoun follows the whole form (lavareime, lavaríase).
+    Enclitics(rec, slots);
+    forms = FormList(slots);
+}
+
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    string ending(TypeRow(rec.ConjugationType));
+    if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
+    string f = rec.Stem + ending;
+    string o, n;
+    if (Code("0b", Conj_Gal::ClassRule(rec.VerbClass), o, n)) AddAlternative(f, o, n);
+    if (Code("0b", rec.VerbRules, o, n)) AddAlternative(f, o, n);
+    if (rec.VerbClass == 55) f = AccentedPor(f);
+    if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
+    forms = TextRules::CutTo(f, Capacity::Form) + "/";
+}
+
+void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
+    string ending(TypeRow(rec.ConjugationType));
+    if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
+    Persons slots;
+    for (int k = 1; k <= 6; ++k) slots[k] = rec.Stem + ending + string(Ending(78 + k));
+    string o, n;
+    if (Code("0b", Conj_Gal::ClassRule(rec.VerbClass), o, n))
+        for (int k = 1; k <= 6; ++k) AddAlternative(slots[k], o, n);
+    if (rec.VerbClass == 55)
+        for (int k : {1, 3}) slots[k] = AccentedPor(slots[k]);
+    Enclitics(rec, slots);
+    forms = FormList(slots);
+}
+
+void Gerund(TVerbRecord rec, std::string& forms) {
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    const string& s = rec.Stem;
+    string f;
+    if (rec.VerbClass == 55) f = "*" + s + "ondo";
+    else if (rec.ConjugationType == 1) f = s + "ando";
+    else if (rec.ConjugationType == 2) f = Join(rec, s, "endo");
+    else if (rec.ConjugationType == 3) {
+        f = Join(rec, s, "indo");
+        if (rec.LanguageFlag) f = Replace(f, "i", "+í");
+    } else f = s;
+    string o, n;
+    if (Code("5b", r, o, n)) AddAlternative(f, o, n);
+    if (Code("5s", r, o, n)) f = ListForm(s, o, n, 1);
+    if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
+    forms = TextRules::CutTo(f, Capacity::Form) + "/";
+}
+
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+    const string& v = rec.VerbRules;
+    string o, n, pp;
+    if (Code("4a", r, o, n)) pp = "*" + Replace(rec.Stem, o, n);
+    else if (Code("4a", v, o, n)) pp = "*" + n;
+    else {
+        pp = rec.Stem + (rec.ConjugationType == 1 ? "ado" : "ido");
+        if (rec.LanguageFlag) pp = Replace(pp, "i", "+í");
+    }
+    if (Code("4b", r, o, n)) AddAlternative(pp, o, n);
+    if (Code("4b", v, o, n)) pp += ";*" + n;
+    if (rec.Reflexive) pp = "_" + pp;
+    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = static_cast<std::string_view (*)(int16_t)>(&C_gal::RuleOfClass);
+    m.Endings = Suf::EndingsGal;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::InflectedInfinitive] = &InflectedInfinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+}
+
+} // namespace Taiv_Gal
