@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/engine_state.h"
 #include "core/text_rules.h"
+#include "core/verb_record.h"
 
 namespace ModuleHelpers {
 
@@ -37,6 +39,27 @@ template <class F> std::string EachAlternative(std::string_view item, F f) {
         out += ';';
         start = end + 1;
     }
+}
+
+// The past participle of the Portuguese and Galician modules: the class's "4a" replaces in
+// the stem, else the verb's own "4a" gives the whole form, else the regular form that
+// `regular` builds from the stem and the ending; "4b" of the class adds the form with its
+// replacement, the verb's own "4b" its text; a reflexive verb's participle is not in use.
+template <class Regular>
+std::string IberoPastParticiple(const TVerbRecord& rec, std::string_view classRules, Regular regular) {
+    if (rec.VerbClass == 0) return {};
+    std::string o, n, pp;
+    if (TextRules::TryRuleCodeReplacement("4a", classRules, o, n))
+        pp = "*" + TextRules::ReplaceLast(rec.Stem, o, n);
+    else if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, o, n))
+        pp = "*" + n;
+    else
+        pp = regular(rec.Stem + (rec.ConjugationType == 1 ? "ado" : "ido"));
+    if (TextRules::TryRuleCodeReplacement("4b", classRules, o, n))
+        pp += ";" + TextRules::ReplaceLast(pp, o, n);
+    if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, o, n)) pp += ";*" + n;
+    if (rec.Reflexive) pp = "_" + pp;
+    return TextRules::CutTo(pp, Capacity::Form) + "/";
 }
 
 } // namespace ModuleHelpers

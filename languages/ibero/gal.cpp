@@ -603,21 +603,9 @@ void Gerund(TVerbRecord rec, std::string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
-    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
-    const string& v = rec.VerbRules;
-    string o, n, pp;
-    if (Code("4a", r, o, n)) pp = "*" + Replace(rec.Stem, o, n);
-    else if (Code("4a", v, o, n)) pp = "*" + n;
-    else {
-        pp = rec.Stem + (rec.ConjugationType == 1 ? "ado" : "ido");
-        if (rec.LanguageFlag) pp = Replace(pp, "i", "+í");
-    }
-    if (Code("4b", r, o, n)) AddAlternative(pp, o, n);
-    if (Code("4b", v, o, n)) pp += ";*" + n;
-    if (rec.Reflexive) pp = "_" + pp;
-    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+    forms = ModuleHelpers::IberoPastParticiple(rec, Conj_Gal::ClassRule(rec.VerbClass), [&rec](string pp) {
+        return rec.LanguageFlag ? Replace(pp, "i", "+í") : pp;
+    });
 }
 
 void Register(TLanguageModule& m) {

@@ -812,21 +812,9 @@ void Gerund(TVerbRecord rec, string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
-    const string_view r = ClassRules(rec.VerbClass);
-    const string& v = rec.VerbRules;
-    string o, n, pp;
-    if (ReadCode("4a", r, o, n)) pp = "*" + Replace(rec.Stem, o, n);
-    else if (ReadCode("4a", v, o, n)) pp = "*" + n;
-    else {
-        pp = rec.Stem + (rec.ConjugationType == 1 ? "ado" : "ido");
-        if (rec.LanguageFlag) pp = "+" + Replace(pp, "i", "í");
-    }
-    if (ReadCode("4b", r, o, n)) pp += ";" + Replace(pp, o, n);
-    if (ReadCode("4b", v, o, n)) pp += ";*" + n;
-    if (rec.Reflexive) pp = "_" + pp;
-    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+    forms = ModuleHelpers::IberoPastParticiple(rec, ClassRules(rec.VerbClass), [&rec](string pp) {
+        return rec.LanguageFlag ? "+" + Replace(pp, "i", "í") : pp;
+    });
 }
 
 void Register(TLanguageModule& m) {
