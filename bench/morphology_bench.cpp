@@ -8,11 +8,13 @@
 
 #include "core/lexicon.h"
 #include "core/taivuta.h"
+#include "languages/register_all.h"
 #include "morphology/analyzer/analyzer.h"
 
 namespace {
 
 bool OpenLexicon() {
+    Languages::RegisterBuiltIn();
     static const bool open = VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db") == 0;
     return open;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "platform/platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "com/lanzor_api.h"
 #include "com/server_support.h"
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "platform/win32/win32_platform.h"
 
 #include <string>

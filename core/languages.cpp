@@ -1,21 +1,15 @@
 #include "core/languages.h"
 
-#define PARADIGMER_MODULE(id, ns) namespace ns { void Register(TLanguageModule&); }
-#include "languages/modules.def"
-#undef PARADIGMER_MODULE
+#include <atomic>
 
 namespace {
 
 std::array<TLanguageModule, 256>& Table() {
-    static std::array<TLanguageModule, 256> table = [] {
-        std::array<TLanguageModule, 256> t{};
-#define PARADIGMER_MODULE(id, ns) ns::Register(t[id]);
-#include "languages/modules.def"
-#undef PARADIGMER_MODULE
-        return t;
-    }();
+    static std::array<TLanguageModule, 256> table{};
     return table;
 }
+
+std::atomic<Languages::RegistrationFn> BuiltIn{nullptr};
 
 const TLanguageModule kNoModule{};
 
@@ -30,12 +24,14 @@ const TLanguageModule& Module(int language) {
 
 TLanguageModule& MutableModule(uint8_t language) { return Table()[language]; }
 
+void InstallBuiltIn(RegistrationFn registerAll) {
+    BuiltIn = registerAll;
+    ResetToBuiltIn();
+}
+
 void ResetToBuiltIn() {
-    auto& t = Table();
-    t.fill(TLanguageModule{});
-#define PARADIGMER_MODULE(id, ns) ns::Register(t[id]);
-#include "languages/modules.def"
-#undef PARADIGMER_MODULE
+    Table().fill(TLanguageModule{});
+    if (const RegistrationFn f = BuiltIn) f();
 }
 
 } // namespace Languages

@@ -50,7 +50,11 @@ namespace Languages {
 const TLanguageModule& Module(int language);
 // For module registration and for tests that plug in a module of their own.
 TLanguageModule& MutableModule(uint8_t language);
-// Restores every entry to what the built-in registrations give.
+// The core knows no module: the languages layer hands it the function that registers the
+// built-in ones (languages/register_all.h) and runs it.
+using RegistrationFn = void (*)();
+void InstallBuiltIn(RegistrationFn registerAll);
+// Restores every entry to what the built-in registrations give (empty before InstallBuiltIn).
 void ResetToBuiltIn();
 }
 

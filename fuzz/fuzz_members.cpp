@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "core/options.h"
 
 namespace {

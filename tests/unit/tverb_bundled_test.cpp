@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "core/options.h"
 #include "platform/platform.h"
 

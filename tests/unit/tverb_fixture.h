@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "core/languages.h"
 #include "core/options.h"
 #include "platform/platform.h"

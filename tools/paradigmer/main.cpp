@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "platform/platform.h"
 #include "tools/paradigmer/utf8.h"
 

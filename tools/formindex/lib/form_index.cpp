@@ -14,6 +14,7 @@
 #include "core/taivuta.h"
 #include "core/tense_names.h"
 #include "core/text_rules.h"
+#include "languages/register_all.h"
 #include "morphology/analyzer/form_index.h"
 #include "tools/verbdb/lib/verbdb.h"
 
@@ -199,6 +200,7 @@ std::string BuildSection(int language, const std::vector<uint16_t>& tenses) {
 } // namespace
 
 std::string Build() {
+    Languages::RegisterBuiltIn();
     std::vector<std::pair<int, std::string>> sections;
     for (int language = 1; language <= kMaxLanguage; ++language) {
         if (VerbLexicon::VerbCount(language) <= 0) continue;

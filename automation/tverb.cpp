@@ -1,4 +1,4 @@
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 
 #include <exception>
 #include <mutex>
@@ -11,6 +11,7 @@
 #include "core/text_rules.h"
 #include "core/translations.h"
 #include "core/wide_output.h"
+#include "languages/register_all.h"
 #include "platform/platform.h"
 
 namespace {
@@ -55,6 +56,7 @@ Tverb::Tverb() {
     // a client that cannot be created leaves MorphologyReady false.
     try {
         std::lock_guard<std::mutex> guard(EngineLock);
+        Languages::RegisterBuiltIn();
         ++LiveInstances;
         Counted = true;
         DatabasePath =
