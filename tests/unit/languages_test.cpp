@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/language_ids.h"
 #include "core/languages.h"
+#include "core/taivuta.h"
+#include "tools/verbdb/lib/verbdb.h"
 
 TEST(Languages, IdsOutsideTheTableHaveNoModule) {
     for (int id : {-1, 256, 100000}) {
@@ -16,4 +23,24 @@ TEST(Languages, ChunksHoldFourEntries) {
     EXPECT_EQ(Suf::Chunk(entries, 1), "áis,,");
     EXPECT_EQ(Suf::Chunk(entries, 2), "");
     EXPECT_EQ(Suf::Chunk(entries, -1), "");
+}
+
+// The named ids are the lexicon's languages: same ids, same names, and the ids the dispatcher
+// serves.
+TEST(Languages, NamedIdsAreTheLexiconLanguages) {
+    const std::vector<VerbDb::Language> sources =
+        VerbDb::ReadSources(PARADIGMER_SOURCE_DIR "/data/lexicon");
+    std::map<int, std::string> lexicon;
+    for (const VerbDb::Language& l : sources) lexicon[l.Id] = l.Name;
+    std::map<int, std::string> named;
+    for (const LanguageId::TLanguage& l : LanguageId::All) {
+        EXPECT_TRUE(named.emplace(l.Id, std::string(l.Name)).second) << "repeated id " << int(l.Id);
+        EXPECT_TRUE(Taivuta::IsLanguage(l.Id)) << int(l.Id);
+        EXPECT_EQ(LanguageId::Find(l.Id), &l);
+    }
+    EXPECT_EQ(named, lexicon);
+    EXPECT_EQ(LanguageId::Spanish, 1);
+    EXPECT_EQ(LanguageId::Mongolian, 120);
+    EXPECT_EQ(LanguageId::Find(19), nullptr);
+    EXPECT_EQ(LanguageId::Find(LanguageId::Catalan)->Code, "cat");
 }
