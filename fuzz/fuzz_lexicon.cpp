@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/automation/tverb.h"
+#include "automation/tverb.h"
 #include "core/deconjugate.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
