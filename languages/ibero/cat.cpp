@@ -180,6 +180,15 @@ PresentForms BuildPresent(const TVerbRecord& rec) {
     return out;
 }
 
+// The glide i of a stem such as "esglai" merges with the preterite's "í": esglaí, remeí (but
+// canvií, guií, where the i is a vowel of its own).
+void MergeGlide(string& form) {
+    if (!form.ends_with("ií") || form.size() < 4) return;
+    const string_view before = string_view(form).substr(0, form.size() - 2);
+    if (!IsVowel(before.back()) || before.ends_with("gu") || before.ends_with("qu")) return;
+    form = string(before) + "+í";
+}
+
 bool IsOneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
@@ -264,8 +273,15 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
             s.back() = 'j';
             s.insert(0, "+");
         }
-        // The u of "gu" and "qu" is no vowel: seguim, seguia, not seguïm.
-        if (last != "ü"[0] && !s.ends_with("gu") && !s.ends_with("qu")) diaeresis();
+        if (last == "ü"[0] && first == 'i') {
+            // The diaeresis moves to the i: arguïm, arguïa, arguït.
+            s.back() = 'u';
+            s += '+';
+            e.front() = "ï"[0];
+        } else if (last != "ü"[0] && !s.ends_with("gu") && !s.ends_with("qu")) {
+            // The u of "gu" and "qu" is no vowel: seguim, seguia, not seguïm.
+            diaeresis();
+        }
     }
     return s + e;
 }
@@ -383,6 +399,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         if (ReadCode("2t", rules, o, n)) WholeForms(f, stem, o, n);
         if (ReadCode("2v", rules, o, n)) PersonAlternative(f, stem, o, n);
     } else {
+        if (type == 1) MergeGlide(f[1]);
         if (ReadCode("2s", rules, o, n)) WholeForms(f, stem, o, n);
         if (ReadCode("2u", rules, o, n)) PersonAlternative(f, stem, o, n);
     }

@@ -1,8 +1,10 @@
 // Catalan verbs of the bundled lexicon through Taivuta::Inflect, form by form, marks removed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "core/lexicon.h"
 #include "core/taivuta.h"
 #include "core/text_rules.h"
 #include "tests/unit/bundled_lexicon.h"
@@ -95,6 +97,15 @@ TEST_F(CatalanForms, RegularClassesAndSpellingChanges) {
         {"lluir", 0, "llueixo;lluo/llueixes;lluus/llueix;lluu/lluïm/lluïu/llueixen;lluen/"},
         {"guiar", 1, "guiï/guiïs/guiï/guiem/guieu/guiïn/"},
         {"crear", 1, "creï/creïs/creï/creem/creeu/creïn/"},
+        {"esglaiar", 1, "esglaï/esglaïs/esglaï/esglaiem/esglaieu/esglaïn/"},
+        {"esglaiar", 4, "esglaí/esglaiares/esglaià/esglaiàrem/esglaiàreu/esglaiaren/"},
+        {"esglaiar", 3, "esglaiés/esglaiessis/esglaiés/esglaiéssim/esglaiéssiu/esglaiessin/"},
+        {"canviar", 4, "canvií/canviares/canvià/canviàrem/canviàreu/canviaren/"},
+        {"guiar", 4, "guií/guiares/guià/guiàrem/guiàreu/guiaren/"},
+        {"argüir", 0, "argüeixo/argüeixes/argüeix/arguïm/arguïu/argüeixen/"},
+        {"argüir", 22, "arguït/"},
+        {"acudir", 0, "acudeixo;acudo/acudeixes;acuts/acudeix;acut/acudim/acudiu/acudeixen;acuden/"},
+        {"pudir", 0, "pudo/puts/put/pudim/pudiu/puden/"},
         {"continuar", 1, "continuï/continuïs/continuï/continuem/continueu/continuïn/"},
         {"desaiguar", 0, "desaiguo/desaigües/desaigua/desaigüem/desaigüeu/desaigüen/"},
         {"començar", 4, "comencí/començares/començà/començàrem/començàreu/començaren/"},
@@ -127,6 +138,30 @@ TEST_F(CatalanForms, CompoundTensesTakeHaver) {
         {"veure", 30, "haver vist/"},
         {"veure", 32, "havent vist/"},
     });
+}
+
+// Every listed verb has forms in every tense of the tree, none needs a capacity cut, none
+// shows a bare stem, a rule code or an unsplit alternative.
+TEST_F(CatalanForms, EveryListedVerbConjugates) {
+    const int count = VerbLexicon::VerbCount(7);
+    ASSERT_GT(count, 400);
+    TextRules::ResetCutCount();
+    for (int i = 1; i <= count; ++i) {
+        const std::string verb = VerbLexicon::VerbAt(7, i);
+        const int verbClass = std::abs(VerbLexicon::VerbClassAt(7, i));
+        EXPECT_TRUE(verbClass >= 1 && verbClass <= 101) << verb << " " << verbClass;
+        for (uint16_t t : {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 17, 20, 22, 23, 30, 32}) {
+            const std::string forms = Taivuta::Inflect(7, t, verb, 0);
+            EXPECT_EQ(forms.find_first_of("@#{}>,"), std::string::npos) << verb << " " << t << ": " << forms;
+            const int items = TextRules::CountFields(forms);
+            EXPECT_EQ(items, t >= 20 ? 1 : 6) << verb << " " << t << ": " << forms;
+            for (int p = t == 8 ? 2 : 1; p <= items; ++p)
+                for (int a = 1; a <= TextRules::CountAlternatives(TextRules::NthField(forms, p)); ++a)
+                    EXPECT_GE(TextRules::StripFormMarks(TextRules::NthAlternative(TextRules::NthField(forms, p), a)).size(), 2u)
+                        << verb << " " << t << ": " << forms;
+        }
+    }
+    EXPECT_EQ(TextRules::CutCount(), 0u);
 }
 
 } // namespace
