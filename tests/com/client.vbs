@@ -190,6 +190,10 @@ CheckEqual a.GetInflectionW("hablar", 1, 2, 4), "habl" & aacute & "bamos", "habl
 CheckEqual a.GetInflection("hablar", 1, 4, 3), "habl" & Chr(243), "GetInflection of hablar preterite, person 3"
 CheckEqual a.GetInflectionW("hablar", 1, 0, 7), "", "hablar present, person 7"
 CheckEqual a.GetInfinitive("hablo", 1), "hablar[100%]" & vbCrLf, "GetInfinitive of hablo"
+' A date's text holds "/", a separator of the server's answer: it is an unknown word.
+Dim dated
+dated = a.GetInfinitive(Now, 1)
+Check InStr(dated, "[-->100%]" & vbCrLf) > 0, "GetInfinitive of a date: '" & dated & "'"
 CheckEqual a.GetTranslation(1, 3, "hablar"), "parler/", "hablar in French"
 a.optLEsp_voseo = 1
 CheckEqual b.GetInflectionW("hablar", 1, 0, 2), "habl" & aacute & "s", "voseo set on another object"
