@@ -99,6 +99,7 @@ TEST_F(CliTest, LexiconCommands) {
         {"language 3", "Fran\xC3\xA7" "ais\n"},
         {"tenses 19", "\n"},
         {"count 300", "0\n"},
+        {"infinitive 'ha/blo' 1", "hablar[-->100%]\n"}, // a separator of the analysis: unknown
     };
     for (const auto& [arguments, expected] : cases) {
         const Result r = Run(Db() + arguments);

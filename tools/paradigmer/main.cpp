@@ -37,7 +37,8 @@ constexpr std::string_view kUsage =
     "\n"
     "options:\n"
     "  --db FILE          the lexicon (default: verb.db beside the executable); translations\n"
-    "                     are read from the same folder\n"
+    "                     are read from the same folder, the form index from the same\n"
+    "                     name with the extension .idx\n"
     "  --opt NAME=VALUE   sets an option member, as optLEsp_pronoun=1\n"
     "  --help             this text\n";
 
