@@ -28,7 +28,7 @@ constexpr TTreeEntry kTrees[] = {
      "Imperative(8)/"},
     {{5},
      "Nominal forms(20|30|22||21)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4)/"
-     "Future(5|15|25|26)/-Subjunctive/+Present(1|11)/Past(3)/-Conditional(7|17)/Imperative(8)/"},
+     "Future(5|15|25|26|27)/-Subjunctive/+Present(1|11)/Past(3)/-Conditional(7|17)/Imperative(8)/"},
     {{6},
      "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
      "Pluperfect(9)/-Subjunctive/+Present(1)/Past(3)/Future(6)/-Conditional(7)/Imperative(8)/"

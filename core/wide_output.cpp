@@ -36,7 +36,11 @@ struct TLanguageMapping {
     bool LastKeepsOwn = false;                   // the byte in the last position keeps its own code point
 };
 
-constexpr TByteMap kRomanian[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'\xE5', u"\u0103"}};
+// Today's letters with the comma below; clients still type the older cedilla forms and capitals.
+constexpr TByteMap kRomanian[] = {{'S', u"\u0219"}, {'T', u"\u021B"}, {'\xE5', u"\u0103"}};
+constexpr TByteMap kRomanianInput[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'S', u"\u0218"},
+                                       {'T', u"\u021A"}, {'S', u"\u015E"}, {'T', u"\u0162"},
+                                       {'\xE5', u"\u0102"}};
 constexpr TByteMap kSeto[] = {{'?', u"\u0294"}, {'\xEA', u"\u011B"}, {'\xEF', u"\u01D0"},
                               {'\xFB', u"\u01D4"}, {'\xFF', u"\u01DA"}};
 constexpr TByteMap kOldNorse[] = {{'O', u"\u01EB"}, {'\xD3', u"\u01EB\u0301"}};
@@ -123,6 +127,13 @@ const TLanguageMapping kMappings[] = {
     {110, false, {}, kHittite, kHittitePairs, "()", false},
 };
 constexpr std::size_t kMappingCount = std::size(kMappings);
+
+// Further client spellings of a language's letters, read on input only.
+struct TInputAliases {
+    int Language;
+    std::span<const TByteMap> Letters;
+};
+constexpr TInputAliases kInputAliases[] = {{5, kRomanianInput}};
 
 // Each byte as its own code point, for the views of the byte tables.
 constexpr std::array<char16_t, 256> kOwnCodePoints = [] {
@@ -250,6 +261,10 @@ std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
         std::u16string replacement(1, cp);
         for (const TByteMap& e : m->Bytes)
             if (lost(e.Out) && e.Out[0] == cp) replacement = spelling(e.Byte);
+        for (const TInputAliases& a : kInputAliases)
+            if (a.Language == m->Language)
+                for (const TByteMap& e : a.Letters)
+                    if (lost(e.Out) && e.Out[0] == cp) replacement = spelling(e.Byte);
         for (const TPairMap& p : m->Pairs)
             if (lost(p.Out) && p.Out[0] == cp) replacement = spelling(p.Current) + spelling(p.Next);
         mapped += replacement;

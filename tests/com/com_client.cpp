@@ -795,6 +795,15 @@ void TestEsperantoForms(const Verb& a)
                "sxangxi participles");
 }
 
+// Romanian ș and ț come back with the comma below, typed with the comma or the cedilla.
+void TestRomanianForms(const Verb& a)
+{
+    const wchar_t* sti = L"\u0219*tiu/\u0219*tii/\u0219*tie/\u0219tim/\u0219ti\u021Bi/\u0219*tiu/";
+    CheckEqual(a.Inflect(L"\u0219ti", 5, 0, 0), sti, "sti (comma below) present");
+    CheckEqual(a.Inflect(L"\u015Fti", 5, 0, 0), sti, "sti (cedilla) present");
+    CheckEqual(a.Inflect(L"\u00EEn\u0163elege", 5, 10, 1), L"am \u00EEn\u021Beles", "intelege perfect");
+}
+
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
 void TestVerbLists(const Verb& verb, const std::vector<Expected>& expected)
 {
@@ -1210,6 +1219,7 @@ int main(int argc, char** argv)
             TestTurkishForms(a);
             TestIberoForms(a);
             TestEsperantoForms(a);
+            TestRomanianForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);

@@ -16,8 +16,8 @@ struct WideCase {
 // Byte sequences of the engine's spelling and the code points the client receives.
 const WideCase kCases[] = {
     // Plain byte mappings.
-    {5, "f\xE5" "cuT", u"f\u0103cu\u0163"},
-    {5, "S", u"\u015F"},
+    {5, "f\xE5" "cuT", u"f\u0103cu\u021B"},     // ș and ț with the comma below
+    {5, "S", u"\u0219"},
     {5, "\x80", u"\u0080"},                      // mapped languages give bytes as code points
     {11, "?\xEA\xEF\xFB\xFF", u"\u0294\u011B\u01D0\u01D4\u01DA"},
     {17, "O\xD3", u"\u01EB\u01EB\u0301"},
@@ -135,7 +135,8 @@ TEST(WideOutput, InputMapsBackOnlyLettersTheAnsiPageLoses) {
         std::u16string In, Expected;
     } cases[] = {
         {5, u"sp\u0103la", u"sp\u00E5la"},          // Romanian ă is written å
-        {5, u"\u015F\u0163ST", u"STST"},
+        {5, u"\u0219\u021B\u015F\u0163ST", u"STSTST"}, // comma and cedilla forms alike
+        {5, u"\u0218\u021A\u015E\u0162\u0102", u"STST\u00E5"},
         {14, u"\u0109e\u0135", u"cxejx"},           // Esperanto letters back to their digraphs
         {31, u"\u0131", u"I"},
         {110, u"\u0161", u"\u0161"},                // š is in code page 1252: left alone

@@ -1,0 +1,582 @@
+// Romanian: helpers, verb preparation and the tense generators. Every generator builds its
+// forms in locals and returns them whole; the nested calls (the imperative on the present, the
+// past tenses on the participle) share nothing but their results.
+#include "languages/romance/rom.h"
+
+#include "core/lexicon.h"
+#include "core/module_helpers.h"
+#include "core/text_rules.h"
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleHelpers::EachAlternative;
+using ModuleHelpers::HasCode;
+
+constexpr uint8_t kRomanian = 5;
+using Slots = std::array<string, 7>; // index 1..6
+
+constexpr string_view kFrontVowels = "eéèêëiíìîï";
+// Every byte a Romanian verb may hold once the preparation has respelt it; anything else
+// (digits, marks, "/", ";", other alphabets) is no verb.
+constexpr string_view kRomanianLetters = "abcdefghijklmnopqrstuvwxyzåâîST";
+
+string Rl(string_view text, string_view oldPart, string_view newPart) {
+    return TextRules::ReplaceLast(text, oldPart, newPart);
+}
+string Strip(string_view text) { return TextRules::StripFormMarks(text); }
+string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
+string_view E(int n) { return Conj_Rom::Ending(n); }
+
+// The braces of a code that begins with key; false when the rules hold no such code.
+struct Code {
+    string Old, New;
+    bool Read(string_view key, string_view rules) {
+        return TextRules::TryRuleCodeReplacement(key, rules, Old, New);
+    }
+};
+
+// Apply code K: the last Old of the text becomes New.
+void Apply(string_view key, string_view rules, string& text) {
+    Code k;
+    if (k.Read(key, rules)) text = Rl(text, k.Old, k.New);
+}
+// K adds an alternative: the text, ";" and the text with the code applied.
+void AddAlternative(string_view key, string_view rules, string& text) {
+    Code k;
+    if (k.Read(key, rules)) text += ";" + Rl(text, k.Old, k.New);
+}
+
+// A fixed word before every alternative of an item, not only before its first one.
+string Before(string_view words, string_view item) {
+    return EachAlternative(item, [&](string_view alt) { return string(words) + string(alt); });
+}
+
+string FormList(const Slots& slots) {
+    string out;
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutTo(slots[p], Capacity::Form);
+        out += '/';
+    }
+    return out;
+}
+
+string OneItem(string_view item) { return TextRules::CutTo(item, Capacity::Form) + "/"; }
+
+string FirstAlternative(string_view item) { return TextRules::NthAlternative(item, 1); }
+
+bool OneOf(int c, std::initializer_list<int> list) {
+    for (int x : list)
+        if (x == c) return true;
+    return false;
+}
+
+// The infinitive ending of a type. A type-2 verb moved to type 1 by its stem in "gh" (veghea)
+// keeps its own ending.
+string_view InfinitiveEnding(const TVerbRecord& rec) {
+    switch (rec.ConjugationType) {
+    case 1: return rec.Stem.ends_with("gh") ? "ea" : "a";
+    case 2: return "ea";
+    case 3: return "e";
+    case 4: return "i";
+    case 5: return "î";
+    default: return {};
+    }
+}
+
+string ParticipleItem(const TVerbRecord& rec) {
+    string forms;
+    Taiv_Rom::PastParticiple(rec, forms);
+    return TextRules::NthField(forms, 1);
+}
+
+// The base of the past subjunctive, the pluperfect and the simple perfect: the participle's
+// first form with "2c" applied, then "e" after a final "s", otherwise without its last letter.
+string ParticipleBase(const TVerbRecord& rec, string_view classRules) {
+    string b = FirstAlternative(ParticipleItem(rec));
+    Apply("2c", classRules, b);
+    // A new part with its own mark replacing a marked part keeps one mark (f*ost: f*us).
+    for (std::size_t at = b.find("**"); at != string::npos; at = b.find("**")) b.erase(at, 1);
+    return b.ends_with('s') ? b + "e" : DropLast(b, 1);
+}
+
+// The simple infinitive without "a " and "se ": the stem with its type's ending, and the
+// verb's own second form ("0b") as an alternative.
+string BareInfinitive(const TVerbRecord& rec) {
+    string w = rec.Stem + string(InfinitiveEnding(rec));
+    Code b;
+    if (b.Read("0b", rec.VerbRules)) w += ";" + b.New;
+    return w;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_Rom {
+
+int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
+    verbRules.clear();
+    if (verb.empty()) return 0;
+    const int32_t verbClass = VerbLexicon::LookupVerb(
+        language, TextRules::CutTo(verb, Capacity::JoinedRules), "se", verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
+    return verbClass;
+}
+
+uint8_t TypeByEnding(string_view verb) {
+    struct Ending {
+        string_view Text;
+        uint8_t Type;
+    };
+    constexpr Ending kEndings[] = {{"a", 1}, {"å", 1}, {"ea", 2}, {"e", 3}, {"i", 4}, {"î", 5}};
+    uint8_t type = 0;
+    for (const Ending& e : kEndings)
+        if (verb.ends_with(e.Text)) type = e.Type;
+    return type;
+}
+
+string_view ClassRule(int verbClass) {
+    if (verbClass < 0 || verbClass > 32767) return {};
+    return VerbLexicon::ClassRules(kRomanian, verbClass);
+}
+
+string_view Ending(int n) { return VerbLexicon::Ending(kRomanian, n); }
+
+string_view Pronoun(uint8_t reflexive, uint8_t person) {
+    if (person < 1 || person > 6) return {};
+    return VerbLexicon::Pronoun(kRomanian, reflexive, person);
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    string s(stem);
+    const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
+    if (type == 1 && front && s.ends_with('c')) s += "+h";
+    if (s.ends_with('t') && ending.starts_with('i')) s = "+" + Rl(s, "t", "T");
+    return s + string(ending);
+}
+
+} // namespace Conj_Rom
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Rom {
+
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    string text(verb);
+    for (char& c : text)
+        if (c == 'A' || c == '\xE3' || c == '\xE4') c = '\xE5';
+    rec.Stem = TextRules::CutTo(text, Capacity::Stem);
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Reflexive = 0;
+    rec.VerbRules.clear();
+    if (rec.Stem.starts_with("se ")) {
+        rec.Stem.erase(0, 3);
+        rec.Reflexive = 1;
+    }
+    // Nothing but letters makes a verb; "se " alone, digits or marks give no forms.
+    if (rec.Stem.empty() || !ModuleHelpers::SpelledWith(rec.Stem, kRomanianLetters)) return;
+
+    string rules;
+    int32_t verbClass = Conj_Rom::LookupVerb(language, rec.Stem, rules);
+    rec.VerbRules = rules;
+    Code x;
+    if (x.Read("0x", rec.VerbRules))
+        rec.Stem = TextRules::CutTo(Rl(rec.Stem, x.Old, x.New), Capacity::Stem);
+    rec.ConjugationType = Conj_Rom::TypeByEnding(rec.Stem);
+
+    if (verbClass == 0) {
+        // An unlisted verb is classed by its ending; one or two letters are no verb to guess.
+        constexpr uint8_t kClassOfType[] = {0, 7, 13, 64, 19, 21};
+        verbClass = rec.Stem.size() < 3 ? 0 : kClassOfType[rec.ConjugationType];
+        if (verbClass == 7 && rec.Stem.ends_with("ica")) verbClass = 66;
+    }
+    if (verbClass < 0 || verbClass > 255) verbClass = 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    if ((verbClass == 7 && rec.Stem == "crea") || verbClass == 10 || verbClass == 110)
+        rec.ConjugationType = 1;
+    rec.Stem = DropLast(rec.Stem, rec.ConjugationType == 2 ? 2 : 1);
+    if (rec.ConjugationType == 2 && rec.Stem.ends_with("gh")) rec.ConjugationType = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+void PastParticiple(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    const string_view V = rec.VerbRules;
+    Code k;
+    string s;
+    if (k.Read("4c", C)) {
+        s = "*" + DropLast(rec.Stem, 1) + k.New;
+        Apply("4a", C, s);
+    } else if (k.Read("4a", C)) {
+        s = Rl(rec.Stem, k.Old, k.New);
+    } else if (k.Read("4a", V)) {
+        s = "*" + k.New;
+    } else {
+        constexpr string_view kEndings[] = {"", "at", "ut", "ut", "it", "ât"};
+        s = rec.Stem + string(kEndings[rec.ConjugationType <= 5 ? rec.ConjugationType : 0]);
+    }
+    AddAlternative("4b", C, s);
+    if (k.Read("4b", V)) s += ";*" + k.New;
+    forms = OneItem(s);
+}
+
+// Simple infinitive (tense 20) or perfect infinitive (30).
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    if (rec.Compound == 1) {
+        const string p = Strip(ParticipleItem(rec));
+        forms = OneItem((rec.Reflexive == 1 ? "a se fi " : "a fi ") + p);
+        return;
+    }
+    forms = OneItem(Before(rec.Reflexive == 1 ? "a se " : "a ", BareInfinitive(rec)));
+}
+
+// ---------------------------------------------------------------------------------------
+namespace {
+
+// The simple present: indicative for SecondSeries 0, subjunctive for 1.
+Slots SimplePresent(const TVerbRecord& rec) {
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    const string_view V = rec.VerbRules;
+    const uint8_t type = rec.ConjugationType;
+    const int c = rec.VerbClass;
+    const bool subjunctive = rec.SecondSeries == 1;
+    const bool z = HasCode("1z", C);
+    Code k;
+
+    string stem = rec.Stem;
+    if (k.Read("1j", C)) stem = TextRules::CutTo(Rl(stem, k.Old, k.New), Capacity::Stem);
+    string tail;
+    if (const int n = TextRules::RuleCodeNumber("1w", C); n >= 1 && n <= 10) {
+        const std::size_t keep = stem.size() > static_cast<std::size_t>(n) ? stem.size() - n : 0;
+        tail = stem.substr(keep);
+        stem.resize(keep);
+    }
+
+    Slots s;
+    for (int n = 1; n <= 6; ++n) s[n] = stem;
+    struct Change {
+        string_view Key;
+        std::initializer_list<int> Persons;
+    };
+    // Only the first of these that the class holds changes the stem.
+    const Change changes[] = {{"1a", {3, 6}}, {"1e", {1, 6}}, {"1g", {4, 5}}, {"1b", {1, 2, 3, 6}}};
+    for (const Change& ch : changes)
+        if (k.Read(ch.Key, C)) {
+            for (int n : ch.Persons) s[n] = Rl(s[n], k.Old, k.New);
+            break;
+        }
+    Apply("1f", C, s[1]);
+    Apply("1d", C, s[3]);
+    for (int n = 1; n <= 6; ++n) s[n] += tail;
+    Apply("1c", C, s[2]);
+
+    if (k.Read("1s", C)) {
+        for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(stem, k.Old, Item(k.New, n));
+    } else if (type >= 1 && type <= 5) {
+        int first = 0;
+        switch (type) {
+        case 1: first = z ? 7 : 1; break;
+        case 2: case 3: first = 13; break;
+        case 4: first = z ? 25 : 19; break;
+        case 5: first = c == 22 ? 37 : 31; break;
+        }
+        const bool plain = type <= 4 && HasCode("1x", C);
+        for (int n = 1; n <= 6; ++n)
+            s[n] = plain ? s[n] + string(E(first - 1 + n))
+                         : Conj_Rom::JoinStemEnding(s[n], E(first - 1 + n), type);
+    }
+    if (OneOf(c, {17, 18, 63, 105, 142, 143})) {
+        s[3] = Rl(s[3], "e", "*å");
+        s[6] = s[3];
+    }
+
+    auto lastLetter = [](string& x, string_view letter) { x = DropLast(x, 1) + string(letter); };
+    if (subjunctive) {
+        if (type == 1 && z)
+            s[3] = s[1] + "e";
+        else if (type == 4 && z)
+            s[3] = Rl(s[3], "Ste", "ascå");
+        else if (type == 5 && c == 22)
+            s[3] = Rl(s[1], "å", "a") + "å";
+        else if (type == 1 || type == 5)
+            lastLetter(s[3], "e");
+        else if (type >= 2 && type <= 4)
+            lastLetter(s[3], "å");
+        if (k.Read("1t", C))
+            for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(stem, k.Old, Item(k.New, n));
+        if (c == 46 || c == 47 || c == 48) {
+            if (c == 46) s[3] = Rl(s[3], "a", "*e");
+            if (c == 47) s[3] = Rl(s[3], "å", "*e");
+            if (c == 48) s[3] = Rl(Strip(s[3]), "a", "");
+            s[6] = s[3];
+        }
+    }
+    if (k.Read("1r", C))
+        for (int n : {1, 2, 3, 6}) s[n] = Rl(stem, k.Old, Item(k.New, n));
+    Apply("1v", C, s[4]);
+    for (int n : {3, 4, 6}) Apply("1q", C, s[n]);
+    if (subjunctive) {
+        if (k.Read("1h", C))
+            s[3] = Rl(stem, k.Old, k.New);
+        else
+            Apply("1i", C, s[3]);
+        if (k.Read("1k", C)) s[3] += ";" + Rl(stem, k.Old, k.New);
+        s[6] = s[3];
+    }
+
+    switch (TextRules::RuleCodeNumber("1m", C)) {
+    case 1:
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(E(6 + n));
+        if (subjunctive) s[6] = s[3] = Rl(s[3], "eazå", "eze");
+        break;
+    case 2:
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + "+i" + string(E(24 + n));
+        if (subjunctive) s[6] = s[3] = Rl(s[3], "eSte", "ascå");
+        break;
+    case 3:
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(E(24 + n));
+        if (subjunctive) s[6] = s[3] = Rl(s[3], "Ste", "ascå");
+        break;
+    case 4:
+        s[1] = Rl(s[1], "e", "*ea") + ";" + s[1];
+        break;
+    default:
+        break;
+    }
+
+    if (c == 20 && !subjunctive && stem == "vo") {
+        for (int n = 1; n <= 6; ++n) s[n] += ";*" + string(E(78 + n));
+    } else if (c == 26 && !subjunctive) {
+        s[3] += ";*a";
+        for (int n : {4, 5}) s[n] += ";" + Rl(s[n], "ve", "*");
+    } else if (c == 31) {
+        for (int n : {1, 2, 3, 6}) {
+            const std::size_t at = s[n].rfind("ån");
+            const string shorter = at == string::npos ? s[n] : s[n].substr(0, at) + s[n].substr(at + 2);
+            s[n] += ";½" + shorter;
+        }
+    }
+
+    if (!subjunctive) {
+        constexpr string_view kKeys[] = {"1a", "1b", "1c", "1d", "1e", "1f"};
+        for (int n = 1; n <= 6; ++n) AddAlternative(kKeys[n - 1], V, s[n]);
+        Apply("2b", V, s[2]);
+    } else {
+        AddAlternative("1a", V, s[1]);
+        AddAlternative("1b", V, s[2]);
+        AddAlternative("1d", V, s[4]);
+        AddAlternative("1e", V, s[5]);
+        AddAlternative("1g", V, s[3]);
+        AddAlternative("1g", V, s[6]);
+    }
+    return s;
+}
+
+} // namespace
+
+// Present indicative (SecondSeries 0) and subjunctive (1); with Compound 1 the perfect
+// indicative (am cântat) and the perfect subjunctive (să fi cântat, without its "să").
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Slots s;
+    if (rec.Compound == 1) {
+        const string p = Strip(ParticipleItem(rec));
+        for (int n = 1; n <= 6; ++n)
+            s[n] = Before(rec.SecondSeries == 1 ? string("fi ") : string(E(72 + n)) + " ", p);
+    } else {
+        s = SimplePresent(rec);
+    }
+    forms = FormList(s);
+}
+
+void Imperative(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    TVerbRecord copy = rec;
+    copy.SecondSeries = 0;
+    copy.Compound = 0;
+    string present;
+    Present(copy, present);
+
+    Slots s;
+    s[2] = FirstAlternative(TextRules::NthField(present, 3));
+    s[5] = FirstAlternative(TextRules::NthField(present, 5));
+    // A verb in -ea, or in -i without -esc, gives its second person (taci, cazi, dormi, fugi),
+    // unless its own forms replace the stem (bea) or its third person ends in -ă (acoperă).
+    const uint8_t type = rec.ConjugationType;
+    if ((type == 2 || (type == 4 && !HasCode("1z", C))) && !HasCode("1r", C) &&
+        !Strip(s[2]).ends_with('\xE5'))
+        s[2] = FirstAlternative(TextRules::NthField(present, 2));
+    if (rec.VerbClass == 23) s[2] = TextRules::NthField(present, 2);
+    if (rec.VerbClass == 25) {
+        s[2] = "*fii";
+        s[5] = "*fiTi";
+    }
+    Code k;
+    if (k.Read("7a", C)) {
+        // A form not in use carries its "_" in front of the whole form (vrea: _vrei).
+        const bool unused = k.New.starts_with('_');
+        s[2] = (unused ? "_" : "") + Rl(rec.Stem, k.Old, unused ? string_view(k.New).substr(1) : k.New);
+    }
+    if (k.Read("7b", C)) s[2] += ";" + Rl(rec.Stem, k.Old, k.New);
+    if (rec.Stem == "fac") s[2] = "få";
+    if (rec.Reflexive == 1) {
+        s[2] = EachAlternative(s[2], [&](string_view a) { return string(a) + "-" + string(Conj_Rom::Pronoun(1, 2)); });
+        s[5] = EachAlternative(s[5], [&](string_view a) { return string(a) + "-" + string(Conj_Rom::Pronoun(1, 5)); });
+    }
+    AddAlternative("1h", rec.VerbRules, s[2]);
+    forms = FormList(s);
+}
+
+// ---------------------------------------------------------------------------------------
+// Imperfect (2), archaic past subjunctive (3), pluperfect (12); 13 is empty.
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    const string_view V = rec.VerbRules;
+    const uint8_t type = rec.ConjugationType;
+    Slots s;
+
+    if (rec.Compound == 1) {
+        if (rec.SecondSeries == 1) return;
+        const string b = ParticipleBase(rec, C);
+        for (int n = 1; n <= 6; ++n) {
+            s[n] = b + string(E(60 + n));
+            AddAlternative("1n", V, s[n]);
+        }
+        forms = FormList(s);
+        return;
+    }
+
+    if (rec.SecondSeries == 1) {
+        string b = ParticipleBase(rec, C);
+        if (b.ends_with('u') && type == 3) b = Rl(b, "u", "e");
+        for (int n = 1; n <= 6; ++n) {
+            s[n] = "½" + b + string(E(66 + n));
+            Apply("2h", C, s[n]);
+        }
+        s[1] += ";" + Rl(s[1], "e", "u") + ";" + Rl(s[1], "e", "im");
+        s[3] += ";" + Rl(s[4], "e", "i");
+        s[6] = s[3];
+        s[4] += ";" + s[4] + "u";
+        forms = FormList(s);
+        return;
+    }
+
+    string stem = rec.Stem;
+    Apply("3c", C, stem);
+    stem = TextRules::CutTo(stem, Capacity::Stem);
+    for (int n = 1; n <= 6; ++n) s[n] = stem;
+    Apply("3a", C, s[1]);
+    s[4] = s[1];
+    const int first = (type == 1 || type == 5) ? 43 : (type >= 2 && type <= 4) ? 49 : 0;
+    if (first != 0)
+        for (int n = 1; n <= 6; ++n) s[n] += string(E(first - 1 + n));
+    if (HasCode("3b", C)) {
+        Apply("3b", C, s[1]);
+        s[4] = s[1];
+    } else {
+        for (int n = 1; n <= 6; ++n) Apply("3d", C, s[n]);
+    }
+    for (int n = 1; n <= 6; ++n) AddAlternative("1i", V, s[n]);
+    forms = FormList(s);
+}
+
+// Simple perfect (4).
+void Preterite(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    const string_view V = rec.VerbRules;
+    const string b = ParticipleBase(rec, C);
+    Slots s;
+    for (int n = 1; n <= 6; ++n) s[n] = b + string(E(54 + n));
+
+    switch (rec.ConjugationType) {
+    case 1:
+        if (rec.Stem.ends_with('i'))
+            s[3] = Rl(s[3], "aå", "+e");
+        else if (const std::size_t a = s[3].rfind('a'); a != string::npos)
+            s[3].erase(a, 1);
+        break;
+    case 2: case 3: case 4: s[3] = DropLast(s[3], 1); break;
+    case 5: s[3] = Rl(s[3], "âå", "+î"); break;
+    default: break;
+    }
+
+    auto withoutLast = [](const string& x, string_view part) {
+        const std::size_t at = x.rfind(part);
+        return at == string::npos ? x : x.substr(0, at) + x.substr(at + part.size());
+    };
+    switch (rec.VerbClass) {
+    case 10: s[3] = Rl(s[3], "å", "+"); break;
+    case 25: for (int n = 1; n <= 6; ++n) s[n] += ";" + withoutLast(s[n], "se"); break;
+    case 26: for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(s[n], "u", "use") + ";" + s[n]; break;
+    case 27: for (int n = 1; n <= 6; ++n) s[n] = withoutLast(Strip(s[n]), "se"); break;
+    case 29: case 32: case 121: s[3] = DropLast(s[3], 1); break;
+    case 38: s[3] = Rl(s[3], "o", "oa"); break;
+    default: break;
+    }
+
+    AddAlternative("1j", V, s[1]);
+    AddAlternative("1k", V, s[3]);
+    for (int n : {2, 4, 5, 6}) AddAlternative("1o", V, s[n]);
+    forms = FormList(s);
+}
+
+// Future (Variant 1) and conditional (Variant 0); with Compound 1 their perfects.
+void FutureConditional(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0 || (rec.SecondSeries == 1 && rec.Compound == 1)) return;
+    const string rest = Strip(rec.Compound == 1 ? ParticipleItem(rec) : BareInfinitive(rec));
+    const int first = rec.Variant != 0 ? 78 : 84;
+    Slots s;
+    for (int n = 1; n <= 6; ++n)
+        s[n] = Before(string(E(first + n)) + (rec.Compound == 1 ? " fi " : " "), rest);
+    forms = FormList(s);
+}
+
+void Gerund(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
+    string g = rec.Stem;
+    Apply("5a", C, g);
+    const string& stem = rec.Stem;
+    switch (rec.ConjugationType) {
+    case 1: g += (stem.ends_with('i') || stem.ends_with("gh")) ? "ind" : "ând"; break;
+    case 2: case 5: g += "ând"; break;
+    case 3: g += stem.ends_with('i') ? "ind" : "ând"; break;
+    case 4: g += "ind"; break;
+    default: break;
+    }
+    Apply("5b", C, g);
+    AddAlternative("1l", rec.VerbRules, g);
+    forms = OneItem(g);
+}
+
+void Register(TLanguageModule& m) {
+    m.Prepare = &PrepareVerb;
+    m.ClassRules = &C_rom::RuleOfClass;
+    m.Endings = Suf::EndingsRom;
+    m[Role::Present] = &Present;
+    m[Role::Past] = &Past;
+    m[Role::Preterite] = &Preterite;
+    m[Role::FutureConditional] = &FutureConditional;
+    m[Role::Imperative] = &Imperative;
+    m[Role::Infinitive] = &Infinitive;
+    m[Role::Gerund] = &Gerund;
+    m[Role::PastParticiple] = &PastParticiple;
+}
+
+} // namespace Taiv_Rom
