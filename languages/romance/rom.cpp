@@ -154,7 +154,11 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
     string s(stem);
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
     if (type == 1 && front && s.ends_with('c')) s += "+h";
-    if (s.ends_with('t') && ending.starts_with('i')) s = "+" + Rl(s, "t", "T");
+    // "st" before "i" becomes "șt" (exiști, guști), any other "t" becomes "ț" (cânți).
+    if (s.ends_with("st") && ending.starts_with('i'))
+        s = "+" + Rl(s, "st", "St");
+    else if (s.ends_with('t') && ending.starts_with('i'))
+        s = "+" + Rl(s, "t", "T");
     return s + string(ending);
 }
 
@@ -291,6 +295,11 @@ Slots SimplePresent(const TVerbRecord& rec) {
         for (int n = 1; n <= 6; ++n)
             s[n] = plain ? s[n] + string(E(first - 1 + n))
                          : Conj_Rom::JoinStemEnding(s[n], E(first - 1 + n), type);
+    }
+    // The -ea verbs of class 10 keep their "e" where the ending is stressed: veghem, vegheați.
+    if (c == 10 && type == 1) {
+        s[4] = rec.Stem + "m";
+        s[5] = rec.Stem + string(E(5));
     }
     if (OneOf(c, {17, 18, 63, 105, 142, 143})) {
         s[3] = Rl(s[3], "e", "*å");
@@ -524,7 +533,8 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     case 26: for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(s[n], "u", "use") + ";" + s[n]; break;
     case 27: for (int n = 1; n <= 6; ++n) s[n] = withoutLast(Strip(s[n]), "se"); break;
     case 29: case 32: case 121: s[3] = DropLast(s[3], 1); break;
-    case 38: s[3] = Rl(s[3], "o", "oa"); break;
+    // The third person keeps the stem's "oa": coapse, and likewise întoarse, scoase, roase.
+    case 35: case 38: case 81: s[3] = Rl(s[3], "o", "oa"); break;
     default: break;
     }
 

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1z/1q{eazå>+azå}/1v{å>*e}", // 11
     "1b{å>+a}/1c{d>*z}/4a{d>*zut}/5a{d>*z}", // 12
     "1b{å>+a}", // 13
-    "4a{at>+åtut}/5a{at>+åt}", // 14
+    "4a{at>+åtut}/5a{at>+åt}/3d{at>+åt}", // 14
     "4c{>is}/1e{>*u}/1h{>*e}/3d{e>*}", // 15
     "", // 16
     "1f{e>*å}/1h{>*e}", // 17
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "4c{>s}/5a{t>+T}", // 34
     "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}", // 35
     "2c{t>s}/2h{p>*pse}/4a{>*t}", // 36
-    "2c{t>s}/4c{>t}", // 37
+    "2c{t>s}/4c{>t}/3d{ar>+år}/5a{ar>+år}", // 37
     "2c{t>s}/1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>pt}/4a{oa>*o}/5a{oa>*o}", // 38
     "2c{t>s}/4c{>pt}", // 39
     "4a{ac>+åcut}/3d{fa>+få}/5a{ac>+åc}", // 40
@@ -63,7 +63,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "", // 53
     "1a{u>*oa}/1f{u>*o}/1c{u>*o}/1x", // 54
     "1f{>*i}/1q{å>*e}/1g{p>*}", // 55
-    "1e{aSt>*sc}/1c{a>*}/1h{St>*scå}/1x/5a{aSt>*sc}/4a{aSt>*scut}", // 56
+    "1e{aSt>*sc}/1c{a>*}/1h{St>*scå}/1x/5a{aSt>*sc}/4a{aSt>*scut}/3d{oa>*o}", // 56
     "1e{i>+â}/1c{d>*z}/1h{ind>+ândå}/4a{ind>+ândut}/5a{ind>*ânz}", // 57
     "4c{>s}/1c{n>*}", // 58
     "1b{årT>+art}", // 59
@@ -80,7 +80,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1e{>*ie}/1d{>*i}/1f{e>}/3d{e>+i}/1h{>*ie}", // 70
     "1c{d>*z}/4c{>s}/5a{d>*z}", // 71
     "1e{St>*sc}/1h{St>*ascå}/1x/5a{St>*sc}/4a{St>*scut}", // 72
-    "1e{St>*sc}/1h{St>*scå}/1x/5a{aSt>*åsc}/4a{aSt>*åscut}", // 73
+    "1e{St>*sc}/1h{St>*scå}/1x/5a{aSt>*åsc}/4a{aSt>*åscut}/3d{aS>*åS}", // 73
     "4c{>s}/1h{rg>*argå}", // 74
     "1a{e>*ea}/1h{>e}", // 75
     "1a{o>*oa}/1c{d>*z}", // 76

@@ -123,6 +123,12 @@ TEST_F(RomanianLexicon, RegularPatternsFormByForm) {
         {"bate", 22, "båtut"},
         {"trimite", 21, "trimiTând"},
         {"crede", 1, "cred crezi creadå credem credeTi creadå"},
+        {"veghea", 0, "veghez veghezi vegheazå veghem vegheaTi vegheazå"},
+        {"veghea", 21, "veghind"},
+        {"exista", 0, "exist exiSti existå existåm existaTi existå"},
+        {"bate", 2, "båteam båteai båtea båteam båteaTi båteau"},
+        {"scoate", 4, "scosei scoseSi scoase scoseråm scoseråTi scoserå"},
+        {"distinge", 0, "disting distingi distinge distingem distingeTi disting"},
     };
     for (const Row& r : rows) EXPECT_EQ(Tense(r.verb, r.tense), r.forms) << r.verb << " " << r.tense;
 }
@@ -220,8 +226,10 @@ TEST(RomanianModule, TablesHoldTheirCounts) {
     EXPECT_TRUE(C_rom::RuleOfClass(0).empty());
     EXPECT_TRUE(C_rom::RuleOfClass(148).empty());
     EXPECT_EQ(C_rom::RuleOfClass(147), "1c{d>*z}/1h{d>*adå}/4c{>*s}/5a{d>*g}");
-    for (int c = 1; c <= 147; ++c)
-        if (c != 1 && c != 16 && c != 22 && c != 24 && c != 53) EXPECT_FALSE(C_rom::RuleOfClass(static_cast<int16_t>(c)).empty()) << c;
+    for (int c = 1; c <= 147; ++c) {
+        const bool empty = c == 1 || c == 16 || c == 22 || c == 24 || c == 53;
+        EXPECT_EQ(C_rom::RuleOfClass(static_cast<int16_t>(c)).empty(), empty) << c;
+    }
 }
 
 // A lexicon verb of type 0 takes no ending; a participle with two forms puts the auxiliary
