@@ -76,8 +76,9 @@ string ListForm(string_view stem, string_view oldPart, string_view list, int p) 
 // The syllable nuclei of a word: for each, the position of the vowel that takes the accent.
 // An i or u next to a, e or o is a glide unless it is accented; two of a, e, o are two
 // syllables; the u of gu and qu before e or i is no vowel.
-std::array<std::size_t, 16> Nuclei(string_view w, int& count) {
-    std::array<std::size_t, 16> at{};
+// A form holds at most 115 characters, so it has fewer nuclei than that.
+std::array<std::size_t, 128> Nuclei(string_view w, int& count) {
+    std::array<std::size_t, 128> at{};
     count = 0;
     std::size_t i = 0;
     while (i < w.size()) {

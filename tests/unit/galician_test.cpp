@@ -209,6 +209,21 @@ TEST_F(GalicianForms, IrregularVerbs) {
     });
 }
 
+// The marks of the forms: "*" before the irregular part, "+" before a spelling change.
+TEST_F(GalicianForms, Marks) {
+    const struct { const char* verb; int tense; const char* want; } rows[] = {
+        {"pór", 0, "poño/po*s/po*n/poñemos;pomos/poñedes;po*ndes/poñen;po*n/"},
+        {"ser", 8, "/**sé/*s*exa/*s*examos/*sede/*s*exan/"},
+        {"saír", 0, "sa+io/saes/sae/sa+ímos/sa+ídes/saen/"},
+        {"saír", 4, "saín/sa+íches/sa+íu/sa+ímos/sa+ístes/sa+íron/"},
+        {"saír", 2, "saía/saías/saía/sa+ïamos/sa+ïades/saían/"},
+        {"reabrir", 22, "*reaberto/"},
+        {"entreabrir", 22, "*entreaberto/"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Taivuta::Inflect(6, static_cast<uint16_t>(r.tense), r.verb, 0), r.want) << r.verb;
+}
+
 TEST_F(GalicianForms, ReflexiveVerbs) {
     CheckRows({
         {"lavar-se", 0, "lávome/lávaste/lávase/lavámonos/lavádesvos/lávanse/"},
