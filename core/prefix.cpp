@@ -16,28 +16,40 @@ struct PrefixEntry {
 
 // Each list is in the order the prefixes are tried. A verb can only begin with the prefixes
 // of its own first letter, so one scan of the whole list tries exactly that letter's group.
+// German: the separable prefixes of the language with their compounds, longest first within
+// a letter; "über", "unter", "hinter", "wider" and "miss" are read as inseparable and "durch",
+// "um" and "wieder" as separable unless the lexicon says otherwise; "bei" comes before "be".
 constexpr PrefixEntry kGermanPrefixes[] = {
     {"aufeinander", Separable}, {"auseinander", Separable}, {"aneinander", Separable},
     {"auf", Separable}, {"aus", Separable}, {"ab", Separable}, {"an", Separable},
-    {"beieinander", Separable}, {"beisammen", Separable}, {"be", Inseparable},
+    {"beieinander", Separable}, {"beisammen", Separable}, {"bereit", Separable},
+    {"bei", Separable}, {"be", Inseparable},
     {"durcheinander", Separable}, {"dazwischen", Separable}, {"darunter", Separable},
     {"daneben", Separable}, {"dagegen", Separable}, {"darüber", Separable}, {"dabei", Separable},
-    {"daher", Separable}, {"dahin", Separable}, {"durch", Separable}, {"entgegen", Separable},
-    {"entlang", Separable}, {"entzwei", Separable}, {"empor", Separable}, {"ein", Separable},
-    {"ent", Inseparable}, {"er", Inseparable}, {"fertig", Separable}, {"fest", Separable},
-    {"fort", Separable}, {"frei", Separable}, {"gegenüber", Separable}, {"ge", Inseparable},
+    {"daher", Separable}, {"dahin", Separable}, {"davon", Separable}, {"dazu", Separable},
+    {"durch", Separable}, {"dar", Separable}, {"entgegen", Separable},
+    {"entlang", Separable}, {"entzwei", Separable}, {"empor", Separable}, {"emp", Inseparable},
+    {"ein", Separable}, {"ent", Inseparable}, {"er", Inseparable}, {"fertig", Separable},
+    {"fest", Separable}, {"fort", Separable}, {"frei", Separable}, {"fern", Separable},
+    {"fehl", Separable}, {"gegenüber", Separable}, {"ge", Inseparable},
     {"hintereinander", Separable}, {"hintenüber", Separable}, {"hernieder", Separable},
     {"hinterher", Separable}, {"herunter", Separable}, {"hindurch", Separable},
     {"hinunter", Separable}, {"herüber", Separable}, {"hinüber", Separable},
     {"heilig", Separable}, {"herauf", Separable}, {"heraus", Separable}, {"herein", Separable},
     {"hervor", Separable}, {"hinauf", Separable}, {"hinaus", Separable}, {"hinein", Separable},
-    {"herab", Separable}, {"heran", Separable}, {"herum", Separable}, {"los", Separable},
-    {"miss", Inseparable}, {"nebenher", Separable}, {"rüber", Separable}, {"raus", Separable},
-    {"rein", Separable}, {"untereinander", Separable}, {"übereinander", Separable},
+    {"herab", Separable}, {"heran", Separable}, {"herum", Separable}, {"herbei", Separable},
+    {"hinab", Separable}, {"hinzu", Separable}, {"hinter", Inseparable}, {"heim", Separable},
+    {"hoch", Separable}, {"her", Separable}, {"hin", Separable}, {"los", Separable},
+    {"miss", Inseparable}, {"mit", Separable}, {"nebenher", Separable}, {"nieder", Separable},
+    {"nach", Separable}, {"rüber", Separable}, {"raus", Separable}, {"rein", Separable},
+    {"statt", Separable}, {"teil", Separable}, {"untereinander", Separable},
+    {"unter", Inseparable}, {"umher", Separable}, {"um", Separable},
+    {"übereinander", Separable}, {"übrig", Separable}, {"über", Inseparable},
     {"vorwärts", Separable}, {"vorüber", Separable}, {"vorbei", Separable}, {"voraus", Separable},
-    {"ver", Inseparable}, {"weiter", Separable}, {"wieder", Separable}, {"wider", Inseparable},
-    {"weg", Separable}, {"zusammen", Separable}, {"zurecht", Separable}, {"zurück", Separable},
-    {"zer", Inseparable},
+    {"voran", Separable}, {"vorweg", Separable}, {"ver", Inseparable}, {"vor", Separable},
+    {"weiter", Separable}, {"wieder", Separable}, {"wider", Inseparable}, {"weg", Separable},
+    {"wahr", Separable}, {"zusammen", Separable}, {"zurecht", Separable}, {"zurück", Separable},
+    {"zuvor", Separable}, {"zer", Inseparable}, {"zu", Separable},
 };
 constexpr PrefixEntry kDutchPrefixes[] = {
     {"achter", Separable}, {"aan", Separable}, {"af", Separable}, {"bij", Separable},
@@ -77,6 +89,35 @@ constexpr PrefixEntry kYiddishPrefixes[] = {
     {"unter", Inseparable}, {"um", Separable}, {"zenoif", Separable}, {"zunoif", Separable},
     {"zurik", Separable}, {"ze", Inseparable}, {"zu", Separable},
 };
+
+// What a German rest keeps before its infinitive ending: "widern" keeps "wid", "kern" "k",
+// "tun" "tu", "en" nothing.
+std::string_view GermanStem(std::string_view rest) {
+    if (rest.ends_with("eln") || rest.ends_with("ern")) return rest.substr(0, rest.size() - 3);
+    if (rest.ends_with("en")) return rest.substr(0, rest.size() - 2);
+    if (rest.ends_with('n')) return rest.substr(0, rest.size() - 1);
+    return rest;
+}
+
+// A German prefix stands before a verb, not before a lone ending ("ein" + "en") or letters
+// that hold no vowel of a stem ("be" + "ten", "an" + "kern", "wider" + "n"): those verbs
+// merely begin with a prefix's letters (beten, ankern, anwidern, einen). A verb that is the
+// prefix alone ("weg") is all prefix.
+bool GermanRestIsVerb(std::string_view rest) {
+    return rest.empty() || GermanStem(rest).find_first_of("aeiouyäöü") != std::string_view::npos;
+}
+
+std::string DetectGermanPrefix(std::string_view verb, bool testRest) {
+    for (const PrefixEntry& p : kGermanPrefixes) {
+        if (!verb.starts_with(p.Text) || !GermanRestIsVerb(verb.substr(p.Text.size()))) continue;
+        std::string code = p.Kind == Separable ? "/0c{>" : "/0d{>";
+        code += p.Text;
+        code += '}';
+        if (p.Kind == Separable && testRest) code += DetectGermanPrefix(verb.substr(p.Text.size()), false);
+        return code;
+    }
+    return {};
+}
 
 std::string Detect(std::span<const PrefixEntry> list, std::string_view verb, bool testRest) {
     if (verb.empty()) return {};
@@ -140,7 +181,7 @@ constexpr EndingClass kSwedish[] = {
 };
 constexpr EndingClass kGerman[] = {
     {"fehlen", 19}, {"ieren", 108}, {"chnen", 105}, {"cknen", 105}, {"ffnen", 105},
-    {"chmen", 105}, {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110}, {"schen", 110}, {"ssen", 109},
+    {"chmen", 105}, {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110}, {"schen", 4}, {"ssen", 109},
     {"bmen", 105}, {"dmen", 105}, {"fmen", 105}, {"gmen", 105}, {"tmen", 105}, {"kmen", 105},
     {"bnen", 105}, {"dnen", 105}, {"fnen", 105}, {"gnen", 105}, {"tnen", 105}, {"knen", 105},
     {"ten", 105}, {"den", 105}, {"ren", 4}, {"nen", 4}, {"eln", 106}, {"ern", 107}, {"sen", 110},
@@ -333,7 +374,7 @@ int GuessIrish(std::string_view verb) {
 
 } // namespace
 
-std::string DetectGerman(uint8_t flag, std::string_view verb) { return Detect(kGermanPrefixes, verb, flag == 0); }
+std::string DetectGerman(uint8_t flag, std::string_view verb) { return DetectGermanPrefix(verb, flag == 0); }
 std::string DetectDutch(std::string_view verb) { return Detect(kDutchPrefixes, verb, false); }
 std::string DetectMiddleHighGerman(std::string_view verb) {
     return Detect(kMiddleHighGermanPrefixes, verb, false);

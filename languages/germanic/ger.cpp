@@ -1,6 +1,7 @@
 // German: helpers, verb preparation and the tense generators.
 #include "languages/germanic/ger.h"
 
+#include "core/compound_lookup.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
@@ -28,6 +29,13 @@ bool Code(string_view key, string_view rules) {
 }
 string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
 string DropFirst(string_view s, std::size_t k) { return string(s.substr(k < s.size() ? k : s.size())); }
+// A separable prefix of several words ("wieder auf") stands joined in front of the stem.
+string Joined(string_view prefix) {
+    string out;
+    for (char c : prefix)
+        if (c != ' ') out += c;
+    return out;
+}
 // The prefix of a prefix code ("0c{>auf}" gives "auf"), copied out of the shared buffers so
 // that the codes read after it cannot overwrite it.
 bool PrefixCode(string_view key, string_view verbRules, string& prefix) {
@@ -71,6 +79,19 @@ string Join(const Slots& s) {
         out += '/';
     }
     return out;
+}
+
+// A reflexive verb's finite forms carry the person's pronoun after the verb and before a
+// separable prefix: "wasche mich", "ziehe mich an".
+void AddReflexivePronouns(Slots& s, const TVerbRecord& rec, std::initializer_list<int> persons) {
+    if (rec.Reflexive == 0) return;
+    for (int p : persons) {
+        const string_view pronoun = VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p));
+        s[p] = Cut(ModuleHelpers::EachAlternative(s[p], [&](string_view alt) {
+                       return string(alt) + " " + string(pronoun);
+                   }),
+                   Capacity::Form);
+    }
 }
 
 // The separable prefix goes behind every finite form; a prefix read both ways ("0e") adds
@@ -141,11 +162,67 @@ std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(22, v
 
 std::string_view Ending(int n) { return VerbLexicon::Ending(22, n); }
 
+namespace {
+
+// An inseparable prefix that makes its verb transitive, so that the compound of a verb with
+// "sein" takes "haben": gehen, begehen; steigen, übersteigen.
+bool TakesHaben(string_view prefix) {
+    for (string_view p : {"be", "über", "unter", "durch", "um", "hinter", "wider"})
+        if (prefix == p) return true;
+    return false;
+}
+
+string WithoutCodes(string_view rules, std::initializer_list<string_view> drop) {
+    string out;
+    VerbLexicon::EachRuleCode(rules, [&](string_view code) {
+        for (string_view d : drop)
+            if (code == d || (d.size() > 1 && code.starts_with(d))) return;
+        out += '/';
+        out += code;
+    });
+    return out;
+}
+
+} // namespace
+
 int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
-    string rules;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
+    // A compound the lexicon lacks conjugates as its listed base verb.
+    VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, verb, "");
+    string rules = std::move(found.Rules);
+    if (TakesHaben(found.Inseparable)) rules = WithoutCodes(rules, {"E"});
+    // A loanword in -ieren is split only before a listed verb (ausprobieren); abonnieren
+    // and analysieren merely begin with a prefix's letters.
+    if (found.Base.empty() && found.Class == 108 && HasCode("0c", rules) &&
+        !VerbLexicon::VerbExists(language, verb))
+        rules = WithoutCodes(rules, {"0c", "0d"});
     verbRules = Cut(rules, Capacity::Rules);
-    return verbClass;
+    return found.Class;
+}
+
+bool IsKnown(uint8_t language, std::string_view verb) {
+    return VerbLexicon::VerbExists(language, verb) ||
+           !VerbLexicon::LookupCompound(language, verb, "").Base.empty();
+}
+
+std::string TodaysSpelling(std::string_view verb) {
+    string v;
+    // "ß" after a short vowel became "ss": it stands before a consonant or at the end
+    // (mißlingen, mißachten); before a vowel it is kept (grüßen, genießen).
+    for (std::size_t i = 0; i < verb.size(); ++i) {
+        const bool sharpS = verb[i] == '\xDF';
+        const bool beforeVowel = i + 1 < verb.size() && string_view("aeiouyäöü").find(verb[i + 1]) != string_view::npos;
+        v += sharpS && !beforeVowel ? string("ss") : string(1, verb[i]);
+    }
+    // Single words respelled by the reform.
+    static constexpr struct { string_view Old, New; } kRespelled[] = {
+        {"plazier", "platzier"}, {"numerier", "nummerier"}, {"schneuz", "schnäuz"},
+        {"fritier", "frittier"}, {"bleuen", "bläuen"}, {"rauhen", "rauen"},
+    };
+    for (const auto& r : kRespelled) {
+        const std::size_t at = v.find(r.Old);
+        if (at != string::npos) v.replace(at, r.Old.size(), r.New);
+    }
+    return v;
 }
 
 std::string DetachPrefix(std::string_view item, std::string_view prefix) {
@@ -153,7 +230,7 @@ std::string DetachPrefix(std::string_view item, std::string_view prefix) {
     const int n = TextRules::CountAlternatives(item);
     for (int k = 1; k <= n; ++k) {
         if (k > 1) out += ';';
-        out += DropFirst(TextRules::NthAlternative(item, k), prefix.size());
+        out += DropFirst(TextRules::NthAlternative(item, k), Joined(prefix).size());
         out += ' ';
         out += prefix;
     }
@@ -205,6 +282,10 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     rec.VerbClass = 0;
     rec.ConjugationType = 0;
     if (!IsGermanWord(rec.Stem)) return;
+    // A verb typed in the old spelling is conjugated in today's (mißlingen as misslingen).
+    if (const string today = Conj_ger::TodaysSpelling(rec.Stem);
+        today != rec.Stem && !Conj_ger::IsKnown(language, rec.Stem) && Conj_ger::IsKnown(language, today))
+        rec.Stem = Cut(today, Capacity::Stem);
     rec.VerbClass = static_cast<uint8_t>(Conj_ger::LookupVerb(language, rec.Stem, rec.VerbRules));
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
@@ -215,7 +296,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     // "geen"), has nothing to inflect.
     std::size_t prefixes = 0;
     for (string_view key : {"0c", "0d", "0e"})
-        if (Code(key, rec.VerbRules)) prefixes += RuleTo.size();
+        if (Code(key, rec.VerbRules)) prefixes += Joined(RuleTo).size();
     if (stem.size() <= prefixes) {
         rec.VerbClass = 0;
         return;
@@ -245,6 +326,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     Slots s = BuildPresent(rec);
+    AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
     PlacePrefixes(s, rec.VerbRules);
     forms = Join(s);
 }
@@ -281,6 +363,7 @@ void Past(TVerbRecord rec, std::string& forms) {
             AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", rec.VerbRules);
         }
     }
+    AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
     PlacePrefixes(s, rec.VerbRules);
     forms = Join(s);
 }
@@ -326,6 +409,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     const bool hasBoth = PrefixCode("0e", rec.VerbRules, both);
     string stem = rec.Stem;
     string form;
+    separable = Joined(separable);
     if (hasSeparable) stem = DropFirst(stem, separable.size());
     if (!hasBoth) {
         if (hasInseparable) {
@@ -335,7 +419,8 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
             form = "ge";
         }
     }
-    if (rec.VerbClass == 108) form.clear();
+    // Verbs in -ieren take no "ge", but an inseparable prefix stays: verkalkuliert.
+    if (rec.VerbClass == 108 && !hasInseparable) form.clear();
     form += stem;
     if (hasSeparable) form = separable + form;
     Apply(form, "4c", cls, Capacity::Form);
@@ -366,11 +451,16 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     s[2] = w;
     if (Code("5b", cls)) s[2] = Cut(Rl(rec.Stem, RuleFrom, RuleTo), Capacity::Form);
     AddAlternative(s, {2}, "5c", cls);
+    // The ihr-form is the present's: macht, lest, gebt.
+    s[5] = present[5];
+    AddReflexivePronouns(s, rec, {2, 5});
     string prefix;
-    if (PrefixCode("0c", rec.VerbRules, prefix))
-        s[2] = Cut(Conj_ger::DetachPrefix(s[2], prefix), Capacity::Form);
-    else if (PrefixCode("0e", rec.VerbRules, prefix))
-        s[2] = Cut(s[2] + ";" + Conj_ger::DetachPrefix(s[2], prefix), Capacity::Form);
+    for (int p : {2, 5}) {
+        if (PrefixCode("0c", rec.VerbRules, prefix))
+            s[p] = Cut(Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
+        else if (PrefixCode("0e", rec.VerbRules, prefix))
+            s[p] = Cut(s[p] + ";" + Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
+    }
     forms = Join(s);
 }
 

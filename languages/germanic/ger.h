@@ -24,6 +24,10 @@ namespace Conj_ger {
 std::string_view ClassRule(int verbClass);
 std::string_view Ending(int n); // "" outside 1..126
 int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+// The verb is listed, or is a compound of a listed verb.
+bool IsKnown(uint8_t language, std::string_view verb);
+// The verb in today's spelling: "mißlingen" gives "misslingen", "plazieren" "platzieren".
+std::string TodaysSpelling(std::string_view verb);
 // Moves a separable prefix behind each alternative of one form.
 std::string DetachPrefix(std::string_view item, std::string_view prefix);
 } // namespace Conj_ger

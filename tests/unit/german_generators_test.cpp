@@ -68,10 +68,10 @@ TEST_F(GermanGenerators, WorkedExamples) {
         {"aufbewahren participle", PastParticiple, "aufbewahr", 4, "/0c{>auf}/0d{>be}", 0, 0, "aufbewahrt/"},
         {"studieren participle", PastParticiple, "studier", 108, "", 0, 0, "studiert/"},
         {"umbauen participle", PastParticiple, "umbau", 4, "0e{>um}", 0, 0, "umbaut;umgebaut/"},
-        {"machen imperative", Imperative, "mach", 4, "", 0, 0, "/mache/////"},
-        {"aufmachen imperative", Imperative, "aufmach", 4, "/0c{>auf}", 0, 0, "/mache auf/////"},
-        {"5p3 imperative", Imperative, "brech", 34, "", 0, 0, "/br*ich/////"},
-        {"5c imperative", Imperative, "komm", 63, "", 0, 0, "/komme;komm+/////"},
+        {"machen imperative", Imperative, "mach", 4, "", 0, 0, "/mache///macht//"},
+        {"aufmachen imperative", Imperative, "aufmach", 4, "/0c{>auf}", 0, 0, "/mache auf///macht auf//"},
+        {"5p3 imperative", Imperative, "brech", 34, "", 0, 0, "/br*ich///brecht//"},
+        {"5c imperative", Imperative, "komm", 63, "", 0, 0, "/komme;komm+///kommt//"},
         {"sein infinitive", Infinitive, "se", 2, "", 0, 0, "sein/"},
         {"tun infinitive", Infinitive, "tu", 78, "", 0, 0, "tun/"},
         {"wandern infinitive", Infinitive, "wander", 107, "", 0, 0, "wandern/"},
@@ -85,7 +85,7 @@ TEST_F(GermanGenerators, WorkedExamples) {
         {"conditional", FutureConditional, "aufmach", 4, "/0c{>auf}", 0, 0,
          "würde aufmachen/würdest aufmachen/würde aufmachen/würden aufmachen/würdet aufmachen/würden aufmachen/"},
         // A class without "5p" keeps the 1sg present with its "5c" alternative.
-        {"tun imperative", Imperative, "tu", 78, "", 0, 0, "/tue;tu+/////"},
+        {"tun imperative", Imperative, "tu", 78, "", 0, 0, "/tue;tu+///tut//"},
         // "3t" present: no "3d" alternatives (class 2 has "3t"-free rows, so 19's "3d" shows them).
         {"3d alternative", Past, "befehl", 19, "", 1, 0,
          "bef*ähle;bef*öhle/bef*ählest;bef*öhlest/bef*ähle;bef*öhle/bef*ählen;bef*öhlen/bef*ählet;bef*öhlet/bef*ählen;bef*öhlen/"},
@@ -96,10 +96,10 @@ TEST_F(GermanGenerators, WorkedExamples) {
         {"sein subjunctive", Present, "se", 2, "", 1, 0, "se*i/se*iest/se*i/se*ien/se*iet/se*ien/"},
         {"sein past", Past, "se", 2, "", 0, 0, "*war/*warst/*war/*waren/*wart/*waren/"},
         {"sein participle", PastParticiple, "se", 2, "", 0, 0, "gewesen*/"},
-        {"sein imperative", Imperative, "se", 2, "", 0, 0, "/*sei/////"},
+        {"sein imperative", Imperative, "se", 2, "", 0, 0, "/*sei///*seid//"},
         {"werden present", Present, "werd", 3, "", 0, 0, "werde/w*irst/w*ird/werden/werdet/werden/"},
-        {"wissen imperative (5b)", Imperative, "wiss", 89, "", 0, 0, "/wisse/////"},
-        {"können imperative (5b)", Imperative, "könn", 91, "", 0, 0, "/k_ann/////"},
+        {"wissen imperative (5b)", Imperative, "wiss", 89, "", 0, 0, "/wisse///wisst//"},
+        {"können imperative (5b)", Imperative, "könn", 91, "", 0, 0, "/k_ann///könnt//"},
         {"können present", Present, "könn", 91, "", 0, 0, "k*ann*/k*annst/k*ann*/können/könnt/können/"},
     };
     for (const Case& c : cases) {
@@ -142,11 +142,11 @@ TEST_F(GermanGenerators, SeparableAlternativesEachGetThePrefix) {
 // neither can cut into the prefix.
 TEST_F(GermanGenerators, ImperativeOfPrefixedVerbs) {
     using Taiv_ger::Imperative;
-    EXPECT_EQ(Gen(Imperative, Rec("weggeh", 10, "0c{>weg}")), "/gehe weg;geh+ weg/////");
-    EXPECT_EQ(Gen(Imperative, Rec("ansprech", 34, "0c{>an}")), "/spr*ich an/////");
-    EXPECT_EQ(Gen(Imperative, Rec("aufwiss", 89, "0c{>auf}")), "/wisse auf/////");
-    EXPECT_EQ(Gen(Imperative, Rec("umfahr", 49, "0e{>um}")), "/umfahre;umfahr+;fahre um;fahr+ um/////");
-    EXPECT_EQ(Gen(Imperative, Rec("umbrech", 34, "0e{>um}")), "/umbr*ich;br*ich um/////");
+    EXPECT_EQ(Gen(Imperative, Rec("weggeh", 10, "0c{>weg}")), "/gehe weg;geh+ weg///geht weg//");
+    EXPECT_EQ(Gen(Imperative, Rec("ansprech", 34, "0c{>an}")), "/spr*ich an///sprecht an//");
+    EXPECT_EQ(Gen(Imperative, Rec("aufwiss", 89, "0c{>auf}")), "/wisse auf///wisst auf//");
+    EXPECT_EQ(Gen(Imperative, Rec("umfahr", 49, "0e{>um}")), "/umfahre;umfahr+;fahre um;fahr+ um///umfahrt;fahrt um//");
+    EXPECT_EQ(Gen(Imperative, Rec("umbrech", 34, "0e{>um}")), "/umbr*ich;br*ich um///umbrecht;brecht um//");
 }
 
 TEST_F(GermanGenerators, ThreeEFAlternativesUseTheWholeStem) {
@@ -189,7 +189,7 @@ TEST_F(GermanGenerators, ShortStemsNeverReadOutside) {
     // "5p" pointing past the sixth person: no form, no crash.
     TLanguageModule& m = Languages::MutableModule(22);
     m.ClassRules = [](int16_t) -> std::string_view { return "1p1/1q8/5p9/3p5/3q8"; };
-    EXPECT_EQ(Gen(Imperative, Rec("mach", 4)), "//////");
+    EXPECT_EQ(Gen(Imperative, Rec("mach", 4)), "////macht//");
 }
 
 TEST_F(GermanGenerators, NormalizeVerb) {

@@ -376,11 +376,11 @@ TEST_F(Lexicon, GermanPrefixCodesAreAppendedUnlessTheRulesHaveThem) {
         std::string rules;
     } cases[] = {
         {"aufstehen", 3, "0d{>x}"},
-        {"zurückgeben", 5, "/0c{>zurück}/0d{>ge}"},
+        {"zurückgeben", 5, "/0c{>zurück}"}, // "ge" + "ben" is no prefix and verb
         {"abbrechen", 5, "1a{N>n}"}, // any capital N turns the detector off
         {"anfangen", 5, long235 + "/0c{>an}"},
         {"umfahren", 5, "0e"},
-        {"vorbeigehen", 4, "Y/0c{>vorbei}/0d{>ge}"}, // listed with class 0: guessed from "en"
+        {"vorbeigehen", 4, "Y/0c{>vorbei}"}, // listed with class 0: guessed from "en"
         {"verstehen", 4, "/0d{>ver}"},               // not listed
         {"sagen", 4, ""},
     };

@@ -31,7 +31,7 @@ struct GuessCase {
 
 TEST(Prefix, DetectorsFindTheFirstPrefixOfTheVerbsLetter) {
     const DetectCase cases[] = {
-        {22, "zurückgeben", "/0c{>zurück}/0d{>ge}"},
+        {22, "zurückgeben", "/0c{>zurück}"},
         {22, "aufstehen", "/0c{>auf}"},
         {22, "verstehen", "/0d{>ver}"},
         {22, "machen", ""},
@@ -42,10 +42,42 @@ TEST(Prefix, DetectorsFindTheFirstPrefixOfTheVerbsLetter) {
         {22, "wegfahren", "/0c{>weg}"},
         {22, "widersprechen", "/0d{>wider}"},
         {22, "aufeinanderfolgen", "/0c{>aufeinander}"}, // the longer prefix stands first
-        {22, "hinausgehen", "/0c{>hinaus}/0d{>ge}"},
+        {22, "hinausgehen", "/0c{>hinaus}"},
         {22, "übereinanderlegen", "/0c{>übereinander}"},
-        {22, "überlegen", ""},
+        {22, "überlegen", "/0d{>über}"},
         {22, "Aufstehen", ""}, // case counts
+        // The language's separable prefixes and their compounds; "bei" is never "be".
+        {22, "mitmachen", "/0c{>mit}"},
+        {22, "nachdenken", "/0c{>nach}"},
+        {22, "vorbereiten", "/0c{>vor}/0d{>be}"},
+        {22, "zunehmen", "/0c{>zu}"},
+        {22, "umsteigen", "/0c{>um}"},
+        {22, "unterbrechen", "/0d{>unter}"},
+        {22, "durchfallen", "/0c{>durch}"},
+        {22, "wiedersehen", "/0c{>wieder}"},
+        {22, "hingehen", "/0c{>hin}"},
+        {22, "herkommen", "/0c{>her}"},
+        {22, "hinterlassen", "/0d{>hinter}"},
+        {22, "hinausgehen", "/0c{>hinaus}"},
+        {22, "vorbeifahren", "/0c{>vorbei}"},
+        {22, "beibringen", "/0c{>bei}"},
+        {22, "beitreten", "/0c{>bei}"},
+        {22, "empfangen", "/0d{>emp}"},
+        {22, "zurückbekommen", "/0c{>zurück}/0d{>be}"},
+        // Letters that only look like a prefix: before a lone ending or a rest without
+        // the vowel of a stem.
+        {22, "beten", ""},
+        {22, "erben", ""},
+        {22, "ernten", ""},
+        {22, "einen", ""},
+        {22, "losen", ""},
+        {22, "fertigen", ""},
+        {22, "ankern", ""},
+        {22, "hindern", ""},
+        {22, "zerren", ""},
+        {22, "anwidern", "/0c{>an}"},
+        {22, "anbeten", "/0c{>an}"},
+        {22, "beirren", "/0d{>be}"}, // "bei" + "rren" is not, "be" + "irren" is
         {22, "", ""},
         {22, "a", ""},
         {22, "au", ""},
