@@ -206,12 +206,14 @@ bool IsKnown(uint8_t language, std::string_view verb) {
 
 std::string TodaysSpelling(std::string_view verb) {
     string v;
-    // "ß" after a short vowel became "ss": it stands before a consonant or at the end
-    // (mißlingen, mißachten); before a vowel it is kept (grüßen, genießen).
+    // "ß" after a short vowel became "ss": it stands before a consonant or at the end, or
+    // ends the prefix "miß" (mißlingen, mißachten); before a vowel it is kept (grüßen).
     for (std::size_t i = 0; i < verb.size(); ++i) {
         const bool sharpS = verb[i] == '\xDF';
-        const bool beforeVowel = i + 1 < verb.size() && string_view("aeiouyäöü").find(verb[i + 1]) != string_view::npos;
-        v += sharpS && !beforeVowel ? string("ss") : string(1, verb[i]);
+        const bool beforeVowel =
+            i + 1 < verb.size() && string_view("aeiouyäöü").find(verb[i + 1]) != string_view::npos;
+        const bool miss = i >= 2 && verb.substr(i - 2, 2) == "mi";
+        v += sharpS && (!beforeVowel || miss) ? string("ss") : string(1, verb[i]);
     }
     // Single words respelled by the reform.
     static constexpr struct { string_view Old, New; } kRespelled[] = {

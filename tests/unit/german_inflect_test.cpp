@@ -222,6 +222,45 @@ TEST_F(GermanInflect, PrincipalPartsOfTheStrongVerbs) {
     }
 }
 
+// What a new user typed and got wrong: each gives the form in the comment of its row.
+TEST_F(GermanInflect, TheFormsAUserChecksFirst) {
+    const Real cases[] = {
+        {"abtreten", 2, 1, "trat ab"},          {"aussprechen", 22, 1, "ausgesprochen"},
+        {"hinausgehen", 22, 1, "hinausgegangen"}, {"vorbereiten", 22, 1, "vorbereitet"},
+        {"zunehmen", 0, 3, "nimmt zu"},         {"beibringen", 22, 1, "beigebracht"},
+        {"mitmachen", 22, 1, "mitgemacht"},     {"stechen", 2, 1, "stach"},
+        {"verkalkulieren", 22, 1, "verkalkuliert"}, {"passen", 0, 3, "passt"},
+        {"sich waschen", 0, 1, "wasche mich"},  {"machen", 8, 5, "macht"},
+        {"anwidern", 0, 3, "widert an"},
+        // and the ones named with them
+        {"lesen", 8, 5, "lest"},                {"geben", 8, 5, "gebt"},
+        {"sich waschen", 10, 1, "habe mich gewaschen"}, {"sich waschen", 8, 2, "wasche dich"},
+        {"beglückwünschen", 0, 2, "beglückwünschst"}, {"einen", 22, 1, "geeint"},
+        {"fertigen", 0, 3, "fertigt"},          {"losen", 2, 1, "loste"},
+        {"abaissieren", 0, 1, "abaissiere"},    {"ankern", 22, 1, "geankert"},
+        {"geigen", 22, 1, "gegeigt"},           {"übersetzen", 22, 1, "übersetzt"},
+        {"antworten", 22, 1, "geantwortet"},    {"erben", 22, 1, "geerbt"},
+    };
+    for (const Real& c : cases)
+        EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << " " << c.Person;
+    EXPECT_NE(Taivuta::Inflect(22, 0, "anwidern", 0), "");
+}
+
+// A verb typed in the old spelling is conjugated in today's.
+TEST_F(GermanInflect, OldSpellingIsFound) {
+    const Real cases[] = {
+        {"mißlingen", 22, 1, "misslungen"}, {"mißlingen", 0, 3, "misslingt"},
+        {"mißachten", 22, 1, "missachtet"}, {"Mißfallen", 2, 1, "missfiel"},
+        {"plazieren", 22, 1, "platziert"},  {"numerieren", 0, 1, "nummeriere"},
+        {"sich schneuzen", 0, 1, "schnäuze mich"},
+        // An ß before a vowel is today's spelling too.
+        {"grüßen", 0, 3, "grüßt"},          {"genießen", 2, 1, "genoss"},
+    };
+    for (const Real& c : cases)
+        EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << " " << c.Person;
+    EXPECT_EQ(Form("mißlingen", 20, 1), "misslingen");
+}
+
 TEST_F(GermanInflect, TensesOutsideTheTreeAreEmpty) {
     for (int tense : {4, 6, 9, 14, 16, 18, 19, 23, 24, 29, 32, 33, 100, 244, 245})
         EXPECT_EQ(Taivuta::Inflect(22, static_cast<uint16_t>(tense), "machen", 0), "") << tense;
