@@ -42,34 +42,30 @@ std::string_view PrefixOf(std::string_view code, std::string_view key) {
 CompoundLookup LookupCompound(int language, std::string_view verb, std::string_view particle) {
     CompoundLookup r;
     const std::string word = TextRules::CutTo(verb, Capacity::Stem);
+    r.Class = LookupVerb(language, word, particle, r.Rules, &r.Listed);
     const LanguageInfo::PrefixDetector detect = LanguageInfo::PrefixCodes(language);
+    if (r.Listed || !detect) return r;
     std::string separable, base, inseparable;
-    if (detect && !VerbExists(language, word)) {
-        std::string rest = word;
-        for (;;) {
-            const PrefixCode c = FirstPrefix(detect(rest));
-            if (!c.Found || c.Prefix.empty() || c.Prefix.size() >= rest.size()) break;
-            const std::string next = rest.substr(c.Prefix.size());
-            if (!c.Separable) {
-                if (VerbExists(language, next)) {
-                    base = next;
-                    inseparable = c.Prefix;
-                }
-                break;
+    for (std::string rest = word;;) {
+        const PrefixCode c = FirstPrefix(detect(rest));
+        if (!c.Found || c.Prefix.empty() || c.Prefix.size() >= rest.size()) break;
+        const std::string next = rest.substr(c.Prefix.size());
+        if (!c.Separable) {
+            if (VerbExists(language, next)) {
+                base = next;
+                inseparable = c.Prefix;
             }
-            // Separable prefixes in a row stay words of their own: "nimmt wieder auf".
-            separable += (separable.empty() ? "" : " ") + c.Prefix;
-            rest = next;
-            if (VerbExists(language, rest)) {
-                base = rest;
-                break;
-            }
+            break;
+        }
+        // Separable prefixes in a row stay words of their own: "nimmt wieder auf".
+        separable += (separable.empty() ? "" : " ") + c.Prefix;
+        rest = next;
+        if (VerbExists(language, rest)) {
+            base = rest;
+            break;
         }
     }
-    if (base.empty()) {
-        r.Class = LookupVerb(language, word, particle, r.Rules);
-        return r;
-    }
+    if (base.empty()) return r;
 
     std::string baseRules;
     const int32_t baseClass = LookupVerb(language, base, particle, baseRules);
@@ -81,10 +77,8 @@ CompoundLookup LookupCompound(int language, std::string_view verb, std::string_v
         else if (code.starts_with("0e")) ownBoth = PrefixOf(code, "0e");
         else if (!code.starts_with("4b{>")) others += "/" + std::string(code);
     });
-    if (!inseparable.empty() && !(ownSeparable.empty() && ownInseparable.empty() && ownBoth.empty())) {
-        r.Class = LookupVerb(language, word, particle, r.Rules);
+    if (!inseparable.empty() && !(ownSeparable.empty() && ownInseparable.empty() && ownBoth.empty()))
         return r;
-    }
     std::string rules;
     if (!ownSeparable.empty()) separable += (separable.empty() ? "" : " ") + std::string(ownSeparable);
     if (!separable.empty()) rules += "/0c{>" + separable + "}";

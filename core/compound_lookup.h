@@ -10,6 +10,7 @@ namespace VerbLexicon {
 struct CompoundLookup {
     int32_t Class = 0;
     std::string Rules;       // the verb's rules, prefix codes included, cut to 240
+    bool Listed = false;     // the lexicon holds the verb itself
     std::string Base;        // the listed verb the compound conjugates as; empty when none
     std::string Inseparable; // the inseparable prefix peeled in front of the base, if any
 };

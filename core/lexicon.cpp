@@ -96,6 +96,7 @@ struct LookupMemo {
         int Language = 0;
         std::string Word, Particle, Rules;
         int32_t Class = 0;
+        bool Listed = false;
     };
     std::array<Entry, 4> Entries;
     std::size_t Next = 0;
@@ -107,10 +108,10 @@ struct LookupMemo {
         return nullptr;
     }
     void Add(int language, std::string_view word, std::string_view particle,
-             const std::string& rules, int32_t verbClass) {
+             const std::string& rules, int32_t verbClass, bool listed) {
         Entry& e = Entries[Next];
         Next = (Next + 1) % Entries.size();
-        e = {true, language, std::string(word), std::string(particle), rules, verbClass};
+        e = {true, language, std::string(word), std::string(particle), rules, verbClass, listed};
     }
     void Clear() {
         for (Entry& e : Entries) e.Valid = false;
@@ -375,13 +376,14 @@ std::string NearestVerb(int language, std::string_view word) {
 }
 
 int32_t LookupVerb(int language, std::string_view verb, std::string_view particle,
-                   std::string& verbRules) {
+                   std::string& verbRules, bool* listed) {
     const std::string word = TextRules::CutTo(verb, Capacity::Stem);
     const std::string part = TextRules::CutTo(particle, Capacity::Stem);
     CurrentLanguage = static_cast<uint8_t>(language);
     LookupMemo& memo = State().Lookups;
     if (const LookupMemo::Entry* e = memo.Find(language, word, part)) {
         verbRules = e->Rules;
+        if (listed) *listed = e->Listed;
         return e->Class;
     }
 
@@ -397,19 +399,18 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
 
     int32_t verbClass = 0;
     std::string rules;
-    if (found) {
-        const int32_t stored = std::abs(static_cast<int32_t>(rec.ClassNumber));
-        // A class that no class table can hold counts as a verb not found.
-        if (stored <= 255) {
-            verbClass = stored;
-            rules = RulesOf(rec);
-        }
+    // A class that no class table can hold counts as a verb not found.
+    const bool isListed = found && std::abs(static_cast<int32_t>(rec.ClassNumber)) <= 255;
+    if (isListed) {
+        verbClass = std::abs(static_cast<int32_t>(rec.ClassNumber));
+        rules = RulesOf(rec);
     }
     if (verbClass == 0) verbClass = Prefix::GuessClassByEnding(language, word);
     if (LanguageInfo::PrefixDetector detect = LanguageInfo::PrefixCodes(language);
         detect && !HasPrefixCode(rules))
         rules += detect(word);
-    memo.Add(language, word, part, rules, verbClass);
+    memo.Add(language, word, part, rules, verbClass, isListed);
+    if (listed) *listed = isListed;
     verbRules = std::move(rules);
     return verbClass;
 }

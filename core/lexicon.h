@@ -19,9 +19,10 @@ std::string VerbAt(int language, int index);
 int32_t VerbClassAt(int language, int index);
 bool VerbExists(int language, std::string_view verb);
 std::string NearestVerb(int language, std::string_view word);
-// Class of the verb (0 when neither found nor guessed) and its own rules with prefix codes.
+// Class of the verb (0 when neither found nor guessed) and its own rules with prefix codes;
+// `listed`, when given, tells whether the lexicon holds the verb (under one of its spellings).
 int32_t LookupVerb(int language, std::string_view verb, std::string_view particle,
-                   std::string& verbRules);
+                   std::string& verbRules, bool* listed = nullptr);
 
 std::string_view ClassRules(int language, int verbClass);
 std::string_view Ending(int language, int n);

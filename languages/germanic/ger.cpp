@@ -192,16 +192,15 @@ int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRul
     if (TakesHaben(found.Inseparable)) rules = WithoutCodes(rules, {"E"});
     // A loanword in -ieren is split only before a listed verb (ausprobieren); abonnieren
     // and analysieren merely begin with a prefix's letters.
-    if (found.Base.empty() && found.Class == 108 && HasCode("0c", rules) &&
-        !VerbLexicon::VerbExists(language, verb))
+    if (!found.Listed && found.Base.empty() && found.Class == 108 && HasCode("0c", rules))
         rules = WithoutCodes(rules, {"0c", "0d"});
     verbRules = Cut(rules, Capacity::Rules);
     return found.Class;
 }
 
 bool IsKnown(uint8_t language, std::string_view verb) {
-    return VerbLexicon::VerbExists(language, verb) ||
-           !VerbLexicon::LookupCompound(language, verb, "").Base.empty();
+    const VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, verb, "");
+    return found.Listed || !found.Base.empty();
 }
 
 std::string TodaysSpelling(std::string_view verb) {
