@@ -2,11 +2,13 @@
 // interpreter that every member's generators share.
 #include "languages/other/conlang.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
+#include "core/module_skeleton.h"
 #include "core/text_rules.h"
 
 using std::string;
@@ -33,24 +35,19 @@ string_view SuffixOf(const TStep& step, const TVerbRecord& rec, string& scratch)
     return scratch;
 }
 
-string Ending(const TMember& m, int n) {
-    if (n < 1 || static_cast<std::size_t>(n) > m.Endings.size()) return {};
-    return string(m.Endings[static_cast<std::size_t>(n - 1)]);
-}
-
 struct TSlots {
-    std::array<string, 7> Text;     // persons 1..6
-    std::array<bool, 7> Active{};
+    ModuleSkeleton::TPersons Text;
+    std::array<bool, 7> Active{}; // persons 1..6
 };
 
-void Run(const TMember& m, const TStep& step, const TVerbRecord& rec, string_view rules,
-         TSlots& s) {
+void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s) {
     const string& stem = rec.Stem;
     string scratch;
-    string from, to;
-    const bool code = step.Key.empty() || step.Kind == Op::Keep
-                          ? false
-                          : TextRules::TryRuleCodeReplacement(step.Key, rules, from, to);
+    const std::optional<RuleCodes::TReplacement> replacement =
+        step.Key.empty() || step.Kind == Op::Keep ? std::nullopt
+                                                  : RuleCodes::Replacement(step.Key, rules);
+    const bool code = replacement.has_value();
+    const string from = code ? replacement->Old : string(), to = code ? replacement->New : string();
     switch (step.Kind) {
     case Op::None: break;
     case Op::Base:
@@ -69,32 +66,32 @@ void Run(const TMember& m, const TStep& step, const TVerbRecord& rec, string_vie
         break;
     }
     case Op::Block: {
-        const int b = TextRules::RuleCodeNumber(step.Key, rules);
+        const int b = RuleCodes::Number(step.Key, rules);
         if (b <= 0) break;
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += Ending(m, 6 * b - 6 + p);
+            if (s.Active[p]) s.Text[p] += VerbLexicon::Ending(rec.Language, 6 * b - 6 + p);
         break;
     }
     case Op::Replace:
         if (!code) break;
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] = TextRules::ReplaceLast(stem, from, to);
+            if (s.Active[p]) s.Text[p] = RuleCodes::ReplaceLast(stem, from, to);
         break;
     case Op::CodeAlt:
         if (!code) break;
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += ";" + TextRules::ReplaceLast(stem, from, to);
+            if (s.Active[p]) s.Text[p] += ";" + RuleCodes::ReplaceLast(stem, from, to);
         break;
     case Op::FormAlt:
         if (!code) break;
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += ";" + TextRules::ReplaceLast(s.Text[p], from, to);
+            if (s.Active[p]) s.Text[p] += ";" + RuleCodes::ReplaceLast(s.Text[p], from, to);
         break;
     case Op::PersonAlts:
         if (!code) break;
         for (int p = 1; p <= 6; ++p) {
             const string item = TextRules::NthField(to, p);
-            if (!item.empty()) s.Text[p] += ";" + TextRules::ReplaceLast(stem, from, item);
+            if (!item.empty()) s.Text[p] += ";" + RuleCodes::ReplaceLast(stem, from, item);
         }
         break;
     case Op::Keep:
@@ -108,24 +105,13 @@ void Run(const TMember& m, const TStep& step, const TVerbRecord& rec, string_vie
 
 } // namespace
 
-const TMember* MemberOf(int language) {
-    for (const TMember& m : Members)
-        if (m.Language == language) return &m;
-    return nullptr;
-}
+const TMember* MemberOf(int language) { return FamilyEngine::RowOf(Members, language); }
 
 std::string_view ClassRule(int language, int16_t verbClass) {
     const TMember* m = MemberOf(language);
     if (m == nullptr || verbClass < 1 || static_cast<std::size_t>(verbClass) >= m->Classes.size())
         return {};
     return m->Classes[static_cast<std::size_t>(verbClass)];
-}
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    string rules;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
-    verbRules = TextRules::CutTo(rules, Capacity::Rules);
-    return verbClass;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
@@ -151,7 +137,9 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     }
     uint8_t verbClass = c->Class;
     if (c->Lookup) {
-        const int32_t found = LookupVerb(language, stem, rec.VerbRules);
+        string rules;
+        const int32_t found = VerbLexicon::LookupVerb(language, stem, m->Facts.Particle, rules);
+        rec.VerbRules = RuleCodes::Cut(rules, Capacity::Rules);
         if (found > 0 && found < 256) verbClass = static_cast<uint8_t>(found);
     }
     // Odd input gets no class: too short a word (unless listed), an empty stem, a letter
@@ -174,23 +162,21 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     for (const TRecipe& r : m->Recipes)
         if (r.Generator == generator) recipe = &r;
     if (recipe == nullptr) return;
-    const string_view rules = ClassRule(rec.Language, rec.VerbClass);
+    const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
     TSlots s;
     for (int p = 1; p <= 6; ++p) s.Text[p] = rec.Stem, s.Active[p] = true;
     for (const TStep& step : recipe->Steps)
-        if (step.Kind != Op::None && step.When.Holds(rec)) Run(*m, step, rec, rules, s);
+        if (step.Kind != Op::None && step.When.Holds(rec)) Run(step, rec, rules, s);
     for (char c : recipe->Items) {
-        if (c >= '1' && c <= '6') forms += TextRules::CutTo(s.Text[c - '0'], Capacity::Form);
-        forms += '/';
+        if (c >= '1' && c <= '6') forms += ModuleSkeleton::Item(s.Text[c - '0']);
+        else forms += '/';
     }
 }
 
-void Register(uint8_t language, ClassTableFn classTable, TLanguageModule& m) {
+void Register(uint8_t language, TLanguageModule& m) {
     const TMember* member = MemberOf(language);
     if (member == nullptr) return;
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = classTable;
-    m.Endings = member->Endings;
+    FamilyEngine::Register(m, *member, &PrepareVerb, {});
     m.TenseEngine = member->Engine;
     constexpr std::pair<Role, GeneratorFn> kRoles[] = {
         {Role::Present, Present},

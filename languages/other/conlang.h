@@ -9,8 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/family_engine.h"
+#include "core/language_ids.h"
 #include "core/languages.h"
 #include "core/verb_record.h"
+
+// Each member's class table and ending list, defined in the data file.
+#define PARADIGMER_CONLANG_MEMBER(Name, code, Code, endingCount)                                  \
+    namespace C_##code {                                                                          \
+    std::string_view RuleOfClass(int16_t verbClass);                                              \
+    }                                                                                             \
+    namespace Suf {                                                                               \
+    extern const std::array<std::string_view, endingCount> Endings##Code;                         \
+    }
+#include "languages/other/conlang_members.def"
+#undef PARADIGMER_CONLANG_MEMBER
 
 namespace Conlang {
 
@@ -85,9 +98,8 @@ struct TClassBy {
 inline constexpr std::size_t ShortestVerb = 3;
 
 struct TMember {
-    uint8_t Language = 0;
+    ModuleSkeleton::TFacts Facts;                 // id, class table, ending list, particle
     std::span<const std::string_view> Classes;    // entry c: the rule string of class c
-    std::span<const std::string_view> Endings;    // entry n - 1: ending n
     std::span<const TClassBy> ClassBy;
     std::string_view Letters;        // every character of the stem is one of them
     std::string_view Reflexive;      // a verb ending so is reflexive; the ending is dropped
@@ -98,8 +110,8 @@ struct TMember {
 // The row of a member language; nullptr for any other id.
 const TMember* MemberOf(int language);
 
+// The rule string of a class from the member's row; "" for a class the row lacks.
 std::string_view ClassRule(int language, int16_t verbClass);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 // Runs the recipe of the record's language for the generator; empty without one.
 void Generate(Role generator, const TVerbRecord& rec, std::string& forms);
@@ -115,29 +127,34 @@ inline constexpr auto PastParticiple = &Generator<Role::PastParticiple>;
 inline constexpr auto PresentParticiple = &Generator<Role::PresentParticiple>;
 inline constexpr auto Participles = &Generator<Role::Participles>;
 
-// Fills a module entry from the member's row: preparation, class table, endings and the
-// generator of every role that has a recipe.
-void Register(uint8_t language, ClassTableFn classTable, TLanguageModule& m);
+// Fills a module entry from the member's row: preparation, class table, endings, the
+// generator of every role that has a recipe and the tense engine.
+void Register(uint8_t language, TLanguageModule& m);
 
 // The member rows, from the data file.
 extern const std::span<const TMember> Members;
 
 } // namespace Conlang
 
-// The names each member language gives its parts (defined in the data file).
-#define PARADIGMER_CONLANG_MEMBER(id, code)                                                       \
-    namespace C_##code {                                                                          \
-    std::string_view RuleOfClass(int16_t verbClass);                                              \
+// The names each member language gives its parts: the skeleton's accessors over the member's
+// facts, and the family's preparation and generators.
+#define PARADIGMER_CONLANG_MEMBER(Name, code, Code, endingCount)                                  \
+    namespace Conj_##code {                                                                       \
+    inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Name, &C_##code::RuleOfClass,       \
+                                                  Suf::Endings##Code, {}};                        \
+    using Module = ModuleSkeleton::TModule<Facts>;                                                \
+    inline constexpr auto& ClassRule = Module::ClassRule;                                         \
+    inline constexpr auto& Ending = Module::Ending;                                               \
+    inline constexpr auto& LookupVerb = Module::LookupVerb;                                       \
     }                                                                                             \
     namespace Suf {                                                                               \
-    std::string Endings_##code(int k);                                                            \
+    inline constexpr auto& Endings_##code = Conj_##code::Module::Chunk;                           \
     }                                                                                             \
     namespace Taiv_##code {                                                                       \
-    inline constexpr uint8_t Language = id;                                                       \
-    std::string_view ClassRule(int verbClass);                                                    \
-    std::string_view Ending(int n);                                                               \
+    using Conj_##code::ClassRule;                                                                 \
+    using Conj_##code::Ending;                                                                    \
+    using Conj_##code::LookupVerb;                                                                \
     using Conlang::PrepareVerb;                                                                   \
-    using Conlang::LookupVerb;                                                                    \
     using Conlang::Present;                                                                       \
     using Conlang::Past;                                                                          \
     using Conlang::FutureConditional;                                                             \

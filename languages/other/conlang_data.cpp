@@ -265,14 +265,15 @@ constexpr string_view kLsfLetters = "abcdefghijklmnopqrstuvxyz";
 constexpr string_view kVolLetters = "aäbcdefghijklmnoöpqrstuüvwxyz";
 
 constexpr TMember kMembers[] = {
-    {13, kIntClasses, kIntEndings, kIntClassBy, kAtoZ, {}, kIntRecipes},
-    {14, kEsrClasses, kEsrEndings, kEsrClassBy, kEsrLetters, {}, kEsrRecipes},
-    {70, kIdoClasses, kIdoEndings, kIdoClassBy, kAtoZ, {}, kIdoRecipes},
-    {71, kVolClasses, kVolEndings, kVolClassBy, kVolLetters, {}, kVolRecipes, &Taiv_vol::TenseEngine},
-    {72, kLsfClasses, kLsfEndings, kLsfClassBy, kLsfLetters, {}, kLsfRecipes},
-    {73, kNvlClasses, kNvlEndings, kNvlClassBy, kAtoZ, {}, kNvlRecipes},
-    {74, kMlaClasses, kMlaEndings, kMlaClassBy, kAtoZ, {}, kMlaRecipes},
-    {119, kEurClasses, kEurEndings, kEurClassBy, kAtoZ, " se", kEurRecipes},
+    {Conj_int::Facts, kIntClasses, kIntClassBy, kAtoZ, {}, kIntRecipes},
+    {Conj_esr::Facts, kEsrClasses, kEsrClassBy, kEsrLetters, {}, kEsrRecipes},
+    {Conj_ido::Facts, kIdoClasses, kIdoClassBy, kAtoZ, {}, kIdoRecipes},
+    {Conj_vol::Facts, kVolClasses, kVolClassBy, kVolLetters, {}, kVolRecipes,
+     &Taiv_vol::TenseEngine},
+    {Conj_lsf::Facts, kLsfClasses, kLsfClassBy, kLsfLetters, {}, kLsfRecipes},
+    {Conj_nvl::Facts, kNvlClasses, kNvlClassBy, kAtoZ, {}, kNvlRecipes},
+    {Conj_mla::Facts, kMlaClasses, kMlaClassBy, kAtoZ, {}, kMlaRecipes},
+    {Conj_eur::Facts, kEurClasses, kEurClassBy, kAtoZ, " se", kEurRecipes},
 };
 
 } // namespace
@@ -281,19 +282,25 @@ const std::span<const TMember> Members = kMembers;
 
 } // namespace Conlang
 
-#define PARADIGMER_CONLANG_MEMBER(id, code)                                                       \
+namespace Suf {
+const std::array<std::string_view, 90> EndingsInt = std::to_array(Conlang::kIntEndings);
+const std::array<std::string_view, 48> EndingsEsr = std::to_array(Conlang::kEsrEndings);
+const std::array<std::string_view, 60> EndingsIdo = std::to_array(Conlang::kIdoEndings);
+const std::array<std::string_view, 20> EndingsVol = std::to_array(Conlang::kVolEndings);
+const std::array<std::string_view, 18> EndingsLsf = std::to_array(Conlang::kLsfEndings);
+const std::array<std::string_view, 30> EndingsNvl = std::to_array(Conlang::kNvlEndings);
+const std::array<std::string_view, 30> EndingsMla = std::to_array(Conlang::kMlaEndings);
+const std::array<std::string_view, 18> EndingsEur = std::to_array(Conlang::kEurEndings);
+}
+
+#define PARADIGMER_CONLANG_MEMBER(Name, code, Code, endingCount)                                  \
     namespace C_##code {                                                                          \
-    std::string_view RuleOfClass(int16_t verbClass) { return Conlang::ClassRule(id, verbClass); } \
+    std::string_view RuleOfClass(int16_t verbClass) {                                             \
+        return Conlang::ClassRule(LanguageId::Name, verbClass);                                   \
     }                                                                                             \
-    namespace Suf {                                                                               \
-    std::string Endings_##code(int k) { return Chunk(Conlang::MemberOf(id)->Endings, k); }        \
     }                                                                                             \
     namespace Taiv_##code {                                                                       \
-    std::string_view ClassRule(int verbClass) {                                                   \
-        return Conlang::ClassRule(id, static_cast<int16_t>(verbClass));                           \
-    }                                                                                             \
-    std::string_view Ending(int n) { return VerbLexicon::Ending(id, n); }                         \
-    void Register(TLanguageModule& m) { Conlang::Register(id, &C_##code::RuleOfClass, m); }      \
+    void Register(TLanguageModule& m) { Conlang::Register(LanguageId::Name, m); }                \
     }
 #include "languages/other/conlang_members.def"
 #undef PARADIGMER_CONLANG_MEMBER
