@@ -127,7 +127,7 @@ constexpr Correction kCorrections[] = {
     // desfer: the preterite 3rd singular is desfeu in today's spelling.
     {34, "1s{>aig*/*às/*à/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*í>*èi}/2s{>*iu/*eres/*eu/*érem/*éreu/*eren/}/4a{>*et}/3a{>*ar}"},
     // donar: dona and dones lost their accent; the forms of old dar are archaic alternatives.
-    {37, "1s{on>ono/ones/ona/onem;½em/oneu;½eu/onen/}/1t{on>oni/onis/oni/onem;½em/oneu;½eu/onin/}/5d{on>½}/3b{on>½}/2u{on>½+i/½ares/½+a/½àrem/½àreu/½aren/}/2v{on>½+es/½essis/½+es/½éssim/½éssiu/½essin/}/4b{on>½at}/3b{on>½}"},
+    {37, "1s{don>dono/dones/dona/donem;½dem/doneu;½deu/donen/}/1t{don>doni/donis/doni/donem;½dem/doneu;½deu/donin/}/5d{don>½d}/3b{don>½d}/2u{don>½d+i/½dares/½d+a/½dàrem/½dàreu/½daren/}/2v{don>½d+es/½dessis/½d+es/½déssim/½déssiu/½dessin/}/4b{don>½dat}/3b{don>½d}"},
     // ser: soc lost its accent.
     {45, "1s{s>*soc;½*só/*ets/*és/*som/*sou/*són/}/1f{>igu*}/2s{s>*fui/*fores/*fou/*fórem/*fóreu/*foren/}/2t{s>*fos/*fossis/*fos/*fóssim/*fóssiu/*fossin/}/5s{s>*era/*eres/*era/*érem/*éreu/*eren/}/4a{s>*estat}/"},
     // oferir: the participle is ofert (the table's text appended "ert" to the whole stem).
