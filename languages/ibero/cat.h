@@ -2,14 +2,12 @@
 // The preparation keeps the stem without its two-letter infinitive ending; every generator
 // rebuilds its forms from the stem, the ending list and the class rules.
 #pragma once
+#include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "core/verb_record.h"
-
-struct TLanguageModule;
+#include "core/module_skeleton.h"
 
 namespace C_cat {
 // Rule string of a class; empty for class 0, classes without rules and classes above 101.
@@ -17,21 +15,27 @@ std::string_view RuleOfClass(int16_t verbClass);
 }
 
 namespace Suf {
-// Chunk k (from 0) of the Catalan ending list: four ","-ended entries; empty past the end.
-std::string Endings_cat(int k);
-// The 120 entries themselves (entry n is [n - 1]).
-std::span<const std::string_view> EntriesCat();
+// The Catalan ending list: entry n is EndingsCat[n - 1].
+extern const std::array<std::string_view, 120> EndingsCat;
 }
 
 namespace Conj_Cat {
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..120
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Catalan, &C_cat::RuleOfClass, Suf::EndingsCat, "'s"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
+
 uint8_t TypeByEnding(std::string_view infinitive);
 std::string LastAccentedVowel(std::string_view stem);
 std::string UnaccentVowel(std::string_view form, std::string_view accent);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
                            std::string_view rules);
+} // namespace Conj_Cat
+
+namespace Suf {
+inline constexpr auto& Endings_cat = Conj_Cat::Module::Chunk;
 }
 
 namespace Taiv_Cat {
@@ -49,4 +53,4 @@ void PresentParticiple(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 void Imperative(TVerbRecord rec, std::string& forms);
 void Register(TLanguageModule& m);
-}
+} // namespace Taiv_Cat

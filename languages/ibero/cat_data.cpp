@@ -1,7 +1,4 @@
 // Catalan data: the class rule table and the ending list.
-#include <array>
-
-#include "core/languages.h"
 #include "languages/ibero/cat.h"
 
 namespace {
@@ -149,7 +146,22 @@ constexpr Correction kCorrections[] = {
     {98, "1h{eu>ei*}/1c{o>*g}/1f{u>g*}/5a{u>*}/5b{e*í>*èi}/2a{u>i*}/2s{eu>*iu/*eres;½*eieres/*eu;½*eié/*érem;½*eiérem/*éreu;½*eiéreu/*eren;½*eieren/}/4a{eu>*ist}/6a{eu>*eient}"},
 };
 
-constexpr std::array<std::string_view, 120> kEndings = {
+} // namespace
+
+namespace C_cat {
+
+std::string_view RuleOfClass(int16_t verbClass) {
+    if (verbClass < 1 || verbClass >= static_cast<int16_t>(kClassRules.size())) return {};
+    for (const Correction& c : kCorrections)
+        if (c.Class == verbClass) return c.Rules;
+    return kClassRules[static_cast<std::size_t>(verbClass)];
+}
+
+} // namespace C_cat
+
+namespace Suf {
+
+const std::array<std::string_view, 120> EndingsCat = {
     "o", "es", "a", "em", "eu", "en", // 1-6
     "o", "s", "", "em", "eu", "en", // 7-12
     "o", "s", "", "im", "iu", "en", // 13-18
@@ -173,24 +185,5 @@ constexpr std::array<std::string_view, 120> kEndings = {
     "jo", "tu", "ell", "nosaltres", "vosaltres", "ells", // 109-114
     "em", "et", "es", "ens", "us", "es", // 115-120
 };
-
-} // namespace
-
-namespace C_cat {
-
-std::string_view RuleOfClass(int16_t verbClass) {
-    if (verbClass < 1 || verbClass >= static_cast<int16_t>(kClassRules.size())) return {};
-    for (const Correction& c : kCorrections)
-        if (c.Class == verbClass) return c.Rules;
-    return kClassRules[static_cast<std::size_t>(verbClass)];
-}
-
-} // namespace C_cat
-
-namespace Suf {
-
-std::span<const std::string_view> EntriesCat() { return kEndings; }
-
-std::string Endings_cat(int k) { return Chunk(kEndings, k); }
 
 } // namespace Suf

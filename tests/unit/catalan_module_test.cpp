@@ -55,7 +55,7 @@ TEST(CatalanData, ClassTableAndEndingList) {
     // The longest rules are read whole: no 240-character cut applies to a class.
     EXPECT_GT(C_cat::RuleOfClass(43).size(), 240u);
 
-    ASSERT_EQ(Suf::EntriesCat().size(), 120u);
+    ASSERT_EQ(Suf::EndingsCat.size(), 120u);
     EXPECT_EQ(Suf::Endings_cat(0), "o,es,a,em,");
     EXPECT_EQ(Suf::Endings_cat(2), ",em,eu,en,"); // entry 9 is empty
     EXPECT_EQ(Suf::Endings_cat(30), "");
