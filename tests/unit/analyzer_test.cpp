@@ -87,8 +87,8 @@ TEST_F(AnalyzerTest, NothingToSay) {
     EXPECT_TRUE(Analyse(analyzer, "hablo").count("hablar{0.1}90"));
 }
 
-// The index is built once per language, with the default options, and leaves the engine as
-// it found it; answering a word never calls the engine.
+// A language's part of the index is read once and the engine is left as it was: answering a
+// word never calls the engine, whatever the engine's options or modules are by then.
 TEST_F(AnalyzerTest, LeavesTheEngineAlone) {
     EngineOptions.optLEsp_voseo = 1;
     WorkText = "work";
