@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/languages.h"
+#include "core/module_helpers.h"
 #include "core/taivuta.h"
 #include "core/taivuta_routing.h"
 #include "core/text_rules.h"
@@ -213,14 +214,16 @@ void CallSlot(Slot slot, const TVerbRecord& copy, std::string& result) {
     }
 }
 
-// Six persons, each a left part and a right part joined by `joiner`, in WorkText.
+// Six persons, each a left part and a right part joined by `joiner`, in WorkText. A right part
+// with ";" alternatives gets the left part and the joiner before each of them.
 template <typename Left, typename Right>
 std::string SixPersons(Left left, std::string_view joiner, Right right) {
     std::string out;
     for (int i = 1; i <= 6; ++i) {
-        out += left(i);
-        out += joiner;
-        out += right(i);
+        const std::string words = left(i) + std::string(joiner);
+        out += ModuleHelpers::EachAlternative(right(i), [&](std::string_view alt) {
+            return words + std::string(alt);
+        });
         out += '/';
     }
     WorkText = out;
@@ -241,9 +244,11 @@ std::string RomanianRow(Act act, TVerbRecord copy) {
         return SixPersons([](int i) { return TextRules::NthField("am/ai/are/avem/aveTi/au/", i); },
                           " så fi ", [&](int) { return participle; });
     }
-    std::string infinitive = TextRules::NthField(Infinitive(copy), 1);
-    infinitive.erase(0, std::min<std::size_t>(2, infinitive.size()));
-    if (copy.Reflexive == 1) infinitive.erase(0, std::min<std::size_t>(3, infinitive.size()));
+    // Every alternative of the infinitive loses its "a " (and "se ").
+    const std::size_t cut = copy.Reflexive == 1 ? 5 : 2;
+    const std::string infinitive = ModuleHelpers::EachAlternative(
+        TextRules::NthField(Infinitive(copy), 1),
+        [&](std::string_view alt) { return std::string(alt.substr(std::min(cut, alt.size()))); });
     return SixPersons([](int i) { return TextRules::NthField("oi/îi/a/om/îTi/or/", i); }, " ",
                       [&](int) { return infinitive; });
 }

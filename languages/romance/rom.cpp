@@ -3,10 +3,6 @@
 // past tenses on the participle) share nothing but their results.
 #include "languages/romance/rom.h"
 
-#include "core/lexicon.h"
-#include "core/module_helpers.h"
-#include "core/text_rules.h"
-
 using std::string;
 using std::string_view;
 
@@ -14,57 +10,31 @@ namespace {
 
 using ModuleHelpers::DropLast;
 using ModuleHelpers::EachAlternative;
-using ModuleHelpers::HasCode;
-
-constexpr uint8_t kRomanian = 5;
-using Slots = std::array<string, 7>; // index 1..6
+using ModuleSkeleton::TPersons;
+using RuleCodes::Has;
+using RuleCodes::ReplaceLast;
+using RuleCodes::Unmarked;
 
 constexpr string_view kFrontVowels = "eéèêëiíìîï";
 // Every byte a Romanian verb may hold once the preparation has respelt it; anything else
 // (digits, marks, "/", ";", other alphabets) is no verb.
 constexpr string_view kRomanianLetters = "abcdefghijklmnopqrstuvwxyzåâîST";
 
-string Rl(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
+// Item n (from 1) of a per-person list of the rules: six ","-ended forms.
+string PersonForm(string_view list, int n) {
+    return TextRules::NthSeparatedField(n - 1, ",", list);
 }
-string Strip(string_view text) { return TextRules::StripFormMarks(text); }
-string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
-string_view E(int n) { return Conj_Rom::Ending(n); }
 
-// The braces of a code that begins with key; false when the rules hold no such code.
-struct Code {
-    string Old, New;
-    bool Read(string_view key, string_view rules) {
-        return TextRules::TryRuleCodeReplacement(key, rules, Old, New);
-    }
-};
-
-// Apply code K: the last Old of the text becomes New.
-void Apply(string_view key, string_view rules, string& text) {
-    Code k;
-    if (k.Read(key, rules)) text = Rl(text, k.Old, k.New);
-}
 // K adds an alternative: the text, ";" and the text with the code applied.
 void AddAlternative(string_view key, string_view rules, string& text) {
-    Code k;
-    if (k.Read(key, rules)) text += ";" + Rl(text, k.Old, k.New);
+    if (const auto k = RuleCodes::Replacement(key, rules))
+        text += ";" + ReplaceLast(text, k->Old, k->New);
 }
 
 // A fixed word before every alternative of an item, not only before its first one.
 string Before(string_view words, string_view item) {
     return EachAlternative(item, [&](string_view alt) { return string(words) + string(alt); });
 }
-
-string FormList(const Slots& slots) {
-    string out;
-    for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(slots[p], Capacity::Form);
-        out += '/';
-    }
-    return out;
-}
-
-string OneItem(string_view item) { return TextRules::CutTo(item, Capacity::Form) + "/"; }
 
 string FirstAlternative(string_view item) { return TextRules::NthAlternative(item, 1); }
 
@@ -97,7 +67,7 @@ string ParticipleItem(const TVerbRecord& rec) {
 // first form with "2c" applied, then "e" after a final "s", otherwise without its last letter.
 string ParticipleBase(const TVerbRecord& rec, string_view classRules) {
     string b = FirstAlternative(ParticipleItem(rec));
-    Apply("2c", classRules, b);
+    RuleCodes::Apply(b, "2c", classRules);
     // A new part with its own mark replacing a marked part keeps one mark (f*ost: f*us).
     for (std::size_t at = b.find("**"); at != string::npos; at = b.find("**")) b.erase(at, 1);
     return b.ends_with('s') ? b + "e" : DropLast(b, 1);
@@ -107,8 +77,7 @@ string ParticipleBase(const TVerbRecord& rec, string_view classRules) {
 // verb's own second form ("0b") as an alternative.
 string BareInfinitive(const TVerbRecord& rec) {
     string w = rec.Stem + string(InfinitiveEnding(rec));
-    Code b;
-    if (b.Read("0b", rec.VerbRules)) w += ";" + b.New;
+    if (const auto b = RuleCodes::Replacement("0b", rec.VerbRules)) w += ";" + b->New;
     return w;
 }
 
@@ -116,15 +85,6 @@ string BareInfinitive(const TVerbRecord& rec) {
 
 // ---------------------------------------------------------------------------------------
 namespace Conj_Rom {
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    verbRules.clear();
-    if (verb.empty()) return 0;
-    const int32_t verbClass = VerbLexicon::LookupVerb(
-        language, TextRules::CutTo(verb, Capacity::JoinedRules), "se", verbRules);
-    TextRules::CutInPlace(verbRules, Capacity::Rules);
-    return verbClass;
-}
 
 uint8_t TypeByEnding(string_view verb) {
     struct Ending {
@@ -138,27 +98,15 @@ uint8_t TypeByEnding(string_view verb) {
     return type;
 }
 
-string_view ClassRule(int verbClass) {
-    if (verbClass < 0 || verbClass > 32767) return {};
-    return VerbLexicon::ClassRules(kRomanian, verbClass);
-}
-
-string_view Ending(int n) { return VerbLexicon::Ending(kRomanian, n); }
-
-string_view Pronoun(uint8_t reflexive, uint8_t person) {
-    if (person < 1 || person > 6) return {};
-    return VerbLexicon::Pronoun(kRomanian, reflexive, person);
-}
-
 string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
     string s(stem);
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
     if (type == 1 && front && s.ends_with('c')) s += "+h";
     // "st" before "i" becomes "șt" (exiști, guști), any other "t" becomes "ț" (cânți).
     if (s.ends_with("st") && ending.starts_with('i'))
-        s = "+" + Rl(s, "st", "St");
+        s = "+" + ReplaceLast(s, "st", "St");
     else if (s.ends_with('t') && ending.starts_with('i'))
-        s = "+" + Rl(s, "t", "T");
+        s = "+" + ReplaceLast(s, "t", "T");
     return s + string(ending);
 }
 
@@ -186,9 +134,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     string rules;
     int32_t verbClass = Conj_Rom::LookupVerb(language, rec.Stem, rules);
     rec.VerbRules = rules;
-    Code x;
-    if (x.Read("0x", rec.VerbRules))
-        rec.Stem = TextRules::CutTo(Rl(rec.Stem, x.Old, x.New), Capacity::Stem);
+    if (const auto x = RuleCodes::Replacement("0x", rec.VerbRules))
+        rec.Stem = TextRules::CutTo(ReplaceLast(rec.Stem, x->Old, x->New), Capacity::Stem);
     rec.ConjugationType = Conj_Rom::TypeByEnding(rec.Stem);
 
     if (verbClass == 0) {
@@ -196,6 +143,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
         constexpr uint8_t kClassOfType[] = {0, 7, 13, 64, 19, 21};
         verbClass = rec.Stem.size() < 3 ? 0 : kClassOfType[rec.ConjugationType];
         if (verbClass == 7 && rec.Stem.ends_with("ica")) verbClass = 66;
+        // The verbs in -chea and -ghea conjugate as veghea (veghez, veghem, veghind).
+        if (rec.Stem.ends_with("chea") || rec.Stem.ends_with("ghea")) verbClass = 10;
     }
     if (verbClass < 0 || verbClass > 255) verbClass = 0;
     rec.VerbClass = static_cast<uint8_t>(verbClass);
@@ -211,22 +160,22 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
-    Code k;
+    std::optional<RuleCodes::TReplacement> k;
     string s;
-    if (k.Read("4c", C)) {
-        s = "*" + DropLast(rec.Stem, 1) + k.New;
-        Apply("4a", C, s);
-    } else if (k.Read("4a", C)) {
-        s = Rl(rec.Stem, k.Old, k.New);
-    } else if (k.Read("4a", V)) {
-        s = "*" + k.New;
+    if ((k = RuleCodes::Replacement("4c", C))) {
+        s = "*" + DropLast(rec.Stem, 1) + k->New;
+        RuleCodes::Apply(s, "4a", C);
+    } else if ((k = RuleCodes::Replacement("4a", C))) {
+        s = ReplaceLast(rec.Stem, k->Old, k->New);
+    } else if ((k = RuleCodes::Replacement("4a", V))) {
+        s = "*" + k->New;
     } else {
         constexpr string_view kEndings[] = {"", "at", "ut", "ut", "it", "ât"};
         s = rec.Stem + string(kEndings[rec.ConjugationType <= 5 ? rec.ConjugationType : 0]);
     }
     AddAlternative("4b", C, s);
-    if (k.Read("4b", V)) s += ";*" + k.New;
-    forms = OneItem(s);
+    if ((k = RuleCodes::Replacement("4b", V))) s += ";*" + k->New;
+    forms = ModuleSkeleton::Item(s);
 }
 
 // Simple infinitive (tense 20) or perfect infinitive (30).
@@ -234,36 +183,36 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     if (rec.Compound == 1) {
-        const string p = Strip(ParticipleItem(rec));
-        forms = OneItem((rec.Reflexive == 1 ? "a se fi " : "a fi ") + p);
+        const string p = Unmarked(ParticipleItem(rec));
+        forms = ModuleSkeleton::Item((rec.Reflexive == 1 ? "a se fi " : "a fi ") + p);
         return;
     }
-    forms = OneItem(Before(rec.Reflexive == 1 ? "a se " : "a ", BareInfinitive(rec)));
+    forms = ModuleSkeleton::Item(Before(rec.Reflexive == 1 ? "a se " : "a ", BareInfinitive(rec)));
 }
 
 // ---------------------------------------------------------------------------------------
 namespace {
 
 // The simple present: indicative for SecondSeries 0, subjunctive for 1.
-Slots SimplePresent(const TVerbRecord& rec) {
+TPersons SimplePresent(const TVerbRecord& rec) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const uint8_t type = rec.ConjugationType;
     const int c = rec.VerbClass;
     const bool subjunctive = rec.SecondSeries == 1;
-    const bool z = HasCode("1z", C);
-    Code k;
+    const bool z = Has("1z", C);
+    std::optional<RuleCodes::TReplacement> k;
 
     string stem = rec.Stem;
-    if (k.Read("1j", C)) stem = TextRules::CutTo(Rl(stem, k.Old, k.New), Capacity::Stem);
+    RuleCodes::Apply(stem, "1j", C, Capacity::Stem);
     string tail;
-    if (const int n = TextRules::RuleCodeNumber("1w", C); n >= 1 && n <= 10) {
+    if (const int n = RuleCodes::Number("1w", C); n >= 1 && n <= 10) {
         const std::size_t keep = stem.size() > static_cast<std::size_t>(n) ? stem.size() - n : 0;
         tail = stem.substr(keep);
         stem.resize(keep);
     }
 
-    Slots s;
+    TPersons s;
     for (int n = 1; n <= 6; ++n) s[n] = stem;
     struct Change {
         string_view Key;
@@ -272,17 +221,17 @@ Slots SimplePresent(const TVerbRecord& rec) {
     // Only the first of these that the class holds changes the stem.
     const Change changes[] = {{"1a", {3, 6}}, {"1e", {1, 6}}, {"1g", {4, 5}}, {"1b", {1, 2, 3, 6}}};
     for (const Change& ch : changes)
-        if (k.Read(ch.Key, C)) {
-            for (int n : ch.Persons) s[n] = Rl(s[n], k.Old, k.New);
+        if ((k = RuleCodes::Replacement(ch.Key, C))) {
+            for (int n : ch.Persons) s[n] = ReplaceLast(s[n], k->Old, k->New);
             break;
         }
-    Apply("1f", C, s[1]);
-    Apply("1d", C, s[3]);
+    RuleCodes::Apply(s[1], "1f", C);
+    RuleCodes::Apply(s[3], "1d", C);
     for (int n = 1; n <= 6; ++n) s[n] += tail;
-    Apply("1c", C, s[2]);
+    RuleCodes::Apply(s[2], "1c", C);
 
-    if (k.Read("1s", C)) {
-        for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(stem, k.Old, Item(k.New, n));
+    if ((k = RuleCodes::Replacement("1s", C))) {
+        for (int n = 1; n <= 6; ++n) s[n] = "*" + ReplaceLast(stem, k->Old, PersonForm(k->New, n));
     } else if (type >= 1 && type <= 5) {
         int first = 0;
         switch (type) {
@@ -291,18 +240,18 @@ Slots SimplePresent(const TVerbRecord& rec) {
         case 4: first = z ? 25 : 19; break;
         case 5: first = c == 22 ? 37 : 31; break;
         }
-        const bool plain = type <= 4 && HasCode("1x", C);
+        const bool plain = type <= 4 && Has("1x", C);
         for (int n = 1; n <= 6; ++n)
-            s[n] = plain ? s[n] + string(E(first - 1 + n))
-                         : Conj_Rom::JoinStemEnding(s[n], E(first - 1 + n), type);
+            s[n] = plain ? s[n] + string(Conj_Rom::Ending(first - 1 + n))
+                         : Conj_Rom::JoinStemEnding(s[n], Conj_Rom::Ending(first - 1 + n), type);
     }
     // The -ea verbs of class 10 keep their "e" where the ending is stressed: veghem, vegheați.
     if (c == 10 && type == 1) {
         s[4] = rec.Stem + "m";
-        s[5] = rec.Stem + string(E(5));
+        s[5] = rec.Stem + string(Conj_Rom::Ending(5));
     }
     if (OneOf(c, {17, 18, 63, 105, 142, 143})) {
-        s[3] = Rl(s[3], "e", "*å");
+        s[3] = ReplaceLast(s[3], "e", "*å");
         s[6] = s[3];
     }
 
@@ -311,64 +260,66 @@ Slots SimplePresent(const TVerbRecord& rec) {
         if (type == 1 && z)
             s[3] = s[1] + "e";
         else if (type == 4 && z)
-            s[3] = Rl(s[3], "Ste", "ascå");
+            s[3] = ReplaceLast(s[3], "Ste", "ascå");
         else if (type == 5 && c == 22)
-            s[3] = Rl(s[1], "å", "a") + "å";
+            s[3] = ReplaceLast(s[1], "å", "a") + "å";
         else if (type == 1 || type == 5)
             lastLetter(s[3], "e");
         else if (type >= 2 && type <= 4)
             lastLetter(s[3], "å");
-        if (k.Read("1t", C))
-            for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(stem, k.Old, Item(k.New, n));
+        if ((k = RuleCodes::Replacement("1t", C)))
+            for (int n = 1; n <= 6; ++n)
+                s[n] = "*" + ReplaceLast(stem, k->Old, PersonForm(k->New, n));
         if (c == 46 || c == 47 || c == 48) {
-            if (c == 46) s[3] = Rl(s[3], "a", "*e");
-            if (c == 47) s[3] = Rl(s[3], "å", "*e");
-            if (c == 48) s[3] = Rl(Strip(s[3]), "a", "");
+            if (c == 46) s[3] = ReplaceLast(s[3], "a", "*e");
+            if (c == 47) s[3] = ReplaceLast(s[3], "å", "*e");
+            if (c == 48) s[3] = ReplaceLast(Unmarked(s[3]), "a", "");
             s[6] = s[3];
         }
     }
-    if (k.Read("1r", C))
-        for (int n : {1, 2, 3, 6}) s[n] = Rl(stem, k.Old, Item(k.New, n));
-    Apply("1v", C, s[4]);
-    for (int n : {3, 4, 6}) Apply("1q", C, s[n]);
+    if ((k = RuleCodes::Replacement("1r", C)))
+        for (int n : {1, 2, 3, 6}) s[n] = ReplaceLast(stem, k->Old, PersonForm(k->New, n));
+    RuleCodes::Apply(s[4], "1v", C);
+    for (int n : {3, 4, 6}) RuleCodes::Apply(s[n], "1q", C);
     if (subjunctive) {
-        if (k.Read("1h", C))
-            s[3] = Rl(stem, k.Old, k.New);
+        if ((k = RuleCodes::Replacement("1h", C)))
+            s[3] = ReplaceLast(stem, k->Old, k->New);
         else
-            Apply("1i", C, s[3]);
-        if (k.Read("1k", C)) s[3] += ";" + Rl(stem, k.Old, k.New);
+            RuleCodes::Apply(s[3], "1i", C);
+        if ((k = RuleCodes::Replacement("1k", C))) s[3] += ";" + ReplaceLast(stem, k->Old, k->New);
         s[6] = s[3];
     }
 
-    switch (TextRules::RuleCodeNumber("1m", C)) {
+    switch (RuleCodes::Number("1m", C)) {
     case 1:
-        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(E(6 + n));
-        if (subjunctive) s[6] = s[3] = Rl(s[3], "eazå", "eze");
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(Conj_Rom::Ending(6 + n));
+        if (subjunctive) s[6] = s[3] = ReplaceLast(s[3], "eazå", "eze");
         break;
     case 2:
-        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + "+i" + string(E(24 + n));
-        if (subjunctive) s[6] = s[3] = Rl(s[3], "eSte", "ascå");
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + "+i" + string(Conj_Rom::Ending(24 + n));
+        if (subjunctive) s[6] = s[3] = ReplaceLast(s[3], "eSte", "ascå");
         break;
     case 3:
-        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(E(24 + n));
-        if (subjunctive) s[6] = s[3] = Rl(s[3], "Ste", "ascå");
+        for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(Conj_Rom::Ending(24 + n));
+        if (subjunctive) s[6] = s[3] = ReplaceLast(s[3], "Ste", "ascå");
         break;
     case 4:
-        s[1] = Rl(s[1], "e", "*ea") + ";" + s[1];
+        s[1] = ReplaceLast(s[1], "e", "*ea") + ";" + s[1];
         break;
     default:
         break;
     }
 
     if (c == 20 && !subjunctive && stem == "vo") {
-        for (int n = 1; n <= 6; ++n) s[n] += ";*" + string(E(78 + n));
+        for (int n = 1; n <= 6; ++n) s[n] += ";*" + string(Conj_Rom::Ending(78 + n));
     } else if (c == 26 && !subjunctive) {
         s[3] += ";*a";
-        for (int n : {4, 5}) s[n] += ";" + Rl(s[n], "ve", "*");
+        for (int n : {4, 5}) s[n] += ";" + ReplaceLast(s[n], "ve", "*");
     } else if (c == 31) {
         for (int n : {1, 2, 3, 6}) {
             const std::size_t at = s[n].rfind("ån");
-            const string shorter = at == string::npos ? s[n] : s[n].substr(0, at) + s[n].substr(at + 2);
+            const string shorter =
+                at == string::npos ? s[n] : s[n].substr(0, at) + s[n].substr(at + 2);
             s[n] += ";½" + shorter;
         }
     }
@@ -376,7 +327,7 @@ Slots SimplePresent(const TVerbRecord& rec) {
     if (!subjunctive) {
         constexpr string_view kKeys[] = {"1a", "1b", "1c", "1d", "1e", "1f"};
         for (int n = 1; n <= 6; ++n) AddAlternative(kKeys[n - 1], V, s[n]);
-        Apply("2b", V, s[2]);
+        RuleCodes::Apply(s[2], "2b", V);
     } else {
         AddAlternative("1a", V, s[1]);
         AddAlternative("1b", V, s[2]);
@@ -395,15 +346,17 @@ Slots SimplePresent(const TVerbRecord& rec) {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s;
+    TPersons s;
     if (rec.Compound == 1) {
-        const string p = Strip(ParticipleItem(rec));
+        const string p = Unmarked(ParticipleItem(rec));
         for (int n = 1; n <= 6; ++n)
-            s[n] = Before(rec.SecondSeries == 1 ? string("fi ") : string(E(72 + n)) + " ", p);
+            s[n] = Before(rec.SecondSeries == 1 ? string("fi ")
+                                                : string(Conj_Rom::Ending(72 + n)) + " ",
+                          p);
     } else {
         s = SimplePresent(rec);
     }
-    forms = FormList(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -416,34 +369,39 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     string present;
     Present(copy, present);
 
-    Slots s;
+    TPersons s;
     s[2] = FirstAlternative(TextRules::NthField(present, 3));
     s[5] = FirstAlternative(TextRules::NthField(present, 5));
     // A verb in -ea, or in -i without -esc, gives its second person (taci, cazi, dormi, fugi),
-    // unless its own forms replace the stem (bea) or its third person ends in -ă (acoperă).
+    // unless its own forms replace the stem (bea), its third person ends in -ă (acoperă) or
+    // its stem in -ț keeps the third person (împarte, simte).
     const uint8_t type = rec.ConjugationType;
-    if ((type == 2 || (type == 4 && !HasCode("1z", C))) && !HasCode("1r", C) &&
-        !Strip(s[2]).ends_with('\xE5'))
+    const bool secondPerson =
+        type == 2 || (type == 4 && !Has("1z", C) && !rec.Stem.ends_with('T'));
+    if (secondPerson && !Has("1r", C) && !Unmarked(s[2]).ends_with('\xE5'))
         s[2] = FirstAlternative(TextRules::NthField(present, 2));
     if (rec.VerbClass == 23) s[2] = TextRules::NthField(present, 2);
     if (rec.VerbClass == 25) {
         s[2] = "*fii";
         s[5] = "*fiTi";
     }
-    Code k;
-    if (k.Read("7a", C)) {
+    std::optional<RuleCodes::TReplacement> k;
+    if ((k = RuleCodes::Replacement("7a", C))) {
         // A form not in use carries its "_" in front of the whole form (vrea: _vrei).
-        const bool unused = k.New.starts_with('_');
-        s[2] = (unused ? "_" : "") + Rl(rec.Stem, k.Old, unused ? string_view(k.New).substr(1) : k.New);
+        const bool unused = k->New.starts_with('_');
+        const string_view form = unused ? string_view(k->New).substr(1) : string_view(k->New);
+        s[2] = (unused ? "_" : "") + ReplaceLast(rec.Stem, k->Old, form);
     }
-    if (k.Read("7b", C)) s[2] += ";" + Rl(rec.Stem, k.Old, k.New);
+    if ((k = RuleCodes::Replacement("7b", C))) s[2] += ";" + ReplaceLast(rec.Stem, k->Old, k->New);
     if (rec.Stem == "fac") s[2] = "få";
     if (rec.Reflexive == 1) {
-        s[2] = EachAlternative(s[2], [&](string_view a) { return string(a) + "-" + string(Conj_Rom::Pronoun(1, 2)); });
-        s[5] = EachAlternative(s[5], [&](string_view a) { return string(a) + "-" + string(Conj_Rom::Pronoun(1, 5)); });
+        for (int n : {2, 5}) {
+            const string pronoun = "-" + string(Conj_Rom::Pronoun(1, static_cast<uint8_t>(n)));
+            s[n] = EachAlternative(s[n], [&](string_view a) { return string(a) + pronoun; });
+        }
     }
     AddAlternative("1h", rec.VerbRules, s[2]);
-    forms = FormList(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -454,51 +412,51 @@ void Past(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const uint8_t type = rec.ConjugationType;
-    Slots s;
+    TPersons s;
 
     if (rec.Compound == 1) {
         if (rec.SecondSeries == 1) return;
         const string b = ParticipleBase(rec, C);
         for (int n = 1; n <= 6; ++n) {
-            s[n] = b + string(E(60 + n));
+            s[n] = b + string(Conj_Rom::Ending(60 + n));
             AddAlternative("1n", V, s[n]);
         }
-        forms = FormList(s);
+        forms = ModuleSkeleton::JoinPersons(s);
         return;
     }
 
     if (rec.SecondSeries == 1) {
         string b = ParticipleBase(rec, C);
-        if (b.ends_with('u') && type == 3) b = Rl(b, "u", "e");
+        if (b.ends_with('u') && type == 3) b = ReplaceLast(b, "u", "e");
         for (int n = 1; n <= 6; ++n) {
-            s[n] = "½" + b + string(E(66 + n));
-            Apply("2h", C, s[n]);
+            s[n] = "½" + b + string(Conj_Rom::Ending(66 + n));
+            RuleCodes::Apply(s[n], "2h", C);
         }
-        s[1] += ";" + Rl(s[1], "e", "u") + ";" + Rl(s[1], "e", "im");
-        s[3] += ";" + Rl(s[4], "e", "i");
+        s[1] += ";" + ReplaceLast(s[1], "e", "u") + ";" + ReplaceLast(s[1], "e", "im");
+        s[3] += ";" + ReplaceLast(s[4], "e", "i");
         s[6] = s[3];
         s[4] += ";" + s[4] + "u";
-        forms = FormList(s);
+        forms = ModuleSkeleton::JoinPersons(s);
         return;
     }
 
     string stem = rec.Stem;
-    Apply("3c", C, stem);
+    RuleCodes::Apply(stem, "3c", C);
     stem = TextRules::CutTo(stem, Capacity::Stem);
     for (int n = 1; n <= 6; ++n) s[n] = stem;
-    Apply("3a", C, s[1]);
+    RuleCodes::Apply(s[1], "3a", C);
     s[4] = s[1];
     const int first = (type == 1 || type == 5) ? 43 : (type >= 2 && type <= 4) ? 49 : 0;
     if (first != 0)
-        for (int n = 1; n <= 6; ++n) s[n] += string(E(first - 1 + n));
-    if (HasCode("3b", C)) {
-        Apply("3b", C, s[1]);
+        for (int n = 1; n <= 6; ++n) s[n] += string(Conj_Rom::Ending(first - 1 + n));
+    if (Has("3b", C)) {
+        RuleCodes::Apply(s[1], "3b", C);
         s[4] = s[1];
     } else {
-        for (int n = 1; n <= 6; ++n) Apply("3d", C, s[n]);
+        for (int n = 1; n <= 6; ++n) RuleCodes::Apply(s[n], "3d", C);
     }
     for (int n = 1; n <= 6; ++n) AddAlternative("1i", V, s[n]);
-    forms = FormList(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 // Simple perfect (4).
@@ -508,18 +466,18 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const string b = ParticipleBase(rec, C);
-    Slots s;
-    for (int n = 1; n <= 6; ++n) s[n] = b + string(E(54 + n));
+    TPersons s;
+    for (int n = 1; n <= 6; ++n) s[n] = b + string(Conj_Rom::Ending(54 + n));
 
     switch (rec.ConjugationType) {
     case 1:
         if (rec.Stem.ends_with('i'))
-            s[3] = Rl(s[3], "aå", "+e");
+            s[3] = ReplaceLast(s[3], "aå", "+e");
         else if (const std::size_t a = s[3].rfind('a'); a != string::npos)
             s[3].erase(a, 1);
         break;
     case 2: case 3: case 4: s[3] = DropLast(s[3], 1); break;
-    case 5: s[3] = Rl(s[3], "âå", "+î"); break;
+    case 5: s[3] = ReplaceLast(s[3], "âå", "+î"); break;
     default: break;
     }
 
@@ -528,32 +486,35 @@ void Preterite(TVerbRecord rec, std::string& forms) {
         return at == string::npos ? x : x.substr(0, at) + x.substr(at + part.size());
     };
     switch (rec.VerbClass) {
-    case 10: s[3] = Rl(s[3], "å", "+"); break;
+    case 10: s[3] = ReplaceLast(s[3], "å", "+"); break;
     case 25: for (int n = 1; n <= 6; ++n) s[n] += ";" + withoutLast(s[n], "se"); break;
-    case 26: for (int n = 1; n <= 6; ++n) s[n] = "*" + Rl(s[n], "u", "use") + ";" + s[n]; break;
-    case 27: for (int n = 1; n <= 6; ++n) s[n] = withoutLast(Strip(s[n]), "se"); break;
+    case 26:
+        for (int n = 1; n <= 6; ++n) s[n] = "*" + ReplaceLast(s[n], "u", "use") + ";" + s[n];
+        break;
+    case 27: for (int n = 1; n <= 6; ++n) s[n] = withoutLast(Unmarked(s[n]), "se"); break;
     case 29: case 32: case 121: s[3] = DropLast(s[3], 1); break;
     // The third person keeps the stem's "oa": coapse, and likewise întoarse, scoase, roase.
-    case 35: case 38: case 81: s[3] = Rl(s[3], "o", "oa"); break;
+    case 35: case 38: case 81: s[3] = ReplaceLast(s[3], "o", "oa"); break;
     default: break;
     }
 
     AddAlternative("1j", V, s[1]);
     AddAlternative("1k", V, s[3]);
     for (int n : {2, 4, 5, 6}) AddAlternative("1o", V, s[n]);
-    forms = FormList(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 // Future (Variant 1) and conditional (Variant 0); with Compound 1 their perfects.
 void FutureConditional(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0 || (rec.SecondSeries == 1 && rec.Compound == 1)) return;
-    const string rest = Strip(rec.Compound == 1 ? ParticipleItem(rec) : BareInfinitive(rec));
+    const string rest = Unmarked(rec.Compound == 1 ? ParticipleItem(rec) : BareInfinitive(rec));
     const int first = rec.Variant != 0 ? 78 : 84;
-    Slots s;
+    TPersons s;
     for (int n = 1; n <= 6; ++n)
-        s[n] = Before(string(E(first + n)) + (rec.Compound == 1 ? " fi " : " "), rest);
-    forms = FormList(s);
+        s[n] = Before(string(Conj_Rom::Ending(first + n)) + (rec.Compound == 1 ? " fi " : " "),
+                      rest);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
@@ -561,7 +522,7 @@ void Gerund(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     string g = rec.Stem;
-    Apply("5a", C, g);
+    RuleCodes::Apply(g, "5a", C);
     const string& stem = rec.Stem;
     switch (rec.ConjugationType) {
     case 1: g += (stem.ends_with('i') || stem.ends_with("gh")) ? "ind" : "ând"; break;
@@ -570,23 +531,22 @@ void Gerund(TVerbRecord rec, std::string& forms) {
     case 4: g += "ind"; break;
     default: break;
     }
-    Apply("5b", C, g);
+    RuleCodes::Apply(g, "5b", C);
     AddAlternative("1l", rec.VerbRules, g);
-    forms = OneItem(g);
+    forms = ModuleSkeleton::Item(g);
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_rom::RuleOfClass;
-    m.Endings = Suf::EndingsRom;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::Preterite] = &Preterite;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
+    Conj_Rom::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::Preterite, &Preterite},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
 }
 
 } // namespace Taiv_Rom

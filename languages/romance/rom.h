@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_rom {
 // Rule string of a class; empty for class 0, classes without rules and classes above 147.
@@ -17,19 +16,24 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Romanian ending list: entry n is EndingsRom[n - 1].
 extern const std::array<std::string_view, 102> EndingsRom;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_rom(int k);
 }
 
 namespace Conj_Rom {
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Romanian, &C_rom::RuleOfClass, Suf::EndingsRom, "se"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
+inline constexpr auto& Pronoun = Module::Pronoun;
 // 1 "a" or "å", 2 "ea", 3 "e", 4 "i", 5 "î", 0 none.
 uint8_t TypeByEnding(std::string_view verb);
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n);
-std::string_view Pronoun(uint8_t reflexive, uint8_t person);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
 } // namespace Conj_Rom
+
+namespace Suf {
+inline constexpr auto& Endings_rom = Conj_Rom::Module::Chunk;
+}
 
 namespace Taiv_Rom {
 

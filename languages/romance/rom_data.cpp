@@ -187,6 +187,4 @@ const std::array<std::string_view, 102> EndingsRom = {
     "må", "te", "se", "ne", "vå", "se", // 97: reflexive pronouns
 };
 
-std::string Endings_rom(int k) { return Chunk(EndingsRom, k); }
-
 } // namespace Suf

@@ -190,11 +190,16 @@ TEST_F(RomanianLexicon, UnlistedVerbsTakeTheClassOfTheirEnding) {
         EXPECT_EQ(rec.VerbClass, g.verbClass) << g.verb;
         EXPECT_EQ(Tense(g.verb, 0), g.present) << g.verb;
     }
-    // A verb of type 2 whose stem ends in "gh" takes the endings and the gerund of type 1.
-    TVerbRecord rec;
-    Taiv_Rom::PrepareVerb(5, "preveghea", rec);
-    EXPECT_EQ(rec.ConjugationType, 1);
-    EXPECT_EQ(Tense("preveghea", 21), "preveghind");
+    // A verb in -ghea or -chea takes the endings and the gerund of type 1, as veghea does.
+    for (const char* verb : {"preveghea", "îngenunchea"}) {
+        TVerbRecord rec;
+        Taiv_Rom::PrepareVerb(5, verb, rec);
+        EXPECT_EQ(rec.ConjugationType, 1) << verb;
+        EXPECT_EQ(rec.VerbClass, 10) << verb;
+    }
+    EXPECT_EQ(Tense("preveghea", 0),
+              "preveghez preveghezi prevegheazå preveghem prevegheaTi prevegheazå");
+    EXPECT_EQ(Tense("îngenunchea", 21), "îngenunchind");
     EXPECT_EQ(Tense("preveghea", 20), "a preveghea");
 }
 
