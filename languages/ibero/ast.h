@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/languages.h"
+#include "core/module_skeleton.h"
 #include "core/verb_record.h"
 
 namespace C_ast {
@@ -16,17 +17,23 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Asturian ending list: entry n is EndingsAst[n - 1].
 extern const std::array<std::string_view, 108> EndingsAst;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_ast(int k);
 }
 
 namespace Conj_ast {
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..108
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+// Asturian verbs are never reflexive: the lookup takes no particle.
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Asturian, &C_ast::RuleOfClass, Suf::EndingsAst, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 uint8_t TypeByEnding(std::string_view verb); // 1 -ar, 2 -er, 3 -ir, else 0
 std::string_view InfinitiveEnding(uint8_t type); // "" for type 0
 } // namespace Conj_ast
+
+namespace Suf {
+inline constexpr auto& Endings_ast = Conj_ast::Module::Chunk;
+}
 
 namespace Taiv_ast {
 

@@ -54,6 +54,4 @@ const std::array<std::string_view, 108> EndingsAst = {
     "í", "isti", "ió", "imos", "istis", "ieron",       // 103-108 preterite, -er and -ir
 };
 
-std::string Endings_ast(int k) { return Chunk(EndingsAst, k); }
-
 } // namespace Suf

@@ -1,10 +1,6 @@
 // Galician: helpers, verb preparation and the tense generators.
 #include "languages/ibero/gal.h"
 
-#include "core/engine_state.h"
-#include "core/lexicon.h"
-#include "core/module_helpers.h"
-#include "core/text_rules.h"
 
 using std::string;
 using std::string_view;
@@ -13,10 +9,12 @@ namespace {
 
 using ModuleHelpers::DropLast;
 using ModuleHelpers::EachAlternative;
-using ModuleHelpers::HasCode;
 using ModuleHelpers::LastChars;
-
-using Persons = std::array<string, 7>; // index 1..6
+using ModuleSkeleton::FillPersons;
+using ModuleSkeleton::JoinPersons;
+using ModuleSkeleton::TPersons;
+using RuleCodes::ReplaceLast;
+using RuleCodes::TReplacement;
 
 constexpr std::size_t kPresentForm = 36;
 constexpr string_view kFrontVowels = "eéèêëiíìîï";
@@ -28,17 +26,9 @@ constexpr string_view kMarks = "*+_\xBD";
 constexpr string_view kGalicianLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüïñÁÉÍÓÚÜÏÑ-";
 
-string Replace(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
-}
-
-bool Code(string_view key, string_view rules, string& oldPart, string& newPart) {
-    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
-}
-
 // A code that "adds an alternative": the form with the replacement made, when it made one.
-void AddAlternative(string& form, string_view oldPart, string_view newPart) {
-    string alt = Replace(form, oldPart, newPart);
+void AddAlternative(string& form, const TReplacement& code) {
+    string alt = ReplaceLast(form, code.Old, code.New);
     if (alt != form) form += ";" + alt;
 }
 
@@ -47,28 +37,13 @@ bool IsStrong(char c) { return kStrongVowels.find(c) != string_view::npos; }
 bool IsAcute(char c) { return kAcute.find(c) != string_view::npos; }
 bool IsMark(char c) { return kMarks.find(c) != string_view::npos; }
 
-string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
-    string out;
-    for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(slots[p], capacity);
-        out += '/';
-    }
-    return out;
-}
-
-Persons Filled(string_view stem) {
-    Persons slots;
-    for (int p = 1; p <= 6; ++p) slots[p] = string(stem);
-    return slots;
-}
-
 string AccentLastSyllable(string_view form);
 
 // Person p of a list code: the stem with the old part replaced by each alternative of item p.
 // An alternative without a vowel adds no syllable, so the word is stressed on its last one.
-string ListForm(string_view stem, string_view oldPart, string_view list, int p) {
-    return EachAlternative(TextRules::NthField(list, p), [&](string_view alt) {
-        const string form = Replace(stem, oldPart, alt);
+string ListForm(string_view stem, const TReplacement& code, int p) {
+    return EachAlternative(TextRules::NthField(code.New, p), [&](string_view alt) {
+        const string form = ReplaceLast(stem, code.Old, alt);
         return alt.find_first_of(kVowels) == string_view::npos ? AccentLastSyllable(form) : form;
     });
 }
@@ -173,29 +148,6 @@ const std::array<TInfinitiveEnding, 6> GalTypeEndings = {{
 
 namespace Conj_Gal {
 
-string_view ClassRule(int verbClass) {
-    if (verbClass < 0 || verbClass > 32767) return {};
-    return C_gal::RuleOfClass(static_cast<int16_t>(verbClass));
-}
-
-string_view Ending(int n) {
-    if (n < 1 || n > static_cast<int>(Suf::EndingsGal.size())) return {};
-    return Suf::EndingsGal[static_cast<std::size_t>(n - 1)];
-}
-
-string_view Pronoun(uint8_t flag, uint8_t person) {
-    if (person < 1 || person > 6) return {};
-    return Ending(84 + person + (flag ? 6 : 0));
-}
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    verbRules.clear();
-    if (verb.empty()) return 0;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "-se", verbRules);
-    TextRules::CutInPlace(verbRules, Capacity::Rules);
-    return verbClass;
-}
-
 uint8_t TypeByEnding(string_view verb) {
     if (verb.size() < 2) return 0;
     uint8_t type = 0;
@@ -214,13 +166,13 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
     string e(ending);
     const char l1 = stem.empty() ? '\0' : stem.back();
     const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
-    string o, n;
-    const bool trema = (l2 == "qu" || l2 == "gu") && Code("P", verbRules, o, n) && n == "ü";
+    const auto p = RuleCodes::Replacement("P", verbRules);
+    const bool trema = (l2 == "qu" || l2 == "gu") && p && p->New == "ü";
     const char f = ending.empty() ? '\0' : ending.front();
     const bool front = f != '\0' && kFrontVowels.find(f) != string_view::npos;
     bool changed = false;
     auto respell = [&](string_view from, string_view to) {
-        s = Replace(s, from, to);
+        s = ReplaceLast(s, from, to);
         changed = true;
     };
     if (type == 1 && front) {
@@ -273,7 +225,7 @@ string Join(const TVerbRecord& rec, string_view stem, string_view ending) {
     return Conj_Gal::JoinStemEnding(stem, ending, rec.ConjugationType, rec.VerbRules);
 }
 
-void Enclitics(const TVerbRecord& rec, Persons& slots) {
+void Enclitics(const TVerbRecord& rec, TPersons& slots) {
     if (!rec.Reflexive) return;
     for (int k = 1; k <= 6; ++k) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
 }
@@ -293,7 +245,7 @@ string AccentedPor(string_view item) {
     int n = 0;
     Nuclei(last, n);
     if (n != 1) return string(item);
-    return Replace(item, "o", "+ó");
+    return ReplaceLast(item, "o", "+ó");
 }
 
 // The last vowel of a stem with its accent (falá-semos).
@@ -321,48 +273,45 @@ string UnaccentLastVowel(string_view stem) {
 }
 
 // The present of both moods, without the enclitic.
-void PresentForms(const TVerbRecord& rec, Persons& ind, Persons& sub) {
+void PresentForms(const TVerbRecord& rec, TPersons& ind, TPersons& sub) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
     const string& s = rec.Stem;
-    ind = Filled(s);
-    sub = Filled(s);
+    ind = FillPersons(s);
+    sub = FillPersons(s);
     auto cut = [](string& f) { TextRules::CutInPlace(f, kPresentForm); };
-    string o, n;
-    if (rec.LanguageFlag && !HasCode("1b", r)) {
+    if (rec.LanguageFlag && !RuleCodes::Has("1b", r)) {
         ind[1] += "+i";
         for (int k = 1; k <= 6; ++k) sub[k] += "+i";
     }
-    if (Code("1a", r, o, n)) {
-        ind[1] = "*" + Replace(ind[1], o, n);
-        for (int k = 1; k <= 6; ++k) sub[k] = "*" + Replace(sub[k], o, n);
+    if (const auto c = RuleCodes::Replacement("1a", r)) {
+        ind[1] = "*" + ReplaceLast(ind[1], c->Old, c->New);
+        for (int k = 1; k <= 6; ++k) sub[k] = "*" + ReplaceLast(sub[k], c->Old, c->New);
     }
-    if (Code("1b", r, o, n))
-        for (int k : {1, 2, 3, 6}) {
-            ind[k] = Replace(ind[k], o, n);
-            sub[k] = Replace(sub[k], o, n);
-        }
-    if (Code("1d", r, o, n))
-        for (int k : {2, 3, 6}) ind[k] = Replace(ind[k], o, n);
+    for (int k : {1, 2, 3, 6}) {
+        RuleCodes::Apply(ind[k], "1b", r);
+        RuleCodes::Apply(sub[k], "1b", r);
+    }
+    for (int k : {2, 3, 6}) RuleCodes::Apply(ind[k], "1d", r);
     for (int k = 1; k <= 6; ++k) {
         cut(ind[k]);
         cut(sub[k]);
     }
     const uint8_t t = rec.ConjugationType;
-    if (Code("1s", r, o, n)) {
-        for (int k = 1; k <= 6; ++k) ind[k] = ListForm(s, o, n, k);
+    if (const auto list = RuleCodes::Replacement("1s", r)) {
+        for (int k = 1; k <= 6; ++k) ind[k] = ListForm(s, *list, k);
     } else if (t >= 1 && t <= 3) {
         for (int k = 1; k <= 6; ++k) ind[k] = Join(rec, ind[k], Ending((t - 1) * 6 + k));
     }
-    if (Code("1t", r, o, n)) {
-        for (int k = 1; k <= 6; ++k) sub[k] = ListForm(s, o, n, k);
+    if (const auto list = RuleCodes::Replacement("1t", r)) {
+        for (int k = 1; k <= 6; ++k) sub[k] = ListForm(s, *list, k);
     } else if (t >= 1 && t <= 3) {
         for (int k = 1; k <= 6; ++k) sub[k] = Join(rec, sub[k], Ending((t == 1 ? 18 : 24) + k));
     }
     if (rec.LanguageFlag && rec.VerbClass != 47)
         for (int k : {4, 5}) ind[k] = MarkEndingI(ind[k], s.size(), "+í");
     // Before any enclitic, so that the replacement cannot reach the pronoun.
-    if (Code("1c", r, o, n))
-        for (int k = 1; k <= 6; ++k) AddAlternative(sub[k], o, n);
+    if (const auto c = RuleCodes::Replacement("1c", r))
+        for (int k = 1; k <= 6; ++k) AddAlternative(sub[k], *c);
     for (int k = 1; k <= 6; ++k) {
         cut(ind[k]);
         cut(sub[k]);
@@ -391,7 +340,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 
     auto respell = [&s](string_view from, string_view to) {
         if (s.size() >= from.size() && LastChars(s, from.size()) == from)
-            s = TextRules::CutTo(Replace(s, from, to), Capacity::Stem);
+            s = TextRules::CutTo(ReplaceLast(s, from, to), Capacity::Stem);
     };
     switch (verbClass) {
     case 24: respell("ecir", "icer"); break;
@@ -404,11 +353,9 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     case 91: respell("ibir", "eber"); break;
     default: break;
     }
-    string o, n;
     if (verbClass != 0) {
-        if (Code("0x", Conj_Gal::ClassRule(verbClass), o, n))
-            s = TextRules::CutTo(Replace(s, o, n), Capacity::Stem);
-        if (Code("0x", rec.VerbRules, o, n)) s = TextRules::CutTo(Replace(s, o, n), Capacity::Stem);
+        RuleCodes::Apply(s, "0x", Conj_Gal::ClassRule(verbClass), Capacity::Stem);
+        RuleCodes::Apply(s, "0x", rec.VerbRules, Capacity::Stem);
     }
     uint8_t type = Conj_Gal::TypeByEnding(s);
     if (type == 6) {
@@ -419,22 +366,22 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     // An unlisted verb needs a whole syllable before its ending to be taken for a verb.
     if (verbClass == 0 && s.size() >= 3) verbClass = type == 1 ? 14 : type == 2 ? 77 : type == 3 ? 49 : 0;
     rec.VerbClass = static_cast<uint8_t>(verbClass);
-    if (HasCode("0r", Conj_Gal::ClassRule(verbClass))) rec.LanguageFlag = 1;
+    if (RuleCodes::Has("0r", Conj_Gal::ClassRule(verbClass))) rec.LanguageFlag = 1;
     rec.Stem = DropLast(s, 2);
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
-    Persons ind, sub;
+    TPersons ind, sub;
     PresentForms(rec, ind, sub);
-    Persons& mood = rec.SecondSeries ? sub : ind;
+    TPersons& mood = rec.SecondSeries ? sub : ind;
     Enclitics(rec, mood);
-    forms = FormList(mood);
+    forms = JoinPersons(mood);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
-    Persons ind, sub;
+    TPersons ind, sub;
     PresentForms(rec, ind, sub);
-    Persons slots;
+    TPersons slots;
     slots[2] = ind[3];
     slots[3] = sub[3];
     slots[4] = sub[4];
@@ -444,8 +391,8 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     // falades gives falade.
     slots[5] = EachAlternative(slots[5], [](string_view a) { return DropLast(a, 1); });
     if (rec.VerbClass == 69) {
-        slots[2] = Replace(slots[2], "é", "*sé");
-        slots[5] = Replace(slots[5], "o", "e");
+        slots[2] = ReplaceLast(slots[2], "é", "*sé");
+        slots[5] = ReplaceLast(slots[5], "o", "e");
     }
     if (rec.Reflexive) {
         // lávate, lávese, lavémonos, lavádevos, lávense
@@ -453,40 +400,40 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         slots[5] = Conj_Gal::AttachPronoun(slots[5], Conj_Gal::Pronoun(rec.Reflexive, 5), false);
         for (int k : {3, 4, 6}) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
     }
-    forms = FormList(slots);
+    forms = JoinPersons(slots);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
-    Persons slots = Filled(rec.Stem);
+    TPersons slots = FillPersons(rec.Stem);
     const int first = rec.ConjugationType == 1 ? 30 : 36;
     for (int k = 1; k <= 6; ++k) slots[k] += Ending(first + k);
     if (rec.LanguageFlag)
         for (int k : {4, 5}) slots[k] = MarkEndingI(slots[k], rec.Stem.size(), "+ï");
     if (rec.VerbClass == 47) {
-        for (int k : {1, 2, 3, 6}) slots[k] += ";" + Replace(slots[k], "o", "ouv");
-        for (int k : {4, 5}) slots[k] += ";" + Replace(slots[k], "+ï", "uvi");
+        for (int k : {1, 2, 3, 6}) slots[k] += ";" + ReplaceLast(slots[k], "o", "ouv");
+        for (int k : {4, 5}) slots[k] += ";" + ReplaceLast(slots[k], "+ï", "uvi");
     } else if (rec.VerbClass == 89 || rec.VerbClass == 91) {
-        for (int k = 1; k <= 6; ++k) slots[k] += ";" + Replace(slots[k], "eb", "ib");
+        for (int k = 1; k <= 6; ++k) slots[k] += ";" + ReplaceLast(slots[k], "eb", "ib");
     }
-    string o, n;
-    if (Code("7s", r, o, n))
-        for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, o, n, k);
+    if (const auto list = RuleCodes::Replacement("7s", r))
+        for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, *list, k);
     Enclitics(rec, slots);
-    forms = FormList(slots);
+    forms = JoinPersons(slots);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
     const string& s = rec.Stem;
     const uint8_t t = rec.ConjugationType;
-    Persons pret;
-    string o, n;
-    if (HasCode("2w", r)) {
-        const string stem = Code("2a", r, o, n) ? Replace(s, o, n) : s;
+    TPersons pret;
+    const auto list = RuleCodes::Replacement("2s", r);
+    if (RuleCodes::Has("2w", r)) {
+        string stem = s;
+        RuleCodes::Apply(stem, "2a", r);
         for (int k = 1; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
-    } else if (Code("2s", r, o, n)) {
-        for (int k = 1; k <= 6; ++k) pret[k] = ListForm(s, o, n, k);
+    } else if (list) {
+        for (int k = 1; k <= 6; ++k) pret[k] = ListForm(s, *list, k);
     } else {
         for (int k = 1; k <= 6; ++k)
             pret[k] = t >= 1 && t <= 3
@@ -506,12 +453,12 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");
         if (EngineOptions.OptLGal_3sg1 && t == 3)
             pret[3] += ";" + TextRules::ReplaceLastInAlternatives(pret[3], "i", "\xBD" "e");
-        forms = FormList(pret);
+        forms = JoinPersons(pret);
         return;
     }
 
     // The other tenses build on the stems of the preterite 3pl (falaron: fala).
-    Persons slots;
+    TPersons slots;
     const string& third = pret[6];
     const int count = TextRules::CountAlternatives(third);
     for (int a = 1; a <= count; ++a) {
@@ -533,20 +480,19 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             slots[k] += f;
         }
     }
-    forms = FormList(slots);
+    forms = JoinPersons(slots);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
     const string& s = rec.Stem;
     const int first = rec.Variant == 1 ? 72 : 36;
-    Persons slots;
-    string o, n;
-    if (Code("6s", r, o, n)) {
-        const string item = TextRules::NthField(n, 1);
+    TPersons slots;
+    if (const auto list = RuleCodes::Replacement("6s", r)) {
+        const string item = TextRules::NthField(list->New, 1);
         for (int k = 1; k <= 6; ++k)
             slots[k] = EachAlternative(item, [&](string_view alt) {
-                return Replace(s, o, string(alt) + string(Ending(first + k)));
+                return ReplaceLast(s, list->Old, string(alt) + string(Ending(first + k)));
             });
     } else {
         const string base = rec.VerbClass == 24 || rec.VerbClass == 33
@@ -556,33 +502,31 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     }
     // Today the pronoun follows the whole form (lavareime, lavaríase).
     Enclitics(rec, slots);
-    forms = FormList(slots);
+    forms = JoinPersons(slots);
 }
 
 void Infinitive(TVerbRecord rec, std::string& forms) {
     string ending(TypeRow(rec.ConjugationType));
     if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
     string f = rec.Stem + ending;
-    string o, n;
-    if (Code("0b", Conj_Gal::ClassRule(rec.VerbClass), o, n)) AddAlternative(f, o, n);
-    if (Code("0b", rec.VerbRules, o, n)) AddAlternative(f, o, n);
+    for (string_view rules : {Conj_Gal::ClassRule(rec.VerbClass), string_view(rec.VerbRules)})
+        if (const auto c = RuleCodes::Replacement("0b", rules)) AddAlternative(f, *c);
     if (rec.VerbClass == 55) f = AccentedPor(f);
     if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
-    forms = TextRules::CutTo(f, Capacity::Form) + "/";
+    forms = ModuleSkeleton::Item(f);
 }
 
 void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     string ending(TypeRow(rec.ConjugationType));
     if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
-    Persons slots;
+    TPersons slots;
     for (int k = 1; k <= 6; ++k) slots[k] = rec.Stem + ending + string(Ending(78 + k));
-    string o, n;
-    if (Code("0b", Conj_Gal::ClassRule(rec.VerbClass), o, n))
-        for (int k = 1; k <= 6; ++k) AddAlternative(slots[k], o, n);
+    if (const auto c = RuleCodes::Replacement("0b", Conj_Gal::ClassRule(rec.VerbClass)))
+        for (int k = 1; k <= 6; ++k) AddAlternative(slots[k], *c);
     if (rec.VerbClass == 55)
         for (int k : {1, 3}) slots[k] = AccentedPor(slots[k]);
     Enclitics(rec, slots);
-    forms = FormList(slots);
+    forms = JoinPersons(slots);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
@@ -594,34 +538,32 @@ void Gerund(TVerbRecord rec, std::string& forms) {
     else if (rec.ConjugationType == 2) f = Join(rec, s, "endo");
     else if (rec.ConjugationType == 3) {
         f = Join(rec, s, "indo");
-        if (rec.LanguageFlag) f = Replace(f, "i", "+í");
+        if (rec.LanguageFlag) f = ReplaceLast(f, "i", "+í");
     } else f = s;
-    string o, n;
-    if (Code("5b", r, o, n)) AddAlternative(f, o, n);
-    if (Code("5s", r, o, n)) f = ListForm(s, o, n, 1);
+    if (const auto c = RuleCodes::Replacement("5b", r)) AddAlternative(f, *c);
+    if (const auto list = RuleCodes::Replacement("5s", r)) f = ListForm(s, *list, 1);
     if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
-    forms = TextRules::CutTo(f, Capacity::Form) + "/";
+    forms = ModuleSkeleton::Item(f);
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
     forms = ModuleHelpers::IberoPastParticiple(rec, Conj_Gal::ClassRule(rec.VerbClass), [&rec](string pp) {
-        return rec.LanguageFlag ? Replace(pp, "i", "+í") : pp;
+        return rec.LanguageFlag ? ReplaceLast(pp, "i", "+í") : pp;
     });
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = static_cast<std::string_view (*)(int16_t)>(&C_gal::RuleOfClass);
-    m.Endings = Suf::EndingsGal;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::InflectedInfinitive] = &InflectedInfinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
+    Conj_Gal::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::InflectedInfinitive, &InflectedInfinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
 }
 
 } // namespace Taiv_Gal

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/languages.h"
+#include "core/module_skeleton.h"
 #include "core/verb_record.h"
 
 namespace C_gal {
@@ -17,15 +18,16 @@ void RuleOfClass(int16_t verbClass, std::string_view& rules);
 namespace Suf {
 // The Galician ending list: entry n is EndingsGal[n - 1].
 extern const std::array<std::string_view, 156> EndingsGal;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_gal(int k);
 }
 
 namespace Conj_Gal {
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..156
-std::string_view Pronoun(uint8_t flag, uint8_t person);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Galician, static_cast<ClassTableFn>(&C_gal::RuleOfClass), Suf::EndingsGal, "-se"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;         // "" outside 1..156
+inline constexpr auto& Pronoun = Module::Pronoun;       // (flag, person)
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 uint8_t TypeByEnding(std::string_view verb);
 std::string_view TypeRow(uint8_t type); // "ar", "er", "ir"; "" for any other type
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
@@ -36,6 +38,10 @@ std::string AppendEnclitic(std::string_view item, uint8_t flag, uint8_t person);
 // The same for any pronoun text.
 std::string AttachPronoun(std::string_view item, std::string_view pronoun, bool dropLast);
 } // namespace Conj_Gal
+
+namespace Suf {
+inline constexpr auto& Endings_gal = Conj_Gal::Module::Chunk;
+}
 
 namespace Taiv_Gal {
 

@@ -161,6 +161,4 @@ const std::array<std::string_view, 156> EndingsGal = {
     "", "es", "", "mos", "des", "en", // 151-156
 };
 
-std::string Endings_gal(int k) { return Chunk(EndingsGal, k); }
-
 } // namespace Suf
