@@ -21,32 +21,6 @@ constexpr TMember kMembers[] = {
     {26, " sig", true, false, true, false, false, false, false},
 };
 
-// The number of a block code; a missing code, or one below 1, means block 1.
-int Block(string_view key, string_view rules) {
-    const int k = TextRules::RuleCodeNumber(key, rules);
-    return k < 1 ? 1 : k;
-}
-
-// Persons from the stem: a list code ("1s", "3s") replaces per person, else the ending block.
-void Persons(Slots& s, const string& stem, uint8_t language, string_view list, string_view block,
-             string_view rules) {
-    Fill(s, stem);
-    if (const TCode l = Code(list, rules); l.Present) {
-        for (int p = 1; p <= 6; ++p)
-            s[p] = TextRules::ReplaceLast(s[p], l.From, TextRules::NthField(l.To, p));
-        return;
-    }
-    const int k = Block(block, rules);
-    for (int p = 1; p <= 6; ++p) s[p] += VerbLexicon::Ending(language, 6 * (k - 1) + p);
-}
-
-// Another alternative for every person: the saved stem with the code applied.
-void AddAlternative(Slots& s, const string& saved, const TCode& c) {
-    if (!c.Present) return;
-    const string alt = Applied(saved, c);
-    for (int p = 1; p <= 6; ++p) s[p] += ";" + alt;
-}
-
 bool EndsInVowel(string_view a) {
     return !a.empty() && string_view("aeiouyæøå").find(a.back()) != string_view::npos;
 }
@@ -77,10 +51,7 @@ string_view ClassRule(uint8_t language, int verbClass) {
 string_view Ending(uint8_t language, int n) { return VerbLexicon::Ending(language, n); }
 
 int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    string rules;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
-    verbRules = TextRules::CutTo(rules, Capacity::Rules);
-    return verbClass;
+    return Nordic::LookupVerb(language, verb, verbRules);
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
@@ -97,30 +68,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.Stem = TextRules::CutTo(v, Capacity::Stem);
     if (!Spelled(rec.Stem, kLetters)) return;
     rec.VerbClass = static_cast<uint8_t>(LookupVerb(language, rec.Stem, rec.VerbRules));
-    if (rec.Stem.ends_with('s')) {
-        rec.Stem.pop_back();
-        rec.LanguageFlag = 1;
-        if (rec.VerbClass == 0)
-            rec.VerbClass = static_cast<uint8_t>(LookupVerb(language, rec.Stem, rec.VerbRules));
-    }
-    // The ending guess classes any short word; a verb of one or two letters must be listed.
-    if (rec.Stem.size() < 3 && !VerbLexicon::VerbExists(language, rec.Stem) &&
-        !VerbLexicon::VerbExists(language, rec.Stem + "s"))
-        rec.VerbClass = 0;
-    if (rec.VerbClass == 0) return;
-    rec.ConjugationType = 1;
-    const string_view rules = ClassRule(language, rec.VerbClass);
-    Apply(rec.Stem, Code("0x", rec.VerbRules));
-    rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
-    Apply(rec.Stem, Code("0a", rules));
-    rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
-    auto key = [](string_view k, string_view r) { return TextRules::RuleCodeNumber(k, r) >= 0; };
-    if (key("E", rules)) rec.Auxiliary = 2;
-    else if (key("A", rules)) rec.Auxiliary = 1;
-    else if (key("E", rec.VerbRules)) rec.Auxiliary = 2;
-    else if (key("A", rec.VerbRules)) rec.Auxiliary = 1;
-    else if (key("2", rec.VerbRules)) rec.Auxiliary = 3;
-    else rec.Auxiliary = 1;
+    TakeOffSEnding(rec, language, "s");
+    FinishPreparation(rec, language, ClassRule(language, rec.VerbClass), "s");
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {

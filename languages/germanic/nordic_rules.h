@@ -1,12 +1,15 @@
 // Rule-code and person-slot helpers shared by the Scandinavian modules.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/engine_state.h"
+#include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "core/verb_record.h"
 
 namespace Nordic {
 
@@ -59,6 +62,79 @@ inline std::string Item(std::string_view form) {
 inline std::string Before(std::string_view words, std::string_view item) {
     return ModuleHelpers::EachAlternative(
         item, [&](std::string_view a) { return std::string(words) + std::string(a); });
+}
+
+// The number of a block code; a missing code, or one below 1, means block 1.
+inline int Block(std::string_view key, std::string_view rules) {
+    const int k = TextRules::RuleCodeNumber(key, rules);
+    return k < 1 ? 1 : k;
+}
+
+// Persons from the stem: a list code ("1s", "3s") replaces per person, else the ending block
+// of the block code ("1p", "3p") is appended.
+inline void Persons(Slots& s, const std::string& stem, uint8_t language, std::string_view list,
+                    std::string_view block, std::string_view rules) {
+    Fill(s, stem);
+    if (const TCode l = Code(list, rules); l.Present) {
+        for (int p = 1; p <= 6; ++p)
+            s[p] = TextRules::ReplaceLast(s[p], l.From, TextRules::NthField(l.To, p));
+        return;
+    }
+    const int k = Block(block, rules);
+    for (int p = 1; p <= 6; ++p) s[p] += VerbLexicon::Ending(language, 6 * (k - 1) + p);
+}
+
+// Another alternative for every person: the saved stem with the code applied.
+inline void AddAlternative(Slots& s, const std::string& saved, const TCode& c) {
+    if (!c.Present) return;
+    const std::string alt = Applied(saved, c);
+    for (int p = 1; p <= 6; ++p) s[p] += ";" + alt;
+}
+
+// The lexicon lookup without a particle, the rule text cut to its stored capacity.
+inline int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
+    std::string rules;
+    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
+    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+    return verbClass;
+}
+
+// The auxiliary's item from the codes "E" and "A" (class first, then the verb's) and "2".
+inline uint8_t AuxiliaryChoice(std::string_view classRules, std::string_view verbRules) {
+    auto key = [](std::string_view k, std::string_view r) { return TextRules::RuleCodeNumber(k, r) >= 0; };
+    if (key("E", classRules)) return 2;
+    if (key("A", classRules)) return 1;
+    if (key("E", verbRules)) return 2;
+    if (key("A", verbRules)) return 1;
+    if (key("2", verbRules)) return 3;
+    return 1;
+}
+
+// The s-verb's ending taken off the stem (LanguageFlag 1); a verb not found yet is looked up
+// once more without it.
+inline void TakeOffSEnding(TVerbRecord& rec, uint8_t language, std::string_view ending) {
+    if (!rec.Stem.ends_with(ending)) return;
+    rec.Stem.erase(rec.Stem.size() - ending.size());
+    rec.LanguageFlag = 1;
+    if (rec.VerbClass == 0)
+        rec.VerbClass = static_cast<uint8_t>(LookupVerb(language, rec.Stem, rec.VerbRules));
+}
+
+// The end of the preparation of a found verb: the stem fixes 0x (the verb's) and 0a (the
+// class's), the auxiliary. A verb of one or two letters must be listed (with or without its
+// s-ending): the ending guess would class any short word.
+inline void FinishPreparation(TVerbRecord& rec, uint8_t language, std::string_view classRules,
+                              std::string_view ending) {
+    if (rec.Stem.size() < 3 && !VerbLexicon::VerbExists(language, rec.Stem) &&
+        !VerbLexicon::VerbExists(language, rec.Stem + std::string(ending)))
+        rec.VerbClass = 0;
+    if (rec.VerbClass == 0) return;
+    rec.ConjugationType = 1;
+    Apply(rec.Stem, Code("0x", rec.VerbRules));
+    rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
+    Apply(rec.Stem, Code("0a", classRules));
+    rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
+    rec.Auxiliary = AuxiliaryChoice(classRules, rec.VerbRules);
 }
 
 // Each letter of the word is one of the language's letters.
