@@ -1,6 +1,8 @@
 // Galician: helpers, verb preparation and the tense generators.
 #include "languages/ibero/gal.h"
 
+#include <vector>
+
 
 using std::string;
 using std::string_view;
@@ -82,59 +84,80 @@ std::array<std::size_t, 128> Nuclei(string_view w, int& count) {
     return at;
 }
 
+// The letters of a form without its marks, and where each of them stands in the form.
+struct TLetters {
+    string Text;
+    std::vector<std::size_t> At;
+};
+
+TLetters LettersOf(string_view form) {
+    TLetters l;
+    for (std::size_t i = 0; i < form.size(); ++i)
+        if (!IsMark(form[i])) {
+            l.Text += form[i];
+            l.At.push_back(i);
+        }
+    return l;
+}
+
+// A final diphthong (lavei, partiu) ends a word stressed on its last syllable.
+bool EndsInDiphthong(string_view t) {
+    const char final = t.back();
+    return t.size() >= 2 && (final == 'i' || final == 'u') && IsVowel(t[t.size() - 2]) &&
+           t[t.size() - 2] != final;
+}
+
+bool EndsLikeAParoxytone(string_view t) {
+    const char final = t.back();
+    return (IsVowel(final) || final == 'n' || final == 's') && !EndsInDiphthong(t);
+}
+
+// The form with the vowel of a nucleus accented.
+string AccentAt(string_view form, const TLetters& l, std::size_t letter) {
+    string w(form);
+    w.replace(l.At[letter], 1, TextRules::AccentVowel(string_view(&l.Text[letter], 1)));
+    return w;
+}
+
 // The stress accent that a word needs once an enclitic pronoun makes it one syllable longer:
 // a word stressed on its last but one syllable gets the accent there (lávome, lavabámonos),
 // an accented last syllable loses it (lavaraste).
 string StressBeforeEnclitic(string_view form) {
-    string w(form);
-    std::size_t end = w.size();
-    while (end > 0 && IsMark(w[end - 1])) --end;
-    if (end == 0) return w;
+    const TLetters l = LettersOf(form);
+    const string& t = l.Text;
+    if (t.empty()) return string(form);
     int n = 0;
-    const auto nuclei = Nuclei(string_view(w).substr(0, end), n);
-    if (n == 0) return w;
+    const auto nuclei = Nuclei(t, n);
+    if (n == 0) return string(form);
     const std::size_t lastNucleus = nuclei[static_cast<std::size_t>(n - 1)];
-    for (std::size_t i = 0; i < end; ++i) {
-        if (!IsAcute(w[i])) continue;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!IsAcute(t[i])) continue;
         // An accented last syllable is no longer the last one: the accent goes, unless it
         // marks an i or u in hiatus (saín).
-        const bool silentU = i >= 2 && w[i - 1] == 'u' && (w[i - 2] == 'g' || w[i - 2] == 'q');
-        const bool hiatus = (w[i] == static_cast<char>(0xED) || w[i] == static_cast<char>(0xFA)) &&
-                            ((i > 0 && IsVowel(w[i - 1]) && !silentU) ||
-                             (i + 1 < end && IsVowel(w[i + 1])));
+        const bool silentU = i >= 2 && t[i - 1] == 'u' && (t[i - 2] == 'g' || t[i - 2] == 'q');
+        const bool hiatus = (t[i] == static_cast<char>(0xED) || t[i] == static_cast<char>(0xFA)) &&
+                            ((i > 0 && IsVowel(t[i - 1]) && !silentU) ||
+                             (i + 1 < t.size() && IsVowel(t[i + 1])));
+        string w(form);
         if (i >= lastNucleus && !hiatus)
-            w[i] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(w[i])));
+            w[l.At[i]] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(t[i])));
         return w;
     }
-    const char final = w[end - 1];
-    // A final diphthong (lavei, partiu) ends a word stressed on its last syllable.
-    const bool fallingDiphthong = end >= 2 && (final == 'i' || final == 'u') &&
-                                  IsVowel(w[end - 2]) && w[end - 2] != final;
-    if (!(IsVowel(final) || final == 'n' || final == 's') || fallingDiphthong) return w;
-    if (n < 2) return w;
-    const std::size_t target = nuclei[static_cast<std::size_t>(n - 2)];
-    w.replace(target, 1, TextRules::AccentVowel(string_view(&w[target], 1)));
-    return w;
+    if (!EndsLikeAParoxytone(t) || n < 2) return string(form);
+    return AccentAt(form, l, nuclei[static_cast<std::size_t>(n - 2)]);
 }
 
 // A word stressed on its last syllable, with the accent that needs when it has two or more
 // (compós, desfán); a final falling diphthong needs none (desfai).
 string AccentLastSyllable(string_view form) {
-    string w(form);
-    std::size_t end = w.size();
-    while (end > 0 && IsMark(w[end - 1])) --end;
-    if (end == 0 || w.find_first_of(kAcute) != string::npos) return w;
-    const char final = w[end - 1];
-    // A final diphthong (lavei, partiu) ends a word stressed on its last syllable.
-    const bool fallingDiphthong = end >= 2 && (final == 'i' || final == 'u') &&
-                                  IsVowel(w[end - 2]) && w[end - 2] != final;
-    if (!(IsVowel(final) || final == 'n' || final == 's') || fallingDiphthong) return w;
+    const TLetters l = LettersOf(form);
+    const string& t = l.Text;
+    if (t.empty() || t.find_first_of(kAcute) != string::npos || !EndsLikeAParoxytone(t))
+        return string(form);
     int n = 0;
-    const auto nuclei = Nuclei(string_view(w).substr(0, end), n);
-    if (n < 2) return w;
-    const std::size_t target = nuclei[static_cast<std::size_t>(n - 1)];
-    w.replace(target, 1, TextRules::AccentVowel(string_view(&w[target], 1)));
-    return w;
+    const auto nuclei = Nuclei(t, n);
+    if (n < 2) return string(form);
+    return AccentAt(form, l, nuclei[static_cast<std::size_t>(n - 1)]);
 }
 
 } // namespace

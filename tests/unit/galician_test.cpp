@@ -77,6 +77,8 @@ TEST(GalicianModule, EncliticOnEveryAlternativeWithItsAccent) {
         {"lavarás", 2, "lavaraste"}, {"lavaría", 1, "lavaríame"}, {"lavabamos", 4, "lavabámonos"},
         {"partiu", 3, "partiuse"},   {"saín", 1, "saínme"},       {"erguín", 1, "erguinme"},
         {"poñemos;pomos", 4, "poñémonos;pómonos"}, {"vou", 1, "voume"}, {"*vai", 3, "*vaise"},
+        // Marks inside the word are no letters: fa*i is one syllable, ca*ibo two.
+        {"fa*i", 3, "fa*ise"},       {"*ca*ibo", 1, "*cá*ibome"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Conj_Gal::AppendEnclitic(c.form, 1, static_cast<uint8_t>(c.person)), c.want) << c.form;
