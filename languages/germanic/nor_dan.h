@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_ids.h"
 #include "core/languages.h"
+#include "core/module_skeleton.h"
 #include "core/verb_record.h"
 
 namespace C_nor {
@@ -23,15 +25,13 @@ inline constexpr int ClassCount = 76;
 namespace Suf {
 extern const std::array<std::string_view, 78> EndingsNor;
 extern const std::array<std::string_view, 66> EndingsDan;
-std::string Endings_nor(int k);
-std::string Endings_dan(int k);
 }
 
 namespace NorDan {
 
-// What a member language does differently.
-struct TMember {
-    uint8_t Language;
+// A member language's row: its facts, then what it does differently.
+struct TRow {
+    ModuleSkeleton::TFacts Facts;
     std::string_view Reflexive;       // " seg", " sig"
     bool ReflexiveBeforeCut;          // the pronoun is taken off before the verb is cut to 30
     bool OwnInfinitiveWhole;          // a verb's 0a is its whole infinitive (else applied)
@@ -42,11 +42,17 @@ struct TMember {
     bool ImperativeFromInfinitive;    // the infinitive less its e (else the stem)
 };
 
-const TMember& MemberOf(uint8_t language);
+inline constexpr TRow Rows[] = {
+    {{LanguageId::Bokmal, &C_nor::RuleOfClass, Suf::EndingsNor, {}},
+     " seg", false, true, false, true, true, true, true},
+    {{LanguageId::Danish, &C_dan::RuleOfClass, Suf::EndingsDan, {}},
+     " sig", true, false, true, false, false, false, false},
+};
+
+// The row of the record's language (Bokmål's for any other id).
+const TRow& RowOf(uint8_t language);
 
 std::string_view ClassRule(uint8_t language, int verbClass);
-std::string_view Ending(uint8_t language, int n);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 
 void Infinitive(TVerbRecord rec, std::string& forms);
@@ -56,25 +62,32 @@ void FutureConditional(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 void Imperative(TVerbRecord rec, std::string& forms);
 
-void RegisterMember(TLanguageModule& m, uint8_t language);
+void RegisterMember(TLanguageModule& m, const TRow& row);
 
 } // namespace NorDan
 
-// The members' own names for the family's routines: Taiv_nor for 25, Taiv_dan for 26.
-#define NORDAN_MEMBER(ns, id)                                                               \
-    namespace ns {                                                                          \
-    using NorDan::FutureConditional;                                                        \
-    using NorDan::Imperative;                                                               \
-    using NorDan::Infinitive;                                                               \
-    using NorDan::LookupVerb;                                                               \
-    using NorDan::Past;                                                                     \
-    using NorDan::PastParticiple;                                                           \
-    using NorDan::PrepareVerb;                                                              \
-    using NorDan::Present;                                                                  \
-    inline std::string_view ClassRule(int verbClass) { return NorDan::ClassRule(id, verbClass); } \
-    inline std::string_view Ending(int n) { return NorDan::Ending(id, n); }                 \
-    void Register(TLanguageModule& m);                                                      \
+// The members' own names: the skeleton's accessors over the member's facts and the family's
+// preparation and generators.
+#define NORDAN_MEMBER(code, row)                                                           \
+    namespace Conj_##code {                                                                \
+    using Module = ModuleSkeleton::TModule<NorDan::Rows[row].Facts>;                       \
+    }                                                                                      \
+    namespace Suf {                                                                        \
+    inline constexpr auto& Endings_##code = Conj_##code::Module::Chunk;                    \
+    }                                                                                      \
+    namespace Taiv_##code {                                                                \
+    inline constexpr auto& ClassRule = Conj_##code::Module::ClassRule;                     \
+    inline constexpr auto& Ending = Conj_##code::Module::Ending;                           \
+    inline constexpr auto& LookupVerb = Conj_##code::Module::LookupVerb;                   \
+    using NorDan::FutureConditional;                                                       \
+    using NorDan::Imperative;                                                              \
+    using NorDan::Infinitive;                                                              \
+    using NorDan::Past;                                                                    \
+    using NorDan::PastParticiple;                                                          \
+    using NorDan::PrepareVerb;                                                             \
+    using NorDan::Present;                                                                 \
+    void Register(TLanguageModule& m);                                                     \
     }
-NORDAN_MEMBER(Taiv_nor, 25)
-NORDAN_MEMBER(Taiv_dan, 26)
+NORDAN_MEMBER(nor, 0)
+NORDAN_MEMBER(dan, 1)
 #undef NORDAN_MEMBER

@@ -215,7 +215,4 @@ const std::array<std::string_view, 66> EndingsDan = {
     "t", "t", "t", "t", "t", "t",
 };
 
-std::string Endings_nor(int k) { return Chunk(EndingsNor, k); }
-std::string Endings_dan(int k) { return Chunk(EndingsDan, k); }
-
 } // namespace Suf

@@ -2,60 +2,35 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
+#include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "core/verb_record.h"
 
 namespace Nordic {
 
-// A braced code read into its own pair, so that a later lookup cannot overwrite it.
-struct TCode {
-    bool Present = false;
-    std::string From, To;
-};
-
-inline TCode Code(std::string_view key, std::string_view rules) {
-    TCode c;
-    c.Present = TextRules::TryRuleCodeReplacement(key, rules, c.From, c.To);
-    return c;
-}
+// A braces code of the rules, read once: later lookups cannot overwrite it.
+using TCode = std::optional<RuleCodes::TReplacement>;
 
 // The code applied to the text: the last occurrence of its old text becomes the new one.
 inline std::string Applied(std::string_view text, const TCode& c) {
-    return c.Present ? TextRules::ReplaceLast(text, c.From, c.To) : std::string(text);
+    return c ? RuleCodes::ReplaceLast(text, c->Old, c->New) : std::string(text);
 }
 inline void Apply(std::string& text, const TCode& c) {
-    if (c.Present) text = TextRules::ReplaceLast(text, c.From, c.To);
+    if (c) text = RuleCodes::ReplaceLast(text, c->Old, c->New);
 }
 // The code undone: the last occurrence of its new text becomes the old one.
 inline void Reverse(std::string& text, const TCode& c) {
-    if (c.Present) text = TextRules::ReplaceLast(text, c.To, c.From);
+    if (c) text = RuleCodes::ReplaceLast(text, c->New, c->Old);
 }
 
-using Slots = std::array<std::string, 7>; // persons 1..6
-
-inline void Fill(Slots& s, std::string_view form) {
-    for (int p = 1; p <= 6; ++p) s[p] = TextRules::CutTo(form, Capacity::Form);
-}
-
-inline std::string Joined(const Slots& s) {
-    std::string out;
-    for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(s[p], Capacity::Form);
-        out += '/';
-    }
-    return out;
-}
-
-// A one-item form list.
-inline std::string Item(std::string_view form) {
-    return TextRules::CutTo(form, Capacity::Form) + "/";
-}
+using ModuleSkeleton::TPersons;
 
 // Every alternative of the item after the words: "vil " over "kaste;kasta" gives
 // "vil kaste;vil kasta".
@@ -72,12 +47,12 @@ inline int Block(std::string_view key, std::string_view rules) {
 
 // Persons from the stem: a list code ("1s", "3s") replaces per person, else the ending block
 // of the block code ("1p", "3p") is appended.
-inline void Persons(Slots& s, const std::string& stem, uint8_t language, std::string_view list,
+inline void Persons(TPersons& s, const std::string& stem, uint8_t language, std::string_view list,
                     std::string_view block, std::string_view rules) {
-    Fill(s, stem);
-    if (const TCode l = Code(list, rules); l.Present) {
+    s = ModuleSkeleton::FillPersons(stem);
+    if (const TCode l = RuleCodes::Replacement(list, rules)) {
         for (int p = 1; p <= 6; ++p)
-            s[p] = TextRules::ReplaceLast(s[p], l.From, TextRules::NthField(l.To, p));
+            s[p] = RuleCodes::ReplaceLast(s[p], l->Old, TextRules::NthField(l->New, p));
         return;
     }
     const int k = Block(block, rules);
@@ -85,8 +60,8 @@ inline void Persons(Slots& s, const std::string& stem, uint8_t language, std::st
 }
 
 // Another alternative for every person: the saved stem with the code applied.
-inline void AddAlternative(Slots& s, const std::string& saved, const TCode& c) {
-    if (!c.Present) return;
+inline void AddAlternative(TPersons& s, const std::string& saved, const TCode& c) {
+    if (!c) return;
     const std::string alt = Applied(saved, c);
     for (int p = 1; p <= 6; ++p) s[p] += ";" + alt;
 }
@@ -130,9 +105,9 @@ inline void FinishPreparation(TVerbRecord& rec, uint8_t language, std::string_vi
         rec.VerbClass = 0;
     if (rec.VerbClass == 0) return;
     rec.ConjugationType = 1;
-    Apply(rec.Stem, Code("0x", rec.VerbRules));
+    Apply(rec.Stem, RuleCodes::Replacement("0x", rec.VerbRules));
     rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
-    Apply(rec.Stem, Code("0a", classRules));
+    Apply(rec.Stem, RuleCodes::Replacement("0a", classRules));
     rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
     rec.Auxiliary = AuxiliaryChoice(classRules, rec.VerbRules);
 }

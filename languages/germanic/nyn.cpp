@@ -11,17 +11,17 @@ using namespace Nordic;
 
 namespace {
 
-constexpr uint8_t kNynorsk = 77;
+constexpr uint8_t kNynorsk = LanguageId::Nynorsk;
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzæøåéèêóòôü";
 constexpr string_view kVowels = "aeiouyæøå";
 
 // Another alternative per person: the saved stem with item i of the code's list; a list
 // shorter than six items adds nothing to the persons it lacks.
-void AddPerPerson(Slots& s, const string& saved, const TCode& c) {
-    if (!c.Present) return;
-    const int items = TextRules::CountFields(c.To);
+void AddPerPerson(TPersons& s, const string& saved, const TCode& c) {
+    if (!c.has_value()) return;
+    const int items = TextRules::CountFields(c->New);
     for (int p = 1; p <= 6 && p <= items; ++p)
-        s[p] += ";" + TextRules::ReplaceLast(saved, c.From, TextRules::NthField(c.To, p));
+        s[p] += ";" + TextRules::ReplaceLast(saved, c->Old, TextRules::NthField(c->New, p));
 }
 
 // The s-form of a finite verb: -r becomes -st (kastar, kastast), any other form takes st, a
@@ -53,13 +53,6 @@ string FirstInfinitive(const TVerbRecord& rec) {
 
 namespace Taiv_nyn {
 
-string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kNynorsk, verbClass); }
-string_view Ending(int n) { return VerbLexicon::Ending(kNynorsk, n); }
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    return Nordic::LookupVerb(language, verb, verbRules);
-}
-
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = 0;
     rec.ConjugationType = 0;
@@ -82,64 +75,64 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     string text = rec.Stem;
-    Reverse(text, Code("0a", ClassRule(rec.VerbClass)));
-    if (const TCode a = Code("0a", rec.VerbRules); a.Present) text = a.To;
+    Reverse(text, RuleCodes::Replacement("0a", ClassRule(rec.VerbClass)));
+    if (const TCode a = RuleCodes::Replacement("0a", rec.VerbRules); a) text = a->New;
     if (rec.LanguageFlag == 1 && rec.Compound == 0) {
         // The s-verb's infinitive ends in -ast whichever infinitive the verb has.
         if (text.ends_with('e')) text.pop_back();
         text += text.ends_with('a') ? "st" : "ast";
     }
-    if (const TCode b = Code("0b", rec.VerbRules); b.Present) text += ";" + b.To;
-    forms = Item(text);
+    if (const TCode b = RuleCodes::Replacement("0b", rec.VerbRules); b) text += ";" + b->New;
+    forms = ModuleSkeleton::Item(text);
 }
 
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s;
+    TPersons s;
     if (rec.Compound == 1) {
-        Fill(s, Before("har ", FirstParticiple(rec)));
-        forms = Joined(s);
+        s = ModuleSkeleton::FillPersons(Before("har ", FirstParticiple(rec)));
+        forms = ModuleSkeleton::JoinPersons(s);
         return;
     }
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = Code("1a", own); a.Present) Apply(rec.Stem, a);
-    else Apply(rec.Stem, Code("1a", rules));
+    if (const TCode a = RuleCodes::Replacement("1a", own); a) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleCodes::Replacement("1a", rules));
     Persons(s, rec.Stem, kNynorsk, "1s", "1p", rules);
-    AddAlternative(s, saved, Code("1f", rules));
-    AddPerPerson(s, saved, Code("1f", own));
+    AddAlternative(s, saved, RuleCodes::Replacement("1f", rules));
+    AddPerPerson(s, saved, RuleCodes::Replacement("1f", own));
     if (rec.LanguageFlag == 1)
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
-    if (const TCode q = Code("1q", own); q.Present)
+    if (const TCode q = RuleCodes::Replacement("1q", own); q)
         for (int p = 1; p <= 6; ++p) Apply(s[p], q);
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s;
+    TPersons s;
     if (rec.Compound == 1) {
-        Fill(s, Before("hadde ", FirstParticiple(rec)));
-        forms = Joined(s);
+        s = ModuleSkeleton::FillPersons(Before("hadde ", FirstParticiple(rec)));
+        forms = ModuleSkeleton::JoinPersons(s);
         return;
     }
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = Code("3a", own); a.Present) Apply(rec.Stem, a);
-    else Apply(rec.Stem, Code("3a", rules));
+    if (const TCode a = RuleCodes::Replacement("3a", own); a) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleCodes::Replacement("3a", rules));
     Persons(s, rec.Stem, kNynorsk, "3s", "3p", rules);
-    if (const TCode q = Code("3q", own); q.Present) Fill(s, Applied(saved, q));
-    AddPerPerson(s, saved, Code("3f", own));
-    AddPerPerson(s, saved, Code("3g", own));
-    AddPerPerson(s, saved, Code("3f", rules));
+    if (const TCode q = RuleCodes::Replacement("3q", own); q) s = ModuleSkeleton::FillPersons(Applied(saved, q));
+    AddPerPerson(s, saved, RuleCodes::Replacement("3f", own));
+    AddPerPerson(s, saved, RuleCodes::Replacement("3g", own));
+    AddPerPerson(s, saved, RuleCodes::Replacement("3f", rules));
     // Every alternative of an s-verb takes the ending, the added ones too.
     if (rec.LanguageFlag == 1)
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -149,9 +142,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string x = perfect ? FirstParticiple(rec) : FirstInfinitive(rec);
     string_view aux = rec.Variant == 0 ? (perfect ? "ville ha " : "ville ")
                                        : (perfect ? "vil ha " : "vil ");
-    Slots s;
-    Fill(s, Before(aux, x));
-    forms = Joined(s);
+    TPersons s;
+    s = ModuleSkeleton::FillPersons(Before(aux, x));
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -159,21 +152,21 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
-    string text = Applied(rec.Stem, Code("4x", rules));
-    if (const TCode r = Code("4r", rules); rec.LanguageFlag == 1 && r.Present)
+    string text = Applied(rec.Stem, RuleCodes::Replacement("4x", rules));
+    if (const TCode r = RuleCodes::Replacement("4r", rules); rec.LanguageFlag == 1 && r.has_value())
         text = Applied(rec.Stem, r);
-    Apply(text, Code("4a", rules));
-    Apply(text, Code("4c", rules));
-    if (const TCode a = Code("4a", own); a.Present) text = a.To;
-    if (const TCode b = Code("4b", own); b.Present) text += ";" + b.To;
-    else if (const TCode cb = Code("4b", rules); cb.Present) text += ";" + Applied(text, cb);
-    forms = Item(text);
+    Apply(text, RuleCodes::Replacement("4a", rules));
+    Apply(text, RuleCodes::Replacement("4c", rules));
+    if (const TCode a = RuleCodes::Replacement("4a", own); a) text = a->New;
+    if (const TCode b = RuleCodes::Replacement("4b", own); b) text += ";" + b->New;
+    else if (const TCode cb = RuleCodes::Replacement("4b", rules); cb.has_value()) text += ";" + Applied(text, cb);
+    forms = ModuleSkeleton::Item(text);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s;
+    TPersons s;
     // A stem without a vowel (sjå: s) is no imperative; the infinitive is. A word does not
     // end in kj or gj: tenkj gives tenk.
     string base = rec.Stem;
@@ -182,19 +175,17 @@ void Imperative(TVerbRecord rec, string& forms) {
              kVowels.find(base[base.size() - 2]) == string_view::npos)
         base.pop_back();
     s[2] = base;
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_nyn::RuleOfClass;
-    m.Endings = Suf::EndingsNyn;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::Imperative] = &Imperative;
+    Conj_nyn::Module::Register(m, &PrepareVerb,
+                               {{Role::Infinitive, &Infinitive},
+                                {Role::Present, &Present},
+                                {Role::Past, &Past},
+                                {Role::FutureConditional, &FutureConditional},
+                                {Role::PastParticiple, &PastParticiple},
+                                {Role::Imperative, &Imperative}});
 }
 
 } // namespace Taiv_nyn

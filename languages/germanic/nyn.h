@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_ids.h"
 #include "core/languages.h"
+#include "core/module_skeleton.h"
 #include "core/verb_record.h"
 
 namespace C_nyn {
@@ -18,14 +20,23 @@ inline constexpr int ClassCount = 100;
 
 namespace Suf {
 extern const std::array<std::string_view, 78> EndingsNyn;
-std::string Endings_nyn(int k);
+}
+
+namespace Conj_nyn {
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Nynorsk, &C_nyn::RuleOfClass,
+                                              Suf::EndingsNyn, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+}
+
+namespace Suf {
+inline constexpr auto& Endings_nyn = Conj_nyn::Module::Chunk;
 }
 
 namespace Taiv_nyn {
 
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr auto& ClassRule = Conj_nyn::Module::ClassRule;
+inline constexpr auto& Ending = Conj_nyn::Module::Ending;
+inline constexpr auto& LookupVerb = Conj_nyn::Module::LookupVerb;
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 
 void Infinitive(TVerbRecord rec, std::string& forms);

@@ -111,6 +111,4 @@ const std::array<std::string_view, 78> EndingsNyn = {
     "a", "a", "a", "a", "a", "a",
 };
 
-std::string Endings_nyn(int k) { return Chunk(EndingsNyn, k); }
-
 } // namespace Suf

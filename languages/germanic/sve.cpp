@@ -11,11 +11,9 @@ using std::string;
 using std::string_view;
 using namespace Nordic;
 using ModuleHelpers::DropLast;
-using ModuleHelpers::HasCode;
 
 namespace {
 
-constexpr uint8_t kSwedish = 21;
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzåäöéü";
 
 uint8_t Archaism() { return EngineOptions.OptLSve_archaism; }
@@ -81,15 +79,6 @@ string WithS(string_view item) {
 // ---------------------------------------------------------------------------------------
 namespace Conj_sve {
 
-string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kSwedish, verbClass); }
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    string rules;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "s", rules);
-    verbRules = TextRules::CutTo(rules, Capacity::Rules);
-    return verbClass;
-}
-
 int ClassByEnding(string_view v) {
     const std::size_t n = v.size();
     auto at = [&](std::size_t k) -> char { return k <= n ? v[n - k] : '\0'; }; // 1 = last
@@ -145,7 +134,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     if (rec.Stem.empty()) return;
     rec.VerbClass = static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
     if (rec.VerbClass == 0) rec.VerbClass = static_cast<uint8_t>(Conj_sve::ClassByEnding(rec.Stem));
-    if (const TCode x = Code("0x", rec.VerbRules); x.Present) {
+    if (const TCode x = RuleCodes::Replacement("0x", rec.VerbRules); x) {
         rec.Stem = TextRules::CutTo(Applied(rec.Stem, x), Capacity::Stem);
         rec.VerbClass =
             static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
@@ -166,10 +155,10 @@ void Infinitive(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     string text = rec.ConjugationType == 3 ? rec.Stem : rec.Stem + "a";
     if (rec.Reflexive == 1 && rec.Compound == 0) text += 's';
-    if (const TCode b = Code("0b", rec.VerbRules); b.Present) text = Applied(text, b) + ";" + text;
-    Apply(text, Code("0a", rec.VerbRules));
-    if (HasCode("0z", rec.VerbRules)) text = SwapFirstTwo(text);
-    forms = Item(text);
+    if (const TCode b = RuleCodes::Replacement("0b", rec.VerbRules); b) text = Applied(text, b) + ";" + text;
+    Apply(text, RuleCodes::Replacement("0a", rec.VerbRules));
+    if (RuleCodes::Has("0z", rec.VerbRules)) text = SwapFirstTwo(text);
+    forms = ModuleSkeleton::Item(text);
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -180,11 +169,11 @@ void Present(TVerbRecord rec, string& forms) {
     const string prepared = rec.Stem;
     const string inf = FirstInfinitive(rec);
     const uint8_t archaism = Archaism();
-    if (HasCode("1b", rules)) rec.Stem = InfinitiveStem(rec);
-    Slots s;
-    Fill(s, rec.Stem);
-    if (HasCode("1", rules)) {
-        const TCode c = Code("1c", rules), a = Code("1a", rules), b = Code("1b", rules);
+    if (RuleCodes::Has("1b", rules)) rec.Stem = InfinitiveStem(rec);
+    TPersons s;
+    s = ModuleSkeleton::FillPersons(rec.Stem);
+    if (RuleCodes::Has("1", rules)) {
+        const TCode c = RuleCodes::Replacement("1c", rules), a = RuleCodes::Replacement("1a", rules), b = RuleCodes::Replacement("1b", rules);
         for (int p = 1; p <= 6; ++p) {
             Apply(s[p], c);
             Apply(s[p], a);
@@ -202,8 +191,8 @@ void Present(TVerbRecord rec, string& forms) {
         if (TextRules::StripFormMarks(s[1]) != TextRules::StripFormMarks(inf) && archaism > 0)
             s[4] = s[5] = s[6] = inf;
     }
-    if (const TCode a = Code("1a", own); a.Present)
-        for (int p = 1; p <= 6; ++p) s[p] = a.To + ";" + s[p];
+    if (const TCode a = RuleCodes::Replacement("1a", own); a)
+        for (int p = 1; p <= 6; ++p) s[p] = a->New + ";" + s[p];
     if (rec.Reflexive == 0 && archaism > 0) {
         s[4] = inf;
         if (archaism == 2) {
@@ -219,10 +208,10 @@ void Present(TVerbRecord rec, string& forms) {
         if (EngineOptions.OptLSve_conjunctive != 0 && archaism > 0) {
             const string base =
                 rec.ConjugationType == 1 || rec.ConjugationType == 2 ? prepared + "e" : prepared;
-            Fill(s, base);
+            s = ModuleSkeleton::FillPersons(base);
             if (archaism == 2) s[5] += 'n';
-            if (const TCode b = Code("1b", own); b.Present)
-                for (int p = 1; p <= 6; ++p) s[p] = b.To + ";" + s[p];
+            if (const TCode b = RuleCodes::Replacement("1b", own); b)
+                for (int p = 1; p <= 6; ++p) s[p] = b->New + ";" + s[p];
             if (rec.Reflexive == 1 && rec.Compound == 0)
                 for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
         } else {
@@ -231,7 +220,7 @@ void Present(TVerbRecord rec, string& forms) {
                 s[p] = Before(archaism == 2 && p == 5 ? "mån " : "må ", plain);
         }
     }
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
     if (rec.VerbClass == 14 && rec.Compound == 1 && rec.SecondSeries == 0)
         forms = WithoutArchaic(forms);
 }
@@ -244,29 +233,29 @@ void Past(TVerbRecord rec, string& forms) {
     const uint8_t archaism = Archaism();
     string inf = FirstInfinitive(rec);
     if (archaism == 0 && rec.Compound == 1) inf = WithoutHava(inf);
-    if (HasCode("2b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, Code("2c", rules));
-    Slots s;
-    Fill(s, rec.Stem);
-    if (const TCode a = Code("2a", own); a.Present)
-        for (int p = 1; p <= 6; ++p) s[p] = a.To + ";" + s[p];
+    if (RuleCodes::Has("2b", rules)) rec.Stem = InfinitiveStem(rec);
+    Apply(rec.Stem, RuleCodes::Replacement("2c", rules));
+    TPersons s;
+    s = ModuleSkeleton::FillPersons(rec.Stem);
+    if (const TCode a = RuleCodes::Replacement("2a", own); a)
+        for (int p = 1; p <= 6; ++p) s[p] = a->New + ";" + s[p];
     bool phrase = false;
-    if (HasCode("2", rules) || HasCode("2", own)) {
-        const TCode a = Code("2a", rules), b = Code("2b", rules);
+    if (RuleCodes::Has("2", rules) || RuleCodes::Has("2", own)) {
+        const TCode a = RuleCodes::Replacement("2a", rules), b = RuleCodes::Replacement("2b", rules);
         for (int p = 1; p <= 6; ++p) {
             Apply(s[p], a);
             Apply(s[p], b);
         }
-        if (HasCode("2x", own))
+        if (RuleCodes::Has("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
-        if (const TCode f = Code("2f", own); f.Present && archaism > 0) {
+        if (const TCode f = RuleCodes::Replacement("2f", own); f.has_value() && archaism > 0) {
             for (int p = 4; p <= 6; ++p)
                 if (TextRules::CountAlternatives(s[p]) > 1)
                     s[p] += ";" + Applied(TextRules::NthAlternative(s[p], 2), f);
-            if (rec.SecondSeries == 1) Fill(s, TextRules::ReplaceLast(s[6], "o", "e"));
+            if (rec.SecondSeries == 1) s = ModuleSkeleton::FillPersons(TextRules::ReplaceLast(s[6], "o", "e"));
         }
-        const TCode f = Code("2f", rules), g = Code("2g", rules);
-        if (f.Present && archaism > 0) {
+        const TCode f = RuleCodes::Replacement("2f", rules), g = RuleCodes::Replacement("2g", rules);
+        if (f.has_value() && archaism > 0) {
             if (rec.SecondSeries == 1) {
                 for (int p = 1; p <= 6; ++p) {
                     Apply(s[p], f);
@@ -294,7 +283,7 @@ void Past(TVerbRecord rec, string& forms) {
     }
     if (rec.Reflexive == 1 && rec.Compound == 0 && !phrase)
         for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -305,7 +294,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 14 && rec.Compound == 1) list = WithoutArchaic(list);
     const string inf = TextRules::StripFormMarks(TextRules::NthField(list, 1));
     const uint8_t archaism = Archaism();
-    Slots s;
+    TPersons s;
     for (int p = 1; p <= 6; ++p) {
         string_view aux;
         if (rec.Variant == 0) aux = archaism == 2 && p == 5 ? "skullen " : "skulle ";
@@ -315,28 +304,28 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         else aux = "skola ";
         s[p] = Before(aux, inf);
     }
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
+    forms = ModuleSkeleton::Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Rules(rec.VerbClass);
-    if (HasCode("3b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, Code("3c", rules));
+    if (RuleCodes::Has("3b", rules)) rec.Stem = InfinitiveStem(rec);
+    Apply(rec.Stem, RuleCodes::Replacement("3c", rules));
     string text = rec.Stem;
-    if (HasCode("3", rules)) {
-        Apply(text, Code("3a", rules));
-        Apply(text, Code("3b", rules));
+    if (RuleCodes::Has("3", rules)) {
+        Apply(text, RuleCodes::Replacement("3a", rules));
+        Apply(text, RuleCodes::Replacement("3b", rules));
     }
-    if (const TCode b = Code("4b", rec.VerbRules); b.Present) text += ";" + b.To;
-    if (const TCode d = Code("3d", rules); d.Present) {
+    if (const TCode b = RuleCodes::Replacement("4b", rec.VerbRules); b) text += ";" + b->New;
+    if (const TCode d = RuleCodes::Replacement("3d", rules); d) {
         const string second = Applied(text, d);
         if (second != text) text += ";" + second;
     }
@@ -348,7 +337,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         }
         text = each;
     }
-    forms = Item(text);
+    forms = ModuleSkeleton::Item(text);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -360,35 +349,33 @@ void Imperative(TVerbRecord rec, string& forms) {
     string base = inf;
     if (rec.ConjugationType != 1 && rec.ConjugationType != 3)
         base = TextRules::ReplaceLast(base, "a", "");
-    Apply(base, Code("5a", rules));
+    Apply(base, RuleCodes::Replacement("5a", rules));
     // A word does not end in a double m: glöm, dröm.
     if (base.ends_with("mm")) base.back() = '+';
-    if (const TCode b = Code("5b", rec.VerbRules); b.Present) base = base + ";" + Applied(base, b);
-    Slots s;
+    if (const TCode b = RuleCodes::Replacement("5b", rec.VerbRules); b) base = base + ";" + Applied(base, b);
+    TPersons s;
     s[2] = s[5] = base;
     if (archaism == 0 || archaism == 1) s[4] = Before("Låt oss ", inf);
     if (archaism == 2) {
         if (rec.ConjugationType == 1) base = TextRules::ReplaceLast(base, "a", "");
         s[4] = base + "om";
         s[5] = base + (rec.ConjugationType == 3 ? "n" : "en");
-        if (const TCode f = Code("5f", rules); f.Present)
+        if (const TCode f = RuleCodes::Replacement("5f", rules); f)
             for (int p : {2, 4, 5})
-                s[p] = TextRules::ReplaceLast(rec.Stem, f.From, TextRules::NthField(f.To, p));
+                s[p] = TextRules::ReplaceLast(rec.Stem, f->Old, TextRules::NthField(f->New, p));
     }
-    forms = Joined(s);
+    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_sve::RuleOfClass;
-    m.Endings = Suf::EndingsSve;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::Imperative] = &Imperative;
+    Conj_sve::Module::Register(m, &PrepareVerb,
+                               {{Role::Infinitive, &Infinitive},
+                                {Role::Present, &Present},
+                                {Role::Past, &Past},
+                                {Role::FutureConditional, &FutureConditional},
+                                {Role::Gerund, &Gerund},
+                                {Role::PastParticiple, &PastParticiple},
+                                {Role::Imperative, &Imperative}});
 }
 
 } // namespace Taiv_sve

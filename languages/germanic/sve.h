@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_ids.h"
 #include "core/languages.h"
+#include "core/module_skeleton.h"
 #include "core/verb_record.h"
 
 namespace C_sve {
@@ -18,14 +20,22 @@ inline constexpr int LastRuleClass = 58;
 
 namespace Suf {
 extern const std::array<std::string_view, 18> EndingsSve;
-std::string Endings_sve(int k);
 }
 
 namespace Conj_sve {
-std::string_view ClassRule(int verbClass);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+// A lexicon entry equal to the verb + "s" matches too: deponents are listed with their s.
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Swedish, &C_sve::RuleOfClass,
+                                              Suf::EndingsSve, "s"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 // Class guessed from the infinitive without its deponent s; 0 when none.
 int ClassByEnding(std::string_view infinitive);
+}
+
+namespace Suf {
+inline constexpr auto& Endings_sve = Conj_sve::Module::Chunk;
 }
 
 namespace Taiv_sve {

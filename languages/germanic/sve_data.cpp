@@ -97,6 +97,4 @@ const std::array<std::string_view, 18> EndingsSve = {
     "jag", "du", "han (det)", "vi", "ni", "de",
 };
 
-std::string Endings_sve(int k) { return Chunk(EndingsSve, k); }
-
 } // namespace Suf
