@@ -171,8 +171,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     // end in kj or gj: tenkj gives tenk.
     string base = rec.Stem;
     if (base.find_first_of(kVowels) == string::npos) base = FirstInfinitive(rec);
-    else if (base.size() > 2 && base.ends_with('j') &&
-             kVowels.find(base[base.size() - 2]) == string_view::npos)
+    else if (base.ends_with("kj") || base.ends_with("gj"))
         base.pop_back();
     s[2] = base;
     forms = ModuleSkeleton::JoinPersons(s);

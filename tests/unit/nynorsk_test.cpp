@@ -68,7 +68,7 @@ TEST_F(NynorskInflect, IrregularVerbsOfTheLexicon) {
         {"bite", 2, "beit"},   {"ride", 0, "rid;rir"}, {"kaste", 0, "kastar"},
         {"kaste", 2, "kasta"}, {"kaste", 8, "kast"},   {"kjøpe", 2, "kjøpte"},
         {"høyre", 2, "høyrde"}, {"lære", 2, "lærde;lærte"}, {"bu", 22, "budd;butt"},
-        {"tora", 0, "tor"},    {"vita", 0, "veit"},
+        {"tora", 0, "tør"},    {"vita", 0, "veit"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextRules::StripFormMarks(TextRules::NthField(Nn(c.tense, c.verb), c.tense == 8 ? 2 : 1)),
