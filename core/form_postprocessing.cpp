@@ -8,6 +8,8 @@
 
 #include "core/text_rules.h"
 
+#include "core/language_info.h"
+
 namespace TextRules {
 namespace {
 
@@ -87,15 +89,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// The third word of languages 22, 24 and 67 after an infinitive auxiliary.
-std::string_view ThirdWord(uint8_t language, std::string_view firstAux) {
-    std::string_view last4 = firstAux.substr(firstAux.size() < 4 ? 0 : firstAux.size() - 4);
-    switch (language) {
-    case 22: return last4 == "sein" ? "sein" : "haben";
-    case 24: return last4 == "zijn" ? "zijn" : "hebben";
-    default: return last4 == "wees" ? "wees" : "hê";
-    }
-}
 
 } // namespace
 
@@ -117,12 +110,13 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
     std::string out;
     int i = 0;
 
-    switch (language) {
-    case 1: case 2: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26:
-    case 28: case 119:
+    const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
+    using LanguageInfo::CompoundJoin;
+    switch (join.Join) {
+    case CompoundJoin::Plain:
         ForEachItem(aux, [&](std::string_view a) {
             ++i;
-            if (language == 2 && i == 5 && EngineOptions.optLPor_archaic) {
+            if (join.ArchaicFifthItem && i == 5 && EngineOptions.*join.ArchaicFifthItem) {
                 std::string item;
                 AppendPairs(item, a, alts, AuxBlankParticiple);
                 out += MarkFormsArchaic(item);
@@ -132,23 +126,21 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         });
         return out;
 
-    case 3: case 8:
+    case CompoundJoin::PluralAgreement:
         ForEachItem(aux, [&](std::string_view a) {
             const bool s = ++i > 3 && plural;
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
-                // The "en" of s'en aller stands before the auxiliary: "en suis allé".
-                if (language == 3 && p.starts_with("en ")) {
-                    o += "en ";
-                    p.remove_prefix(3);
+                if (!join.ParticleFirst.empty() && p.starts_with(join.ParticleFirst)) {
+                    o += join.ParticleFirst;
+                    p.remove_prefix(join.ParticleFirst.size());
                 }
                 AuxBlankParticiple(o, x, p);
-                // A French participle in -s is its own plural (assis, mis, pris).
-                if (s && !(language == 3 && p.ends_with('s'))) o += 's';
+                if (s && !(join.PluralInSIsOwn && p.ends_with('s'))) o += 's';
             });
         });
         return out;
 
-    case 4:
+    case CompoundJoin::PluralVowel:
         ForEachItem(aux, [&](std::string_view a) {
             const bool pl = ++i > 3 && plural;
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
@@ -158,7 +150,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         });
         return out;
 
-    case 10: {
+    case CompoundJoin::PluralParticiple: {
         std::vector<std::string> current = alts;
         ForEachItem(aux, [&](std::string_view a) {
             ++i;
@@ -174,9 +166,12 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         return out;
     }
 
-    case 22: case 24: case 67: {
+    case CompoundJoin::ThirdWord: {
         std::string_view w;
-        if (extraText == "x") w = ThirdWord(language, NthField(aux, 1));
+        if (extraText == "x") {
+            const std::string first = NthField(aux, 1);
+            w = std::string_view(first).ends_with(join.BeWord) ? join.BeWord : join.HaveWord;
+        }
         ForEachItem(aux, [&](std::string_view a) {
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
                 std::string first(x);
@@ -198,9 +193,10 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         return out;
     }
 
-    default:
-        return {};
+    case CompoundJoin::None:
+        break;
     }
+    return {};
 }
 
 std::string MaskImpersonalPersons(std::string_view classRules, std::string_view verbRules,

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/language_ids.h"
 #include "core/prefix.h"
 
 namespace LanguageInfo {
@@ -14,6 +15,7 @@ struct Row {
     ReflexiveSpelling Spelling = ReflexiveSpelling::None;
     std::string_view Particle;
     PrefixDetector Detector = nullptr;
+    TCompoundJoin Compound;
 };
 
 // Id lists with ranges written as {first, last}.
@@ -77,11 +79,24 @@ constexpr Table MakeTable() {
     particle("s", {{{17, 17}, {21, 21}, {28, 30}, {75, 75}}});
 
     // The lookup runs the detectors that take a flag with flag 0.
-    t[22].Detector = [](std::string_view v) { return Prefix::DetectGerman(0, v); };
-    t[24].Detector = [](std::string_view v) { return Prefix::DetectDutch(v); };
-    t[27].Detector = [](std::string_view v) { return Prefix::DetectMiddleHighGerman(v); };
-    t[67].Detector = [](std::string_view v) { return Prefix::DetectAfrikaans(0, v); };
-    t[96].Detector = [](std::string_view v) { return Prefix::DetectYiddish(0, v); };
+    using namespace LanguageId;
+    t[German].Detector = [](std::string_view v) { return Prefix::DetectGerman(0, v); };
+    t[Dutch].Detector = [](std::string_view v) { return Prefix::DetectDutch(v); };
+    t[MiddleHighGerman].Detector = [](std::string_view v) { return Prefix::DetectMiddleHighGerman(v); };
+    t[Afrikaans].Detector = [](std::string_view v) { return Prefix::DetectAfrikaans(0, v); };
+    t[Yiddish].Detector = [](std::string_view v) { return Prefix::DetectYiddish(0, v); };
+
+    for (int id : {Spanish, Catalan, Sardinian, Interlingua, Asturian, English, Swedish, Bokmal,
+                   Danish, Icelandic, ConstructedEur})
+        t[id].Compound.Join = CompoundJoin::Plain;
+    t[Portuguese].Compound = {CompoundJoin::Plain, &TEngineOptions::optLPor_archaic};
+    t[French].Compound = {CompoundJoin::PluralAgreement, nullptr, "en ", true};
+    t[Occitan].Compound.Join = CompoundJoin::PluralAgreement;
+    t[Italian].Compound.Join = CompoundJoin::PluralVowel;
+    t[Finnish].Compound.Join = CompoundJoin::PluralParticiple;
+    t[German].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "sein", "haben"};
+    t[Dutch].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "zijn", "hebben"};
+    t[Afrikaans].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "wees", "hê"};
     return t;
 }
 
@@ -100,5 +115,6 @@ int ReflexiveStep(int language) { return RowOf(language).ReflexiveStep; }
 ReflexiveSpelling Spelling(int language) { return RowOf(language).Spelling; }
 std::string_view ReflexiveParticle(int language) { return RowOf(language).Particle; }
 PrefixDetector PrefixCodes(int language) { return RowOf(language).Detector; }
+const TCompoundJoin& CompoundJoinOf(int language) { return RowOf(language).Compound; }
 
 } // namespace LanguageInfo

@@ -25,10 +25,20 @@ using GeneratorFn = void (*)(TVerbRecord rec, std::string& forms);
 // Participle generators that take a variant (Finnish: 1 to 3; 0 for plain requests).
 using ParticipleFn = void (*)(TVerbRecord rec, int variant, std::string& forms);
 using TenseEngineFn = void (*)(TVerbRecord rec, int32_t index, std::string& forms);
-using TurkishEngineFn = void (*)(TVerbRecord rec, int group, int member, int tense,
-                                 std::string& forms);
 using ClassTableFn = std::string_view (*)(int16_t verbClass);
 using NativeScriptFn = std::string (*)(std::string_view pronoun);
+
+// A tense engine that reads a tense id as a place in a grid of groups of four: the
+// registration adapter GridEngine<F, first> serves it as the language's TenseEngine (the
+// dispatcher passes the tense id as the index), tense id `first` being group 1, member 1.
+using GridEngineFn = void (*)(TVerbRecord rec, int group, int member, int tense,
+                              std::string& forms);
+template <GridEngineFn F, int First>
+void GridEngine(TVerbRecord rec, int32_t tense, std::string& forms) {
+    forms.clear();
+    if (tense < First) return;
+    F(std::move(rec), (tense - First) / 4 + 1, (tense - First) % 4 + 1, tense, forms);
+}
 
 struct TLanguageModule {
     PrepareFn Prepare = nullptr;
@@ -38,7 +48,6 @@ struct TLanguageModule {
     std::array<GeneratorFn, static_cast<std::size_t>(Role::Count)> Generators{};
     ParticipleFn ParticiplesWithVariant = nullptr;
     TenseEngineFn TenseEngine = nullptr;
-    TurkishEngineFn TurkishEngine = nullptr;
     NativeScriptFn NativeScript = nullptr;
 
     GeneratorFn& operator[](Role r) { return Generators[static_cast<std::size_t>(r)]; }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/language_ids.h"
 #include "core/text_rules.h"
 
 namespace Prefix {
@@ -290,18 +291,6 @@ constexpr IcelandicGroup kIcelandicGroups[] = {
     {"ta", kIcelandicTa, kVowelChoice},
 };
 
-// Languages whose guess is their list alone (0 when no ending matches).
-struct LanguageEndings {
-    int Language;
-    std::span<const EndingClass> Endings;
-};
-constexpr LanguageEndings kPlainLists[] = {
-    {1, kSpanish},  {2, kPortuguese},        {3, kFrench},   {4, kItalian},     {6, kGalician},
-    {8, kOccitan},  {9, kLatin},             {11, kSeto},    {15, kGothic},     {21, kSwedish},
-    {22, kGerman},  {23, kOldEnglish},       {26, kDanish},  {27, kMiddleHighGerman},
-    {55, kOldOccitan}, {56, kRomansh},       {65, kRomani},  {67, kAfrikaans},  {73, kNovial},
-    {75, kFaroese},
-};
 
 int FirstEnding(std::span<const EndingClass> list, std::string_view verb) {
     for (const EndingClass& e : list)
@@ -366,11 +355,54 @@ int GuessIcelandic(std::string_view verb) {
     return verb.ends_with('a') ? vowelChoice : 0;
 }
 
+int GuessWelsh(std::string_view verb) {
+    const int c = FirstEnding(kWelsh, verb);
+    return c ? c : 1;
+}
+
 int GuessIrish(std::string_view verb) {
     if (IsVowelChar(verb.back())) return 0;
     if (int c = FirstEnding(kIrish, verb)) return c;
     return LastVowelIsSlender(verb) ? 2 : 1;
 }
+
+// The guess of every language that has one: its list (the class of the first ending the verb
+// ends in, 0 when none does), or a guesser of its own.
+using Guesser = int (*)(std::string_view verb);
+struct LanguageGuess {
+    uint8_t Language;
+    std::span<const EndingClass> Endings;
+    Guesser Guess = nullptr;
+};
+constexpr LanguageGuess kGuesses[] = {
+    {LanguageId::Spanish, kSpanish},
+    {LanguageId::Portuguese, kPortuguese},
+    {LanguageId::French, kFrench},
+    {LanguageId::Italian, kItalian},
+    {LanguageId::Galician, kGalician},
+    {LanguageId::Catalan, {}, &GuessCatalan},
+    {LanguageId::Occitan, kOccitan},
+    {LanguageId::Latin, kLatin},
+    {LanguageId::Seto, kSeto},
+    {LanguageId::Gothic, kGothic},
+    {LanguageId::English, {}, &GuessEnglish},
+    {LanguageId::Swedish, kSwedish},
+    {LanguageId::German, kGerman},
+    {LanguageId::OldEnglish, kOldEnglish},
+    {LanguageId::Dutch, {}, &GuessDutch},
+    {LanguageId::Bokmal, {}, &GuessNorwegian},
+    {LanguageId::Danish, kDanish},
+    {LanguageId::MiddleHighGerman, kMiddleHighGerman},
+    {LanguageId::Icelandic, {}, &GuessIcelandic},
+    {LanguageId::Welsh, {}, &GuessWelsh},
+    {LanguageId::Irish, {}, &GuessIrish},
+    {LanguageId::OldOccitan, kOldOccitan},
+    {LanguageId::Romansh, kRomansh},
+    {LanguageId::Romani, kRomani},
+    {LanguageId::Afrikaans, kAfrikaans},
+    {LanguageId::Novial, kNovial},
+    {LanguageId::Faroese, kFaroese},
+};
 
 } // namespace
 
@@ -388,21 +420,8 @@ std::string DetectYiddish(uint8_t flag, std::string_view verb) {
 
 int32_t GuessClassByEnding(int language, std::string_view verb) {
     if (verb.empty()) return 0;
-    switch (language) {
-    case 7: return GuessCatalan(verb);
-    case 20: return GuessEnglish(verb);
-    case 24: return GuessDutch(verb);
-    case 25: return GuessNorwegian(verb);
-    case 28: return GuessIcelandic(verb);
-    case 29: {
-        const int c = FirstEnding(kWelsh, verb);
-        return c ? c : 1;
-    }
-    case 30: return GuessIrish(verb);
-    default: break;
-    }
-    for (const LanguageEndings& l : kPlainLists)
-        if (l.Language == language) return FirstEnding(l.Endings, verb);
+    for (const LanguageGuess& g : kGuesses)
+        if (g.Language == language) return g.Guess ? g.Guess(verb) : FirstEnding(g.Endings, verb);
     return 0;
 }
 

@@ -19,10 +19,24 @@ enum class Act : uint8_t {
     DictionaryForm,    // on the record as prepared
     Participles,       // the participle lists of Steps (S, Value = variant) one after another
     InfinitiveItems,   // item Item of the inflected infinitive per step (S, Option := Value)
-    RomanianSubjunctive, RomanianPerfectSubjunctive, RomanianFuture,
-    TurkishEngine,
+    Periphrasis,       // six persons from one slot's forms and an auxiliary word per person
     Engine,            // the language's tense engine with index id - Offset
     IndicEngine,       // r := id > 100; index id - 40, or id - 140 above 100
+};
+
+// Where a periphrastic tense takes its main verb's forms from (the compound flag off).
+enum class FormFrom : uint8_t {
+    SecondSeriesPresent, // person p of the present, second series, without marks
+    Participle,          // item 1 of the past participle, every person
+    Infinitive,          // item 1 of the infinitive less its marker, every person
+};
+
+struct TPeriphrasis {
+    std::string_view Auxiliary; // one "/"-ended item per person
+    std::string_view Join;      // between the auxiliary and the form
+    FormFrom Form;
+    uint8_t MarkerLength = 0;           // leading characters the infinitive drops ("a ")
+    uint8_t ReflexiveMarkerLength = 0;  // and further ones of a reflexive verb ("se ")
 };
 
 struct TStep {
@@ -42,6 +56,7 @@ struct TTenseRow {
     int16_t Offset = 0;
     bool MaskAfter = false; // the engine's result passes the defective mask
     std::span<const TStep> Steps = {};
+    const TPeriphrasis* Periphrasis = nullptr;
 };
 
 constexpr IdSet kEvery = Ids("0-255");
@@ -68,12 +83,22 @@ constexpr TTenseRow Steps(IdSet languages, int tense, Act act, std::span<const T
     row.Option = option;
     return row;
 }
+constexpr TTenseRow Periphrastic(IdSet languages, int tense, const TPeriphrasis& p) {
+    TTenseRow row = Do(languages, tense, tense, Act::Periphrasis);
+    row.Periphrasis = &p;
+    return row;
+}
 constexpr TTenseRow EngineRow(IdSet languages, int offset, bool maskAfter = false) {
     TTenseRow row = Do(languages, 33, 244, Act::Engine);
     row.Offset = static_cast<int16_t>(offset);
     row.MaskAfter = maskAfter;
     return row;
 }
+
+constexpr TPeriphrasis kRomanianSubjunctive{"o/o/o/o/o/o/", " så ", FormFrom::SecondSeriesPresent};
+constexpr TPeriphrasis kRomanianPerfectSubjunctive{"am/ai/are/avem/aveTi/au/", " så fi ",
+                                                   FormFrom::Participle};
+constexpr TPeriphrasis kRomanianFuture{"oi/îi/a/om/îTi/or/", " ", FormFrom::Infinitive, 2, 3};
 
 constexpr TStep kFinnishParticiples[] = {{0, 1, 0}, {0, 2, 0}, {0, 3, 0},
                                          {1, 1, 0}, {1, 2, 0}, {1, 3, 0}};
@@ -103,16 +128,16 @@ constexpr TTenseRow kTenseRows[] = {
     Call(Ids("9"), 24, Slot::Preterite, 0, 1),
     Call(Ids("10"), 24, Slot::Imperative, 1, 0),
     Call(Ids("1"), 25, Slot::Past, 0, 1, kEsp, 0),
-    Do(Ids("5"), 25, 25, Act::RomanianSubjunctive),
+    Periphrastic(Ids("5"), 25, kRomanianSubjunctive),
     Call(Ids("9"), 25, Slot::Pluperfect, 0, 1),
     Call(Ids("10"), 25, Slot::Imperative, 1, 1),
     Call(Ids("1"), 26, Slot::Past, 0, 1, kEsp, 3),
-    Do(Ids("5"), 26, 26, Act::RomanianPerfectSubjunctive),
+    Periphrastic(Ids("5"), 26, kRomanianPerfectSubjunctive),
     Call(Ids("9"), 26, Slot::Preterite, 1, 1),
     Steps(Ids("10"), 26, Act::InfinitiveItems, kFinnishSecondInfinitive,
           &TEngineOptions::OptLSuo_2inf),
     Call(Ids("1"), 27, Slot::Past, 1, 1, kEsp, 0),
-    Do(Ids("5"), 27, 27, Act::RomanianFuture),
+    Periphrastic(Ids("5"), 27, kRomanianFuture),
     Call(Ids("9"), 27, Slot::Pluperfect, 1, 1),
     Steps(Ids("10"), 27, Act::InfinitiveItems, kFinnishThirdInfinitive,
           &TEngineOptions::OptLSuo_3inf),
@@ -125,7 +150,8 @@ constexpr TTenseRow kTenseRows[] = {
     Steps(Ids("11"), 28, Act::InfinitiveItems, kItem3),
     Steps(Ids("10"), 29, Act::InfinitiveItems, kItem5),
     Steps(Ids("11"), 29, Act::InfinitiveItems, kItem4),
-    Do(Ids("31"), 31, 244, Act::TurkishEngine),
+    // The tense id itself is the index (languages/ adapt a grid engine with GridEngine).
+    Do(Ids("31"), 31, 244, Act::Engine),
     Call(Ids("70, 83, 87, 96"), 32, Slot::PastParticiple, 1, 0),
     Through(Call(Ids("9"), 33, Slot::Infinitive, 0, 0), 244),
     Do(Ids("47, 49, 50"), 33, 244, Act::IndicEngine),
@@ -230,27 +256,26 @@ std::string SixPersons(Left left, std::string_view joiner, Right right) {
     return out;
 }
 
-std::string RomanianRow(Act act, TVerbRecord copy) {
+std::string PeriphrasticRow(const TPeriphrasis& p, TVerbRecord copy) {
     copy.Compound = 0;
-    if (act == Act::RomanianSubjunctive) {
-        copy.SecondSeries = 1;
+    copy.SecondSeries = p.Form == FormFrom::SecondSeriesPresent ? 1 : 0;
+    const auto auxiliary = [&](int i) { return TextRules::NthField(p.Auxiliary, i); };
+    if (p.Form == FormFrom::SecondSeriesPresent) {
         const std::string present = TextRules::StripFormMarks(Present(copy));
-        return SixPersons([](int) { return std::string("o"); }, " så ",
-                          [&](int i) { return TextRules::NthField(present, i); });
+        return SixPersons(auxiliary, p.Join, [&](int i) { return TextRules::NthField(present, i); });
     }
-    copy.SecondSeries = 0;
-    if (act == Act::RomanianPerfectSubjunctive) {
-        const std::string participle = TextRules::NthField(PastParticiple(copy, 0), 1);
-        return SixPersons([](int i) { return TextRules::NthField("am/ai/are/avem/aveTi/au/", i); },
-                          " så fi ", [&](int) { return participle; });
+    std::string form;
+    if (p.Form == FormFrom::Participle) {
+        form = TextRules::NthField(PastParticiple(copy, 0), 1);
+    } else {
+        // Every alternative of the infinitive loses its marker (and a reflexive one).
+        const std::size_t cut =
+            p.MarkerLength + (copy.Reflexive == 1 ? p.ReflexiveMarkerLength : 0);
+        form = ModuleHelpers::EachAlternative(
+            TextRules::NthField(Infinitive(copy), 1),
+            [&](std::string_view alt) { return std::string(alt.substr(std::min(cut, alt.size()))); });
     }
-    // Every alternative of the infinitive loses its "a " (and "se ").
-    const std::size_t cut = copy.Reflexive == 1 ? 5 : 2;
-    const std::string infinitive = ModuleHelpers::EachAlternative(
-        TextRules::NthField(Infinitive(copy), 1),
-        [&](std::string_view alt) { return std::string(alt.substr(std::min(cut, alt.size()))); });
-    return SixPersons([](int i) { return TextRules::NthField("oi/îi/a/om/îTi/or/", i); }, " ",
-                      [&](int) { return infinitive; });
+    return SixPersons(auxiliary, p.Join, [&](int) { return form; });
 }
 
 std::string RunEngine(const TVerbRecord& copy, int32_t index) {
@@ -305,14 +330,8 @@ std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
             result += '/';
         }
         break;
-    case Act::RomanianSubjunctive:
-    case Act::RomanianPerfectSubjunctive:
-    case Act::RomanianFuture:
-        result = RomanianRow(row->Action, copy);
-        break;
-    case Act::TurkishEngine:
-        if (const TurkishEngineFn engine = Languages::Module(rec.Language).TurkishEngine)
-            engine(copy, (tense - 31) / 4 + 1, (tense - 31) % 4 + 1, tense, result);
+    case Act::Periphrasis:
+        result = PeriphrasticRow(*row->Periphrasis, copy);
         break;
     case Act::Engine: {
         const int32_t index = tense - row->Offset;

@@ -1,5 +1,7 @@
 #include "core/taivuta_routing.h"
 
+#include "core/language_ids.h"
+
 namespace Taivuta {
 namespace {
 
@@ -14,7 +16,9 @@ namespace {
 //   +C                  the compound path replaces the call when r is 1; arguments in
 //                       brackets: a (the main verb's auxiliary selector), x (extra text "x"),
 //                       P2 (participle variant 2), a number (the language id passed)
-//   +Cp  +Ci            the Portuguese preterite and the Finnish imperative compounds
+//   +Cp                 the compound from the auxiliary's simple present
+//   +Ci                 the compound from the masked auxiliary: participle variant 2, the
+//                       auxiliary's selector, the join of language 10 with extra text "36"
 //   (V0) (V1) (V1, s := 1)   Variant (and SecondSeries) set before the call
 //   (item N)            item N of the generator's list, plus "/"
 //   (codes a, b)        tense codes for r 0 and r 1 instead of the slot's
@@ -285,10 +289,11 @@ consteval TCell ParseCell(std::string_view text) {
             cell.Compound.Form = CompoundForm::Plain;
             ParseCompoundArguments(tok.substr(3, tok.size() - 4), cell.Compound);
         } else if (tok == "+Cp") {
-            cell.Compound.Form = CompoundForm::PortuguesePreterite;
+            cell.Compound.Form = CompoundForm::SimpleAuxiliary;
             cell.Compound.AuxiliaryRole = Role::Present;
         } else if (tok == "+Ci") {
-            cell.Compound = {CompoundForm::FinnishImperative, 2, 10, SelectorFrom::Auxiliary, "36"};
+            cell.Compound = {CompoundForm::MaskedAuxiliary, 2, LanguageId::Finnish, SelectorFrom::Auxiliary,
+                             "36"};
         } else if (tok == "+A") cell.Archaic = ArchaicMarking::WholeList;
         else if (tok.starts_with("+A(") && tok.ends_with(")")) {
             cell.Archaic = ArchaicMarking::WholeList;

@@ -34,8 +34,8 @@ enum class EmptyWhen : uint8_t {
 enum class CompoundForm : uint8_t {
     None,
     Plain,
-    PortuguesePreterite, // compound from the auxiliary's simple present
-    FinnishImperative,   // impersonal mask on the auxiliary forms before the join
+    SimpleAuxiliary,     // the auxiliary's simple forms (its AuxiliaryRole, compound flag off)
+    MaskedAuxiliary,     // impersonal mask on the auxiliary forms before the join
 };
 
 // Which auxiliary selector reaches TextRules::BuildCompoundTense.

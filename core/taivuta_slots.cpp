@@ -98,14 +98,14 @@ struct TSlotRun {
 // The compound path of a +C cell, in place of the plain generator call.
 std::string CompoundPath(TSlotRun& run, Role role) {
     const TCompound& c = run.Cell.Compound;
-    const bool portuguese = c.Form == CompoundForm::PortuguesePreterite;
-    if (portuguese) run.Copy.Compound = 0;
+    const bool simple = c.Form == CompoundForm::SimpleAuxiliary;
+    if (simple) run.Copy.Compound = 0;
     const TCompoundBuild b = StartCompound(run.Copy, c);
     std::string aux = CallGenerator(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Copy);
-    if (c.Form == CompoundForm::FinnishImperative)
+    if (c.Form == CompoundForm::MaskedAuxiliary)
         aux = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, aux);
     std::string forms = JoinCompound(b, aux, c, c.Extra, run.Copy);
-    if (portuguese) run.Copy.Compound = 1;
+    if (simple) run.Copy.Compound = 1;
     run.CompoundRan = true;
     return forms;
 }
@@ -150,7 +150,7 @@ std::string MarkArchaic(const TCell& cell, std::string forms) {
 uint8_t TenseCode(const TSlotRun& run, Slot slot) {
     const TCell& cell = run.Cell;
     if (slot == Slot::Preterite && run.CompoundRan)
-        return cell.Compound.Form == CompoundForm::PortuguesePreterite ? (run.S ? 12 : 11) : 15;
+        return cell.Compound.Form == CompoundForm::SimpleAuxiliary ? (run.S ? 12 : 11) : 15;
     if (run.R && cell.CodeR1 != 0) return cell.CodeR1;
     if (!run.R && cell.CodeR0 != 0) return cell.CodeR0;
     return run.Traits.Codes[(run.R ? 2 : 0) + (run.S ? 1 : 0)];
@@ -164,7 +164,7 @@ std::string PostProcess(const TSlotRun& run, Slot slot, std::string forms) {
         const uint8_t code = TenseCode(run, slot);
         // The Finnish compound imperative masked its auxiliary forms already.
         const bool impersonal =
-            t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::FinnishImperative);
+            t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::MaskedAuxiliary);
         if (impersonal && t.ImpersonalFirst)
             forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
         forms = TextRules::MaskDefectiveForms(run.VerbRules, code, forms);

@@ -275,7 +275,8 @@ void Register(TLanguageModule& m) {
     m.ClassRules = &C_tur::RuleOfClass;
     m.Endings = Suf::EndingsTur;
     m[Role::Infinitive] = &Infinitive;
-    m.TurkishEngine = &TenseEngine;
+    // Tense id 31 is group 1, member 1 of the engine's grid.
+    m.TenseEngine = &GridEngine<&TenseEngine, 31>;
 }
 
 } // namespace Taiv_tur

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/engine_state.h"
+#include "core/language_ids.h"
 #include "core/languages.h"
 #include "core/options.h"
 #include "core/verb_record.h"
@@ -172,8 +173,8 @@ inline void Install(int language) {
     m.Endings = Endings();
     for (std::size_t r = 0; r < kGenerators.size(); ++r) m.Generators[r] = kGenerators[r];
     m.ParticiplesWithVariant = &Participles;
-    m.TenseEngine = &Engine;
-    m.TurkishEngine = &Turkish;
+    // Turkish reads its tense ids as a grid, through the adapter its module registers.
+    m.TenseEngine = language == LanguageId::Turkish ? &GridEngine<&Turkish, 31> : &Engine;
     m.NativeScript = &Script;
 }
 
