@@ -77,6 +77,7 @@ template <const TFacts& F> struct TModule {
 
     // The rule string of a class; "" for a class the table does not hold.
     static std::string_view ClassRule(int verbClass) {
+        if (verbClass < 0 || verbClass > 32767) return {};
         return VerbLexicon::ClassRules(F.Language, verbClass);
     }
     // Entry n (from 1) of the ending list; "" outside it.
@@ -155,6 +156,11 @@ inline std::optional<TReplacement> Replacement(std::string_view key, std::string
     TReplacement r;
     if (!TextRules::TryRuleCodeReplacement(key, rules, r.Old, r.New)) return std::nullopt;
     return r;
+}
+// The same into two texts of the caller's; false (and both cleared) when the rules lack it.
+inline bool Replacement(std::string_view key, std::string_view rules, std::string& oldPart,
+                        std::string& newPart) {
+    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
 }
 // The text with its last `from` replaced by `to` (unchanged when `from` does not occur).
 inline std::string ReplaceLast(std::string_view text, std::string_view from, std::string_view to) {

@@ -17,6 +17,7 @@ using ModuleHelpers::DropLast;
 using ModuleHelpers::EachAlternative;
 using ModuleHelpers::HasCode;
 using ModuleHelpers::LastChars;
+using RuleCodes::ReplaceLast;
 
 using Persons = std::array<string, 7>; // index 1..6
 
@@ -28,13 +29,6 @@ constexpr string_view kAcuteVowels = "áéíóú";
 constexpr string_view kSpanishLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüñÁÉÍÓÚÜÑ";
 
-string Rl(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
-}
-int Num(string_view key, string_view rules) { return TextRules::RuleCodeNumber(key, rules); }
-bool Braces(string_view key, string_view rules, string& oldPart, string& newPart) {
-    return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
-}
 bool InVowelTable(char c) { return VowelTable.find(c) != string_view::npos; }
 string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 
@@ -82,27 +76,9 @@ string StressBeforeEnclitic(string_view form, int offset) {
 // ---------------------------------------------------------------------------------------
 namespace Conj_Esp {
 
-string_view ClassRule(int verbClass) {
-    if (verbClass < 0 || verbClass > 32767) return {};
-    return C_esp::RuleOfClass(static_cast<int16_t>(verbClass));
-}
-
-string_view Ending(int n) {
-    if (n < 1 || n > static_cast<int>(Suf::EndingsEsp.size())) return {};
-    return Suf::EndingsEsp[static_cast<std::size_t>(n - 1)];
-}
-
 string_view Pronoun(uint8_t reflexive, uint8_t person) {
     if (person < 1 || person > 6) return {};
     return Ending(90 + person + (reflexive ? 6 : 0));
-}
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    verbRules.clear();
-    if (verb.empty()) return 0;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "se", verbRules);
-    TextRules::CutInPlace(verbRules, Capacity::Rules);
-    return verbClass;
 }
 
 uint8_t TypeByEnding(string_view verb) {
@@ -133,7 +109,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
     const bool frontVowel = f != '\0' && kFrontVowels.find(f) != string_view::npos;
     bool changed = false;
     auto respell = [&](string_view o, string_view n) {
-        s = Rl(s, o, n);
+        s = ReplaceLast(s, o, n);
         changed = true;
     };
     if (type == 1 && frontVowel) {
@@ -155,7 +131,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
             changed = true;
         } else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") {
             if (!s.empty() && s.back() == 'ü') s.back() = 'u';
-            e = Rl(e, string_view(&f, 1), "y");
+            e = ReplaceLast(e, string_view(&f, 1), "y");
             changed = true;
         }
     }
@@ -176,9 +152,9 @@ string VoseoForm(string_view item, uint8_t type) {
 string VoseoImperative(string_view item, uint8_t type) {
     return EachAlternative(item, [type](string_view alt) {
         switch (type) {
-        case 1: return Rl(alt, "ad", "á");
-        case 2: return Rl(alt, "ed", "é");
-        case 3: return Rl(alt, "id", "í");
+        case 1: return ReplaceLast(alt, "ad", "á");
+        case 2: return ReplaceLast(alt, "ed", "é");
+        case 3: return ReplaceLast(alt, "id", "í");
         default: return string(alt);
         }
     });
@@ -221,7 +197,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
         verbClass = rec.ConjugationType + 4;
     rec.LanguageFlag = Conj_Esp::AccentedEnding(stem);
     stem = DropLast(stem, 2);
-    if (verbClass == 48) stem = TextRules::CutTo(Rl(stem, "podr", "pudr"), Capacity::Stem);
+    if (verbClass == 48) stem = TextRules::CutTo(ReplaceLast(stem, "podr", "pudr"), Capacity::Stem);
     rec.Stem = stem;
     rec.VerbClass = static_cast<uint8_t>(std::clamp<int32_t>(verbClass, 0, 255));
 }
@@ -238,57 +214,57 @@ void Present(TVerbRecord rec, string& forms) {
     for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = s;
     string from, to;
 
-    if (Braces("c0", r, from, to))
+    if (RuleCodes::Replacement("c0", r, from, to))
         for (int p : kPersons1236) {
-            ind[p] = "+" + Rl(ind[p], from, to);
-            sub[p] = "+" + Rl(sub[p], from, to);
+            ind[p] = "+" + ReplaceLast(ind[p], from, to);
+            sub[p] = "+" + ReplaceLast(sub[p], from, to);
         }
-    const int n1e = Num("1e", r);
+    const int n1e = RuleCodes::Number("1e", r);
     if (n1e == 6)
         for (int p = 1; p <= 6; ++p) sub[p] = "*" + s + "e";
     else if (n1e == 7)
         for (int p = 1; p <= 6; ++p) sub[p] = "*vay";
 
-    const int n1a = Num("1a", r);
+    const int n1a = RuleCodes::Number("1a", r);
     if (n1a >= 1 && n1a <= 9) {
         const auto& row = EspDiphthongTable[static_cast<std::size_t>(n1a)];
-        ind[6] = sub[6] = "*" + Rl(s, row.Old, row.New);
+        ind[6] = sub[6] = "*" + ReplaceLast(s, row.Old, row.New);
         for (int p = 1; p <= 3; ++p) {
             ind[p] = ind[6];
             sub[p] = sub[6];
         }
         if (n1a == 5 || n1a == 6) {
-            sub[4] = "*" + Rl(sub[4], n1a == 5 ? "e" : "o", n1a == 5 ? "i" : "u");
+            sub[4] = "*" + ReplaceLast(sub[4], n1a == 5 ? "e" : "o", n1a == 5 ? "i" : "u");
             sub[5] = sub[4];
         }
     }
-    const int n1b = Num("1b", r);
+    const int n1b = RuleCodes::Number("1b", r);
     if (n1b == 1 || n1b == 2) {
-        ind[6] = "*" + Rl(s, n1b == 1 ? "e" : "o", n1b == 1 ? "i" : "u");
+        ind[6] = "*" + ReplaceLast(s, n1b == 1 ? "e" : "o", n1b == 1 ? "i" : "u");
         for (int p = 1; p <= 3; ++p) ind[p] = ind[6];
         for (int p = 1; p <= 6; ++p) sub[p] = ind[6];
     }
-    const int n1c = Num("1c", r);
+    const int n1c = RuleCodes::Number("1c", r);
     if (n1c >= 1 && n1c <= 8) {
         const auto& row = EspFirstSingularTable[static_cast<std::size_t>(n1c)];
-        ind[1] = "*" + Rl(s, n1c == 5 ? LastChars(s, 1) : row.Old, row.New);
+        ind[1] = "*" + ReplaceLast(s, n1c == 5 ? LastChars(s, 1) : row.Old, row.New);
         if (n1c == 5) ind[2] = ind[3] = ind[6] = ind[1];
     }
     if (HasCode("1c8", r)) ind[2] = ind[3] = ind[6] = "*" + s + "y";
-    const int n1d = Num("1d", r);
+    const int n1d = RuleCodes::Number("1d", r);
     switch (n1d) {
-    case 1: ind[1] = "*" + Rl(s, "b", "y"); break;
-    case 2: ind[1] = "*" + Rl(s, "c", "g"); break;
-    case 3: ind[1] = "*" + (cls == 15 ? Rl(s, "cab", "quep") : Rl(s, "ab", "ep")); break;
-    case 4: ind[1] = "*" + Rl(s, "ec", "ig"); break;
+    case 1: ind[1] = "*" + ReplaceLast(s, "b", "y"); break;
+    case 2: ind[1] = "*" + ReplaceLast(s, "c", "g"); break;
+    case 3: ind[1] = "*" + (cls == 15 ? ReplaceLast(s, "cab", "quep") : ReplaceLast(s, "ab", "ep")); break;
+    case 4: ind[1] = "*" + ReplaceLast(s, "ec", "ig"); break;
     default: break;
     }
     if (n1b >= 0 || n1c >= 0 || n1d >= 0)
         for (int p = 1; p <= 6; ++p) sub[p] = ind[1];
-    if (Braces("1a", v, from, to))
+    if (RuleCodes::Replacement("1a", v, from, to))
         for (int p : kPersons1236) {
-            ind[p] = Rl(ind[p], from, to);
-            sub[p] = Rl(sub[p], from, to);
+            ind[p] = ReplaceLast(ind[p], from, to);
+            sub[p] = ReplaceLast(sub[p], from, to);
         }
     // A "#" as last letter keeps the spelling joins from respelling the stem.
     if (cls == 106)
@@ -316,10 +292,10 @@ void Present(TVerbRecord rec, string& forms) {
     }
 
     if (rec.LanguageFlag) {
-        for (int p : {2, 3, 4, 6}) ind[p] = "+" + Rl(ind[p], "i", "í");
+        for (int p : {2, 3, 4, 6}) ind[p] = "+" + ReplaceLast(ind[p], "i", "í");
         if (!HasCode("1c6", r)) {
-            for (int p : kPersons1236) sub[p] = "+" + Rl(sub[p], "i", "í");
-            ind[1] = "+" + Rl(ind[1], "i", "í");
+            for (int p : kPersons1236) sub[p] = "+" + ReplaceLast(sub[p], "i", "í");
+            ind[1] = "+" + ReplaceLast(ind[1], "i", "í");
         }
     }
 
@@ -327,24 +303,24 @@ void Present(TVerbRecord rec, string& forms) {
     case 0:
         ind[1] = "*" + ind[1] + "y";
         if (!(cls == 21 && s != "d")) {
-            sub[1] = "*" + Rl(sub[1], "e", "é");
+            sub[1] = "*" + ReplaceLast(sub[1], "e", "é");
             sub[3] = sub[1];
         }
         if (cls == 2) {
-            for (int p : {2, 6}) sub[p] = "*" + Rl(sub[p], "e", "é");
-            for (int p : {2, 3, 6}) ind[p] = "*" + Rl(ind[p], "a", "á");
+            for (int p : {2, 6}) sub[p] = "*" + ReplaceLast(sub[p], "e", "é");
+            for (int p : {2, 3, 6}) ind[p] = "*" + ReplaceLast(ind[p], "a", "á");
         }
         if (cls == 21 && s == "d") {
-            sub[5] = "*" + Rl(sub[5], "éis", "eis");
-            ind[5] = "*" + Rl(ind[5], "áis", "ais");
+            sub[5] = "*" + ReplaceLast(sub[5], "éis", "eis");
+            ind[5] = "*" + ReplaceLast(ind[5], "áis", "ais");
         }
         break;
     case 2:
-        if (LastChars(s, 3) == "sab") ind[1] = "*" + Rl(s, "ab", "é");
+        if (LastChars(s, 3) == "sab") ind[1] = "*" + ReplaceLast(s, "ab", "é");
         break;
     case 4:
         // Only the monosyllable loses the accent: veis, but prevéis.
-        if (s == "v") ind[5] = "*" + Rl(ind[5], "éis", "eis");
+        if (s == "v") ind[5] = "*" + ReplaceLast(ind[5], "éis", "eis");
         break;
     case 5:
         ind[1] = "*he";
@@ -365,8 +341,8 @@ void Present(TVerbRecord rec, string& forms) {
     switch (cls) {
     case 31:
         for (int p : kPersons1236) {
-            ind[p] += ";" + Rl(ind[p], "irg", "yerg");
-            sub[p] += ";" + Rl(sub[p], "irg", "yerg");
+            ind[p] += ";" + ReplaceLast(ind[p], "irg", "yerg");
+            sub[p] += ";" + ReplaceLast(sub[p], "irg", "yerg");
         }
         break;
     case 32:
@@ -376,24 +352,24 @@ void Present(TVerbRecord rec, string& forms) {
             sub[1] = s + string(Ending(9)) + ";" + sub[1];
         } else if (s == "aberr") {
             for (int p : kPersons1236) {
-                ind[p] += ";" + Rl(ind[p], "y", "i");
-                sub[p] += ";" + Rl(sub[p], "y", "i");
+                ind[p] += ";" + ReplaceLast(ind[p], "y", "i");
+                sub[p] += ";" + ReplaceLast(sub[p], "y", "i");
             }
         }
         break;
     case 46:
-        sub[3] += ";*" + Rl(TextRules::StripFormMarks(sub[3]), "plazca", "plegue") + ";½" +
-                  Rl(s, "ac", "ega");
+        sub[3] += ";*" + ReplaceLast(TextRules::StripFormMarks(sub[3]), "plazca", "plegue") + ";½" +
+                  ReplaceLast(s, "ac", "ega");
         break;
     case 53:
         ind[1] += ";*raigo;*rayo";
         for (int p = 1; p <= 6; ++p)
-            sub[p] = "*" + Rl(sub[p], "ra", "raig") + ";*" + Rl(sub[p], "ra", "ray");
+            sub[p] = "*" + ReplaceLast(sub[p], "ra", "raig") + ";*" + ReplaceLast(sub[p], "ra", "ray");
         break;
     case 57:
-        ind[1] += ";*" + Rl(ind[1], "o", "igo") + ";*" + Rl(ind[1], "o", "yo");
+        ind[1] += ";*" + ReplaceLast(ind[1], "o", "igo") + ";*" + ReplaceLast(ind[1], "o", "yo");
         for (int p = 1; p <= 6; ++p)
-            sub[p] += ";*" + Rl(sub[p], "ro", "roig") + ";*" + Rl(sub[p], "ro", "roy");
+            sub[p] += ";*" + ReplaceLast(sub[p], "ro", "roig") + ";*" + ReplaceLast(sub[p], "ro", "roy");
         break;
     case 69:
         // The compounds of ver are no monosyllables: prevés, prevé, prevén take the accent
@@ -404,13 +380,13 @@ void Present(TVerbRecord rec, string& forms) {
                 if (ind[p].size() < back) continue;
                 const char c = ind[p][ind[p].size() - back];
                 if (!InVowelTable(c) || c == '@') continue;
-                ind[p] = "+" + Rl(ind[p], string_view(&c, 1), Accented(c));
+                ind[p] = "+" + ReplaceLast(ind[p], string_view(&c, 1), Accented(c));
             }
         break;
     case 71:
-        ind[1] = "*" + ind[1] + ";*" + Rl(ind[1], "zco", "zgo") + ";*" + Rl(ind[1], "zco", "go");
+        ind[1] = "*" + ind[1] + ";*" + ReplaceLast(ind[1], "zco", "zgo") + ";*" + ReplaceLast(ind[1], "zco", "go");
         for (int p = 1; p <= 6; ++p)
-            sub[p] += ";*" + Rl(sub[p], "yazc", "yazg") + ";*" + Rl(sub[p], "yazc", "yag");
+            sub[p] += ";*" + ReplaceLast(sub[p], "yazc", "yazg") + ";*" + ReplaceLast(sub[p], "yazc", "yag");
         break;
     case 97:
     case 98:
@@ -434,15 +410,15 @@ void Present(TVerbRecord rec, string& forms) {
         break;
     case 104:
         for (int p : kPersons1236) {
-            ind[p] += ";" + Rl(ind[p], "u", "ú");
-            sub[p] += ";" + Rl(sub[p], "u", "ú");
+            ind[p] += ";" + ReplaceLast(ind[p], "u", "ú");
+            sub[p] += ";" + ReplaceLast(sub[p], "u", "ú");
         }
         break;
     case 105: {
         for (int p : kPersons1236) ind[p] = JoinStemEnding(s, Ending(12 + p), t) + ";" + ind[p];
         for (int p = 1; p <= 6; ++p) sub[p] = JoinStemEnding(s, Ending(p), t) + ";" + sub[p];
         if (LastChars(s, 2) == "ed") {
-            const string ie = Rl(s, "e", "ie");
+            const string ie = ReplaceLast(s, "e", "ie");
             for (int p : kPersons1236) ind[p] += ";" + JoinStemEnding(ie, Ending(12 + p), t);
             for (int p = 1; p <= 6; ++p) sub[p] += ";" + JoinStemEnding(ie, Ending(p), t);
         }
@@ -502,32 +478,32 @@ void Imperative(TVerbRecord rec, string& forms) {
             });
     }
     if (HasCode("5a", r)) slot[2] = "*" + s;
-    const int n5b = Num("5b", r);
+    const int n5b = RuleCodes::Number("5b", r);
     if (n5b >= 1 && n5b <= 4) {
         const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
         // haz loses the syllable that the enclitic accent was put on: hazte, not házte.
         const string base = n5b == 2 ? TextRules::NthField(indicative, 3) : slot[2];
-        slot[2] = "*" + Rl(base, row.Old, row.New);
+        slot[2] = "*" + ReplaceLast(base, row.Old, row.New);
     }
     if (HasCode("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
 
     switch (cls) {
     case 3: slot[2] = reflexive ? "*he" : "*he;*hé"; break;
     case 4:
-        if (!reflexive && s != "ten") slot[2] = Rl(slot[2], "e", "é");
+        if (!reflexive && s != "ten") slot[2] = ReplaceLast(slot[2], "e", "é");
         break;
     case 22:
         if (s == "dec") slot[2] = "*di";
         break;
     case 36: slot[4] = (reflexive ? "*vámonos;" : "*vamos;") + slot[4]; break;
     case 49:
-        if (!reflexive && s != "pon") slot[2] = Rl(slot[2], "o", "ó");
+        if (!reflexive && s != "pon") slot[2] = ReplaceLast(slot[2], "o", "ó");
         break;
     case 67:
-        if (!reflexive) slot[2] = Rl(slot[2], "e", "*");
+        if (!reflexive) slot[2] = ReplaceLast(slot[2], "e", "*");
         break;
     case 68:
-        if (!reflexive && s != "ven") slot[2] = Rl(slot[2], "e", "é");
+        if (!reflexive && s != "ven") slot[2] = ReplaceLast(slot[2], "e", "é");
         break;
     default: break;
     }
@@ -539,10 +515,10 @@ void Imperative(TVerbRecord rec, string& forms) {
                 return (p == 4 || p == 5 ? DropLast(alt, 1) : string(alt)) + string(pronoun);
             });
         }
-        if (rec.LanguageFlag == 0 && t == 3) slot[5] = Rl(slot[5], "i", "+í");
+        if (rec.LanguageFlag == 0 && t == 3) slot[5] = ReplaceLast(slot[5], "i", "+í");
         auto both36 = [&](string_view o, string_view n) {
-            slot[3] = Rl(slot[3], o, n);
-            slot[6] = Rl(slot[6], o, n);
+            slot[3] = ReplaceLast(slot[3], o, n);
+            slot[6] = ReplaceLast(slot[6], o, n);
         };
         // The stress search above already accents huye and oye (húyete, óyete), so the u and
         // o of those forms need no repair of their own.
@@ -555,20 +531,20 @@ void Imperative(TVerbRecord rec, string& forms) {
             break;
         case 3:
             both36("ay", "áy");
-            slot[2] += ";" + Rl(slot[2], "he", "hé");
+            slot[2] += ";" + ReplaceLast(slot[2], "he", "hé");
             break;
         case 16:
         case 65: both36("aí", "ái"); break;
         // dé loses its diacritic accent with the enclitic: dese.
-        case 21: slot[3] = Rl(slot[3], "é", "e"); break;
+        case 21: slot[3] = ReplaceLast(slot[3], "é", "e"); break;
         case 36:
             both36("ay", "áy");
             // The enclitic keeps the d here: idos, not íos.
             slot[5] = "*idos";
-            slot[4] = Rl(slot[4], "onon", "on");
+            slot[4] = ReplaceLast(slot[4], "onon", "on");
             break;
         case 41: both36("oí", "ói"); break;
-        case 46: slot[3] = Rl(slot[3], "egú", "égu"); break;
+        case 46: slot[3] = ReplaceLast(slot[3], "egú", "égu"); break;
         case 53:
             both36("aí", "ái");
             both36("ay", "áy");
@@ -580,7 +556,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         case 60:
         case 67:
         case 71:
-        case 94: slot[2] = Rl(s, "a", "á") + "ete;" + Rl(s, "c", "z") + "te+"; break;
+        case 94: slot[2] = ReplaceLast(s, "a", "á") + "ete;" + ReplaceLast(s, "c", "z") + "te+"; break;
         case 69: slot[2] = s + "*ete"; break;
         case 73:
         case 77: both36("ú", "u"); break;
@@ -591,7 +567,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         default: break;
         }
     }
-    if (cls == 22 && s != "dec") slot[2] += ";" + Rl(slot[2], reflexive ? "í" : "i", "ice");
+    if (cls == 22 && s != "dec") slot[2] += ";" + ReplaceLast(slot[2], reflexive ? "í" : "i", "ice");
     if (!reflexive && EngineOptions.optLEsp_voseo > 0) {
         // ir has no voseo imperative of its own ("í" is no word) and keeps its "ve"; a stem
         // without a vowel gives a monosyllable, written without accent (da, ve), except the
@@ -614,10 +590,10 @@ void Infinitive(TVerbRecord rec, string& forms) {
         rec.Stem + string(Conj_Esp::InfinitiveEnding(rec.ConjugationType, rec.LanguageFlag != 0)),
         32);
     if (rec.Reflexive) w += "se";
-    if (rec.VerbClass == 48) w += ";" + Rl(w, "u", "o");
+    if (rec.VerbClass == 48) w += ";" + ReplaceLast(w, "u", "o");
     string from, to;
-    if (Braces("0a", rec.VerbRules, from, to)) w = Rl(w, from, to);
-    if (Braces("0b", rec.VerbRules, from, to)) w += ";" + to;
+    if (RuleCodes::Replacement("0a", rec.VerbRules, from, to)) w = ReplaceLast(w, from, to);
+    if (RuleCodes::Replacement("0b", rec.VerbRules, from, to)) w += ";" + to;
     forms = TextRules::CutTo(w, Capacity::Form) + "/";
 }
 
@@ -629,7 +605,7 @@ void Past(TVerbRecord rec, string& forms) {
     string s = rec.Stem;
     if (HasCode("1e4", r)) s = TextRules::CutTo(s + "e", Capacity::Stem);
     Persons slot;
-    const int n2c = Num("2c", r);
+    const int n2c = RuleCodes::Number("2c", r);
     for (int p = 1; p <= 6; ++p) {
         if (n2c == 2) slot[p] = "*" + TextRules::NthField("iba/ibas/iba/íbamos/ibais/iban/", p);
         else if (n2c == 3) slot[p] = "*" + TextRules::NthField("era/eras/era/éramos/erais/eran/", p);
@@ -688,13 +664,13 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     for (int p = 1; p <= 6; ++p) slot[p] = s;
 
     if (HasCode("2a", r) || HasCode("1b", r) || HasCode("1a5", r) || HasCode("1a6", r)) {
-        if (HasCode("1a5", r) || HasCode("1b1", r) || HasCode("2a1", r)) slot[3] = "*" + Rl(s, "e", "i");
-        else slot[3] = "*" + Rl(s, "o", "u");
+        if (HasCode("1a5", r) || HasCode("1b1", r) || HasCode("2a1", r)) slot[3] = "*" + ReplaceLast(s, "e", "i");
+        else slot[3] = "*" + ReplaceLast(s, "o", "u");
         slot[6] = slot[3];
     }
     string from, to;
-    if (!Braces("2b", r, from, to)) {
-        const bool accented = Num("2c", r) == 1;
+    if (!RuleCodes::Replacement("2b", r, from, to)) {
+        const bool accented = RuleCodes::Number("2c", r) == 1;
         for (int p = 1; p <= 6; ++p) {
             if (t == 1) slot[p] = JoinStemEnding(slot[p], Ending(36 + p), 1);
             else if (t == 2 || t == 3)
@@ -710,31 +686,31 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             to.pop_back();
         }
         if (!to.empty() && (to.back() == 'j' || to.back() == 'u')) ending[6] = "eron";
-        for (int p = 1; p <= 6; ++p) slot[p] = "*" + JoinStemEnding(Rl(slot[p], from, to), ending[p], t);
+        for (int p = 1; p <= 6; ++p) slot[p] = "*" + JoinStemEnding(ReplaceLast(slot[p], from, to), ending[p], t);
     }
 
     switch (cls) {
     case 1:
-    case 36: slot[3] = Rl(slot[3], "o", "e"); break;
+    case 36: slot[3] = ReplaceLast(slot[3], "o", "e"); break;
     case 21:
-        slot[3] = Rl(slot[3], "o", "io");
+        slot[3] = ReplaceLast(slot[3], "o", "io");
         if (s != "d") {
-            slot[1] += ";" + Rl(slot[1], "i", "í");
-            slot[3] += ";" + Rl(slot[3], "o", "ó");
+            slot[1] += ";" + ReplaceLast(slot[1], "i", "í");
+            slot[3] += ";" + ReplaceLast(slot[3], "o", "ó");
         }
         break;
     case 34:
         if (s != "hac" && s != "deshac") {
-            slot[1] += ";" + Rl(slot[1], "i", "í");
-            slot[3] += ";" + Rl(slot[3], "i", "í");
+            slot[1] += ";" + ReplaceLast(slot[1], "i", "í");
+            slot[3] += ";" + ReplaceLast(slot[3], "i", "í");
         }
         break;
-    case 48: slot[1] += ";" + Rl(slot[1], "u", "o"); break;
+    case 48: slot[1] += ";" + ReplaceLast(slot[1], "u", "o"); break;
     case 69:
-        slot[3] = Rl(slot[3], "o", "io");
+        slot[3] = ReplaceLast(slot[3], "o", "io");
         if (s != "v") {
-            slot[1] = Rl(slot[1], "i", "í");
-            slot[3] = Rl(slot[3], "o", "ó");
+            slot[1] = ReplaceLast(slot[1], "i", "í");
+            slot[3] = ReplaceLast(slot[3], "o", "ó");
         }
         break;
     default: break;
@@ -764,22 +740,22 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     switch (cls) {
     case 46:
         if (!subjunctive) {
-            slot[3] += ";*" + Rl(slot[3], "ació", "ugo");
-            slot[6] += ";*" + Rl(slot[6], "ac", "ugu");
+            slot[3] += ";*" + ReplaceLast(slot[3], "ació", "ugo");
+            slot[6] += ";*" + ReplaceLast(slot[6], "ac", "ugu");
         } else if (!future) {
             const string f = first(3), g = second(3);
-            slot[3] = f + ";*" + Rl(f, "ac", "ugu") + ";" + g + ";*" + Rl(g, "ac", "ugu");
+            slot[3] = f + ";*" + ReplaceLast(f, "ac", "ugu") + ";" + g + ";*" + ReplaceLast(g, "ac", "ugu");
         } else {
-            slot[3] += ";*" + Rl(slot[3], "ac", "ugu");
+            slot[3] += ";*" + ReplaceLast(slot[3], "ac", "ugu");
         }
         break;
     case 55:
         if (!subjunctive) {
-            for (int p : {3, 6}) slot[p] += ";½" + Rl(slot[p], "i", "iy");
+            for (int p : {3, 6}) slot[p] += ";½" + ReplaceLast(slot[p], "i", "iy");
         } else {
             for (int p = 1; p <= 6; ++p) {
                 auto respell = [p](const string& x) {
-                    return p == 4 ? Rl(x, "ié", "iyé") : Rl(x, "ie", "iye");
+                    return p == 4 ? ReplaceLast(x, "ié", "iyé") : ReplaceLast(x, "ie", "iye");
                 };
                 const string f = first(p);
                 if (future) slot[p] += ";½" + respell(f);
@@ -793,16 +769,16 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     case 71:
         if (!subjunctive) {
             for (int p = 1; p <= 6; ++p)
-                slot[p] += ";½" + Rl(s, "ac",
+                slot[p] += ";½" + ReplaceLast(s, "ac",
                                      TextRules::NthField(
                                          "ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", p));
-            slot[1] += ";½" + Rl(s, "ac", "ogui");
+            slot[1] += ";½" + ReplaceLast(s, "ac", "ogui");
         }
         break;
     case 105:
         if (!s.empty()) {
             const string il = "i" + s.substr(s.size() - 1), el = "e" + s.substr(s.size() - 1);
-            auto respell = [&](const string& x) { return Rl(TextRules::StripFormMarks(x), il, el); };
+            auto respell = [&](const string& x) { return ReplaceLast(TextRules::StripFormMarks(x), il, el); };
             if (!subjunctive) {
                 for (int p : {3, 6}) slot[p] += ";" + respell(slot[p]);
             } else if (future) {
@@ -843,13 +819,13 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     else if (HasCode("3a", r)) f = "*" + s + "r";
     else if (HasCode("3b", r)) {
         string shorter = DropLast(s, 1);
-        if (cls == 22) shorter = Rl(shorter, "e", "i");
+        if (cls == 22) shorter = ReplaceLast(shorter, "e", "i");
         f = "*" + shorter + "r";
     } else f = "*" + s + "dr";
     if (cls == 63) f = "_" + f;
     Persons slot;
     for (int p = 1; p <= 6; ++p) slot[p] = f + string(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
-    if (cls == 48) slot[1] += ";" + Rl(slot[1], "u", "o");
+    if (cls == 48) slot[1] += ";" + ReplaceLast(slot[1], "u", "o");
     forms = FormList(slot);
 }
 
@@ -860,22 +836,22 @@ void Gerund(TVerbRecord rec, string& forms) {
     const string_view r = Conj_Esp::ClassRule(cls);
     const uint8_t t = TypeOf(rec);
     const string& s = rec.Stem;
-    const int n1a = Num("1a", r), n1b = Num("1b", r);
+    const int n1a = RuleCodes::Number("1a", r), n1b = RuleCodes::Number("1b", r);
     string g;
-    if (n1a == 5 || n1b == 1) g = "*" + Rl(s, "e", "i");
+    if (n1a == 5 || n1b == 1) g = "*" + ReplaceLast(s, "e", "i");
     // poder is the one o-class verb whose gerund closes its vowel too: pudiendo.
-    else if (n1a == 6 || n1b == 2 || cls == 47) g = "*" + Rl(s, "o", "u");
+    else if (n1a == 6 || n1b == 2 || cls == 47) g = "*" + ReplaceLast(s, "o", "u");
     else g = s;
     if (t == 1) g += "ando";
     else if (t == 2 || t == 3) g = JoinStemEnding(g, "iendo", t);
     if (rec.Reflexive) {
         if (g.size() >= 4) {
             const char c = g[g.size() - 4];
-            if (InVowelTable(c) && c != '@') g = Rl(g, string_view(&c, 1), Accented(c));
+            if (InVowelTable(c) && c != '@') g = ReplaceLast(g, string_view(&c, 1), Accented(c));
         }
         g += "se";
     }
-    if (cls == 55) g += ";½" + Rl(g, "i", "iy");
+    if (cls == 55) g += ";½" + ReplaceLast(g, "i", "iy");
     if (cls == 63) g = "_" + g;
     if (cls == 105) g += ";" + JoinStemEnding(s, "iendo", t);
     forms = TextRules::CutTo(g, Capacity::Form) + "/";
@@ -888,31 +864,30 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view r = Conj_Esp::ClassRule(cls);
     const uint8_t t = TypeOf(rec);
     string from, to, pp;
-    if (Braces("4a", r, from, to)) pp = "*" + Rl(rec.Stem, from, to);
+    if (RuleCodes::Replacement("4a", r, from, to)) pp = "*" + ReplaceLast(rec.Stem, from, to);
     else {
         pp = rec.Stem + (t == 1 ? "ado" : "ido");
-        if (HasCode("2c1", r)) pp = "+" + Rl(pp, "i", "í");
+        if (HasCode("2c1", r)) pp = "+" + ReplaceLast(pp, "i", "í");
         // pudrir keeps its o in the participle alone: podrido.
-        if (cls == 48) pp = Rl(pp, "u", "o");
+        if (cls == 48) pp = ReplaceLast(pp, "u", "o");
     }
     if (cls == 63 || rec.Reflexive) pp = "_" + pp;
-    if (Braces("4b", rec.VerbRules, from, to)) pp += ";" + to;
-    else if (Braces("4a", rec.VerbRules, from, to)) pp = "*" + to;
+    if (RuleCodes::Replacement("4b", rec.VerbRules, from, to)) pp += ";" + to;
+    else if (RuleCodes::Replacement("4a", rec.VerbRules, from, to)) pp = "*" + to;
     forms = TextRules::CutTo(pp, Capacity::Form) + "/";
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_esp::RuleOfClass;
-    m.Endings = Suf::EndingsEsp;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
+    Conj_Esp::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
 }
 
 } // namespace Taiv_esp

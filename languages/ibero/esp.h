@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_esp {
 // Rule string of a class; empty for class 0, classes without rules and classes above 106.
@@ -16,15 +15,16 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Spanish ending list: entry n is EndingsEsp[n - 1].
 extern const std::array<std::string_view, 102> EndingsEsp;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_esp(int k);
 }
 
 namespace Conj_Esp {
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..102
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Spanish, &C_esp::RuleOfClass,
+                                              Suf::EndingsEsp, "se"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending; // "" outside 1..102
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 std::string_view Pronoun(uint8_t reflexive, uint8_t person);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 uint8_t TypeByEnding(std::string_view verb);
 uint8_t AccentedEnding(std::string_view verb);
 // The unaccented (or accented) infinitive ending of a type; "" for type 0.
@@ -34,6 +34,11 @@ std::string VoseoForm(std::string_view item, uint8_t type);
 std::string VoseoImperative(std::string_view item, uint8_t type);
 std::string StripAccents(std::string_view text);
 } // namespace Conj_Esp
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries.
+inline constexpr auto& Endings_esp = Conj_Esp::Module::Chunk;
+}
 
 namespace Taiv_esp {
 

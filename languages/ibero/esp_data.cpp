@@ -148,8 +148,6 @@ const std::array<std::string_view, 102> EndingsEsp = {
     "me", "te", "se", "nos", "os", "se", // 97-102: reflexive pronouns
 };
 
-std::string Endings_esp(int k) { return Chunk(EndingsEsp, k); }
-
 } // namespace Suf
 
 namespace Taiv_esp {
