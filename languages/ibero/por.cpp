@@ -94,7 +94,7 @@ void CutAll(Persons& p, std::size_t capacity) {
     for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(p[k], capacity);
 }
 
-string_view Ending(int n) { return Conj_Por::Ending(n); }
+using Conj_Por::Ending;
 
 // An ending of a block chosen by conjugation type; a verb of type 0 takes none.
 string_view TypeBlockEnding(uint8_t type, int blockOffset, int k) {
@@ -107,27 +107,7 @@ string_view TypeBlockEnding(uint8_t type, int blockOffset, int k) {
 // ---------------------------------------------------------------------------------------
 namespace Conj_Por {
 
-void ClassRule(int verbClass, string_view& rules) {
-    rules = verbClass < 0 || verbClass > 32767 ? string_view{}
-                                               : C_por::RuleOfClass(static_cast<int16_t>(verbClass));
-}
-
-string_view Ending(int n) {
-    if (n < 1 || n > static_cast<int>(Suf::EndingsPor.size())) return {};
-    return Suf::EndingsPor[static_cast<std::size_t>(n - 1)];
-}
-
-string_view Pronoun(uint8_t flag, uint8_t person) {
-    return VerbLexicon::Pronoun(2, flag, person);
-}
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    verbRules.clear();
-    if (verb.empty()) return 0;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "-se", verbRules);
-    TextRules::CutInPlace(verbRules, Capacity::Rules);
-    return verbClass;
-}
+void ClassRule(int verbClass, string_view& rules) { rules = Module::ClassRule(verbClass); }
 
 uint8_t TypeByEnding(string_view verb) {
     uint8_t type = 0;
@@ -215,11 +195,7 @@ using Conj_Por::TypeRow;
 
 namespace {
 
-string_view ClassRules(int verbClass) {
-    string_view rules;
-    Conj_Por::ClassRule(verbClass, rules);
-    return rules;
-}
+constexpr auto& ClassRules = Conj_Por::Module::ClassRule;
 
 bool BrazilianMain() { return Norm() == 2 || Norm() == 3; }
 
@@ -818,18 +794,17 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = static_cast<std::string_view (*)(int16_t)>(&C_por::RuleOfClass);
-    m.Endings = Suf::EndingsPor;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::InflectedInfinitive] = &InflectedInfinitive;
+    Conj_Por::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::InflectedInfinitive, &InflectedInfinitive},
+    });
 }
 
 } // namespace Taiv_Por

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_por {
 // Rule string of a class; empty for class 0, classes without rules and classes above 105.
@@ -18,11 +17,17 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Portuguese ending list: entry n is EndingsPor[n - 1].
 extern const std::array<std::string_view, 150> EndingsPor;
-// Chunk k of the list: four ","-ended entries; empty past the end.
-std::string Endings_por(int k);
 }
 
 namespace Conj_Por {
+
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Portuguese, static_cast<std::string_view (*)(int16_t)>(&C_por::RuleOfClass),
+    Suf::EndingsPor, "-se"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& Ending = Module::Ending; // "" outside 1..150
+inline constexpr auto& Pronoun = Module::Pronoun;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 
 struct TTypeEnding {
     std::string_view Ending;
@@ -34,9 +39,6 @@ extern const std::array<TTypeEnding, 5> PorTypeEndings;
 extern const std::array<std::string_view, 6> PorPersonPhrases;
 
 void ClassRule(int verbClass, std::string_view& rules);
-std::string_view Ending(int n); // "" outside 1..150
-std::string_view Pronoun(uint8_t flag, uint8_t person);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 uint8_t TypeByEnding(std::string_view verb);
 // "ar", "er" or "ir" for types 1 to 3; "" for type 0.
 std::string_view TypeRow(uint8_t type);
@@ -50,6 +52,11 @@ std::string AppendEnclitic(std::string_view form, uint8_t flag, uint8_t person);
 void ExpandPersonPlaceholder(std::string& list, uint8_t first);
 
 } // namespace Conj_Por
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries; empty past the end.
+inline constexpr auto& Endings_por = Conj_Por::Module::Chunk;
+}
 
 namespace Taiv_Por {
 

@@ -158,8 +158,6 @@ const std::array<std::string_view, 150> EndingsPor = {
     "-me", "-te", "-se", "-nos", "-vos", "-se", // 145-150
 };
 
-std::string Endings_por(int k) { return Chunk(EndingsPor, k); }
-
 } // namespace Suf
 
 namespace Conj_Por {
