@@ -5,6 +5,7 @@
 #include "core/languages.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
+#include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "languages/romance/fra.h"
 
@@ -15,18 +16,20 @@ using ModuleHelpers::HasCode;
 using TextRules::ReplaceLast;
 using TextRules::StripFormMarks;
 
-constexpr uint8_t kFrench = 3;
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
 constexpr std::size_t kEndingText = 10;
 
-// Reads "{old>new}" of a code that starts a field of the rules into RuleFrom/RuleTo.
-bool ReadCode(std::string_view key, std::string_view rules) {
-    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
-}
-
-// The code last read, applied to a text.
-std::string ApplyCode(std::string_view text) { return ReplaceLast(text, RuleFrom, RuleTo); }
+// The braces code a generator read last ("{old>new}" of a code that starts a field of the
+// rules), held by that generator.
+struct Code {
+    RuleCodes::TReplacement Part;
+    bool Read(std::string_view key, std::string_view rules) {
+        return RuleCodes::Replacement(key, rules, Part.Old, Part.New);
+    }
+    // The code applied to a text.
+    std::string Apply(std::string_view text) const { return ReplaceLast(text, Part.Old, Part.New); }
+};
 
 std::string Concat(std::string_view a, std::string_view b) {
     std::string out;
@@ -51,7 +54,7 @@ std::string ShortStem(const TVerbRecord& rec) {
     return DropLast(rec.Stem, IsOirClass(rec.VerbClass) ? 3 : 2);
 }
 
-std::string_view Ending(int n) { return Conj_Fra::Ending(n); }
+using Conj_Fra::Ending;
 
 bool IsFrenchWord(std::string_view word) {
     constexpr std::string_view letters =
@@ -105,19 +108,18 @@ int PreteriteSeries(int verbClass) {
                : 0;
 }
 
-// Writes six items from PersonSlots 1-6 (or the given texts) into WorkText and `forms`.
+// Writes the six items of persons 1-6 into `forms`.
 template <typename Texts>
 void EmitSix(const Texts& texts, std::string& forms) {
-    WorkText.clear();
+    forms.clear();
     for (int n = 1; n <= 6; ++n) {
-        WorkText += texts[n];
-        WorkText += '/';
+        forms += texts[n];
+        forms += '/';
     }
-    forms = WorkText;
 }
 
-void SetSlot(int n, std::string_view text) {
-    PersonSlots[n] = TextRules::CutTo(text, Capacity::Form);
+void SetSlot(ModuleSkeleton::TPersons& s, int n, std::string_view text) {
+    s[n] = TextRules::CutTo(text, Capacity::Form);
 }
 
 // Persons that a present stem code changes, as bits (person n is bit n - 1).
@@ -141,10 +143,11 @@ void SetPresent(std::string& text, std::string_view value) {
 
 // "1s"/"1t": the new part lists the six forms, each ended by ",".
 void WholeParadigm(std::string_view key, std::string_view rules, PersonTexts& texts) {
-    if (!ReadCode(key, rules)) return;
-    const std::string forms = TextRules::CharToSlash(',', RuleTo);
+    Code code;
+    if (!code.Read(key, rules)) return;
+    const std::string forms = TextRules::CharToSlash(',', code.Part.New);
     for (int n = 1; n <= 6; ++n)
-        SetPresent(texts[n], ReplaceLast(texts[n], RuleFrom, TextRules::NthField(forms, n)) + "*");
+        SetPresent(texts[n], ReplaceLast(texts[n], code.Part.Old, TextRules::NthField(forms, n)) + "*");
 }
 
 // Ending numbers of the present by group: indicative, subjunctive (0: none).
@@ -318,9 +321,7 @@ uint8_t TypeByClass(int c) {
     return 0;
 }
 
-std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kFrench, verbClass); }
 
-std::string_view Ending(int n) { return VerbLexicon::Ending(kFrench, n); }
 
 char Circumflex(char c) {
     constexpr std::string_view plain = "aeiou";
@@ -398,6 +399,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
+    Code code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -412,12 +414,12 @@ void Present(TVerbRecord rec, std::string& forms) {
     const bool wholeIndicative = HasCode("1s", rules);
     const bool wholeSubjunctive = HasCode("1t", rules);
     if (HasCode("1", rules)) {
-        for (const PresentCode& code : kPresentCodes) {
-            if (!ReadCode(code.key, rules)) continue;
+        for (const PresentCode& pc : kPresentCodes) {
+            if (!code.Read(pc.key, rules)) continue;
             for (int n = 1; n <= 6; ++n) {
                 const uint8_t bit = static_cast<uint8_t>(1u << (n - 1));
-                if (code.indicative & bit) SetPresent(ind[n], ApplyCode(ind[n]));
-                if (code.subjunctive & bit) SetPresent(sub[n], ApplyCode(sub[n]));
+                if (pc.indicative & bit) SetPresent(ind[n], code.Apply(ind[n]));
+                if (pc.subjunctive & bit) SetPresent(sub[n], code.Apply(sub[n]));
             }
         }
         WholeParadigm("1s", rules, ind);
@@ -441,6 +443,8 @@ void Present(TVerbRecord rec, std::string& forms) {
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
+    Code code;
+    ModuleSkeleton::TPersons s;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -448,31 +452,33 @@ void Past(TVerbRecord rec, std::string& forms) {
     const std::string stem = ShortStem(rec);
     // avoir: "av" + ais.
     std::string base = verbClass == 1 ? DropLast(rec.Stem, 3) : stem;
-    if (ReadCode("3a", rules)) base = ApplyCode(base);
+    if (code.Read("3a", rules)) base = code.Apply(base);
     for (int n = 1; n <= 6; ++n) {
-        SetSlot(n, Join(base, Ending(36 + n)));
-        std::string& slot = PersonSlots[n];
+        SetSlot(s, n, Join(base, Ending(36 + n)));
+        std::string& slot = s[n];
         switch (verbClass) {
         case 46:
-            SetSlot(n, slot + ";*" + ReplaceLast(slot, "iss", ""));
+            SetSlot(s, n, slot + ";*" + ReplaceLast(slot, "iss", ""));
             break;
         case 51:
-            SetSlot(n, slot + ";*" + ReplaceLast(slot, "uïss", "y"));
+            SetSlot(s, n, slot + ";*" + ReplaceLast(slot, "uïss", "y"));
             break;
         case 65:
-            SetSlot(n, slot + ";+" + ReplaceLast(stem, "e", "oy") + std::string(Ending(36 + n)));
+            SetSlot(s, n, slot + ";+" + ReplaceLast(stem, "e", "oy") + std::string(Ending(36 + n)));
             break;
         case 95:
-            if (n == 4 || n == 5) SetSlot(n, ReplaceLast(StripFormMarks(slot), "y", "*ii"));
+            if (n == 4 || n == 5) SetSlot(s, n, ReplaceLast(StripFormMarks(slot), "y", "*ii"));
             break;
         default:
             break;
         }
     }
-    EmitSix(PersonSlots, forms);
+    EmitSix(s, forms);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    Code code;
+    ModuleSkeleton::TPersons s;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -483,7 +489,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
     const std::string stem = ShortStem(rec);
     std::string base = stem;
-    if (HasCode("2", rules) && ReadCode("2a", rules)) base = Concat("*", ApplyCode(base));
+    if (HasCode("2", rules) && code.Read("2a", rules)) base = Concat("*", code.Apply(base));
     const int series = PreteriteSeries(verbClass);
     for (int n = 1; n <= 6; ++n) {
         std::string ending =
@@ -497,16 +503,16 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
                 ending.insert(1, "n");
             }
         }
-        SetSlot(n, Join(slot, ending));
+        SetSlot(s, n, Join(slot, ending));
     }
     if (verbClass == 49) {
         for (int n = 1; n <= 6; ++n)
-            SetSlot(n, Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)));
+            SetSlot(s, n, Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)));
     }
     if (rec.SecondSeries) {
         // The imperfect subjunctive is built on the passé-simple 3rd plural: the five
         // letters from the linking vowel on are cut off.
-        const std::string third = PersonSlots[6];
+        const std::string third = s[6];
         if (third.size() < 5) {
             forms = "//////";
             return;
@@ -518,27 +524,29 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         for (int n = 1; n <= 6; ++n) {
             std::string ending(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
             ending += Ending(60 + n);
-            SetSlot(n, Join(cut, ending));
+            SetSlot(s, n, Join(cut, ending));
         }
         if (verbClass == 40) {
-            SetSlot(3, ReplaceLast(PersonSlots[3], "i", "î") + "+");
+            SetSlot(s, 3, ReplaceLast(s[3], "i", "î") + "+");
         } else if (verbClass == 93) {
             for (int n = 1; n <= 6; ++n) {
                 if (n == 3) continue;
-                SetSlot(n, PersonSlots[n] + ";*" +
-                               ReplaceLast(StripFormMarks(PersonSlots[n]), "û", "u"));
+                SetSlot(s, n, s[n] + ";*" +
+                               ReplaceLast(StripFormMarks(s[n]), "û", "u"));
             }
         }
     } else if (verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui")) {
         for (int n = 1; n <= 6; ++n)
-            SetSlot(n, PersonSlots[n] + ";" + ReplaceLast(PersonSlots[n], "is", "*"));
+            SetSlot(s, n, s[n] + ";" + ReplaceLast(s[n], "is", "*"));
     } else if (verbClass == 116 && stem == "par") {
-        SetSlot(1, "_*parui;_" + PersonSlots[1]);
+        SetSlot(s, 1, "_*parui;_" + s[1]);
     }
-    EmitSix(PersonSlots, forms);
+    EmitSix(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
+    Code code;
+    ModuleSkeleton::TPersons s;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -554,20 +562,20 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     else
         base = infinitive;
     // lever, mener: the è of the present holds in the future (lèverai).
-    if (verbClass == 19 && ReadCode("1a", rules) && infinitive.size() >= 2)
-        base = ApplyCode(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
-    if (ReadCode("5a", rules)) base = Concat("*", ApplyCode(base));
+    if (verbClass == 19 && code.Read("1a", rules) && infinitive.size() >= 2)
+        base = code.Apply(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
+    if (code.Read("5a", rules)) base = Concat("*", code.Apply(base));
     const int endings = rec.Variant ? 66 : 36;
-    const bool alternative = ReadCode("5x", rules);
+    const bool alternative = code.Read("5x", rules);
     for (int n = 1; n <= 6; ++n) {
-        SetSlot(n, Concat(base, Ending(endings + n)));
-        std::string& slot = PersonSlots[n];
-        if (alternative) SetSlot(n, slot + ";" + ApplyCode(StripFormMarks(slot)));
+        SetSlot(s, n, Concat(base, Ending(endings + n)));
+        std::string& slot = s[n];
+        if (alternative) SetSlot(s, n, slot + ";" + code.Apply(StripFormMarks(slot)));
         if (verbClass == 51)
-            SetSlot(n, slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
+            SetSlot(s, n, slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
                            ReplaceLast(slot, "uï", "i*"));
     }
-    EmitSix(PersonSlots, forms);
+    EmitSix(s, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -600,21 +608,23 @@ void Imperative(TVerbRecord rec, std::string& forms) {
 }
 
 void Infinitive(TVerbRecord rec, std::string& forms) {
+    Code code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     std::string form = rec.Stem;
-    if (ReadCode("0a", rec.VerbRules)) form = ApplyCode(form);
-    if (ReadCode("0b", rec.VerbRules)) form += ";" + RuleTo;
+    if (code.Read("0a", rec.VerbRules)) form = code.Apply(form);
+    if (code.Read("0b", rec.VerbRules)) form += ";" + code.Part.New;
     forms = form + "/";
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
+    Code code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int c = rec.VerbClass;
     std::string form = ShortStem(rec);
-    if (ReadCode("4a", Conj_Fra::ClassRule(c))) {
-        form = ApplyCode(form);
+    if (code.Read("4a", Conj_Fra::ClassRule(c))) {
+        form = code.Apply(form);
     } else if ((c >= 1 && c <= 31) || c == 117 || c == 118 || c == 123 || c == 132) {
         form += "é";
     } else if ((c >= 32 && c <= 51) || c == 119 || c == 122) {
@@ -622,13 +632,14 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     } else if ((c >= 52 && c <= 116) || c == 120 || c == 121 || (c >= 124 && c <= 126)) {
         form += "u";
     }
-    if (ReadCode("4a", rec.VerbRules)) form = RuleTo;
-    if (ReadCode("4b", rec.VerbRules)) form += ";" + RuleTo;
+    if (code.Read("4a", rec.VerbRules)) form = code.Part.New;
+    if (code.Read("4b", rec.VerbRules)) form += ";" + code.Part.New;
     if (rec.Reflexive) form.insert(0, "_");
     forms = TextRules::CutTo(form, Capacity::Form) + "/";
 }
 
 void PresentParticiple(TVerbRecord rec, std::string& forms) {
+    Code code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int c = rec.VerbClass;
@@ -645,22 +656,21 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     case 70: case 71: case 72: form = Concat("*", ReplaceLast(form, "oy", "é")); break;
     default: break;
     }
-    if (ReadCode("6a", rec.VerbRules)) form = RuleTo;
+    if (code.Read("6a", rec.VerbRules)) form = code.Part.New;
     forms = TextRules::CutTo(form, Capacity::Form) + "/";
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_fra::RuleOfClass;
-    m.Endings = Suf::EntriesFra();
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::PresentParticiple] = &PresentParticiple;
+    Conj_Fra::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::PresentParticiple, &PresentParticiple},
+    });
 }
 
 } // namespace Taiv_Fra

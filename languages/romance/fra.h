@@ -2,33 +2,40 @@
 // The preparation keeps the whole infinitive in the record's stem; each generator cuts the
 // stem it needs from it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/verb_record.h"
-
-struct TLanguageModule;
+#include "core/module_skeleton.h"
 
 namespace C_fra {
 std::string_view RuleOfClass(int16_t verbClass);
 }
 
 namespace Suf {
-// Chunk k (from 0) of the French ending list: four ","-ended entries; empty past the end.
-std::string Endings_fra(int k);
-// The 84 entries themselves (entry n is [n - 1]).
+// The 84 entries of the French ending list (entry n is [n - 1]).
+extern const std::array<std::string_view, 84> EndingsFra;
 std::span<const std::string_view> EntriesFra();
 }
 
 namespace Conj_Fra {
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::French, &C_fra::RuleOfClass,
+                                              Suf::EndingsFra, "se "};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+// The lookup reads the verb cut to a joined rule text's capacity.
 int LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 uint8_t TypeByClass(int verbClass);
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n);
 char Circumflex(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
+}
+
+namespace Suf {
+// Chunk k (from 0) of the French ending list: four ","-ended entries; empty past the end.
+inline constexpr auto& Endings_fra = Conj_Fra::Module::Chunk;
 }
 
 namespace Taiv_Fra {

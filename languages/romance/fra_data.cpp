@@ -137,22 +137,6 @@ constexpr std::string_view kClassRules[127] = {
     "1s{oul>ueil,ueil,olt,olons,oloz,ueilent,}/1t{oul>ueille,ueilles,ueille,olions,oliez,ueillent,}", // 126
 };
 
-constexpr std::string_view kEndings[84] = {
-    "e", "es", "e", "ons", "ez", "ent", // 1-6
-    "e", "es", "e", "ions", "iez", "ent", // 7-12
-    "is", "is", "it", "issons", "issez", "issent", // 13-18
-    "isse", "isses", "isse", "issions", "issiez", "issent", // 19-24
-    "s", "s", "t", "ons", "ez", "ent", // 25-30
-    "x", "x", "t", "ons", "ez", "ent", // 31-36
-    "ais", "ais", "ait", "ions", "iez", "aient", // 37-42
-    "ai", "as", "a", "âmes", "âtes", "èrent", // 43-48
-    "us", "us", "ut", "ûmes", "ûtes", "urent", // 49-54
-    "is", "is", "it", "îmes", "îtes", "irent", // 55-60
-    "sse", "sses", "t", "ssions", "ssiez", "ssent", // 61-66
-    "ai", "as", "a", "ons", "ez", "ont", // 67-72
-    "je", "tu", "il", "ns", "vs", "ils", // 73-78
-    "me", "te", "se", "ns", "vs", "se", // 79-84
-};
 
 // Rows whose transcribed rule gives wrong French; these replace them.
 struct Correction {
@@ -187,8 +171,23 @@ std::string_view RuleOfClass(int16_t verbClass) {
 
 namespace Suf {
 
-std::span<const std::string_view> EntriesFra() { return kEndings; }
+const std::array<std::string_view, 84> EndingsFra = {
+    "e", "es", "e", "ons", "ez", "ent", // 1-6
+    "e", "es", "e", "ions", "iez", "ent", // 7-12
+    "is", "is", "it", "issons", "issez", "issent", // 13-18
+    "isse", "isses", "isse", "issions", "issiez", "issent", // 19-24
+    "s", "s", "t", "ons", "ez", "ent", // 25-30
+    "x", "x", "t", "ons", "ez", "ent", // 31-36
+    "ais", "ais", "ait", "ions", "iez", "aient", // 37-42
+    "ai", "as", "a", "âmes", "âtes", "èrent", // 43-48
+    "us", "us", "ut", "ûmes", "ûtes", "urent", // 49-54
+    "is", "is", "it", "îmes", "îtes", "irent", // 55-60
+    "sse", "sses", "t", "ssions", "ssiez", "ssent", // 61-66
+    "ai", "as", "a", "ons", "ez", "ont", // 67-72
+    "je", "tu", "il", "ns", "vs", "ils", // 73-78
+    "me", "te", "se", "ns", "vs", "se", // 79-84
+};
 
-std::string Endings_fra(int k) { return Chunk(kEndings, k); }
+std::span<const std::string_view> EntriesFra() { return EndingsFra; }
 
 } // namespace Suf
