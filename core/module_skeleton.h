@@ -162,6 +162,16 @@ inline bool Replacement(std::string_view key, std::string_view rules, std::strin
                         std::string& newPart) {
     return TextRules::TryRuleCodeReplacement(key, rules, oldPart, newPart);
 }
+// A braces code read by a generator into a local of its own, to apply it after.
+struct TCode {
+    std::string Old, New;
+    // Reads the code of the rules; false (and both halves cleared) when they lack it.
+    bool Read(std::string_view key, std::string_view rules) {
+        return TextRules::TryRuleCodeReplacement(key, rules, Old, New);
+    }
+    // The text with its last Old replaced by New.
+    std::string Apply(std::string_view text) const { return TextRules::ReplaceLast(text, Old, New); }
+};
 // The text with its last `from` replaced by `to` (unchanged when `from` does not occur).
 inline std::string ReplaceLast(std::string_view text, std::string_view from, std::string_view to) {
     return TextRules::ReplaceLast(text, from, to);

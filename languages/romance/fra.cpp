@@ -22,14 +22,7 @@ constexpr std::size_t kEndingText = 10;
 
 // The braces code a generator read last ("{old>new}" of a code that starts a field of the
 // rules), held by that generator.
-struct Code {
-    RuleCodes::TReplacement Part;
-    bool Read(std::string_view key, std::string_view rules) {
-        return RuleCodes::Replacement(key, rules, Part.Old, Part.New);
-    }
-    // The code applied to a text.
-    std::string Apply(std::string_view text) const { return ReplaceLast(text, Part.Old, Part.New); }
-};
+using Code = RuleCodes::TCode;
 
 std::string Concat(std::string_view a, std::string_view b) {
     std::string out;
@@ -145,9 +138,9 @@ void SetPresent(std::string& text, std::string_view value) {
 void WholeParadigm(std::string_view key, std::string_view rules, PersonTexts& texts) {
     Code code;
     if (!code.Read(key, rules)) return;
-    const std::string forms = TextRules::CharToSlash(',', code.Part.New);
+    const std::string forms = TextRules::CharToSlash(',', code.New);
     for (int n = 1; n <= 6; ++n)
-        SetPresent(texts[n], ReplaceLast(texts[n], code.Part.Old, TextRules::NthField(forms, n)) + "*");
+        SetPresent(texts[n], ReplaceLast(texts[n], code.Old, TextRules::NthField(forms, n)) + "*");
 }
 
 // Ending numbers of the present by group: indicative, subjunctive (0: none).
@@ -613,7 +606,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     std::string form = rec.Stem;
     if (code.Read("0a", rec.VerbRules)) form = code.Apply(form);
-    if (code.Read("0b", rec.VerbRules)) form += ";" + code.Part.New;
+    if (code.Read("0b", rec.VerbRules)) form += ";" + code.New;
     forms = form + "/";
 }
 
@@ -632,8 +625,8 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     } else if ((c >= 52 && c <= 116) || c == 120 || c == 121 || (c >= 124 && c <= 126)) {
         form += "u";
     }
-    if (code.Read("4a", rec.VerbRules)) form = code.Part.New;
-    if (code.Read("4b", rec.VerbRules)) form += ";" + code.Part.New;
+    if (code.Read("4a", rec.VerbRules)) form = code.New;
+    if (code.Read("4b", rec.VerbRules)) form += ";" + code.New;
     if (rec.Reflexive) form.insert(0, "_");
     forms = TextRules::CutTo(form, Capacity::Form) + "/";
 }
@@ -656,7 +649,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     case 70: case 71: case 72: form = Concat("*", ReplaceLast(form, "oy", "é")); break;
     default: break;
     }
-    if (code.Read("6a", rec.VerbRules)) form = code.Part.New;
+    if (code.Read("6a", rec.VerbRules)) form = code.New;
     forms = TextRules::CutTo(form, Capacity::Form) + "/";
 }
 

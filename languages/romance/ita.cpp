@@ -13,6 +13,10 @@ namespace {
 
 using ModuleHelpers::DropLast;
 using ModuleHelpers::HasCode;
+using RuleCodes::ReplaceLast;
+using RuleCodes::Unmarked;
+using Conj_ita::Ending;
+using Conj_ita::JoinStemEnding;
 
 using Texts = std::array<string, 7>; // index 1..6
 
@@ -28,17 +32,6 @@ constexpr string_view kItalianLetters =
 constexpr std::size_t kWorkText = Capacity::Form;
 constexpr std::size_t kEnding = 10;
 
-string Rl(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
-}
-string Strip(string_view text) { return TextRules::StripFormMarks(text); }
-bool Braces(string_view key, string_view rules) {
-    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
-}
-string_view E(int n) { return Conj_ita::Ending(n); }
-string J(string_view stem, string_view ending, uint8_t type) {
-    return Conj_ita::JoinStemEnding(stem, ending, type);
-}
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
 
 // A text that outgrows its capacity loses whole trailing alternatives, never a part of one.
@@ -101,12 +94,6 @@ uint8_t TypeByEnding(string_view text) {
     return type;
 }
 
-string_view ClassRule(int verbClass) {
-    if (verbClass < 0 || verbClass > 32767) return {};
-    return VerbLexicon::ClassRules(4, verbClass);
-}
-
-string_view Ending(int n) { return VerbLexicon::Ending(4, n); }
 
 string_view Pronoun(uint8_t reflexive, uint8_t person) {
     if (person < 1 || person > 6) return {};
@@ -133,6 +120,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
 namespace Taiv_Ita {
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    RuleCodes::TCode code;
     string text = TextRules::CutTo(verb, Capacity::Stem);
     rec.Stem = text;
     rec.VerbClass = 0;
@@ -159,8 +147,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     int32_t verbClass = Conj_ita::LookupVerb(language, text, rules);
     rec.VerbRules = rules;
     for (string_view key : {"0a", "0x"})
-        if (Braces(key, rec.VerbRules))
-            text = TextRules::CutTo(Rl(text, RuleFrom, RuleTo), Capacity::Stem);
+        if (code.Read(key, rec.VerbRules))
+            text = TextRules::CutTo(ReplaceLast(text, code.Old, code.New), Capacity::Stem);
 
     rec.ConjugationType = Conj_ita::TypeByEnding(text);
     if (verbClass == 0 && rec.ConjugationType != 0) verbClass = rec.ConjugationType + 2;
@@ -184,6 +172,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 // ---------------------------------------------------------------------------------------
 // Present indicative (SecondSeries 0) or subjunctive (1).
 void Present(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -191,7 +180,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     const int c = Cls(rec);
 
     string stem = rec.Stem;
-    if (Braces("1h", rules)) stem = TextRules::CutTo(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    if (code.Read("1h", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     Texts I, S;
     for (int n = 1; n <= 6; ++n) I[n] = S[n] = stem;
 
@@ -209,27 +198,27 @@ void Present(TVerbRecord rec, std::string& forms) {
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
     if (HasCode("1", rules)) {
         for (const Change& ch : changes)
-            if (Braces(ch.Key, rules))
-                for (int t : ch.Texts) text(t) = Rl(text(t), RuleFrom, RuleTo);
-        if (Braces("1s", rules))
-            for (int n = 1; n <= 6; ++n) I[n] = "*" + Rl(I[n], RuleFrom, Item(RuleTo, n));
-        if (Braces("1t", rules))
-            for (int n = 1; n <= 6; ++n) S[n] = "*" + Rl(S[n], RuleFrom, Item(RuleTo, n));
+            if (code.Read(ch.Key, rules))
+                for (int t : ch.Texts) text(t) = ReplaceLast(text(t), code.Old, code.New);
+        if (code.Read("1s", rules))
+            for (int n = 1; n <= 6; ++n) I[n] = "*" + ReplaceLast(I[n], code.Old, Item(code.New, n));
+        if (code.Read("1t", rules))
+            for (int n = 1; n <= 6; ++n) S[n] = "*" + ReplaceLast(S[n], code.Old, Item(code.New, n));
     }
 
     const bool plain = HasCode("1d", rules);
     auto add = [&](const string& x, string_view ending) {
-        return plain ? x + string(ending) : J(x, ending, type);
+        return plain ? x + string(ending) : JoinStemEnding(x, ending, type);
     };
-    auto indicative = [&](int n) { return E(6 * (type - 1) + n); };
-    auto subjunctive = [&](int n) { return E((type == 1 ? 18 : 24) + n); };
+    auto indicative = [&](int n) { return Ending(6 * (type - 1) + n); };
+    auto subjunctive = [&](int n) { return Ending((type == 1 ? 18 : 24) + n); };
     const bool ownIndicative = HasCode("1s", rules), ownSubjunctive = HasCode("1t", rules);
     for (int n = 1; n <= 6; ++n) {
         if (!ownIndicative) I[n] = add(I[n], indicative(n));
         if (!ownSubjunctive) S[n] = add(S[n], subjunctive(n));
     }
-    if (Braces("1b", rules)) {
-        const string extended = Rl(stem, RuleFrom, RuleTo);
+    if (code.Read("1b", rules)) {
+        const string extended = ReplaceLast(stem, code.Old, code.New);
         for (int n : kPersons1236) {
             I[n] = add(I[n] + ";" + extended, indicative(n));
             S[n] = add(S[n] + ";" + extended, subjunctive(n));
@@ -243,12 +232,12 @@ void Present(TVerbRecord rec, std::string& forms) {
     switch (c) {
     case 2:
         if (stem == "riav") {
-            I[1] = Rl(I[1], "ho", "ò");
-            for (int n = 2; n <= 6; ++n) I[n] = Rl(I[n], "ha", "à");
+            I[1] = ReplaceLast(I[1], "ho", "ò");
+            for (int n = 2; n <= 6; ++n) I[n] = ReplaceLast(I[n], "ha", "à");
         }
         break;
     case 19:
-        each({4, 14, 15}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
+        each({4, 14, 15}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
         break;
     case 20:
         if (rec.SecondSeries == 0)
@@ -258,156 +247,156 @@ void Present(TVerbRecord rec, std::string& forms) {
         break;
     case 22:
     case 99:
-        if (c == 22) I[1] = stem + string(E(1)) + ";" + I[1];
-        I[2] = "*" + Rl(I[2], "i", "ai");
-        I[3] = Strip(Rl(I[3], "e", "a"));
+        if (c == 22) I[1] = stem + string(Ending(1)) + ";" + I[1];
+        I[2] = "*" + ReplaceLast(I[2], "i", "ai");
+        I[3] = Unmarked(ReplaceLast(I[3], "e", "a"));
         // The compounds stress the ending and write it: rifà, disfà.
-        if (stem != "f") I[3] = Rl(I[3], "a", "à");
-        I[5] = Strip(Rl(I[5], "et", "at"));
-        I[6] = "*" + Rl(I[6], "ccio", "n");
+        if (stem != "f") I[3] = ReplaceLast(I[3], "a", "à");
+        I[5] = Unmarked(ReplaceLast(I[5], "et", "at"));
+        I[6] = "*" + ReplaceLast(I[6], "ccio", "n");
         break;
     case 23:
-        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "l", "g*"); });
+        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "l", "g*"); });
         break;
     case 24:
-        each({2, 4, 11, 12, 13, 14, 15, 16}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
+        each({2, 4, 11, 12, 13, 14, 15, 16}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
         break;
     case 29:
-        I[3] += ";" + stem + string(E(15));
+        I[3] += ";" + stem + string(Ending(15));
         break;
     case 62:
-        each(sub1236, [](const string& x) { return Rl(x, "i", "a"); });
-        I[1] += ";" + Rl(Strip(I[1]), "ad", "*");
-        I[2] = Rl(I[2], "d", "");
-        I[3] = Rl(I[3], "da", "");
-        I[6] = Rl(I[6], "da", "n");
+        each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "a"); });
+        I[1] += ";" + ReplaceLast(Unmarked(I[1]), "ad", "*");
+        I[2] = ReplaceLast(I[2], "d", "");
+        I[3] = ReplaceLast(I[3], "da", "");
+        I[6] = ReplaceLast(I[6], "da", "n");
         break;
     case 65:
-        if (stem.ends_with("copr")) I[1] += ";" + Rl(I[1], "co", "*cuo");
+        if (stem.ends_with("copr")) I[1] += ";" + ReplaceLast(I[1], "co", "*cuo");
         break;
     case 71:
     case 85:
     case 104:
-        I[5] = Rl(Strip(I[5]), "ic", "");
+        I[5] = ReplaceLast(Unmarked(I[5]), "ic", "");
         break;
     case 72:
         if (stem != "b*ev")
             for (int n = 1; n <= 6; ++n) {
-                I[n] = Rl(Strip(I[n]), "ve", "");
-                S[n] = Rl(Strip(S[n]), "ve", "");
+                I[n] = ReplaceLast(Unmarked(I[n]), "ve", "");
+                S[n] = ReplaceLast(Unmarked(S[n]), "ve", "");
             }
         break;
     case 77:
-        each({1, 2, 3, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";*" + Rl(x, "pi", "pisc"); });
+        each({1, 2, 3, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";*" + ReplaceLast(x, "pi", "pisc"); });
         // The subjunctive plurals lose the doubled i as well: compiamo, compiate.
-        each({2, 4, 14, 15}, [](const string& x) { return Rl(x, "ii", "i"); });
+        each({2, 4, 14, 15}, [](const string& x) { return ReplaceLast(x, "ii", "i"); });
         break;
     case 84:
-        I[2] = Rl(I[2], "i", "*ai");
-        I[3] = Rl(I[3], "a", "*à");
-        I[6] = Rl(I[6], "a", "*àn");
-        each(sub1236, [](const string& x) { return Rl(x, "i", "*ia"); });
+        I[2] = ReplaceLast(I[2], "i", "*ai");
+        I[3] = ReplaceLast(I[3], "a", "*à");
+        I[6] = ReplaceLast(I[6], "a", "*àn");
+        each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "*ia"); });
         break;
     case 89:
-        each({4, 14, 15}, [](const string& x) { return x + ";*" + Rl(x, "l", "gl"); });
+        each({4, 14, 15}, [](const string& x) { return x + ";*" + ReplaceLast(x, "l", "gl"); });
         break;
     case 90:
         I[1] = "*devo;" + I[1];
         I[6] = "*devono;" + I[6];
         break;
     case 109:
-        each({1, 11, 12, 13, 16}, [](const string& x) { return x + ";+" + Rl(x, "c", "ci"); });
+        each({1, 11, 12, 13, 16}, [](const string& x) { return x + ";+" + ReplaceLast(x, "c", "ci"); });
         break;
     case 115:
-        I[1] = I[1] + ";" + Rl(I[1], "oc", "uoc") + ";" + stem + string(E(1));
-        each({6, 11, 16}, [](const string& x) { return x + ";" + Rl(x, "oc", "uoc"); });
-        for (int n : kPersons1236) S[n] += ";" + stem + string(E(24 + n));
+        I[1] = I[1] + ";" + ReplaceLast(I[1], "oc", "uoc") + ";" + stem + string(Ending(1));
+        each({6, 11, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "oc", "uoc"); });
+        for (int n : kPersons1236) S[n] += ";" + stem + string(Ending(24 + n));
         break;
     case 116:
-        each({4, 14, 15}, [](const string& x) { return "+" + Rl(x, "ii", "i"); });
-        each({1, 4, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "i", "j"); });
-        each({14, 15}, [](const string& x) { return x + ";" + Strip(Rl(x, "i", "ri")); });
+        each({4, 14, 15}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
+        each({1, 4, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "i", "j"); });
+        each({14, 15}, [](const string& x) { return x + ";" + Unmarked(ReplaceLast(x, "i", "ri")); });
         break;
     case 117:
-        I[4] = stem + string(E(10)) + ";" + I[4];
-        I[5] = stem + string(E(11)) + ";" + I[5];
-        S[4] = stem + string(E(28)) + ";" + S[4];
-        S[5] = stem + string(E(29)) + ";" + S[5];
-        I[1] += ";*" + Rl(I[1], "uo", "o");
+        I[4] = stem + string(Ending(10)) + ";" + I[4];
+        I[5] = stem + string(Ending(11)) + ";" + I[5];
+        S[4] = stem + string(Ending(28)) + ";" + S[4];
+        S[5] = stem + string(Ending(29)) + ";" + S[5];
+        I[1] += ";*" + ReplaceLast(I[1], "uo", "o");
         break;
     case 123:
-        I[3] = Rl(I[3], "oe", "ò");
+        I[3] = ReplaceLast(I[3], "oe", "ò");
         break;
     case 133:
         if (stem == "assal")
             for (int n : kPersons1236) {
-                I[n] += ";*" + stem + "isc" + string(E(12 + n));
-                S[n] += ";*" + stem + "isc" + string(E(24 + n));
+                I[n] += ";*" + stem + "isc" + string(Ending(12 + n));
+                S[n] += ";*" + stem + "isc" + string(Ending(24 + n));
             }
         break;
     case 134:
-        each({4, 14, 15}, [](const string& x) { return Rl(x, "ii", "i"); });
-        I[1] = "*" + Rl(stem, "ap", "") + string(E(7));
-        I[2] = "*" + Rl(I[2], "p", "");
-        I[3] = "*" + Rl(I[3], "pe", "");
+        each({4, 14, 15}, [](const string& x) { return ReplaceLast(x, "ii", "i"); });
+        I[1] = "*" + ReplaceLast(stem, "ap", "") + string(Ending(7));
+        I[2] = "*" + ReplaceLast(I[2], "p", "");
+        I[3] = "*" + ReplaceLast(I[3], "pe", "");
         // The third plural is sanno, not the sappiono the 1j stem would give.
-        I[6] = "*" + Rl(stem, "p", "nno");
+        I[6] = "*" + ReplaceLast(stem, "p", "nno");
         break;
     case 135:
     case 146:
     case 159:
-        I[2] = Rl(I[2], "ii", "+i");
+        I[2] = ReplaceLast(I[2], "ii", "+i");
         break;
     case 138: {
-        const string gg = "*" + Rl(stem, "d", "gg");
-        for (int n : {1, 6}) I[n] += ";" + gg + string(E(6 + n));
-        for (int n : kPersons1236) S[n] += ";" + gg + string(E(24 + n));
+        const string gg = "*" + ReplaceLast(stem, "d", "gg");
+        for (int n : {1, 6}) I[n] += ";" + gg + string(Ending(6 + n));
+        for (int n : kPersons1236) S[n] += ";" + gg + string(Ending(24 + n));
         if (stem == "possed")
             for (int n : kPersons1236) {
-                S[n] = stem + string(E(24 + n)) + ";" + S[n];
-                I[n] = stem + string(E(6 + n)) + ";" + I[n];
+                S[n] = stem + string(Ending(24 + n)) + ";" + S[n];
+                I[n] = stem + string(Ending(6 + n)) + ";" + I[n];
             }
         break;
     }
     case 139:
-        I[1] = stem + string(E(1)) + ";" + I[1];
-        I[2] = stem + string(E(2)) + ";*" + Rl(I[2], "i", "ai");
-        I[3] = stem + string(E(3));
-        I[4] = stem + string(E(4)) + ";" + I[4];
-        I[5] = Strip(Rl(I[5], "et", "at"));
-        I[6] = stem + string(E(6)) + ";*" + Rl(I[6], "ccio", "n");
-        for (int n = 1; n <= 6; ++n) S[n] = stem + string(E(18 + n)) + ";" + S[n];
+        I[1] = stem + string(Ending(1)) + ";" + I[1];
+        I[2] = stem + string(Ending(2)) + ";*" + ReplaceLast(I[2], "i", "ai");
+        I[3] = stem + string(Ending(3));
+        I[4] = stem + string(Ending(4)) + ";" + I[4];
+        I[5] = Unmarked(ReplaceLast(I[5], "et", "at"));
+        I[6] = stem + string(Ending(6)) + ";*" + ReplaceLast(I[6], "ccio", "n");
+        for (int n = 1; n <= 6; ++n) S[n] = stem + string(Ending(18 + n)) + ";" + S[n];
         break;
     case 142:
-        each(sub1236, [](const string& x) { return Rl(x, "i", "*ia"); });
-        I[2] = Rl(I[2], "i", "*ai");
-        I[6] = Rl(I[6], "n", "*nn");
+        each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "*ia"); });
+        I[2] = ReplaceLast(I[2], "i", "*ai");
+        I[6] = ReplaceLast(I[6], "n", "*nn");
         break;
     case 148:
         // Both alternatives are made from the text as it was before the rule.
-        each({2, 3}, [](const string& x) { return x + ";" + Rl(x, "ra", "*ragg"); });
+        each({2, 3}, [](const string& x) { return x + ";" + ReplaceLast(x, "ra", "*ragg"); });
         each({4, 14, 15}, [](const string& x) {
-            return x + ";" + Rl(x, "ra", "*ragg") + ";" + Rl(x, "ra", "*raggh");
+            return x + ";" + ReplaceLast(x, "ra", "*ragg") + ";" + ReplaceLast(x, "ra", "*raggh");
         });
         break;
     case 151:
         if (stem.ends_with("val")) {
             each({4, 14, 15}, [](const string& x) {
-                return x + ";" + Rl(x, "i", "ghi*") + ";" + Rl(x, "l", "*gl");
+                return x + ";" + ReplaceLast(x, "i", "ghi*") + ";" + ReplaceLast(x, "l", "*gl");
             });
-            each({6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "lg", "gli*"); });
+            each({6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "lg", "gli*"); });
         }
         break;
     case 152:
-        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + Rl(x, "d", "*gg"); });
+        each({1, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "d", "*gg"); });
         break;
     case 156:
-        I[1] = I[1] + ";" + Rl(I[1], "o*glio", "*ò") + ";" + Rl(I[1], "o*glio", "½uò");
-        I[3] = Rl(I[3], "o", "ol");
+        I[1] = I[1] + ";" + ReplaceLast(I[1], "o*glio", "*ò") + ";" + ReplaceLast(I[1], "o*glio", "½uò");
+        I[3] = ReplaceLast(I[3], "o", "ol");
         break;
     case 162:
-        for (int n : {1, 4, 6}) I[n] += ";" + J(stem, E(6 + n), 2);
-        for (int n = 1; n <= 6; ++n) S[n] += ";" + J(stem, E(24 + n), 2);
+        for (int n : {1, 4, 6}) I[n] += ";" + JoinStemEnding(stem, Ending(6 + n), 2);
+        for (int n = 1; n <= 6; ++n) S[n] += ";" + JoinStemEnding(stem, Ending(24 + n), 2);
         break;
     default:
         break;
@@ -417,6 +406,7 @@ void Present(TVerbRecord rec, std::string& forms) {
 
 // ---------------------------------------------------------------------------------------
 void Imperative(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -440,14 +430,14 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     if (HasCode("7b", rules)) slot[5] = "*" + sub(5);
 
     const string& stem = rec.Stem;
-    if (c == 1) slot[2] = "*" + Rl(stem, "ess", "sii");
+    if (c == 1) slot[2] = "*" + ReplaceLast(stem, "ess", "sii");
     // dovere has no imperative in use, like potere and parere.
     if (c == 90 || c == 116 || c == 123)
         for (int n = 1; n <= 6; ++n) slot[n] = "_" + slot[n];
-    if (c == 139) slot[2] = Rl(slot[2], "fi", "*fa");
-    if (c == 159 && stem.ends_with("togli")) slot[2] += ";*" + Rl(stem, "gli", "'");
-    if (Braces("7c", rules)) slot[2] = Rl(stem, RuleFrom, RuleTo) + ";" + slot[2];
-    if (Braces("7d", rules)) slot[2] = Rl(stem, RuleFrom, RuleTo);
+    if (c == 139) slot[2] = ReplaceLast(slot[2], "fi", "*fa");
+    if (c == 159 && stem.ends_with("togli")) slot[2] += ";*" + ReplaceLast(stem, "gli", "'");
+    if (code.Read("7c", rules)) slot[2] = ReplaceLast(stem, code.Old, code.New) + ";" + slot[2];
+    if (code.Read("7d", rules)) slot[2] = ReplaceLast(stem, code.Old, code.New);
 
     if (rec.Reflexive)
         for (int n : kPersons245) {
@@ -489,15 +479,15 @@ void Past(TVerbRecord rec, std::string& forms) {
     } else if (c == 72 && stem == "b") {
         stem += "*ev";
     } else if (c == 77) {
-        stem = "*" + Rl(stem, "i", "");
+        stem = "*" + ReplaceLast(stem, "i", "");
         type = 3;
     } else if (OneOf(c, {83, 113, 115, 117})) {
-        stem = Rl(stem, "uo", "*o");
+        stem = ReplaceLast(stem, "uo", "*o");
     } else if (c == 85 || c == 104) {
         stem += "*ic";
         type = 2;
     } else if (c == 93) {
-        stem = Rl(stem, "g", "*ig");
+        stem = ReplaceLast(stem, "g", "*ig");
     } else if (c == 122) {
         stem += "*n";
     } else if (c == 125) {
@@ -508,13 +498,13 @@ void Past(TVerbRecord rec, std::string& forms) {
     Texts slot;
     for (int n = 1; n <= 6; ++n) {
         if (c == 1)
-            slot[n] = "*" + Rl(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
+            slot[n] = "*" + ReplaceLast(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
         else if (c == 71)
-            slot[n] = stem + string(E(6 * type + 24 + n)) + ";*" + Rl(stem, "d", "dic") +
-                      string(E(36 + n));
+            slot[n] = stem + string(Ending(6 * type + 24 + n)) + ";*" + ReplaceLast(stem, "d", "dic") +
+                      string(Ending(36 + n));
         else
-            slot[n] = stem + string(E(6 * type + 24 + n));
-        if (c == 77) slot[n] += ";" + Rl(slot[n], "pi", "pie");
+            slot[n] = stem + string(Ending(6 * type + 24 + n));
+        if (c == 77) slot[n] += ";" + ReplaceLast(slot[n], "pi", "pie");
     }
     forms = FormList(slot, Capacity::Form);
 }
@@ -522,69 +512,70 @@ void Past(TVerbRecord rec, std::string& forms) {
 // ---------------------------------------------------------------------------------------
 // Passato remoto (SecondSeries 0) and imperfect subjunctive (1).
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     uint8_t type = rec.ConjugationType;
     string stem = rec.Stem;
-    if (Braces("2b", rules)) stem = TextRules::CutTo(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    if (code.Read("2b", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     Texts slot;
     for (int n = 1; n <= 6; ++n) slot[n] = stem;
 
     if (c == 77) {
-        for (int n = 1; n <= 6; ++n) slot[n] = Rl(stem, "i", "*");
+        for (int n = 1; n <= 6; ++n) slot[n] = ReplaceLast(stem, "i", "*");
         type = 3;
     }
     if (OneOf(c, {84, 85, 104, 142})) type = 2;
     if (c == 141 && stem.ends_with("ng"))
-        for (int n : kPersons136) slot[n] = Rl(slot[n], "ng", "gn");
+        for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], "ng", "gn");
 
-    auto regular = [&](int n) { return J(stem, E(6 * type + 42 + n), type); };
-    const bool whole = Braces("2s", rules);
+    auto regular = [&](int n) { return JoinStemEnding(stem, Ending(6 * type + 42 + n), type); };
+    const bool whole = code.Read("2s", rules);
     if (whole)
-        for (int n = 1; n <= 6; ++n) slot[n] = "*" + Rl(slot[n], RuleFrom, Item(RuleTo, n));
-    const bool strong = !whole && Braces("2t", rules);
+        for (int n = 1; n <= 6; ++n) slot[n] = "*" + ReplaceLast(slot[n], code.Old, Item(code.New, n));
+    const bool strong = !whole && code.Read("2t", rules);
     if (strong) {
-        for (int n : kPersons136) slot[n] = Rl(slot[n], RuleFrom, Item(RuleTo, n));
+        for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], code.Old, Item(code.New, n));
         for (int n : kPersons245) slot[n] = regular(n);
     }
     if (!whole && !strong)
-        for (int n = 1; n <= 6; ++n) slot[n] = J(slot[n], E(6 * type + 42 + n), type);
+        for (int n = 1; n <= 6; ++n) slot[n] = JoinStemEnding(slot[n], Ending(6 * type + 42 + n), type);
     if (HasCode("2u", rules))
         for (int n : kPersons136) slot[n] += ";" + regular(n);
     if (HasCode("2a", rules))
-        for (int n : kPersons136) slot[n] += ";" + J(stem, E(120 + n), type);
+        for (int n : kPersons136) slot[n] += ";" + JoinStemEnding(stem, Ending(120 + n), type);
 
     for (int n : kPersons136) {
         string& s = slot[n];
-        const string sig = "*" + string(E(114 + n));
+        const string sig = "*" + string(Ending(114 + n));
         switch (c) {
         case 25: case 116: s += ";" + stem + sig; break;
-        case 27: s += ";" + Rl(stem, "v", "") + sig; break;
-        case 64: s += ";" + stem + "*" + string(E(108 + n)) + ";" + stem + sig; break;
-        case 65: s += ";" + Rl(stem, "r", "er") + sig; break;
+        case 27: s += ";" + ReplaceLast(stem, "v", "") + sig; break;
+        case 64: s += ";" + stem + "*" + string(Ending(108 + n)) + ";" + stem + sig; break;
+        case 65: s += ";" + ReplaceLast(stem, "r", "er") + sig; break;
         case 71: s += ";" + stem + "is" + sig; break;
-        case 74: case 78: s = Rl(stem, "d", "s") + sig + ";" + s; break;
-        case 93: case 127: case 136: s += ";" + stem + string(E(54 + n)); break;
-        case 118: case 161: s = Rl(stem, "d", "") + sig + ";" + s; break;
+        case 74: case 78: s = ReplaceLast(stem, "d", "s") + sig + ";" + s; break;
+        case 93: case 127: case 136: s += ";" + stem + string(Ending(54 + n)); break;
+        case 118: case 161: s = ReplaceLast(stem, "d", "") + sig + ";" + s; break;
         case 124:
-            if (stem == "propend") s = stem + string(E(54 + n)) + ";" + s;
+            if (stem == "propend") s = stem + string(Ending(54 + n)) + ";" + s;
             break;
-        case 156: s += ";" + Rl(s, "l", "s"); break;
-        case 157: s = Rl(stem, "ig", "") + "*" + string(E(72 + n)) + ";" + s; break;
-        case 158: s = Rl(stem, "g", "") + sig + ";" + s; break;
-        case 160: s += ";" + Rl(s, "is", "ess"); break;
+        case 156: s += ";" + ReplaceLast(s, "l", "s"); break;
+        case 157: s = ReplaceLast(stem, "ig", "") + "*" + string(Ending(72 + n)) + ";" + s; break;
+        case 158: s = ReplaceLast(stem, "g", "") + sig + ";" + s; break;
+        case 160: s += ";" + ReplaceLast(s, "is", "ess"); break;
         default: break;
         }
     }
     if (c == 72) {
         if (stem != "b*ev") {
-            for (int n = 1; n <= 6; ++n) slot[n] = Rl(Strip(slot[n]), "ev", "");
+            for (int n = 1; n <= 6; ++n) slot[n] = ReplaceLast(Unmarked(slot[n]), "ev", "");
             for (int n : kPersons136) slot[n] = "*" + slot[n];
             stem = DropLast(stem, 2);
         }
-        for (int n : kPersons136) slot[n] += ";" + stem + string(E(120 + n));
+        for (int n : kPersons136) slot[n] += ";" + stem + string(Ending(120 + n));
     }
     if (c == 84) slot[3] += ";" + stem + "*ètte";
     if (c == 142)
@@ -593,13 +584,13 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     if (rec.SecondSeries == 1) {
         const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
         for (int n = 1; n <= 6; ++n) {
-            const string_view ending = E(6 * type + 60 + n);
+            const string_view ending = Ending(6 * type + 60 + n);
             slot[n] = base + string(ending.empty() ? ending : ending.substr(1));
             // benedire: the popular benedissi, then the standard benedicessi.
-            if (c == 71) slot[n] += ";*" + Rl(stem, "d", "dic") + string(E(72 + n));
+            if (c == 71) slot[n] += ";*" + ReplaceLast(stem, "d", "dic") + string(Ending(72 + n));
         }
     } else if (c == 23) {
-        for (int n : kPersons245) slot[n] += ";*" + Rl(slot[n], "l", "g");
+        for (int n : kPersons245) slot[n] += ";*" + ReplaceLast(slot[n], "l", "g");
     }
     forms = FormList(slot, Capacity::Form);
 }
@@ -607,6 +598,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
 // ---------------------------------------------------------------------------------------
 // Future (Variant not 0) and conditional (Variant 0).
 void FutureConditional(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -615,13 +607,13 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const string plain = rec.Stem;
     string stem = plain;
     if (c == 72)
-        stem = stem == "b" ? stem + "*er" : Rl(stem, "ev", "*er");
+        stem = stem == "b" ? stem + "*er" : ReplaceLast(stem, "ev", "*er");
     else if (c == 77) {
-        stem = Rl(stem, "i", "*");
+        stem = ReplaceLast(stem, "i", "*");
         type = 3;
     } else if (c == 93)
-        stem = Rl(stem, "g", "*ig");
-    if (Braces("3b", rules)) stem = Rl(stem, RuleFrom, RuleTo);
+        stem = ReplaceLast(stem, "g", "*ig");
+    if (code.Read("3b", rules)) stem = ReplaceLast(stem, code.Old, code.New);
     TextRules::CutInPlace(stem, Capacity::Stem);
 
     const bool future = rec.Variant != 0;
@@ -629,27 +621,27 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const bool shortened = HasCode("3a", rules), plainJoin = HasCode("3d", rules);
     Texts slot;
     for (int n = 1; n <= 6; ++n) {
-        string ending(E(block + n));
+        string ending(Ending(block + n));
         if (shortened && !ending.empty()) ending = "*" + ending.substr(1);
         TextRules::CutInPlace(ending, kEnding);
         string& s = slot[n];
-        s = plainJoin ? stem + ending : J(stem, ending, type);
+        s = plainJoin ? stem + ending : JoinStemEnding(stem, ending, type);
         switch (c) {
-        case 23: s += ";*" + Rl(s, "l", "g"); break;
+        case 23: s += ";*" + ReplaceLast(s, "l", "g"); break;
         case 64:
-            if (stem.ends_with("spar") || stem.ends_with("appar")) s += ";½" + Rl(s, "ri", "r");
+            if (stem.ends_with("spar") || stem.ends_with("appar")) s += ";½" + ReplaceLast(s, "ri", "r");
             break;
         case 72:
             // A changed stem other than b*er keeps the regular forms in front.
             if (stem != "b*er")
-                s = plain + string(E((future ? 84 : 96) + n)) + ";" + s;
+                s = plain + string(Ending((future ? 84 : 96) + n)) + ";" + s;
             break;
         case 103:
-            if (!future) s = stem + string(E(96 + n)) + ";" + s;
+            if (!future) s = stem + string(Ending(96 + n)) + ";" + s;
             break;
-        case 112: case 149: s += ";*" + Rl(s, "ir", "r"); break;
-        case 135: case 159: s += ";*" + Rl(s, "glie", "r"); break;
-        case 138: s += ";*" + Rl(s, "ed", "ied"); break;
+        case 112: case 149: s += ";*" + ReplaceLast(s, "ir", "r"); break;
+        case 135: case 159: s += ";*" + ReplaceLast(s, "glie", "r"); break;
+        case 138: s += ";*" + ReplaceLast(s, "ed", "ied"); break;
         default: break;
         }
     }
@@ -671,7 +663,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
     string form = rec.Stem + ending;
     string oldPart, newPart;
     if (TextRules::TryRuleCodeReplacement("0a", rec.VerbRules, oldPart, newPart))
-        form = Rl(Strip(form), newPart, oldPart);
+        form = ReplaceLast(Unmarked(form), newPart, oldPart);
     if (TextRules::TryRuleCodeReplacement("0b", rec.VerbRules, oldPart, newPart))
         form += ";" + newPart;
     TextRules::CutInPlace(form, Capacity::Form);
@@ -693,15 +685,15 @@ string GerundForm(const TVerbRecord& rec) {
     else if (c == 72 && stem == "b")
         stem += "*ev";
     else if (OneOf(c, {83, 113, 115, 117}))
-        stem = Rl(stem, "uo", "*o");
+        stem = ReplaceLast(stem, "uo", "*o");
     else if (c == 122)
         stem += "*n";
     else if (c == 125)
         stem += "*c";
     TextRules::CutInPlace(stem, Capacity::Stem);
-    string form = type == 1 ? J(stem, "ando", 1) : J(stem, "endo", type);
+    string form = type == 1 ? JoinStemEnding(stem, "ando", 1) : JoinStemEnding(stem, "endo", type);
     if (rec.Reflexive) form += "si";
-    if (c == 138) form = form + ";*" + Rl(form, "de", "gge");
+    if (c == 138) form = form + ";*" + ReplaceLast(form, "de", "gge");
     return form;
 }
 } // namespace
@@ -715,18 +707,18 @@ void Gerund(TVerbRecord rec, std::string& forms) {
 void PresentParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
-    string form = Rl(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
+    string form = ReplaceLast(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
     string oldPart, newPart;
     if (TextRules::TryRuleCodeReplacement("5a", rec.VerbRules, oldPart, newPart))
-        form = Rl(form, oldPart, newPart);
+        form = ReplaceLast(form, oldPart, newPart);
     else if (TextRules::TryRuleCodeReplacement("5b", rec.VerbRules, oldPart, newPart))
         form += ";" + newPart;
     switch (Cls(rec)) {
-    case 26: form = Rl(form, "s", "*r"); break;
-    case 103: form = form + ";½" + Rl(form, "o", "au"); break;
-    case 116: form = Rl(form, "en", "*ven"); break;
-    case 133: form += ";" + Rl(form, "en", "*ien"); break;
-    case 134: form = Rl(form, "en", "*ien"); break;
+    case 26: form = ReplaceLast(form, "s", "*r"); break;
+    case 103: form = form + ";½" + ReplaceLast(form, "o", "au"); break;
+    case 116: form = ReplaceLast(form, "en", "*ven"); break;
+    case 133: form += ";" + ReplaceLast(form, "en", "*ien"); break;
+    case 134: form = ReplaceLast(form, "en", "*ien"); break;
     default: break;
     }
     TextRules::CutInPlace(form, Capacity::Form);
@@ -734,6 +726,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -741,31 +734,31 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     const string& stem = rec.Stem;
     string base = stem;
     if (c == 27)
-        base = Rl(stem, "v", "*");
+        base = ReplaceLast(stem, "v", "*");
     else if (c == 72 && stem == "b")
         base = stem + "*ev"; // bevuto, as the imperfect and the gerund
 
     else if (c == 83)
-        base = Rl(stem, "uo", "*o");
+        base = ReplaceLast(stem, "uo", "*o");
     else if (c == 141 && stem.ends_with("ng"))
-        base = Rl(stem, "ng", "gn");
+        base = ReplaceLast(stem, "ng", "gn");
 
     string participle;
     string oldPart, newPart;
     const bool classCode = HasCode("4a", rules), ownCode = HasCode("4a", rec.VerbRules);
     if (classCode || ownCode) {
         participle = base;
-        if (classCode && Braces("4a", rules)) participle = Rl(participle, RuleFrom, RuleTo);
+        if (classCode && code.Read("4a", rules)) participle = ReplaceLast(participle, code.Old, code.New);
         if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, oldPart, newPart))
             participle = newPart;
     } else if (rec.ConjugationType == 1) {
         participle = base + "ato";
     } else if (rec.ConjugationType == 2) {
-        participle = J(base, "uto", 2);
+        participle = JoinStemEnding(base, "uto", 2);
     } else {
         participle = base + "ito";
     }
-    if (Braces("4b", rules)) participle = participle + ";" + Rl(participle, RuleFrom, RuleTo);
+    if (code.Read("4b", rules)) participle = participle + ";" + ReplaceLast(participle, code.Old, code.New);
     if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, oldPart, newPart))
         participle += ";*" + newPart;
     if (rec.Reflexive) participle = "_" + participle;
@@ -774,18 +767,17 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_ita::RuleOfClass;
-    m.Endings = Suf::EndingsIta;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::PreteriteStemTenses] = &PreteriteStemTenses;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::PresentParticiple] = &PresentParticiple;
+    Conj_ita::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::PresentParticiple, &PresentParticiple},
+    });
 }
 
 } // namespace Taiv_Ita

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_ita {
 // Rule string of a class; empty for class 0, classes without rules and classes above 162.
@@ -16,19 +15,26 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Italian ending list: entry n is EndingsIta[n - 1].
 extern const std::array<std::string_view, 138> EndingsIta;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_ita(int k);
 }
 
 namespace Conj_ita {
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Italian, &C_ita::RuleOfClass,
+                                              Suf::EndingsIta, "si"};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+// The lookup reads the verb cut to a joined rule text's capacity.
 int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 // 1 "are", 2 "ere" and "rre", 3 "ire", 0 none.
 uint8_t TypeByEnding(std::string_view text);
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n);
 std::string_view Pronoun(uint8_t reflexive, uint8_t person);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
 } // namespace Conj_ita
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries.
+inline constexpr auto& Endings_ita = Conj_ita::Module::Chunk;
+}
 
 namespace Taiv_Ita {
 

@@ -207,7 +207,6 @@ const std::array<std::string_view, 138> EndingsIta = {
     "mi", "ti", "si", "ci", "vi", "si", // 133: reflexive pronouns
 };
 
-std::string Endings_ita(int k) { return Chunk(EndingsIta, k); }
 
 } // namespace Suf
 
