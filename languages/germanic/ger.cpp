@@ -14,20 +14,14 @@ namespace {
 
 using ModuleHelpers::DropLast;
 using ModuleHelpers::HasCode;
+using RuleCodes::Cut;
+using RuleCodes::ReplaceLast;
 
 using Slots = std::array<string, 7>; // persons 1..6
 
 constexpr string_view kFuture = "werde/wirst/wird/werden/werdet/werden/";
 constexpr string_view kConditional = "würde/würdest/würde/würden/würdet/würden/";
 
-string Rl(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
-}
-// Reads a braces code into RuleFrom and RuleTo.
-bool Code(string_view key, string_view rules) {
-    return TextRules::TryRuleCodeReplacement(key, rules, RuleFrom, RuleTo);
-}
-string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
 string DropFirst(string_view s, std::size_t k) { return string(s.substr(k < s.size() ? k : s.size())); }
 // A separable prefix of several words ("wieder auf") stands joined in front of the stem.
 string Joined(string_view prefix) {
@@ -36,32 +30,36 @@ string Joined(string_view prefix) {
         if (c != ' ') out += c;
     return out;
 }
-// The prefix of a prefix code ("0c{>auf}" gives "auf"), copied out of the shared buffers so
-// that the codes read after it cannot overwrite it.
+// The prefix of a prefix code ("0c{>auf}" gives "auf").
 bool PrefixCode(string_view key, string_view verbRules, string& prefix) {
-    if (!Code(key, verbRules)) return false;
-    prefix = RuleTo;
+    RuleCodes::TCode code;
+    if (!code.Read(key, verbRules)) return false;
+    prefix = code.New;
     return true;
 }
 
 void Apply(string& text, string_view key, string_view rules, std::size_t capacity) {
-    if (Code(key, rules)) text = Cut(Rl(text, RuleFrom, RuleTo), capacity);
+    RuleCodes::TCode code;
+    if (code.Read(key, rules)) text = Cut(ReplaceLast(text, code.Old, code.New), capacity);
 }
 void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, string_view rules) {
-    if (!Code(key, rules)) return;
-    for (int p : persons) s[p] = Cut(Rl(s[p], RuleFrom, RuleTo), Capacity::Form);
+    RuleCodes::TCode code;
+    if (!code.Read(key, rules)) return;
+    for (int p : persons) s[p] = Cut(ReplaceLast(s[p], code.Old, code.New), Capacity::Form);
 }
 // The alternative made from the finished form of each listed person.
 void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key,
                     string_view rules) {
-    if (!Code(key, rules)) return;
-    for (int p : persons) s[p] = Cut(s[p] + ";" + Rl(s[p], RuleFrom, RuleTo), Capacity::Form);
+    RuleCodes::TCode code;
+    if (!code.Read(key, rules)) return;
+    for (int p : persons) s[p] = Cut(s[p] + ";" + ReplaceLast(s[p], code.Old, code.New), Capacity::Form);
 }
 // A per-person list code ("1s", "3t"): item i of its new text serves person i.
 bool PerPersonList(Slots& s, string_view key, string_view rules) {
-    if (!Code(key, rules)) return false;
-    const string from = RuleFrom, list = RuleTo;
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(Rl(s[p], from, TextRules::NthField(list, p)), Capacity::Form);
+    RuleCodes::TCode code;
+    if (!code.Read(key, rules)) return false;
+    const string from = code.Old, list = code.New;
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(ReplaceLast(s[p], from, TextRules::NthField(list, p)), Capacity::Form);
     return true;
 }
 void EndingBlock(Slots& s, string_view key, string_view rules) {
@@ -107,25 +105,26 @@ void PlacePrefixes(Slots& s, string_view verbRules) {
 
 // The present with its prefixes still in front.
 Slots BuildPresent(const TVerbRecord& rec) {
+    RuleCodes::TCode code;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
     string stem = Cut(rec.Stem, Capacity::Stem);
     Apply(stem, "1a", cls, Capacity::Stem);
     Slots s;
     Fill(s, stem);
     if (rec.SecondSeries == 0) {
-        if (Code("1b", cls)) {
-            s[3] = Cut(Rl(s[3], RuleFrom, RuleTo), Capacity::Form);
-            s[2] = Cut(Rl(s[2], RuleFrom, RuleTo), Capacity::Form);
+        if (code.Read("1b", cls)) {
+            s[3] = Cut(ReplaceLast(s[3], code.Old, code.New), Capacity::Form);
+            s[2] = Cut(ReplaceLast(s[2], code.Old, code.New), Capacity::Form);
         }
         ApplyTo(s, {1, 2, 3}, "1g", cls);
         ApplyTo(s, {1}, "1c", cls);
         ApplyTo(s, {5}, "1d", cls);
         if (!PerPersonList(s, "1s", cls)) EndingBlock(s, "1p", cls);
         AddAlternative(s, {2}, "1e", cls);
-        if (Code("1f", cls)) {
-            const string from = RuleFrom, list = RuleTo;
+        if (code.Read("1f", cls)) {
+            const string from = code.Old, list = code.New;
             for (int p = 2; p <= 3; ++p)
-                s[p] = Cut(s[p] + ";" + Rl(s[p], from, TextRules::NthField(list, p - 1)), Capacity::Form);
+                s[p] = Cut(s[p] + ";" + ReplaceLast(s[p], from, TextRules::NthField(list, p - 1)), Capacity::Form);
         }
         AddAlternative(s, {1}, "1h", cls);
     } else {
@@ -135,8 +134,8 @@ Slots BuildPresent(const TVerbRecord& rec) {
             // A verb in -eln or -ern keeps its bare "n" in the first and third plural:
             // wir sammeln, wir wandern, not "sammlen", "wanderen". Tun is not one of them:
             // its subjunctive is "wir tuen".
-            if (Code("0d", cls) && RuleFrom == "n" && (stem.ends_with("el") || stem.ends_with("er")))
-                for (int p : {4, 6}) s[p] = Cut(stem + "+" + RuleFrom, Capacity::Form);
+            if (code.Read("0d", cls) && code.Old == "n" && (stem.ends_with("el") || stem.ends_with("er")))
+                for (int p : {4, 6}) s[p] = Cut(stem + "+" + code.Old, Capacity::Form);
         }
         AddAlternative(s, {1, 2, 3}, "1h", cls);
     }
@@ -158,9 +157,6 @@ string DropLastOfEach(string_view item) {
 
 namespace Conj_ger {
 
-std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(22, verbClass); }
-
-std::string_view Ending(int n) { return VerbLexicon::Ending(22, n); }
 
 namespace {
 
@@ -276,6 +272,7 @@ std::string NormalizeVerb(std::string_view verb) {
 }
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
+    RuleCodes::TCode code;
     string v = NormalizeVerb(verb);
     rec.Reflexive = v.starts_with("sich ") ? 1 : 0;
     if (rec.Reflexive) v.erase(0, 5);
@@ -290,14 +287,14 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     rec.VerbClass = static_cast<uint8_t>(Conj_ger::LookupVerb(language, rec.Stem, rec.VerbRules));
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
-    const std::size_t ending = Code("0d", cls) ? RuleFrom.size() : 2;
+    const std::size_t ending = code.Read("0d", cls) ? code.Old.size() : 2;
     string stem = DropLast(rec.Stem, ending);
-    if (Code("0x", rec.VerbRules)) stem = Cut(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    if (code.Read("0x", rec.VerbRules)) stem = Cut(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     // A verb that is all ending ("en", "sich en"), or all prefix and ending ("aufen",
     // "geen"), has nothing to inflect.
     std::size_t prefixes = 0;
     for (string_view key : {"0c", "0d", "0e"})
-        if (Code(key, rec.VerbRules)) prefixes += Joined(RuleTo).size();
+        if (code.Read(key, rec.VerbRules)) prefixes += Joined(code.New).size();
     if (stem.size() <= prefixes) {
         rec.VerbClass = 0;
         return;
@@ -313,12 +310,13 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 void Infinitive(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     string stem = rec.Stem;
-    if (Code("0a", rec.VerbRules)) stem = Cut(Rl(stem, RuleFrom, RuleTo), Capacity::Stem);
+    if (code.Read("0a", rec.VerbRules)) stem = Cut(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
-    string form = stem + (Code("0d", cls) ? RuleFrom : string("en"));
+    string form = stem + (code.Read("0d", cls) ? code.Old : string("en"));
     if (rec.Reflexive == 1) form = "sich " + form;
     forms = Cut(form, Capacity::Form) + "/";
 }
@@ -333,6 +331,7 @@ void Present(TVerbRecord rec, std::string& forms) {
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
@@ -350,11 +349,11 @@ void Past(TVerbRecord rec, std::string& forms) {
         const struct { string_view Key, Rules; } lists[] = {
             {"3f", rec.VerbRules}, {"3f", cls}, {"3h", cls}};
         for (const auto& l : lists) {
-            if (!Code(l.Key, l.Rules)) continue;
-            const string from = RuleFrom, list = RuleTo;
+            if (!code.Read(l.Key, l.Rules)) continue;
+            const string from = code.Old, list = code.New;
             const int k = std::min(TextRules::CountFields(list), 6);
             for (int p = 1; p <= k; ++p)
-                s[p] = Cut(s[p] + ";" + Rl(present, from, TextRules::NthField(list, p)), Capacity::Form);
+                s[p] = Cut(s[p] + ";" + ReplaceLast(present, from, TextRules::NthField(list, p)), Capacity::Form);
         }
     } else {
         ApplyTo(s, {1, 2, 3, 4, 5, 6}, "3c", cls);
@@ -392,15 +391,17 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     string form = rec.Stem;
-    if (Code("6a", Conj_ger::ClassRule(rec.VerbClass))) form = Rl(form, RuleFrom, RuleTo);
+    if (code.Read("6a", Conj_ger::ClassRule(rec.VerbClass))) form = ReplaceLast(form, code.Old, code.New);
     else form += "end";
     forms = Cut(form, Capacity::Form) + "/";
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
@@ -432,12 +433,13 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         withGe.insert(std::min(both.size(), withGe.size()), "ge");
         form = Cut(form + ";" + withGe, Capacity::Form);
     }
-    if (Code("4b", rec.VerbRules)) form = Cut(form + ";" + RuleTo, Capacity::Form);
-    else if (Code("4b", cls)) form = Cut(form + ";" + Rl(form, RuleFrom, RuleTo), Capacity::Form);
+    if (code.Read("4b", rec.VerbRules)) form = Cut(form + ";" + code.New, Capacity::Form);
+    else if (code.Read("4b", cls)) form = Cut(form + ";" + ReplaceLast(form, code.Old, code.New), Capacity::Form);
     forms = form + "/";
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
+    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     rec.SecondSeries = 0;
@@ -450,7 +452,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     if (n > 0) w = DropLastOfEach(n <= 6 ? string_view(present[n]) : string_view());
     Slots s;
     s[2] = w;
-    if (Code("5b", cls)) s[2] = Cut(Rl(rec.Stem, RuleFrom, RuleTo), Capacity::Form);
+    if (code.Read("5b", cls)) s[2] = Cut(ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Form);
     AddAlternative(s, {2}, "5c", cls);
     // The ihr-form is the present's: macht, lest, gebt.
     s[5] = present[5];
@@ -466,16 +468,15 @@ void Imperative(TVerbRecord rec, std::string& forms) {
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_ger::RuleOfClass;
-    m.Endings = Suf::EndingsGer;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
+    Conj_ger::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
 }
 
 } // namespace Taiv_ger

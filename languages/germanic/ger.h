@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_ger {
 // Rule string of a class; empty for class 0, the empty rows and classes above 115.
@@ -16,13 +15,15 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The German ending list: entry n is EndingsGer[n - 1].
 extern const std::array<std::string_view, 126> EndingsGer;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_ger(int k);
 }
 
 namespace Conj_ger {
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..126
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::German, &C_ger::RuleOfClass,
+                                              Suf::EndingsGer, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending; // "" outside 1..126
+// A compound the lexicon lacks conjugates as its listed base verb.
 int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 // The verb is listed, or is a compound of a listed verb.
 bool IsKnown(uint8_t language, std::string_view verb);
@@ -31,6 +32,11 @@ std::string TodaysSpelling(std::string_view verb);
 // Moves a separable prefix behind each alternative of one form.
 std::string DetachPrefix(std::string_view item, std::string_view prefix);
 } // namespace Conj_ger
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries.
+inline constexpr auto& Endings_ger = Conj_ger::Module::Chunk;
+}
 
 namespace Taiv_ger {
 

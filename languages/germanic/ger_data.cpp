@@ -155,6 +155,5 @@ const std::array<std::string_view, 126> EndingsGer = {
     "e", "st", "t", "en", "(e)t", "en",        // 21
 };
 
-std::string Endings_ger(int k) { return Chunk(EndingsGer, k); }
 
 } // namespace Suf
