@@ -13,30 +13,18 @@ namespace {
 
 using ModuleHelpers::HasCode;
 
-constexpr uint8_t kEnglish = 20;
+using RuleCodes::ReplaceLast;
 
 // A braced code read into its own pair: later codes must not overwrite a part still in use.
-struct TCode {
-    bool Present = false;
-    string From, To;
-};
-TCode Code(string_view key, string_view rules) {
-    TCode c;
-    c.Present = TextRules::TryRuleCodeReplacement(key, rules, c.From, c.To);
-    return c;
-}
-
-string Rl(string_view text, string_view from, string_view to) {
-    return TextRules::ReplaceLast(text, from, to);
-}
+using TCode = std::optional<RuleCodes::TReplacement>;
 
 // Applies a braced code, if present, to the text.
 void Apply(string& text, const TCode& c) {
-    if (c.Present) text = Rl(text, c.From, c.To);
+    if (c.has_value()) text = ReplaceLast(text, c->Old, c->New);
 }
 
 // A per-person list: commas separate items as "/" does.
-string List(const TCode& c) { return TextRules::CharToSlash(',', c.To); }
+string List(const TCode& c) { return TextRules::CharToSlash(',', c->New); }
 
 // "+" and a second copy of the last letter: stop -> stop+p.
 string Doubled(string_view text) {
@@ -91,14 +79,6 @@ void Normed(string_view forms, string& out) {
 // ---------------------------------------------------------------------------------------
 namespace Conj_eng {
 
-string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kEnglish, verbClass); }
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    string rules;
-    const int32_t verbClass = VerbLexicon::LookupVerb(language, verb, "", rules);
-    verbRules = TextRules::CutTo(rules, Capacity::Rules);
-    return verbClass;
-}
 
 bool NeedsDoubling(string_view verb) {
     const std::size_t n = verb.size();
@@ -191,21 +171,21 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     string stem = rec.Stem;
-    Apply(stem, Code("1v", rules));
+    Apply(stem, RuleCodes::Replacement("1v", rules));
     stem = TextRules::CutTo(stem, Capacity::Stem);
     Slots s;
     Fill(s, stem);
-    const TCode b = Code("1b", rules);
+    const TCode b = RuleCodes::Replacement("1b", rules);
     if (HasCode("1", rules)) {
         if (HasCode("1f", rules)) s[3] = Doubled(s[3]);
-        Apply(s[3], Code("1a", rules));
+        Apply(s[3], RuleCodes::Replacement("1a", rules));
         Apply(s[3], b);
-        if (const TCode k = Code("1k", rules); k.Present) {
+        if (const TCode k = RuleCodes::Replacement("1k", rules); k.has_value()) {
             const string list = List(k);
-            for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], k.From, TextRules::NthField(list, p));
+            for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], k->Old, TextRules::NthField(list, p));
         }
     }
-    if (!b.Present) s[3] += 's';
+    if (!b.has_value()) s[3] += 's';
     if (rec.SecondSeries == 1) {
         Fill(s, stem);
         if (rec.VerbClass == 7) s[2] = stem + ";½*" + stem + "est";
@@ -219,32 +199,32 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     string stem = rec.Stem;
-    Apply(stem, Code("2v", rules));
+    Apply(stem, RuleCodes::Replacement("2v", rules));
     if (HasCode("2f", rules)) stem = Doubled(stem);
     Slots s;
     Fill(s, TextRules::CutTo(stem, Capacity::Stem));
     if (HasCode("2", rules)) {
-        if (const TCode k = Code("2k", rules); k.Present) {
+        if (const TCode k = RuleCodes::Replacement("2k", rules); k.has_value()) {
             const string list = List(k);
-            for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], k.From, TextRules::NthField(list, p));
+            for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], k->Old, TextRules::NthField(list, p));
         }
-        const TCode e = Code("2e", rules);
+        const TCode e = RuleCodes::Replacement("2e", rules);
         for (int p = 1; p <= 6; ++p) Apply(s[p], e);
-        if (const TCode g = Code("2g", rules); g.Present) {
+        if (const TCode g = RuleCodes::Replacement("2g", rules); g.has_value()) {
             const string list = List(g);
             const string first = TextRules::NthField(list, 1), second = TextRules::NthField(list, 2);
             // A list of one item gives one form, not a second one with the old text deleted;
             // a list without items changes nothing.
             const int items = TextRules::CountFields(list);
             for (int p = 1; p <= 6 && items > 0; ++p)
-                s[p] = items >= 2 ? Rl(s[p], g.From, first) + ";" + Rl(s[p], g.From, second)
-                                  : Rl(s[p], g.From, first);
+                s[p] = items >= 2 ? ReplaceLast(s[p], g->Old, first) + ";" + ReplaceLast(s[p], g->Old, second)
+                                  : ReplaceLast(s[p], g->Old, first);
         }
         if (HasCode("2h", rules))
             for (int p = 1; p <= 6; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
     }
     if (HasCode("2", own)) {
-        const TCode e = Code("2e", own);
+        const TCode e = RuleCodes::Replacement("2e", own);
         for (int p = 1; p <= 6; ++p) Apply(s[p], e);
         if (HasCode("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
@@ -252,7 +232,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (rec.SecondSeries == 1) {
         const string second = s[2];
         Fill(s, second);
-        if (rec.VerbClass == 7) s[2] = s[2] + ";" + Rl(s[2], "e", "½*t");
+        if (rec.VerbClass == 7) s[2] = s[2] + ";" + ReplaceLast(s[2], "e", "½*t");
     }
     Normed(Joined(s), forms);
 }
@@ -271,7 +251,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     if (HasCode("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
-    Apply(w, Code("4v", rules));
+    Apply(w, RuleCodes::Replacement("4v", rules));
     // The silent "e" goes before -ing, but not where it is sounded: see, dye, hoe.
     if (w.ends_with('e') && !w.ends_with("ye") && !w.ends_with("ee") && !w.ends_with("oe"))
         w.back() = '+';
@@ -290,20 +270,20 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view own = rec.VerbRules;
     if (HasCode("3f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
-    Apply(w, Code("3v", rules));
-    if (const TCode e = Code("3e", rules); e.Present) w += e.To;
-    if (const TCode g = Code("3g", rules); g.Present) {
+    Apply(w, RuleCodes::Replacement("3v", rules));
+    if (const TCode e = RuleCodes::Replacement("3e", rules); e.has_value()) w += e->New;
+    if (const TCode g = RuleCodes::Replacement("3g", rules); g.has_value()) {
         const string list = List(g);
         const int items = TextRules::CountFields(list);
         w.clear();
         for (int i = 1; i <= items; ++i) {
             if (i > 1) w += ';';
-            w += Rl(rec.Stem, g.From, TextRules::NthField(list, i));
+            w += ReplaceLast(rec.Stem, g->Old, TextRules::NthField(list, i));
         }
     }
-    if (const TCode b = Code("4b", own); b.Present) w += ";" + b.To;
+    if (const TCode b = RuleCodes::Replacement("4b", own); b.has_value()) w += ";" + b->New;
     if (HasCode("3h", rules)) w = w + "ed;" + Doubled(w) + "ed";
-    Apply(w, Code("3e", own));
+    Apply(w, RuleCodes::Replacement("3e", own));
     if (HasCode("3x", own)) w = SwapFirstTwo(w);
     Normed(TextRules::CutTo(w, Capacity::Form) + "/", forms);
 }
@@ -318,16 +298,15 @@ void Imperative(TVerbRecord rec, string& forms) {
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_eng::RuleOfClass;
-    m.Endings = Suf::EndingsEng;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::FutureConditional] = &FutureConditional;
-    m[Role::Gerund] = &Gerund;
-    m[Role::PastParticiple] = &PastParticiple;
-    m[Role::Imperative] = &Imperative;
+    Conj_eng::Module::Register(m, &PrepareVerb, {
+        {Role::Infinitive, &Infinitive},
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::Imperative, &Imperative},
+    });
 }
 
 } // namespace Taiv_eng

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_eng {
 // Rule string of a class; empty for class 0 and classes above 122. Rows 104 to 122 hold notes.
@@ -18,16 +17,23 @@ inline constexpr int ClassCount = 122;
 namespace Suf {
 // The English ending list: entry n is EndingsEng[n - 1].
 extern const std::array<std::string_view, 18> EndingsEng;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_eng(int k);
 }
 
 namespace Conj_eng {
-std::string_view ClassRule(int verbClass);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::English, &C_eng::RuleOfClass,
+                                              Suf::EndingsEng, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 bool NeedsDoubling(std::string_view verb);
 // The usage-norm filter over a form list, by OptLEng_norm.
 void ApplyNorm(std::string_view forms, std::string& out);
+}
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries.
+inline constexpr auto& Endings_eng = Conj_eng::Module::Chunk;
 }
 
 namespace Taiv_eng {

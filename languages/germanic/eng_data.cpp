@@ -150,6 +150,5 @@ const std::array<std::string_view, 18> EndingsEng = {
     "myself", "yourself", "himself", "ourselves", "yourselves", "themselves",
 };
 
-std::string Endings_eng(int k) { return Chunk(EndingsEng, k); }
 
 } // namespace Suf
