@@ -18,11 +18,9 @@ using ModuleHelpers::DropLast;
 constexpr std::size_t kHelperText = 60;
 using Slots = std::array<string, 7>; // persons 1..6
 
-string Rl(string_view text, string_view oldPart, string_view newPart) {
-    return TextRules::ReplaceLast(text, oldPart, newPart);
-}
-string Strip(string_view text) { return TextRules::StripFormMarks(text); }
-string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
+using RuleCodes::Cut;
+using RuleCodes::ReplaceLast;
+using RuleCodes::Unmarked;
 
 // Character i (from 1) of a text; 0, which is neither vowel nor consonant, outside it.
 char At(string_view s, long i) {
@@ -62,26 +60,22 @@ struct TPair {
 };
 TPair ClassPair(const TVerbRecord& rec) {
     TPair p;
-    p.Present = TextRules::TryRuleCodeReplacement("1c", Taiv_Suo::ClassRule(rec.VerbClass), RuleFrom, RuleTo);
-    if (p.Present) {
-        p.From = RuleFrom;
-        p.To = RuleTo;
-    }
+    p.Present = RuleCodes::Replacement("1c", Taiv_Suo::ClassRule(rec.VerbClass), p.From, p.To);
     return p;
 }
 // The passive alternative with the class pair reversed (the base has the pair's spelling).
 string WithReversedPair(const TPair& pair, const string& slot) {
     if (!pair.Present) return slot;
-    return slot + ";*" + Rl(Strip(slot), pair.To, pair.From);
+    return slot + ";*" + ReplaceLast(Unmarked(slot), pair.To, pair.From);
 }
 
 // Alternatives that a class adds to a finished form: 27 p/v, 33 and 49 their second stems.
 string ClassAlternative(int verbClass, const string& form, string_view from33, string_view to33,
                         string_view from49, string_view to49) {
     switch (verbClass) {
-    case 27: return form + ";" + Rl(Strip(form), "p", "v");
-    case 33: return form + ";" + Rl(Strip(form), from33, to33);
-    case 49: return form + ";" + Rl(Strip(form), from49, to49);
+    case 27: return form + ";" + ReplaceLast(Unmarked(form), "p", "v");
+    case 33: return form + ";" + ReplaceLast(Unmarked(form), from33, to33);
+    case 49: return form + ";" + ReplaceLast(Unmarked(form), from49, to49);
     default: return form;
     }
 }
@@ -137,12 +131,6 @@ string CaseEnding(const TVerbRecord& rec, uint8_t k) {
 
 namespace Taiv_Suo {
 
-std::string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(10, verbClass); }
-std::string_view Ending(int n) { return VerbLexicon::Ending(10, n); }
-
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
-    return VerbLexicon::LookupVerb(language, verb, "", verbRules);
-}
 
 // ---------------------------------------------------------------- phonology helpers
 
@@ -219,7 +207,7 @@ std::string WeakGrade(std::string_view text) {
     const char b = BeforeBoundary(s);
     if (e == 8 && !(Vowel(b) || b == 'h')) return s;
     if (e == 13 && OneOf(b, "kpts")) return s;
-    return Cut("*" + Rl(s, WeakGradeTable[e].From, WeakGradeTable[e].To), kHelperText);
+    return Cut("*" + ReplaceLast(s, WeakGradeTable[e].From, WeakGradeTable[e].To), kHelperText);
 }
 
 std::string StrongGrade(std::string_view text, int verbClass, int type) {
@@ -243,7 +231,7 @@ std::string StrongGrade(std::string_view text, int verbClass, int type) {
     else if (e == 12) applies = verbClass == 45 || (type != 3 && verbClass != 28 && b != 'r');
     else if (e == 13) applies = false;
     if (!applies) return s;
-    return Cut("*" + Rl(s, StrongGradeTable[e].From, StrongGradeTable[e].To), kHelperText);
+    return Cut("*" + ReplaceLast(s, StrongGradeTable[e].From, StrongGradeTable[e].To), kHelperText);
 }
 
 void GradeStem(std::string& slot, bool strong, const TVerbRecord& rec) {
@@ -413,7 +401,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     case 6:
         for (int p = 1; p <= 6; ++p) {
             GradeStem(s[p], true, rec);
-            s[p] = Rl(s[p], "t", "ne");
+            s[p] = ReplaceLast(s[p], "t", "ne");
         }
         DoubleLast(s[3]);
         break;
@@ -422,23 +410,23 @@ void Present(TVerbRecord rec, std::string& forms) {
     }
     switch (cls) {
     case 1:
-        s[3] = Rl(s[3], "lee", "*n");
-        s[6] = Rl(s[6], "le", "*");
+        s[3] = ReplaceLast(s[3], "lee", "*n");
+        s[6] = ReplaceLast(s[6], "le", "*");
         break;
     case 20:
-        for (int p = 1; p <= 6; ++p) s[p] = "*" + Rl(s[p], "h", "e");
-        s[3] = Rl(s[3], "e", "kee");
-        s[6] = Rl(s[6], "e", "ke");
+        for (int p = 1; p <= 6; ++p) s[p] = "*" + ReplaceLast(s[p], "h", "e");
+        s[3] = ReplaceLast(s[3], "e", "kee");
+        s[6] = ReplaceLast(s[6], "e", "ke");
         break;
     case 44: {
         // An apostrophe between the two vowels that gradation left together (li'uun).
         const string from = s[1].size() >= 2 ? s[1].substr(s[1].size() - 2) : s[1];
         const string to = from.size() == 2 ? "+" + from.substr(0, 1) + "'" + from.substr(1) : from;
-        for (int p : {1, 2, 4, 5}) s[p] = Rl(s[p], from, to);
+        for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(s[p], from, to);
         break;
     }
     case 46:
-        for (int p : {1, 2, 4, 5}) s[p] = "*" + Rl(s[p], "lk", "lj");
+        for (int p : {1, 2, 4, 5}) s[p] = "*" + ReplaceLast(s[p], "lk", "lj");
         break;
     default:
         break;
@@ -458,7 +446,7 @@ void Present(TVerbRecord rec, std::string& forms) {
         } else if (type >= 2 && type <= 6) {
             s[1] = FirstInfinitive(rec) + string(Harmony(rec, "an", "än"));
         }
-        if (pair.Present) s[1] = Rl(Strip(s[1]), pair.From, pair.To) + ";" + s[1];
+        if (pair.Present) s[1] = ReplaceLast(Unmarked(s[1]), pair.From, pair.To) + ";" + s[1];
         s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
         forms = Join(s, 2);
         return;
@@ -466,7 +454,7 @@ void Present(TVerbRecord rec, std::string& forms) {
 
     switch (cls) {
     case 27:
-        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
         break;
     case 33: {
         const string second = Cut(InsertK(DropLast(rec.Stem, 1), 1) + a, Capacity::Stem);
@@ -478,14 +466,14 @@ void Present(TVerbRecord rec, std::string& forms) {
         for (int p = 1; p <= 6; ++p) s[p] = "*seiso" + TextRules::NthField("n/t/o/mme/tte/vat/", p);
         break;
     case 49:
-        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(s[p], "eä", "ene");
-        s[3] = Rl(s[3], "ä", "e");
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(s[p], "eä", "ene");
+        s[3] = ReplaceLast(s[3], "ä", "e");
         break;
     default:
         break;
     }
     if (pair.Present)
-        for (int p : {1, 2, 4, 5}) s[p] = Rl(Strip(s[p]), pair.From, pair.To) + ";" + s[p];
+        for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(Unmarked(s[p]), pair.From, pair.To) + ";" + s[p];
     forms = Join(s, 6);
 }
 
@@ -502,21 +490,16 @@ string CommaField(string_view list, int j) {
 
 void OwnImperfectCodes(const TVerbRecord& rec, Slots& s) {
     string from, to;
-    auto code = [&](string_view key) {
-        if (!TextRules::TryRuleCodeReplacement(key, rec.VerbRules, RuleFrom, RuleTo)) return false;
-        from = RuleFrom;
-        to = RuleTo;
-        return true;
-    };
+    auto code = [&](string_view key) { return RuleCodes::Replacement(key, rec.VerbRules, from, to); };
     if (code("3b")) {
-        for (int p : {3, 6}) s[p] += ";" + Rl(Strip(s[p]), from, to);
+        for (int p : {3, 6}) s[p] += ";" + ReplaceLast(Unmarked(s[p]), from, to);
     } else if (code("3c")) {
-        for (int p = 1; p <= 6; ++p) s[p] += ";" + Rl(Strip(s[p]), CommaField(from, p), to);
+        for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(Unmarked(s[p]), CommaField(from, p), to);
         const string a(Harmony(rec, "a", "ä"));
-        s[3] += ";" + Rl(rec.Stem, a, "½i");
-        s[6] += ";" + Rl(rec.Stem, a, Front(rec) ? "½ivät" : "½ivat");
+        s[3] += ";" + ReplaceLast(rec.Stem, a, "½i");
+        s[6] += ";" + ReplaceLast(rec.Stem, a, Front(rec) ? "½ivät" : "½ivat");
     } else if (code("3d")) {
-        for (int p = 1; p <= 6; ++p) s[p] = Rl(Strip(s[p]), from, CommaField(to, p)) + ";½" + s[p];
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(Unmarked(s[p]), from, CommaField(to, p)) + ";½" + s[p];
     }
 }
 
@@ -544,7 +527,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         string form, negative;
         if (type == 1) {
             form = PassiveBase(rec) + "ttiin";
-            negative = "ei " + Rl(form, "iin", Harmony(rec, "u", "y"));
+            negative = "ei " + ReplaceLast(form, "iin", Harmony(rec, "u", "y"));
         } else if (type >= 2 && type <= 6) {
             form = Cut(rec.Stem + "tiin", 34);
             negative = "ei " + rec.Stem + string(Harmony(rec, "tu", "ty"));
@@ -561,31 +544,31 @@ void Past(TVerbRecord rec, std::string& forms) {
         string& x = s[p];
         if (type == 1 && ((syl >= 3 && Last(x) == 'a' && cls != 41) || cls == 42)) x = DropLast(x, 1);
         else if (type == 4 && !x.empty()) x.back() = 's';
-        if (EndsWith(x, "uo")) x = Rl(x, "uo", "*o");
-        else if (EndsWith(x, "yö")) x = Rl(x, "yö", "*ö");
-        else if (EndsWith(x, "ie")) x = Rl(x, "ie", "*e");
+        if (EndsWith(x, "uo")) x = ReplaceLast(x, "uo", "*o");
+        else if (EndsWith(x, "yö")) x = ReplaceLast(x, "yö", "*ö");
+        else if (EndsWith(x, "ie")) x = ReplaceLast(x, "ie", "*e");
         else if (OneOf(Last(x), "äei")) x = DropLast(x, 1);
-        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) == 'a' && type == 1 && cls != 42) x = Rl(x, "a", "*o");
-        else if (cls == 41) x = Rl(x, "a", "*o");
+        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) == 'a' && type == 1 && cls != 42) x = ReplaceLast(x, "a", "*o");
+        else if (cls == 41) x = ReplaceLast(x, "a", "*o");
         else if (x.size() >= 2 && Vowel(Last(x)) && x[x.size() - 2] == Last(x)) x = DropLast(x, 1);
         else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) != 'a') x = DropLast(x, 1);
         x += 'i';
     }
     switch (cls) {
     case 1:
-        for (int p : {3, 6}) s[p] = "*" + Rl(Strip(s[p]), "i", "li");
+        for (int p : {3, 6}) s[p] = "*" + ReplaceLast(Unmarked(s[p]), "i", "li");
         break;
     case 19:
-        for (int p = 1; p <= 6; ++p) s[p] = DropLast(Rl(rec.Stem, "t", "*s"), 1) + "i";
+        for (int p = 1; p <= 6; ++p) s[p] = DropLast(ReplaceLast(rec.Stem, "t", "*s"), 1) + "i";
         break;
     case 20:
-        s[3] = Rl(s[3], "e", "");
+        s[3] = ReplaceLast(s[3], "e", "");
         break;
     case 24:
-        for (int p = 1; p <= 6; ++p) s[p] = Rl(s[p], "y", "*v");
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], "y", "*v");
         break;
     case 43:
-        for (int p : {1, 2, 4, 5}) s[p] = Rl(s[p], "o", "uo");
+        for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(s[p], "o", "uo");
         break;
     case 47:
         rec.LanguageFlag = 0;
@@ -593,13 +576,13 @@ void Past(TVerbRecord rec, std::string& forms) {
     default:
         break;
     }
-    if (type == 4 && c7 != 'a' && c7 != 'ä') s[3] = Rl(s[3], Harmony(rec, "a", "ä"), "");
+    if (type == 4 && c7 != 'a' && c7 != 'ä') s[3] = ReplaceLast(s[3], Harmony(rec, "a", "ä"), "");
     for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
 
     for (int p = 1; p <= 6; ++p) {
-        if (cls == 27) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
-        else if (cls == 33) s[p] += ";" + Rl(s[p], "ni", "si");
-        else if (cls == 49) s[p] += ";" + Rl(s[p], "si", "ni");
+        if (cls == 27) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
+        else if (cls == 33) s[p] += ";" + ReplaceLast(s[p], "ni", "si");
+        else if (cls == 49) s[p] += ";" + ReplaceLast(s[p], "si", "ni");
     }
     const TPair pair = ClassPair(rec);
     if (pair.Present)
@@ -622,23 +605,23 @@ void Conditional(TVerbRecord rec, std::string& forms) {
         return;
     }
     string stem = DropLast(FirstAlternative(ActivePresent(rec), 6), 3);
-    if (EndsWith(stem, "uo")) stem = Rl(stem, "uo", "*o");
-    else if (EndsWith(stem, "yö")) stem = Rl(stem, "yö", "*ö");
-    else if (EndsWith(stem, "ie")) stem = Rl(stem, "ie", "*e");
+    if (EndsWith(stem, "uo")) stem = ReplaceLast(stem, "uo", "*o");
+    else if (EndsWith(stem, "yö")) stem = ReplaceLast(stem, "yö", "*ö");
+    else if (EndsWith(stem, "ie")) stem = ReplaceLast(stem, "ie", "*e");
     else if (Last(stem) == 'e' || Last(stem) == 'i') stem = DropLast(stem, 1);
     else if (stem.size() >= 2 && Vowel(Last(stem)) && stem[stem.size() - 2] == Last(stem)) stem = DropLast(stem, 1);
     stem += "isi";
-    if (cls == 1) stem = Rl(stem, "o", "*ol");
-    if (cls == 24) stem = Rl(stem, "y", "*v");
+    if (cls == 1) stem = ReplaceLast(stem, "o", "*ol");
+    if (cls == 24) stem = ReplaceLast(stem, "y", "*v");
     if (cls == 47) rec.LanguageFlag = 0;
     Slots s;
     for (int p = 1; p <= 6; ++p) {
         const string ending(PersonEnding(rec, p));
         s[p] = stem + ending;
         // Both class 49 stems take the personal ending.
-        if (cls == 49) s[p] += ";" + Rl(stem, "eä", "en") + ending;
-        if (cls == 27) s[p] += ";" + Rl(Strip(s[p]), "p", "v");
-        if (cls == 33) s[p] += ";" + Rl(s[p], "ni", "ai");
+        if (cls == 49) s[p] += ";" + ReplaceLast(stem, "eä", "en") + ending;
+        if (cls == 27) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
+        if (cls == 33) s[p] += ";" + ReplaceLast(s[p], "ni", "ai");
     }
     forms = Join(s, 6);
 }
@@ -659,16 +642,16 @@ void Potential(TVerbRecord rec, std::string& forms) {
     string stem = rec.Stem;
     if (type == 1 || type == 2) stem += "ne";
     else if (type == 3) stem += string(1, Last(stem)) + "e";
-    else if (type >= 4 && type <= 6) stem = Rl(stem, "t", "nne");
+    else if (type >= 4 && type <= 6) stem = ReplaceLast(stem, "t", "nne");
     Slots s;
     for (int p = 1; p <= 6; ++p) s[p] = stem;
     const bool shortOlla = cls == 1 && rec.Compound == 0;
     if (cls == 1) {
-        for (int p = 1; p <= 6; ++p) s[p] = "*" + Rl(s[p], "oll", "lien");
+        for (int p = 1; p <= 6; ++p) s[p] = "*" + ReplaceLast(s[p], "oll", "lien");
         rec.LanguageFlag = 1;
         if (shortOlla) {
-            for (int p = 1; p <= 6; ++p) s[p] = s[p] + string(PersonEnding(rec, p)) + ";½" + Rl(s[p], "en", "");
-            s[3] = Rl(s[3], "ne", "nee");
+            for (int p = 1; p <= 6; ++p) s[p] = s[p] + string(PersonEnding(rec, p)) + ";½" + ReplaceLast(s[p], "en", "");
+            s[3] = ReplaceLast(s[3], "ne", "nee");
         }
     }
     for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
@@ -710,9 +693,9 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     const string_view endings[] = {front ? "köön" : "koon", front ? "käämme" : "kaamme",
                                    front ? "kää" : "kaa", front ? "kööt" : "koot"};
     for (int p = 3; p <= 6; ++p) s[p] = rec.Stem + string(endings[p - 3]);
-    if (cls == 27) s[2] += ";" + Rl(Strip(s[2]), "p", "v");
-    else if (cls == 33) s[2] += ";" + Rl(Strip(s[2]), "ne", "*a");
-    else if (cls == 47) s[2] = Rl(s[2], "o", "");
+    if (cls == 27) s[2] += ";" + ReplaceLast(Unmarked(s[2]), "p", "v");
+    else if (cls == 33) s[2] += ";" + ReplaceLast(Unmarked(s[2]), "ne", "*a");
+    else if (cls == 47) s[2] = ReplaceLast(s[2], "o", "");
 
     switch (EngineOptions.OptLSuo_imperative) {
     case 1: s[4] += ";" + pp; break;
@@ -746,7 +729,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
         return;
     }
     const string p6 = FirstAlternative(ActivePresent(rec), 6);
-    string form = cls == 1 ? "*" + Rl(p6, "vat", "leva") : DropLast(p6, 1);
+    string form = cls == 1 ? "*" + ReplaceLast(p6, "vat", "leva") : DropLast(p6, 1);
     form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
     forms = Cut(form, Capacity::Form) + "/";
 }
@@ -767,7 +750,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         else if (type == 3) form = rec.Stem + string(1, Last(rec.Stem)) + (front ? "yt" : "ut");
         else if (type >= 4 && type <= 6) form = DropLast(rec.Stem, 1) + (front ? "nnyt" : "nnut");
         else form = rec.Stem;
-        if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, RuleFrom, RuleTo)) form += ";" + RuleTo;
+        if (const auto own = RuleCodes::Replacement("4b", rec.VerbRules)) form += ";" + own->New;
     }
     forms = Cut(form, Capacity::Form) + "/";
 }
@@ -781,8 +764,8 @@ void AgentParticiple(TVerbRecord rec, std::string& forms) {
     }
     const int cls = rec.VerbClass;
     const string a6 = FirstAlternative(ActivePresent(rec), 6);
-    string form = cls == 1 ? "*" + Rl(a6, "vat", "lema") : DropLast(a6, 3) + string(Harmony(rec, "ma", "mä"));
-    if (cls == 47) form = Rl(form, "ä", "a");
+    string form = cls == 1 ? "*" + ReplaceLast(a6, "vat", "lema") : DropLast(a6, 3) + string(Harmony(rec, "ma", "mä"));
+    if (cls == 47) form = ReplaceLast(form, "ä", "a");
     form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
     forms = Cut(form, Capacity::Form) + "/";
 }
@@ -815,10 +798,10 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     Slots s;
     s[1] = FirstInfinitive(rec);
     s[2] = DropLast(s[1], 1);
-    if (Last(s[2]) == 'e') s[2] = "*" + Rl(s[2], "e", "i");
+    if (Last(s[2]) == 'e') s[2] = "*" + ReplaceLast(s[2], "e", "i");
     s[2] += 'e';
     if (cls == 47) rec.LanguageFlag = 0;
-    s[3] = cls == 1 ? "*" + Rl(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
+    s[3] = cls == 1 ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
     s[4] = DropLast(s[3], 1) + "i";
     s[5] = s[3] + string(Harmony(rec, "isillani", "isilläni"));
     s[3] += CaseEnding(rec, EngineOptions.OptLSuo_3inf);
@@ -843,17 +826,16 @@ void ParticiplesOfRecord(TVerbRecord rec, std::string& forms) { Participles(rec,
 } // namespace
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_suo::RuleOfClass;
-    m.Endings = Suf::EndingsSuo;
-    m[Role::Present] = &Present;
-    m[Role::Past] = &Past;
-    m[Role::Potential] = &Potential;
-    m[Role::Conditional] = &Conditional;
-    m[Role::Imperative] = &Imperative;
-    m[Role::Infinitive] = &Infinitive;
-    m[Role::InflectedInfinitive] = &InflectedInfinitive;
-    m[Role::Participles] = &ParticiplesOfRecord;
+    Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::Potential, &Potential},
+        {Role::Conditional, &Conditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::InflectedInfinitive, &InflectedInfinitive},
+        {Role::Participles, &ParticiplesOfRecord},
+    });
     m.ParticiplesWithVariant = &Participles;
 }
 

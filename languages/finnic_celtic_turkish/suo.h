@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_suo {
 // Descriptive text of a class 1..51; empty for 0 and above 51.
@@ -17,8 +16,6 @@ std::string_view RuleOfClass(int16_t verbClass);
 namespace Suf {
 // The Finnish ending list: entry n is EndingsSuo[n - 1].
 extern const std::array<std::string_view, 36> EndingsSuo;
-// Chunk k of the list: four ","-ended entries, k from 0 to 8.
-std::string Endings_suo(int k);
 }
 
 namespace Taiv_Suo {
@@ -30,9 +27,12 @@ extern const std::array<TGradePair, 14> WeakGradeTable;
 extern const std::array<TGradePair, 14> StrongGradeTable;
 extern const std::array<std::string_view, 2> HarmonyVowelSets; // back, front
 
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n);
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Finnish, &C_suo::RuleOfClass,
+                                              Suf::EndingsSuo, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 
 uint8_t TypeByEnding(const TVerbRecord& rec, uint8_t& frontFlag, uint8_t& defaultClass);
 bool CheckShape(const TVerbRecord& rec); // true rejects the verb
@@ -67,3 +67,8 @@ void Participles(TVerbRecord rec, int variant, std::string& forms);
 void Register(TLanguageModule& m);
 
 } // namespace Taiv_Suo
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries, k from 0 to 8.
+inline constexpr auto& Endings_suo = Taiv_Suo::Module::Chunk;
+}

@@ -80,10 +80,6 @@ const std::array<std::string_view, 36> EndingsSuo = {
     "", "", "", "",                                          // 33-36
 };
 
-std::string Endings_suo(int k) {
-    if (k < 0 || k > 8) return {};
-    return Chunk(EndingsSuo, k);
-}
 
 } // namespace Suf
 
