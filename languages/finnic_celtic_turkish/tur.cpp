@@ -9,7 +9,6 @@ using std::string_view;
 
 namespace {
 
-constexpr uint8_t kTurkish = 31;
 // The module's vowels; "I" stands for dotless ı (TextRules::IsVowel does not know it).
 constexpr string_view kVowels = "aIoueiöü";
 // The letters of a Turkish verb in the module's spelling ("G" ğ, "I" ı, "S" ş).
@@ -18,10 +17,8 @@ constexpr string_view kVoiceless = "çfhkpsSt";
 
 bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
 bool EndsInVowel(string_view s) { return !s.empty() && IsVowel(s.back()); }
-string Cut(string_view text, std::size_t capacity) { return TextRules::CutTo(text, capacity); }
-string DropLast(string_view s, std::size_t k) {
-    return string(s.substr(0, s.size() > k ? s.size() - k : 0));
-}
+using ModuleHelpers::DropLast;
+using RuleCodes::Cut;
 
 // Letters separated by single blanks, as in "yardIm etmek".
 bool IsTurkishWord(string_view verb) {
@@ -51,8 +48,7 @@ char HighVowel(char v) {
 // A code of the verb's own rules wins over the class's: own rules carry the stem changes of
 // single verbs (tatmak, yemek) whose class gives only their harmony.
 bool Code(string_view key, string_view own, string_view cls, string& from, string& to) {
-    return TextRules::TryRuleCodeReplacement(key, own, from, to) ||
-           TextRules::TryRuleCodeReplacement(key, cls, from, to);
+    return RuleCodes::Replacement(key, own, from, to) || RuleCodes::Replacement(key, cls, from, to);
 }
 
 void ReplaceAll(string& text, string_view oldPart, string_view newPart) {
@@ -107,13 +103,6 @@ void ApplyStemChange(string& stem, string_view ending, string_view own, string_v
 
 namespace Taiv_tur {
 
-string_view ClassRule(int verbClass) { return VerbLexicon::ClassRules(kTurkish, verbClass); }
-
-string_view Ending(int n) { return VerbLexicon::Ending(kTurkish, n); }
-
-int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
-    return VerbLexicon::LookupVerb(language, verb, {}, verbRules);
-}
 
 string LastVowels(string_view text) {
     string out;
@@ -271,10 +260,9 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
 }
 
 void Register(TLanguageModule& m) {
-    m.Prepare = &PrepareVerb;
-    m.ClassRules = &C_tur::RuleOfClass;
-    m.Endings = Suf::EndingsTur;
-    m[Role::Infinitive] = &Infinitive;
+    Module::Register(m, &PrepareVerb, {
+        {Role::Infinitive, &Infinitive},
+    });
     // Tense id 31 is group 1, member 1 of the engine's grid.
     m.TenseEngine = &GridEngine<&TenseEngine, 31>;
 }

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/languages.h"
-#include "core/verb_record.h"
+#include "core/module_skeleton.h"
 
 namespace C_tur {
 // Rule string of a class; empty for class 0, the empty rows and classes above 33.
@@ -18,8 +17,6 @@ namespace Suf {
 // The Turkish ending list: entry n is EndingsTur[n - 1]; block t (tense id 31 to 146) is
 // entries (t - 1) * 6 + 1 to t * 6.
 extern const std::array<std::string_view, 876> EndingsTur;
-// Chunk k of the list: four ","-ended entries.
-std::string Endings_tur(int k);
 }
 
 namespace Taiv_tur {
@@ -35,9 +32,12 @@ extern const std::array<THarmonyPlaceholder, 4> HarmonyPlaceholders;
 inline constexpr int kFirstTense = 31;
 inline constexpr int kLastTense = 146;
 
-std::string_view ClassRule(int verbClass);
-std::string_view Ending(int n); // "" outside 1..876
-int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
+inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Turkish, &C_tur::RuleOfClass,
+                                              Suf::EndingsTur, {}};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending; // "" outside 1..876
+inline constexpr auto& LookupVerb = Module::LookupVerb;
 
 // The last vowel of text followed by the vowel before it (" " when there is none before);
 // empty when text has no vowel.
@@ -53,3 +53,8 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, std::string& 
 void Register(TLanguageModule& m);
 
 } // namespace Taiv_tur
+
+namespace Suf {
+// Chunk k of the list: four ","-ended entries.
+inline constexpr auto& Endings_tur = Taiv_tur::Module::Chunk;
+}

@@ -314,6 +314,4 @@ constexpr std::array<std::string_view, 876> MakeList() {
 
 const std::array<std::string_view, 876> EndingsTur = MakeList();
 
-std::string Endings_tur(int k) { return Chunk(EndingsTur, k); }
-
 } // namespace Suf
