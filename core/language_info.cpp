@@ -89,14 +89,16 @@ constexpr Table MakeTable() {
     for (int id : {Spanish, Catalan, Sardinian, Interlingua, Asturian, English, Swedish, Bokmal,
                    Danish, Icelandic, ConstructedEur})
         t[id].Compound.Join = CompoundJoin::Plain;
-    t[Portuguese].Compound = {CompoundJoin::Plain, &TEngineOptions::optLPor_archaic};
-    t[French].Compound = {CompoundJoin::PluralAgreement, nullptr, "en ", true};
+    t[Portuguese].Compound = {.Join = CompoundJoin::Plain,
+                              .ArchaicFifthItem = &TEngineOptions::optLPor_archaic};
+    t[French].Compound = {.Join = CompoundJoin::PluralAgreement, .ParticleFirst = "en ",
+                          .PluralInSIsOwn = true};
     t[Occitan].Compound.Join = CompoundJoin::PluralAgreement;
     t[Italian].Compound.Join = CompoundJoin::PluralVowel;
     t[Finnish].Compound.Join = CompoundJoin::PluralParticiple;
-    t[German].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "sein", "haben"};
-    t[Dutch].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "zijn", "hebben"};
-    t[Afrikaans].Compound = {CompoundJoin::ThirdWord, nullptr, {}, false, "wees", "hê"};
+    t[German].Compound = {.Join = CompoundJoin::ThirdWord, .BeWord = "sein", .HaveWord = "haben"};
+    t[Dutch].Compound = {.Join = CompoundJoin::ThirdWord, .BeWord = "zijn", .HaveWord = "hebben"};
+    t[Afrikaans].Compound = {.Join = CompoundJoin::ThirdWord, .BeWord = "wees", .HaveWord = "hê"};
     return t;
 }
 

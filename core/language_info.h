@@ -44,11 +44,11 @@ struct TCompoundJoin {
     // Item 5 marked archaic when this option is set.
     uint8_t TEngineOptions::*ArchaicFifthItem = nullptr;
     // The participle's leading pronoun particle goes before the auxiliary ("en suis allé").
-    std::string_view ParticleFirst;
+    std::string_view ParticleFirst{};
     // A participle ending in "s" is its own plural (assis, mis, pris).
     bool PluralInSIsOwn = false;
     // ThirdWord: the be-verb when the first auxiliary ends in it, otherwise the have-verb.
-    std::string_view BeWord, HaveWord;
+    std::string_view BeWord{}, HaveWord{};
 };
 const TCompoundJoin& CompoundJoinOf(int language);
 
