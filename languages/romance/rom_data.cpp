@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1r{t>*tau,*tai,*tå,,,*tau,}/1h{>*ea}/2c{at>*åtut}/3c{>*åte}/7a{>*ai}/1k{>*eie}", // 32
     "1x/1r{c>*uc,*uci,*ucå,,,*ucå,}/1h{c>*uce}", // 33
     "4c{>s}/5a{t>+T}", // 34
-    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}", // 35
+    "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}/5b{ot>o+T}", // 35
     "2c{t>s}/2h{p>*pse}/4a{>*t}", // 36
     "2c{t>s}/4c{>t}/3d{ar>+år}/5a{ar>+år}", // 37
     "2c{t>s}/1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>pt}/4a{oa>*o}/5a{oa>*o}", // 38

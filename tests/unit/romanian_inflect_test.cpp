@@ -128,6 +128,8 @@ TEST_F(RomanianLexicon, RegularPatternsFormByForm) {
         {"exista", 0, "exist exiSti existå existåm existaTi existå"},
         {"bate", 2, "båteam båteai båtea båteam båteaTi båteau"},
         {"scoate", 4, "scosei scoseSi scoase scoseråm scoseråTi scoserå"},
+        {"scoate", 21, "scoTând"},
+        {"întoarce", 21, "întorcând"},
         {"distinge", 0, "disting distingi distinge distingem distingeTi disting"},
     };
     for (const Row& r : rows) EXPECT_EQ(Tense(r.verb, r.tense), r.forms) << r.verb << " " << r.tense;
