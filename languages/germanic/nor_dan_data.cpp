@@ -87,7 +87,10 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "0a{e>}/1p1/3a{e>*a}/3p3/4a{>et}", // 76 dette
     "0a{e>}/1p1/3p5/3f{>a}", // 77 kaste with kasta
     "0a{e>}/1p1/3a{jæ>*a}/3p3/4x{jæ>*å}/4a{>et}", // 78 skjære
-    "", "", "", "", "", "", "", "", "", // 79-87
+    "0a{e>}/1p1/3a{idd>*add}/3p3/4a{>et}", // 79 gidde
+    "0a{e>}/1p1/3a{i>*e}/3p3/3f{>de}/4x{i>*e}/4a{>et}", // 80 hive
+    "0a{e>}/1p1/3p6/4a{>+dd}", // 81 tie, fortie
+    "", "", "", "", "", "", // 82-87
     "", "", "", "", "", "", "", "", "", // 88-96
     "0a{je>}/1p1/3p7/4a{>+d}", // 97
     "", "", "", "", // 98-101
@@ -168,7 +171,11 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "0a{e>}/1p1/3a{æ>*å}/3p3/4a{>+t}", // 58 æde
     "0a{e>}/1p1/3a{ækk>*ak}/3p8/4x{ækk>*ak}/4a{>+t}", // 59 række, strække, vække
     "0a{e>}/1p1/3a{mm>+m}/3p8/4x{mm>+m}/4a{>+t}", // 60 glemme, drømme
-    "", "", "", "", "", "", // 61-66
+    "0a{e>}/1p1/3a{y>*ø}/3p3/4x{y>*ø}/4a{>et}", // 61 smyge, stryge, ryge, krybe
+    "0a{e>}/1p1/3a{i>*a}/3p3/4a{>et}", // 62 klinge, stinke
+    "0a{e>}/1p1/3a{id>*ad}/3p3/4a{>et}", // 63 gide
+    "0a{e>}/1p1/3a{i>*av}/3p3/4a{>et}", // 64 tie
+    "", "", // 65-66
     "1p1/3p5", // 67 ski
     "", "", "", "", // 68-71
     "0a{e>}/1p1/3p5/3f{>+te}", // 72
