@@ -97,7 +97,7 @@ uint8_t TypeByEnding(string_view text) {
 
 string_view Pronoun(uint8_t reflexive, uint8_t person) {
     if (person < 1 || person > 6) return {};
-    return VerbLexicon::Pronoun(4, reflexive, person);
+    return Module::Pronoun(reflexive, person);
 }
 
 string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
