@@ -1,0 +1,307 @@
+// Dutch: verb preparation and the tense generators.
+#include "languages/germanic/ned.h"
+
+#include "core/compound_lookup.h"
+#include "languages/germanic/separable.h"
+
+using std::string;
+using std::string_view;
+using ModuleSkeleton::TPersons;
+using RuleCodes::Cut;
+
+namespace {
+
+using TCode = std::optional<RuleCodes::TReplacement>;
+
+TCode Read(string_view key, string_view rules) { return RuleCodes::Replacement(key, rules); }
+
+string Applied(string_view text, const TCode& c) {
+    return c ? Cut(RuleCodes::ReplaceLast(text, c->Old, c->New), Capacity::Form) : string(text);
+}
+void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, string_view rules) {
+    if (const TCode c = Read(key, rules))
+        for (int p : persons) s[p] = Applied(s[p], c);
+}
+// The alternative made from the finished form: "form;form changed by the code".
+void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view key,
+                    string_view rules) {
+    if (const TCode c = Read(key, rules))
+        for (int p : persons) s[p] = Cut(s[p] + ";" + Applied(s[p], c), Capacity::Form);
+}
+// A per-person list code: item i of its new text replaces in person i.
+bool PerPersonList(TPersons& s, string_view key, string_view rules) {
+    const TCode c = Read(key, rules);
+    if (!c) return false;
+    for (int p = 1; p <= 6; ++p)
+        s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
+    return true;
+}
+int Block(string_view key, string_view rules) {
+    const int n = RuleCodes::Number(key, rules);
+    return n < 1 ? 1 : n;
+}
+string_view BlockEnding(int block, int person) { return Conj_ned::Ending(6 * (block - 1) + person); }
+
+// "1u", "3u", "4u" n = 1: the doubled consonant loses its last letter; n = 2: the vowel of
+// the open syllable is doubled. Both mark the change with "+".
+string SpellingChange(string_view form, int n) {
+    if (n == 1) return form.empty() ? string() : string(form.substr(0, form.size() - 1)) + "+";
+    if (n == 2) return Taiv_ned::DoubleVowel(form);
+    return string(form);
+}
+void SpellingChange(TPersons& s, int from, int to, int n) {
+    for (int p = from; p <= to; ++p) s[p] = Cut(SpellingChange(s[p], n), Capacity::Form);
+}
+
+// The separable prefix goes behind every finite form; a prefix of both readings ("0e")
+// adds the separated form as the alternative.
+void PlacePrefixes(TPersons& s, string_view verbRules) {
+    if (const string p = Separable::Prefix("0c", verbRules); !p.empty())
+        for (int i = 1; i <= 6; ++i) s[i] = Cut(Separable::Detach(s[i], p), Capacity::Form);
+    if (const string p = Separable::Prefix("0e", verbRules); !p.empty())
+        for (int i = 1; i <= 6; ++i) s[i] = Cut(s[i] + ";" + Separable::Detach(s[i], p), Capacity::Form);
+}
+
+TPersons BuildPresent(const TVerbRecord& rec) {
+    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    string stem = rec.Stem;
+    RuleCodes::Apply(stem, "1a", cls, Capacity::Stem);
+    TPersons s = ModuleSkeleton::FillPersons(stem);
+    ApplyTo(s, {1, 2}, "1b", cls);
+    ApplyTo(s, {3}, "1c", cls);
+    SpellingChange(s, 1, 3, RuleCodes::Number("1u", cls));
+    ApplyTo(s, {5}, "1d", cls);
+    if (!PerPersonList(s, "1s", cls)) {
+        const int block = Block("1p", cls);
+        for (int p = 1; p <= 6; ++p) s[p] = Taiv_ned::JoinStemEnding(s[p], BlockEnding(block, p));
+    }
+    AddAlternative(s, {1}, "1h", cls);
+    AddAlternative(s, {1}, "1h", rec.VerbRules);
+    AddAlternative(s, {2}, "1e", cls);
+    if (const TCode c = Read("1f", cls))
+        for (int p = 2; p <= 3; ++p)
+            s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p - 1)),
+                       Capacity::Form);
+    AddAlternative(s, {1, 2, 3}, "1g", cls);
+    PlacePrefixes(s, rec.VerbRules);
+    return s;
+}
+
+// Only the letters of words (Latin letters, Windows-1252 accented ones, a blank, an
+// apostrophe or a hyphen) make a verb; digits and the marks of the form lists never do.
+bool IsWord(string_view verb) {
+    for (unsigned char c : verb) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+        if (!letter && c != ' ' && c != '\'' && c != '-') return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace Taiv_ned {
+
+string DoubleVowel(string_view text) {
+    for (std::size_t i = text.size(); i-- > 0;) {
+        const string v(1, text[i]);
+        if (TextRules::IsVowel(v))
+            return string(text.substr(0, i)) + "+" + v + v + string(text.substr(i + 1));
+    }
+    return string(text);
+}
+
+string JoinStemEnding(string_view stem, string_view ending) {
+    if (ending == "t" && stem.ends_with('t')) return Cut(string(stem) + "+", Capacity::Form);
+    return Cut(string(stem) + string(ending), Capacity::Form);
+}
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Reflexive = 0;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Stem = Cut(verb, Capacity::Stem);
+    if (rec.Stem.empty() || !IsWord(rec.Stem)) return;
+    // A compound the lexicon lacks conjugates as its listed base verb (opschrijven as schrijven).
+    VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, rec.Stem, "");
+    rec.VerbRules = Cut(found.Rules, Capacity::Rules);
+    const int32_t verbClass = found.Class;
+    if (verbClass <= 0 || verbClass > 255) return;
+    const string_view cls = Conj_ned::ClassRule(verbClass);
+    const TCode ending = Read("0d", cls);
+    string stem = ModuleHelpers::DropLast(rec.Stem, ending ? ending->Old.size() : 2);
+    if (const TCode fix = Read("0x", rec.VerbRules)) stem = Cut(Applied(stem, fix), Capacity::Stem);
+    // A verb that is all ending ("en") or all prefix and ending ("open" read as op + en) has
+    // nothing to inflect.
+    std::size_t prefixes = 0;
+    for (string_view key : {"0c", "0d", "0e"}) prefixes += Separable::Joined(Separable::Prefix(key, rec.VerbRules)).size();
+    if (stem.size() <= prefixes) return;
+    rec.Stem = stem;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    rec.ConjugationType = 1;
+    if (RuleCodes::Has("E", cls)) rec.Auxiliary = 2;
+    else if (RuleCodes::Has("A", cls)) rec.Auxiliary = 1;
+    else if (RuleCodes::Has("E", rec.VerbRules)) rec.Auxiliary = 2;
+    else if (RuleCodes::Has("A", rec.VerbRules)) rec.Auxiliary = 1;
+    else if (RuleCodes::Has("2", rec.VerbRules)) rec.Auxiliary = 3;
+    else rec.Auxiliary = 1;
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string stem = rec.Stem;
+    RuleCodes::Apply(stem, "0a", rec.VerbRules, Capacity::Stem);
+    const TCode ending = Read("0d", Conj_ned::ClassRule(rec.VerbClass));
+    forms = ModuleSkeleton::Item(stem + (ending ? ending->Old : string("en")));
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = ModuleSkeleton::JoinPersons(BuildPresent(rec));
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    const string present = Cut(rec.Stem, 20);
+    string stem = rec.Stem;
+    RuleCodes::Apply(stem, "3a", cls, Capacity::Stem);
+    TPersons s = ModuleSkeleton::FillPersons(stem);
+    ApplyTo(s, {1, 2, 3}, "3b", cls);
+    ApplyTo(s, {4, 5, 6}, "3c", cls);
+    switch (RuleCodes::Number("3u", cls)) {
+    case 1: SpellingChange(s, 1, 3, 1); break;
+    case 3: SpellingChange(s, 1, 6, 1); break;
+    case 2: SpellingChange(s, 1, 3, 2); break;
+    case 4: SpellingChange(s, 1, 6, 2); break;
+    default: break;
+    }
+    if (!PerPersonList(s, "3s", cls)) {
+        const int block = Block("3p", cls);
+        for (int p = 1; p <= 6; ++p) s[p] = Cut(s[p] + string(BlockEnding(block, p)), Capacity::Form);
+    }
+    // The alternatives of a list made from the present stem; a short list serves only the
+    // persons it has items for.
+    for (string_view rules : {string_view(rec.VerbRules), cls})
+        if (const TCode c = Read("3f", rules)) {
+            const int k = std::min(TextRules::CountFields(c->New), 6);
+            for (int p = 1; p <= k; ++p)
+                s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(present, c->Old, TextRules::NthField(c->New, p)),
+                           Capacity::Form);
+        }
+    PlacePrefixes(s, rec.VerbRules);
+    if (const TCode mask = Read("3X", rec.VerbRules))
+        for (int p = 1; p <= 6; ++p) {
+            string kept;
+            const int n = TextRules::CountAlternatives(s[p]);
+            for (int j = 1; j <= n; ++j) {
+                if (static_cast<std::size_t>(j) > mask->New.size() || mask->New[j - 1] != '1') continue;
+                if (!kept.empty()) kept += ';';
+                kept += TextRules::NthAlternative(s[p], j);
+            }
+            s[p] = kept;
+        }
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string inf;
+    Infinitive(rec, inf);
+    inf = TextRules::NthField(inf, 1);
+    const string_view aux = rec.Variant == 1 ? "zal/zult/zal/zullen/zullen/zullen/"
+                                             : "zou/zou/zou/zouden/zouden/zouden/";
+    TPersons s;
+    for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthField(aux, p) + " " + inf;
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    const string separable = Separable::Joined(Separable::Prefix("0c", rec.VerbRules));
+    const string inseparable = Separable::Prefix("0d", rec.VerbRules);
+    const bool hasInseparable = RuleCodes::Has("0d", rec.VerbRules);
+    const bool hasBoth = RuleCodes::Has("0e", rec.VerbRules);
+    const string both = Separable::Joined(Separable::Prefix("0e", rec.VerbRules));
+    string stem = Separable::DropFront(rec.Stem, separable.size());
+    string form;
+    if (!hasBoth) {
+        if (hasInseparable) {
+            form = inseparable;
+            stem = Separable::DropFront(stem, inseparable.size());
+        } else {
+            form = "ge";
+        }
+    }
+    form = Cut(form + stem, Capacity::Form);
+    form = Cut(SpellingChange(form, RuleCodes::Number("4u", cls)), Capacity::Form);
+    form = separable + form;
+    form = Applied(form, Read("4c", cls));
+    form = Applied(form, Read("4a", rec.VerbRules));
+    if (TCode c = Read("4a", cls)) {
+        if (c->New.starts_with('t') && form.ends_with('t')) c->New[0] = '+';
+        form = Applied(form, c);
+    }
+    // "ge" before a stem in e or i takes the diaeresis: geëerd, geïnformeerd.
+    if (!hasBoth && !hasInseparable && form.compare(separable.size(), 2, "ge") == 0 &&
+        form.size() > separable.size() + 2) {
+        char& next = form[separable.size() + 2];
+        if (next == 'e') next = '\xEB';
+        else if (next == 'i') next = '\xEF';
+    }
+    if (hasBoth && !hasInseparable) {
+        string withGe = Cut(form, Capacity::Stem);
+        withGe.insert(std::min(both.size(), withGe.size()), "ge");
+        form = Cut(form + ";" + withGe, Capacity::Form);
+    }
+    if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + own->New, Capacity::Form);
+    else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
+    forms = ModuleSkeleton::Item(form);
+}
+
+void PresentParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string inf;
+    Infinitive(rec, inf);
+    forms = ModuleSkeleton::Item(TextRules::ReplaceLastInAlternatives(TextRules::NthField(inf, 1), "", "d"));
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    rec.SecondSeries = 0;
+    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    // The first person singular of the present, prefix behind, or the person "5p" names.
+    const TPersons present = BuildPresent(rec);
+    const int n = RuleCodes::Number("5p", cls);
+    TPersons s;
+    s[2] = n >= 1 && n <= 6 ? present[n] : present[1];
+    if (const TCode c = Read("5b", cls)) {
+        s[2] = Applied(rec.Stem, c);
+        // The separable prefix stands behind, as in the finite forms: wees terug.
+        if (const string p = Separable::Prefix("0c", rec.VerbRules); !p.empty())
+            s[2] = Cut(Separable::Detach(s[2], p), Capacity::Form);
+    }
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_ned::Module::Register(m, &PrepareVerb, {
+        {Role::Infinitive, &Infinitive},
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::PresentParticiple, &PresentParticiple},
+        {Role::Imperative, &Imperative},
+    });
+}
+
+} // namespace Taiv_ned
