@@ -310,7 +310,12 @@ void FutureConditional(TVerbRecord rec, string& forms) {
 void Gerund(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
+    // The short verbs take it from their long form (ha: havande, ge: givande): code 4a, the
+    // verb's own before its class's.
+    TCode a = RuleCodes::Replacement("4a", rec.VerbRules);
+    if (!a) a = RuleCodes::Replacement("4a", Rules(rec.VerbClass));
+    if (a) forms = ModuleSkeleton::Item(Applied(rec.Stem, a) + "ande");
+    else forms = ModuleSkeleton::Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -60,13 +60,13 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "1a{>*e}/2a{>*e}/3a{e>*}", // 48 måste
     "1a{>r}/2c{e>*og}/3a{>*tt}/2f{>o}", // 49 le
     "1a{>er}/2a{dj>*dde}/3a{dj>*tt}/5a{j>}", // 50 stödja
-    "1a{>r}/2c{e>*av}/3a{>*tt}/2f{>o}", // 51 ge
+    "1a{>r}/2c{e>*av}/3a{>*tt}/2f{>o}/4a{e>*iv}", // 51 ge
     "1a{>er}/2c{ä>*a}/2a{>e}/3c{ä>*a}", // 52 sätta
-    "1a{>r}/2c{e>*ad}/3a{>*tt}/2f{>o}", // 53 be
-    "1a{>r}/2c{i>*ev}/3a{>*vit}/2f{>o}", // 54 bli
-    "1a{>ar}/2a{>*og}/3a{>*agit}/2f{>o}", // 55 ta, dra
+    "1a{>r}/2c{e>*ad}/3a{>*tt}/2f{>o}/4a{e>*edj}", // 53 be
+    "1a{>r}/2c{i>*ev}/3a{>*vit}/2f{>o}/4a{>*v}", // 54 bli
+    "1a{>ar}/2a{>*og}/3a{>*agit}/2f{>o}/4a{>*ag}", // 55 ta, dra
     "1a{j>*l}/2a{j>*le}/3c{ilj>*el}/3a{>at}/5a{ja>*l}", // 56 vilja
-    "1a{>*ar}/2a{>*ade}/3a{>*aft}", // 57 ha
+    "1a{>*ar}/2a{>*ade}/3a{>*aft}/4a{>*av}", // 57 ha
     "1a{>+}/2c{jä>*a}/3c{jä>*u}/3a{>*it}/2f{>o}/2g{*a>*u}/5a{a>}", // 58 stjäla
     "", // 59
     "", // 60
