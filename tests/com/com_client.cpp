@@ -784,6 +784,15 @@ void TestIberoForms(const Verb& a)
     CheckEqual(a.Inflect(L"saber", 6, 4, 1), L"s*ouben", "saber preterite");
 }
 
+// Welsh: seven persons, the last the impersonal.
+void TestCelticForms(const Verb& a)
+{
+    CheckEqual(a.Inflect(L"canu", 29, 0, 0), L"cana(f)/cani/cana/canwn/canwch/canan(t)/canir/",
+               "canu present");
+    CheckEqual(a.Inflect(L"canu", 29, 0, 7), L"canir", "canu present impersonal");
+    CheckEqual(a.Inflect(L"bod", 29, 4, 3), L"bu*", "bod past");
+}
+
 // Esperanto letters outside code page 1252 both ways: the client's ĝ finds the verb that the
 // engine spells with the x-notation, and comes back as itself.
 void TestEsperantoForms(const Verb& a)
@@ -1219,6 +1228,7 @@ int main(int argc, char** argv)
             TestTurkishForms(a);
             TestIberoForms(a);
             TestEsperantoForms(a);
+            TestCelticForms(a);
             TestRomanianForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
