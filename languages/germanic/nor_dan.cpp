@@ -165,6 +165,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const TRow& m = RowOf(rec.Language);
     string base;
+    const TCode b = RuleCodes::Replacement("5b", ClassRule(rec.Language, rec.VerbClass));
     if (m.ImperativeFromInfinitive) {
         base = FirstInfinitive(rec);
         // se, tre, skje keep the e: it is their only vowel.
@@ -172,7 +173,8 @@ void Imperative(TVerbRecord rec, string& forms) {
             base.find_first_of("aeiouyæøå") < base.size() - 1)
             base.pop_back();
         if (base.ends_with("mm")) base.back() = '+';
-    } else if (const TCode b = RuleCodes::Replacement("5b", ClassRule(rec.Language, rec.VerbClass)); b) {
+        Apply(base, b); // spørre: spør, as in the present
+    } else if (b) {
         base = Applied(rec.Stem, b);
     } else if (rec.Stem.size() < 2) {
         // The class took the only vowel of se or le off the stem.

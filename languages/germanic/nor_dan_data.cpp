@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "0a{e>}/1p1/3a{e>*o}/3p8/4x{e>*o}/4a{>+t}", // 39 selge
     "0a{e>}/1p1/3a{ell>*al}/3p8/4x{ell>*al}/4a{>+t}", // 40 fortelle, telle
     "0a{e>}/1p1/3a{e>*a}/3p8/4x{e>*a}/4a{>+t}", // 41 velge
-    "0a{e>}/1p3/1a{rr>*r}/3a{ørr>*ur}/3p8/4x{ørr>*ur}/4a{>+t}", // 42 spørre, tørre
+    "0a{e>}/1p3/1a{rr>*r}/3a{ørr>*ur}/3p8/4x{ørr>*ur}/4a{>+t}/5b{rr>*r}", // 42 spørre, tørre
     "0a{e>}/1p3/1a{i>*e}/3a{t>*sst}/3p2/4x{t>*sst}/4a{>}", // 43 vite
     "0a{e>}/1p3/1a{ll>*l}/3p2/4a{>et}", // 44 ville
     "0a{e>}/1p3/1a{unn>*an}/3p2/4a{>et}", // 45 kunne
