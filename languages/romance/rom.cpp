@@ -73,6 +73,14 @@ string ParticipleBase(const TVerbRecord& rec, string_view classRules) {
     return b.ends_with('s') ? b + "e" : DropLast(b, 1);
 }
 
+// The base where the stress leaves the stem (the pluperfect, the first two persons of the simple
+// perfect): "2d" of the verb or else of the class weakens its vowel (trase: trăsei, trăsesem).
+string UnstressedBase(const TVerbRecord& rec, string_view classRules) {
+    string b = ParticipleBase(rec, classRules);
+    if (!RuleCodes::Apply(b, "2d", rec.VerbRules)) RuleCodes::Apply(b, "2d", classRules);
+    return b;
+}
+
 // The simple infinitive without "a " and "se ": the stem with its type's ending, and the
 // verb's own second form ("0b") as an alternative.
 string BareInfinitive(const TVerbRecord& rec) {
@@ -386,7 +394,8 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         s[5] = "*fiTi";
     }
     std::optional<RuleCodes::TReplacement> k;
-    if ((k = RuleCodes::Replacement("7a", C))) {
+    // The verb's own "7a" before its class's: trece gives treci where its class keeps cere.
+    if ((k = RuleCodes::Replacement("7a", rec.VerbRules)) || (k = RuleCodes::Replacement("7a", C))) {
         // A form not in use carries its "_" in front of the whole form (vrea: _vrei).
         const bool unused = k->New.starts_with('_');
         const string_view form = unused ? string_view(k->New).substr(1) : string_view(k->New);
@@ -416,7 +425,7 @@ void Past(TVerbRecord rec, std::string& forms) {
 
     if (rec.Compound == 1) {
         if (rec.SecondSeries == 1) return;
-        const string b = ParticipleBase(rec, C);
+        const string b = UnstressedBase(rec, C);
         for (int n = 1; n <= 6; ++n) {
             s[n] = b + string(Conj_Rom::Ending(60 + n));
             AddAlternative("1n", V, s[n]);
@@ -466,8 +475,9 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const string b = ParticipleBase(rec, C);
+    const string weak = UnstressedBase(rec, C);
     TPersons s;
-    for (int n = 1; n <= 6; ++n) s[n] = b + string(Conj_Rom::Ending(54 + n));
+    for (int n = 1; n <= 6; ++n) s[n] = (n <= 2 ? weak : b) + string(Conj_Rom::Ending(54 + n));
 
     switch (rec.ConjugationType) {
     case 1:

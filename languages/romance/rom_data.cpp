@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "4c{>s}/5a{t>+T}", // 34
     "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oa>*o}/5b{ot>o+T}", // 35
     "2c{t>s}/2h{p>*pse}/4a{>*t}", // 36
-    "2c{t>s}/4c{>t}/3d{ar>+år}/5a{ar>+år}", // 37
+    "2c{t>s}/4c{>t}/3d{ar>+år}/5a{ar>+år}/2d{a>å}", // 37
     "2c{t>s}/1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>pt}/4a{oa>*o}/5a{oa>*o}", // 38
     "2c{t>s}/4c{>pt}", // 39
     "4a{ac>+åcut}/3d{fa>+få}/5a{ac>+åc}", // 40
@@ -86,10 +86,10 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1a{o>*oa}/1c{d>*z}", // 76
     "1c{å>*e}/1a{å>+a}/1i{a>*e}", // 77
     "4c{>*s}/1h{g>*agå}", // 78
-    "4c{>*s}/3d{ra>+rå}/5a{a>+å}", // 79
+    "4c{>*s}/3d{ra>+rå}/5a{a>+å}/2d{a>å}", // 79
     "4c{>s}/7a{c>*}", // 80
     "1e{oa>*o}/1c{oad>oz*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oad>*oz}", // 81
-    "1c{d>*z}/3d{ad>+åd}/4c{>*s}/5a{ad>*åz}", // 82
+    "1c{d>*z}/3d{ad>+åd}/4c{>*s}/5a{ad>*åz}/2d{a>å}", // 82
     "1c{d>*z}/4a{d>*zut}/5a{d>*z}/1h{d>*adå}", // 83
     "1c{d>*z}/4c{>*s}/5a{d>*g}", // 84
     "1c{d>*z}/4c{>s}/5a{d>*z}/7b{d>*zi}", // 85
