@@ -230,6 +230,14 @@ For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next
 
+' Hindi, Urdu and Tamil, through their own tense ids (forms without long vowels, whose
+' macrons code page 1252 lacks).
+cases = Array( _
+    Array("karnaa", 47, 51, 5, "karo"), Array("karnaa", 47, 43, 4, "karte Te"))
+For Each c In cases
+    CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
+Next
+
 ' Two objects: destroying the first leaves the second working.
 Set a = Nothing
 Check b.DataBaseisopen, "DataBaseisopen after the first object is gone"

@@ -1,0 +1,213 @@
+// Hindi and Urdu: preparation, the infinitive and the tense engine of 26 sub-tenses, built
+// from fixed auxiliaries and the masculine number endings.
+#include "languages/other/hindustani.h"
+
+#include "core/module_helpers.h"
+
+using std::string;
+using std::string_view;
+
+namespace Family_hiu {
+namespace {
+
+constexpr std::size_t kInfinitiveEnding = 3; // "naa"
+
+// The letters of the romanization: a verb the lexicon lacks is guessed only when spelled with
+// them (capitals for aspirates, "w" after a retroflex consonant, "N" for nasal vowels).
+constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzBCDGJKLMNPRT";
+
+const TRow& RowFor(int language) {
+    const TRow* row = FamilyEngine::RowOf(Rows, language);
+    return row != nullptr ? *row : Rows[0];
+}
+
+string_view ClassRules(const TVerbRecord& rec) {
+    return VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
+}
+
+bool EndsWith(string_view s, string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The number ending of participles and adjectives, masculine.
+string_view A(int p) { return p <= 3 ? "aa" : "e"; }
+// The past auxiliary.
+string_view P(int p) { return p <= 3 ? "Taa" : "Te"; }
+// The present auxiliary.
+string H(int p) { return TextRules::NthField("huuN/hai/hai/haiN/ho/haiN/", p); }
+// The subjunctive auxiliary after " h".
+string O(int p) { return TextRules::NthField("uuN/o/o/oN/o/oN/", p); }
+// The subjunctive endings.
+string E(int p) { return TextRules::NthField("uuN/e/e/eN/o/eN/", p); }
+// The copula's subjunctive after "*h".
+string CopulaSubjunctive(int p) {
+    return TextRules::NthField("uuN/o/o/oN;*hoveeN/o;*hoo/oN;*hoveeN/", p);
+}
+
+constexpr string_view kImperfective = "t";
+constexpr string_view kProgressive = " rah";
+constexpr string_view kImmediate = "ne vaal";
+constexpr string_view kSubjunctiveAux = " h";
+constexpr string_view kConditionalAux = " hot";
+constexpr string_view kFuture = "g";
+
+// The familiar imperative of tum: the stem and "o", a final "o" absorbing it and a final
+// long "ii" or "uu" shortened before it (so, pio, chuo).
+string FamiliarPlural(const string& stem) {
+    if (stem.empty()) return {};
+    if (stem.back() == 'o') return "+" + stem;
+    if (EndsWith(stem, "ii") || EndsWith(stem, "uu")) return "+" + stem.substr(0, stem.size() - 1) + "o";
+    return stem + "o";
+}
+
+} // namespace
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Stem = RuleCodes::Cut(verb, Capacity::Stem);
+    int32_t verbClass = Conj_hin::Module::LookupVerb(language, rec.Stem, rec.VerbRules);
+    if (verbClass < 0 || verbClass > 255) verbClass = 0;
+    if (verbClass == 0 && EndsWith(rec.Stem, "naa") && ModuleHelpers::SpelledWith(rec.Stem, kLetters))
+        verbClass = 1;
+    if (verbClass != 0 && rec.Stem.size() >= kInfinitiveEnding)
+        rec.Stem.resize(rec.Stem.size() - kInfinitiveEnding);
+    RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
+    // A bare ending is no verb: nothing is left to inflect.
+    if (rec.Stem.empty()) verbClass = 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    rec.Reflexive = 0;
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    string form = rec.Stem;
+    if (!RuleCodes::Apply(form, "0a", ClassRules(rec), Capacity::Form))
+        RuleCodes::Apply(form, "0a", rec.VerbRules, Capacity::Form);
+    if (const auto second = RuleCodes::Replacement("0b", rec.VerbRules)) form += ";" + second->New;
+    if (rec.Compound) form = RowFor(rec.Language).NativeScript(form);
+    forms = ModuleSkeleton::Item(form);
+}
+
+string StemForTense(string_view stem, int n, string_view classRules) {
+    const string key = std::to_string(n) + "a";
+    if (const auto code = RuleCodes::Replacement(key, classRules))
+        return "*" + RuleCodes::ReplaceLast(stem, code->Old, code->New);
+    return string(stem);
+}
+
+string JoinStemEnding(string_view stemIn, string_view endingIn) {
+    string stem(stemIn), ending(endingIn), marks;
+    const char c = stem.empty() ? '\0' : stem.back();
+    const char f = ending.empty() ? '\0' : ending.front();
+    if ((c == 'a' || c == 'e' || c == 'i' || c == 'o') && f == 'a') {
+        marks += '+';
+        ending.insert(0, "y");
+    } else if ((c == 'e' && f == 'e') || (c == 'i' && f == 'i')) {
+        marks += '+';
+        ending.insert(0, "y");
+    }
+    if (EndsWith(stem, "ii")) {
+        if (ending.starts_with("ii")) ending.erase(0, 2);
+        else stem.pop_back();
+        marks += '+';
+    }
+    if (EndsWith(stem, "uu")) {
+        stem.pop_back();
+        marks += '+';
+    }
+    return marks + stem + ending;
+}
+
+string JoinStemVowelEnding(string_view stemIn, string_view endingIn) {
+    string stem(stemIn), ending(endingIn);
+    const char c = stem.empty() ? '\0' : stem.back();
+    const char f = ending.empty() ? '\0' : ending.front();
+    if (EndsWith(stem, "ii")) stem = "+" + RuleCodes::ReplaceLast(stem, "i", "y");
+    else if (EndsWith(stem, "uu")) stem = "+" + RuleCodes::ReplaceLast(stem, "u", "y");
+    else if (c != '\0' && c == f && (c == 'a' || c == 'e' || c == 'o')) {
+        stem.insert(0, "+");
+        ending.insert(0, "y");
+    }
+    return stem + ending;
+}
+
+void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
+    const string& S = rec.Stem;
+    const string_view rules = ClassRules(rec);
+    const bool copula = rec.VerbClass == 10;
+    const auto T = [&](int k) { return StemForTense(S, k, rules); };
+    const auto str = [](string_view v) { return string(v); };
+    ModuleSkeleton::TPersons s;
+    for (int p = 1; p <= 6; ++p) {
+        string& f = s[static_cast<std::size_t>(p)];
+        switch (n) {
+        case 1: if (copula) f = "*" + str(H(p)); break;
+        case 2: f = S + str(kImperfective) + str(A(p)) + " " + str(H(p)); break;
+        case 3: f = S + str(kImperfective) + str(A(p)) + " " + str(P(p)); break;
+        case 4: f = S + str(kProgressive) + str(A(p)) + " " + str(P(p)); break;
+        // The preterite: the perfective stem with the number ending (kiyaa, gayaa, huaa).
+        case 5: f = JoinStemEnding(T(5), A(p)); break;
+        case 6: f = JoinStemEnding(T(5), A(p)) + " " + str(H(p)); break;
+        case 7: f = JoinStemEnding(T(5), A(p)) + " " + str(P(p)); break;
+        case 8:
+            f = copula ? "*h" + str(O(p)) + str(kFuture) + str(A(p))
+                       : JoinStemVowelEnding(T(8), E(p)) + str(kFuture) + str(A(p));
+            break;
+        case 9: f = S + str(kImmediate) + str(A(p)) + " " + str(H(p)); break;
+        case 10: f = S + str(kImmediate) + str(A(p)) + " " + str(P(p)); break;
+        // tuu takes the bare stem, tum the stem with "o" (or the class's own form).
+        case 11:
+            if (p == 2) f = S;
+            if (p == 5) f = RuleCodes::Has("11a", rules) ? T(11) : FamiliarPlural(S);
+            break;
+        case 12:
+            if (p == 2) f = T(12) + "ie";
+            if (p == 5) f = T(12) + "iyo";
+            break;
+        case 13: if (p == 2) f = T(12) + "iegaa"; break;
+        // The subjunctive is the future without its "g" + ending, with the same stem changes.
+        case 14:
+            f = copula ? "*h" + str(CopulaSubjunctive(p)) : JoinStemVowelEnding(T(8), E(p));
+            break;
+        case 15: f = S + str(kImperfective) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
+        case 16: f = S + str(kProgressive) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
+        case 17: f = JoinStemEnding(T(5), A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
+        case 18: f = S + str(kImmediate) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
+        case 19: f = S + str(kImperfective) + str(A(p)); break;
+        case 20: f = S + str(kImperfective) + str(A(p)) + str(kConditionalAux) + str(A(p)); break;
+        case 21: f = S + str(kProgressive) + str(A(p)) + str(kConditionalAux) + str(A(p)); break;
+        case 22: f = JoinStemEnding(T(5), A(p)) + str(kConditionalAux) + str(A(p)); break;
+        case 23: if (copula) f = "*h" + str(O(p)) + str(kFuture) + str(A(p)); break;
+        case 24:
+            f = S + str(kImperfective) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)) +
+                str(kFuture) + str(A(p));
+            break;
+        case 25:
+            f = S + str(kProgressive) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)) +
+                str(kFuture) + str(A(p));
+            break;
+        case 26:
+            f = JoinStemEnding(T(5), A(p)) + str(kSubjunctiveAux) + str(O(p)) + str(kFuture) +
+                str(A(p));
+            break;
+        default: break;
+        }
+        if (rec.Compound) f = RowFor(rec.Language).NativeScript(f);
+    }
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+} // namespace Family_hiu
+
+namespace {
+
+void RegisterMember(TLanguageModule& m, const Family_hiu::TRow& row) {
+    FamilyEngine::Register(m, row, &Family_hiu::PrepareVerb, {
+        {Role::Infinitive, &Family_hiu::Infinitive},
+    });
+    m.TenseEngine = &Family_hiu::TenseEngine;
+    m.NativeScript = row.NativeScript;
+}
+
+} // namespace
+
+void Taiv_hin::Register(TLanguageModule& m) { RegisterMember(m, Family_hiu::Rows[0]); }
+void Taiv_urd::Register(TLanguageModule& m) { RegisterMember(m, Family_hiu::Rows[1]); }

@@ -1,0 +1,92 @@
+// Hindi and Urdu engine on prepared records and its helpers, without the lexicon.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "languages/other/hindustani.h"
+
+namespace {
+
+TVerbRecord Record(const std::string& stem, int verbClass, uint8_t language = 47) {
+    TVerbRecord rec;
+    rec.Language = language;
+    rec.Stem = stem;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    return rec;
+}
+
+std::string Engine(const TVerbRecord& rec, int n, bool compound = false) {
+    TVerbRecord copy = rec;
+    copy.Compound = compound ? 1 : 0;
+    std::string forms = "left over";
+    Taiv_hin::TenseEngine(copy, n, forms);
+    return forms;
+}
+
+TEST(HindustaniData, ClassTableAndPronouns) {
+    EXPECT_EQ(C_hin::RuleOfClass(1), "0a{>naa}");
+    for (int c = 2; c <= 9; ++c) EXPECT_EQ(C_hin::RuleOfClass(static_cast<int16_t>(c)), "") << c;
+    EXPECT_EQ(C_hin::RuleOfClass(13), "0a{>naa}/5a{e>i}/8a{e>}/11a{e>o}/12a{e>iij}");
+    EXPECT_EQ(C_hin::RuleOfClass(14), "0a{>naa}/12a{>j}");
+    EXPECT_EQ(C_hin::RuleOfClass(15), "");
+    EXPECT_EQ(C_hin::RuleOfClass(0), "");
+    EXPECT_EQ(Suf::Endings_hin(1), ",,maiN,tuu,");
+    EXPECT_EQ(Suf::Endings_hin(2), "vah;yah,ham,tum,ve;ye;aap,");
+    EXPECT_EQ(Suf::Endings_urd(2), "vah;yah,ham,tum,vah;yah,");
+    EXPECT_EQ(Suf::Endings_hin(5), "");
+    EXPECT_EQ(Suf::EndingsHin[11], "ve;ye;aap");
+    EXPECT_EQ(Suf::EndingsUrd[11], "vah;yah");
+}
+
+TEST(HindustaniJoins, GlidesAndShortenedVowels) {
+    struct Case { const char* stem; const char* ending; const char* joined; bool vowelJoin; };
+    const Case cases[] = {
+        {"pii", "aa", "++piyaa", false}, {"*ki", "aa", "+*kiyaa", false},
+        {"kar", "aa", "karaa", false},   {"*ki", "e", "*kie", false},
+        {"le", "e", "+leye", false},     {"Cuu", "aa", "+Cuaa", false},
+        {"", "aa", "aa", false},         {"pii", "uuN", "+piyuuN", true},
+        {"so", "o", "+soyo", true},      {"khaa", "aa", "+khaayaa", true},
+        {"kar", "e", "kare", true},      {"", "o", "o", true},
+    };
+    for (const Case& c : cases) {
+        const std::string got = c.vowelJoin ? Taiv_hin::JoinStemVowelEnding(c.stem, c.ending)
+                                            : Taiv_hin::JoinStemEnding(c.stem, c.ending);
+        EXPECT_EQ(got, c.joined) << c.stem << " + " << c.ending;
+    }
+}
+
+TEST(HindustaniJoins, StemOfASubTenseReadsTheClassOnly) {
+    EXPECT_EQ(Taiv_hin::StemForTense("kar", 5, C_hin::RuleOfClass(11)), "*ki");
+    EXPECT_EQ(Taiv_hin::StemForTense("jaa", 5, C_hin::RuleOfClass(12)), "*ga");
+    EXPECT_EQ(Taiv_hin::StemForTense("le", 8, C_hin::RuleOfClass(13)), "*l");
+    EXPECT_EQ(Taiv_hin::StemForTense("kar", 5, C_hin::RuleOfClass(1)), "kar");
+}
+
+// The rows of a class-1 kar, which the lexicon (karnaa in class 11) cannot give.
+TEST(HindustaniEngine, ClassOneRows) {
+    const TVerbRecord kar = Record("kar", 1);
+    EXPECT_EQ(Engine(kar, 2), "kartaa huuN/kartaa hai/kartaa hai/karte haiN/karte ho/karte haiN/");
+    EXPECT_EQ(Engine(kar, 5), "karaa/karaa/karaa/kare/kare/kare/");
+    EXPECT_EQ(Engine(kar, 8), "karuuNgaa/karegaa/karegaa/kareNge/karoge/kareNge/");
+    EXPECT_EQ(Engine(kar, 11), "/kar///karo//");
+    EXPECT_EQ(Engine(kar, 12), "/karie///kariyo//");
+    EXPECT_EQ(Engine(kar, 1), "//////");
+    EXPECT_EQ(Engine(kar, 27), "//////");
+    EXPECT_EQ(Engine(kar, 0, true), "\\\\/\\\\/\\\\/\\\\/\\\\/\\\\/");
+    // Classes without rules inflect with the plain stem.
+    EXPECT_EQ(Engine(Record("bol", 5), 5), "bolaa/bolaa/bolaa/bole/bole/bole/");
+}
+
+// An empty stem has no last letter: nothing is read before it.
+TEST(HindustaniEngine, EmptyStemIsSafe) {
+    const TVerbRecord empty = Record("", 1);
+    for (int n = 0; n <= 27; ++n) EXPECT_NO_THROW(Engine(empty, n)) << n;
+    EXPECT_EQ(Engine(empty, 11), "//////");
+}
+
+TEST(HindustaniScript, HindiPutsTheMarkOnly) {
+    EXPECT_EQ(Taiv_hin::NativeScript(""), "\\\\");
+    EXPECT_EQ(Taiv_hin::NativeScript("kartaa huuN"), "\\\\kartaa huuN");
+}
+
+} // namespace
