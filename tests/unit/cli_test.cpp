@@ -1,7 +1,10 @@
 // The command-line client as a user runs it: arguments, exit status and UTF-8 output.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +140,50 @@ TEST_F(CliTest, BatchFieldsAndBlankLines) {
         EXPECT_EQ(r.Status, c.status) << c.input;
         EXPECT_EQ(r.Out, c.out ? c.out : plain.Out) << c.input;
     }
+}
+
+// A client that keeps the pipe open gets each answer before it sends the next request.
+TEST_F(CliTest, BatchAnswersEachLineWhileThePipeStaysOpen) {
+    WriteLexicon();
+    const std::string requests[] = {"amar\t1\t0\t1\n", "amar\t1\t0\t2\n"};
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const std::string cli = std::string(PARADIGMER_BIN_DIR) + "/paradigmer";
+    const std::string db = LexiconPath();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(fromChild[1], STDOUT_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+        ::execl(cli.c_str(), cli.c_str(), "--db", db.c_str(), "batch", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    for (const std::string& request : requests) {
+        const std::string expected = Run(Db() + "batch", request).Out;
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(::write(toChild[1], request.data(), request.size()),
+                  static_cast<ssize_t>(request.size()));
+        std::string answer;
+        while (answer.find('\n') == std::string::npos) {
+            pollfd ready{fromChild[0], POLLIN, 0};
+            if (::poll(&ready, 1, 10'000) != 1) break; // no answer within the bound
+            char buffer[4096];
+            const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            answer.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(answer, expected) << request;
+        if (answer != expected) break;
+    }
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // Output that cannot be written, or input that cannot be read, is an error with a message.

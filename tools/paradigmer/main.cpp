@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "automation/tverb.h"
 #include "platform/platform.h"
 #include "tools/paradigmer/utf8.h"
@@ -168,18 +170,74 @@ void PrintTable(Tverb& verb, const std::u16string& infinitive, int32_t language)
     Write(out);
 }
 
+// Writes the answers so far and pushes them out of the stdio buffer.
+void Flush(std::string& out) {
+    Write(out);
+    out.clear();
+    if (std::fflush(stdout) != 0)
+        throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
+// Standard input in blocks. Only when no whole line is left does it read again, and before a
+// read, which may block on a pipe or terminal, the caller's answers go out: a client that waits
+// for each answer gets it, and a file is still read and written in large blocks.
+class LineReader {
+public:
+    // The next line without its "\n"; false at the end of the input.
+    bool Next(std::string_view& line, std::string& out) {
+        for (;;) {
+            const auto newline = buffer_.find('\n', start_);
+            if (newline != std::string::npos) {
+                line = std::string_view(buffer_).substr(start_, newline - start_);
+                start_ = newline + 1;
+                return true;
+            }
+            if (end_) {
+                if (start_ == buffer_.size()) return false;
+                line = std::string_view(buffer_).substr(start_);
+                start_ = buffer_.size();
+                return true;
+            }
+            buffer_.erase(0, start_);
+            start_ = 0;
+            Flush(out);
+            Fill();
+        }
+    }
+
+private:
+    void Fill() {
+        constexpr std::size_t kBlock = 1u << 16;
+        const std::size_t kept = buffer_.size();
+        buffer_.resize(kept + kBlock);
+        ssize_t n;
+        do n = ::read(STDIN_FILENO, buffer_.data() + kept, kBlock);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            throw std::runtime_error(std::string("cannot read the standard input: ") +
+                                     std::strerror(errno));
+        buffer_.resize(kept + static_cast<std::size_t>(n));
+        end_ = n == 0;
+    }
+
+    std::string buffer_;
+    std::size_t start_ = 0;
+    bool end_ = false;
+};
+
 // Each request line gives one output line, so that answers stay aligned with their requests;
 // a malformed line gives an empty line and a message on standard error. A blank line is no
 // request.
 int RunBatch(Tverb& verb) {
-    std::ios::sync_with_stdio(false);
-    std::string line, out;
+    LineReader input;
+    std::string_view line;
+    std::string out;
     std::u16string value;
     int status = 0;
     uint64_t number = 0;
-    while (std::getline(std::cin, line)) {
+    while (input.Next(line, out)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         // Exactly four fields: a tab after the fourth starts a fifth, even an empty one.
         std::string_view fields[4];
@@ -213,7 +271,6 @@ int RunBatch(Tverb& verb) {
             out.clear();
         }
     }
-    if (std::cin.bad() || !std::cin.eof()) throw std::runtime_error("cannot read the standard input");
     Write(out);
     return status;
 }
