@@ -129,8 +129,10 @@ void Raise(char& c) { c = static_cast<char>(static_cast<Code>(c) + 1); }
 
 // Stage 2: the contextual forms of one word.
 void ShapeWord(string& w) {
+    // A word of marks alone is left as it is.
     const std::size_t first = w.find_first_not_of("+*");
-    if (first != string::npos) Lower(w[first]);
+    if (first == string::npos) return;
+    Lower(w[first]);
     if (w.size() > 1) {
         const Code last = static_cast<Code>(w.back());
         if (OneOf(last, {0x42, 0xCC, 0xE7})) {

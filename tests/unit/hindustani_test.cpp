@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/lexicon.h"
+#include "core/text_rules.h"
 #include "languages/other/hindustani.h"
 
 namespace {
@@ -87,6 +89,52 @@ TEST(HindustaniEngine, EmptyStemIsSafe) {
 TEST(HindustaniScript, HindiPutsTheMarkOnly) {
     EXPECT_EQ(Taiv_hin::NativeScript(""), "\\\\");
     EXPECT_EQ(Taiv_hin::NativeScript("kartaa huuN"), "\\\\kartaa huuN");
+}
+
+// The Urdu glyph codes, right to left behind the mark; "\\\\" is the mark.
+TEST(HindustaniScript, UrduGlyphCodes) {
+    struct Case { const char* romanized; std::string glyphs; };
+    const Case cases[] = {
+        {"maiN", "\xE7\xCE\xBF"},                  // m, ai, the nasal after it; initial m
+        {"", ""},
+        {"   ", ""},
+        {"ham tum", "\xC1\xF3\x4D \xC1\xF2\xC7"},   // two words, the second first
+        {"Ra", "\xF1"},                            // R alone writes nothing
+        {"kee", "\xB7"},                           // ee writes nothing
+        {"1", ">"},                                // an outside character is "?", lowered
+        {"a1", "@A"},                              // ... and raised at the end of a word
+        {"hai", "\x9A\xC7"},                       // final CE
+        {"man", "\xE7\xF2\xBF"},                   // final C4
+        {"kanh", "\xE7\xF2\xB7"},                  // final C4 + C8
+        {"vahaaN", "\xE7\x42\xCA\xCB"},            // F2 + C8 after a non-joining letter
+        {"vo;a", "\xF3\x3A\xCC\xCB"},              // ";" after a non-joining letter becomes ":"
+        {"*ho", "\xCC\xC7*"},                      // marks stay; the letter after them is initial
+        {"+*", "*+"},                              // marks alone
+        {"aap", "\x84\x45"},                       // independent aa at the start
+        {"tum aap", "\x84\x41 \xC1\xF3\x4D"},      // ... and elsewhere, lowered as initial
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Taiv_urd::NativeScript(c.romanized), "\\\\" + c.glyphs) << c.romanized;
+}
+
+// A walk over a word that shortens as it goes stays inside the word.
+TEST(HindustaniScript, UrduShorteningWalkStaysInside) {
+    for (const char* text : {"vah", "vaha", "aah", "vahah", "ah", "a", "h", "N", "aN", "ii;"})
+        EXPECT_EQ(Taiv_urd::NativeScript(text).substr(0, 2), "\\\\") << text;
+}
+
+// The Urdu row through the engine: every item converted, empty ones to the bare mark; the
+// sixth person's pronoun is Urdu's own.
+TEST(HindustaniScript, UrduRowThroughTheEngine) {
+    TVerbRecord ho = Record("ho", 10, 49);
+    ho.Compound = 1;
+    std::string forms;
+    Taiv_urd::TenseEngine(ho, 1, forms);
+    EXPECT_EQ(TextRules::NthField(forms, 1), "\\\\\xE7\xF3\xCC\xC7*");
+    Taiv_urd::TenseEngine(ho, 11, forms);
+    EXPECT_EQ(TextRules::NthField(forms, 1), "\\\\");
+    EXPECT_EQ(VerbLexicon::Pronoun(49, 0, 6), "vah;yah");
+    EXPECT_EQ(VerbLexicon::Pronoun(47, 0, 6), "ve;ye;aap");
 }
 
 } // namespace
