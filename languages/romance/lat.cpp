@@ -1,0 +1,903 @@
+// Latin: verb preparation and the tense generators. Forms are built in locals; long vowels are
+// the diaeresis letters and the stress mark is a double quote before the stressed vowel.
+#include "languages/romance/lat.h"
+
+#include <initializer_list>
+
+using std::string;
+using std::string_view;
+using ModuleSkeleton::TPersons;
+using RuleCodes::ReplaceLast;
+using RuleCodes::TCode;
+
+namespace Conj_Lat {
+
+uint8_t TypeByEnding(string_view verb) {
+    struct TEnding {
+        string_view End;
+        uint8_t Type;
+    };
+    static constexpr TEnding kEndings[] = {{"eor", 2}, {"ior", 4}, {"or", 1},
+                                           {"io", 4},  {"eo", 2},  {"o", 1}};
+    for (const TEnding& e : kEndings)
+        if (verb.size() >= e.End.size() && verb.substr(verb.size() - e.End.size()) == e.End)
+            return e.Type;
+    return 0;
+}
+
+string StressLastVowel(string_view text) {
+    string out(text);
+    for (std::size_t i = out.size(); i-- > 0;)
+        if (TextRules::IsVowel(string_view(out).substr(i, 1))) {
+            out.insert(i, 1, '"');
+            break;
+        }
+    return out;
+}
+
+} // namespace Conj_Lat
+
+namespace {
+
+using Conj_Lat::StressLastVowel;
+
+// An active ending list and the passive endings that replace it, person by person.
+struct TVoiceList {
+    string_view Active, Passive;
+};
+constexpr TVoiceList kNoList{};
+constexpr TVoiceList kPresentPassive[5] = {
+    kNoList,
+    {"ö/äs/at/s/tis/ant/", "or/\"äris/\"ätur/r/minï/\"antur/"},
+    {"ö/ës/et/s/tis/ent/", "or/\"ëris/\"ëtur/r/minï/\"entur/"},
+    {"ö/is/it/s/itis/unt/", "or/eris/itur/r/\"iminï/\"untur/"},
+    {"ö/ïs/it/s/tis/unt/", "or/\"ïris/\"ïtur/r/minï/\"untur/"},
+};
+// Present subjunctive of type 1 and the imperfect subjunctive.
+constexpr TVoiceList kSubjunctivePassive1{"m/ës/et/s/tis/ent/", "r/\"ëris/\"ëtur/r/minï/\"ëntur/"};
+// Present subjunctive of types 2 to 4.
+constexpr TVoiceList kSubjunctivePassive2{"m/äs/at/s/tis/ant/", "r/\"äris/\"ätur/r/minï/\"äntur/"};
+constexpr TVoiceList kImperfectPassive{"m/äs/at/s/tis/ant/", "r/\"äris/\"ätur/r/minï/\"antur/"};
+constexpr TVoiceList kFuturePassive[5] = {
+    kNoList,
+    {"ö/is/t/s/\"äbitis/\"äbunt/", "or/eris/tur/r/äb\"iminï/äb\"untur/"},
+    {"ö/is/t/s/\"ëbitis/\"ëbunt/", "or/eris/tur/r/ëb\"iminï/ëb\"untur/"},
+    {"m/ës/et/s/tis/ent/", "r/\"ëris/\"ëtur/r/minï/\"entur/"},
+    {"m/ës/et/s/tis/ent/", "r/\"ëris/\"ëtur/r/minï/\"entur/"},
+};
+
+// Forms of esse after the perfect passive participle.
+constexpr string_view kEssePerfect = "sum/es/est/sumus/estis/sunt/";
+constexpr string_view kEssePerfectSubjunctive = "sim/sïs/sit/sïmus/sïtis/sint/";
+constexpr string_view kEssePluperfect = "eram/eräs/erat/erämus/erätis/erant/";
+constexpr string_view kEssePluperfectSubjunctive = "essem/essës/esset/essëmus/essëtis/essent/";
+constexpr string_view kEsseFuturePerfect = "erö/eris/erit/erimus/eritis/erunt/";
+
+string Item(string_view list, int p) { return TextRules::NthField(list, p); }
+
+// Ending of conjugation t (1 to 4), block b, person p; "" for type 0.
+string_view EndingOf(int t, int block, int p) {
+    if (t < 1 || t > 4 || p < 1 || p > 6) return {};
+    return Conj_Lat::Ending((t - 1) * 60 + 6 * block + p);
+}
+
+// A "1Hn" code: the further conjugation n (1 to 4), else 0.
+int FurtherConjugation(string_view own) {
+    const int n = RuleCodes::Number("1H", own);
+    return n >= 1 && n <= 4 ? n : 0;
+}
+
+bool OneOf(int value, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+bool IsDareStem(string_view stem) { return stem == "d" || stem == "circumd" || stem == "vënumd"; }
+bool IsCaedStem(string_view stem) { return stem == "caed" || stem == "cad"; }
+bool EndsWith(string_view text, string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+TPersons Filled(string_view stem) { return ModuleSkeleton::FillPersons(stem); }
+
+template <typename F> void EachSlot(TPersons& s, F&& f) {
+    for (int p = 1; p <= 6; ++p) f(s[p], p);
+}
+template <typename F> void Slots(TPersons& s, std::initializer_list<int> persons, F&& f) {
+    for (int p : persons) f(s[p], p);
+}
+void ReplaceIn(TPersons& s, std::initializer_list<int> persons, string_view from, string_view to) {
+    for (int p : persons) s[p] = ReplaceLast(s[p], from, to);
+}
+void ReplaceEverywhere(TPersons& s, string_view from, string_view to) {
+    ReplaceIn(s, {1, 2, 3, 4, 5, 6}, from, to);
+}
+// Item p of the old list replaced by item p of the new list in slot p.
+void ReplaceItems(TPersons& s, string_view olds, string_view news) {
+    EachSlot(s, [&](string& slot, int p) { slot = ReplaceLast(slot, Item(olds, p), Item(news, p)); });
+}
+void ToPassive(string& slot, int p, const TVoiceList& list) {
+    if (!list.Active.empty()) slot = ReplaceLast(slot, Item(list.Active, p), Item(list.Passive, p));
+}
+void MarkUnused(TPersons& s) {
+    EachSlot(s, [](string& slot, int) { slot = "_" + slot; });
+}
+// Every slot gets the alternative with short "id" of the compounds of class 73.
+void AddShortId(TPersons& s) {
+    EachSlot(s, [](string& slot, int) { slot += ";" + ReplaceLast(slot, "ïd", "id"); });
+}
+// The class's code applied to every slot.
+void ApplyCode(TPersons& s, string_view key, string_view rules) {
+    TCode code;
+    if (code.Read(key, rules)) EachSlot(s, [&](string& slot, int) { slot = code.Apply(slot); });
+}
+// "old1/old2/>new1/new2/": persons 1sg, 2sg, 3sg, 3pl take the first pair, 1pl and 2pl the
+// second; a half that is not split holds for both.
+void ApplySplitCode(TPersons& s, string_view key, string_view rules, bool splitOld, bool splitNew) {
+    TCode code;
+    if (!code.Read(key, rules)) return;
+    auto half = [](const string& part, bool split, int k) { return split ? Item(part, k) : part; };
+    ReplaceIn(s, {1, 2, 3, 6}, half(code.Old, splitOld, 1), half(code.New, splitNew, 1));
+    ReplaceIn(s, {4, 5}, half(code.Old, splitOld, 2), half(code.New, splitNew, 2));
+}
+
+// A stress mark stands right before its vowel: a form mark between them moves before it.
+string MarksBeforeStress(string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '"' && (text[i + 1] == '*' || text[i + 1] == '+' || text[i + 1] == '_'))
+            std::swap(text[i], text[i + 1]);
+    return text;
+}
+
+string Join(TPersons s) {
+    for (int p = 1; p <= 6; ++p) s[p] = MarksBeforeStress(s[p]);
+    return ModuleSkeleton::JoinPersons(s);
+}
+string One(const string& text) { return ModuleSkeleton::Item(MarksBeforeStress(text)); }
+
+// The indicative or subjunctive row: per person the alternatives of a class's list, each
+// replacing `old` in the Stem, or else the stem with its ending.
+void PresentEndings(TPersons& row, string_view key, string_view cls, string_view stem, int t,
+                    int block) {
+    TCode code;
+    if (code.Read(key, cls)) {
+        EachSlot(row, [&](string& slot, int p) {
+            const string item = Item(code.New, p);
+            slot.clear();
+            const int count = TextRules::CountAlternatives(item);
+            for (int k = 1; k <= count; ++k) {
+                if (k > 1) slot += ';';
+                slot += ReplaceLast(stem, code.Old, TextRules::NthAlternative(item, k));
+            }
+        });
+        return;
+    }
+    EachSlot(row, [&](string& slot, int p) { slot += EndingOf(t, block, p); });
+}
+
+// The conjugation type of the perfect system's copy.
+int PerfectType(int verbClass, int t, string_view stem) {
+    if (OneOf(verbClass, {9, 13, 20, 22, 23, 25, 27, 28, 29, 50, 60, 64, 66, 67, 68, 69})) return 3;
+    if (OneOf(verbClass, {19, 21, 24, 51, 52, 62})) return 2;
+    if (verbClass == 26) return stem == "c*" ? 4 : 1;
+    return t;
+}
+
+// The perfect stem: the class's "3a" on the Stem, then the verb's own.
+string PerfectStem(string_view stem, string_view cls, string_view own) {
+    string out(stem);
+    TCode code;
+    if (code.Read("3a", cls)) out = RuleCodes::Cut(code.Apply(out), Capacity::Stem);
+    if (code.Read("3a", own)) out = RuleCodes::Cut(code.Apply(out), Capacity::Stem);
+    return out;
+}
+
+// The passive perfects: participle (and its plural) with a form of esse.
+TPersons PassivePerfect(TVerbRecord rec, string_view esse) {
+    rec.Compound = 1;
+    string participle;
+    Taiv_Lat::Participles(rec, participle);
+    participle = RuleCodes::Cut(RuleCodes::Unmarked(Item(participle, 1)), Capacity::Stem);
+    const string plural = TextRules::ReplaceLastInAlternatives(participle, "us", "ï");
+    TPersons s;
+    EachSlot(s, [&](string& slot, int p) { slot = (p <= 3 ? participle : plural) + " " + Item(esse, p); });
+    return s;
+}
+
+// Own "3h{old>new}": each form gets the replaced form as a further alternative.
+void AddOwnAlternative(TPersons& s, string_view own) {
+    TCode code;
+    if (code.Read("3h", own)) EachSlot(s, [&](string& slot, int) { slot += ";" + code.Apply(slot); });
+}
+
+// Letters of the Latin alphabet, the long vowels with them.
+bool IsLatinWord(string_view word) {
+    static constexpr string_view kLong = "äëïöüÿÄËÏÖÜ";
+    for (char ch : word) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kLong.find(ch) != string_view::npos))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace Taiv_Lat {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Stem = RuleCodes::Cut(verb, Capacity::Stem);
+    rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    int32_t verbClass = Conj_Lat::LookupVerb(language, rec.Stem, rec.VerbRules);
+    if (verbClass < 0 || verbClass > 255 || !IsLatinWord(rec.Stem)) verbClass = 0;
+    // A guess needs more than an ending: one or two letters are no verb unless listed.
+    if (verbClass > 0 && rec.Stem.size() <= 2 && !VerbLexicon::VerbExists(language, rec.Stem))
+        verbClass = 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    const int c = rec.VerbClass;
+    uint8_t t = Conj_Lat::TypeByEnding(rec.Stem);
+    if (OneOf(c, {9, 13, 50}))
+        t = 4;
+    else if (OneOf(c, {3, 14, 16, 17, 61, 62, 70, 71, 72, 73, 75, 76, 78, 79, 81, 83}) ||
+             (c >= 30 && c <= 49) || (c >= 51 && c <= 59))
+        t = 3;
+    else if (c == 15) {
+        t = 3;
+        // Keeps the last letter of the -sum verbs from the cut below.
+        rec.Stem = RuleCodes::Cut(rec.Stem + "-", Capacity::Stem);
+    }
+    rec.ConjugationType = t;
+    if (!rec.Stem.empty() && rec.Stem.back() == 'r' && t != 0) rec.Reflexive = 1;
+    if (c != 0) {
+        TCode code;
+        if (code.Read("0x", rec.VerbRules)) rec.Stem = RuleCodes::Cut(code.Apply(rec.Stem), Capacity::Stem);
+        if (code.Read("0x", Conj_Lat::ClassRule(c)))
+            rec.Stem = RuleCodes::Cut(code.Apply(rec.Stem), Capacity::Stem);
+    }
+    if (rec.Reflexive == 1 && !rec.Stem.empty()) rec.Stem.pop_back();
+    const std::size_t cut = (t == 1 || t == 3) ? 1 : (t == 2 || t == 4) ? 2 : 0;
+    rec.Stem.resize(rec.Stem.size() > cut ? rec.Stem.size() - cut : 0);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
+    int t = rec.ConjugationType;
+    if (c == 14) t = 4;
+    if (c == 63 && stem == "or" && S == 0) t = 3;
+    TPersons ind = Filled(stem), sub = Filled(stem);
+    ApplyCode(ind, "1a", cls);
+    ApplyCode(ind, "1g", own);
+    ApplyCode(sub, "1g", own);
+    ApplyCode(sub, "1b", cls);
+    if (C == 1) {
+        if (t == 3) Slots(ind, {2, 3, 4}, [](string& x, int) { x = StressLastVowel(x); });
+        if (t == 4) {
+            if (OneOf(c, {9, 13, 50})) sub[1] = "+" + StressLastVowel(sub[1]);
+            ind[1] = StressLastVowel(ind[1]);
+        }
+    } else if (t == 3) {
+        Slots(ind, {4, 5}, [](string& x, int) { x = StressLastVowel(x); });
+    }
+    PresentEndings(ind, "1s", cls, stem, t, 0);
+    PresentEndings(sub, "1t", cls, stem, t, 1);
+    if (c == 62) {
+        if (stem == "vol") {
+            ReplaceItems(ind, "/oli/oli/i/oli//", "/*ï/*ul/*u/*ul//");
+            ReplaceItems(sub, "ola/olä/ola/ol\"ä/ol\"ä/ola/", "*eli/*elï/*eli/*el\"ï/*el\"ï/*eli/");
+        } else {
+            ReplaceItems(ind, "/li/li/i/\"äli//", "/*vï/*vul/*u/äv*\"ul//");
+            ReplaceItems(sub, "a/ä/a/ä/ä/a/", "*i/*ï/*i/*ï/*ï/*i/");
+        }
+        if (stem == "nöl" && S == 0) {
+            ReplaceIn(ind, {2, 3}, "ö", "ön ");
+            ReplaceIn(ind, {5}, "\"öli", "*ön vul");
+        }
+    }
+    if (C == 1) {
+        if (S == 1)
+            EachSlot(sub, [&](string& x, int p) { ToPassive(x, p, t == 1 ? kSubjunctivePassive1 : t >= 2 && t <= 4 ? kSubjunctivePassive2 : kNoList); });
+        else
+            EachSlot(ind, [&](string& x, int p) { ToPassive(x, p, kPresentPassive[t <= 4 ? t : 0]); });
+    }
+    if (C == 0 && rec.Reflexive == 1 && c != 16) {
+        MarkUnused(ind);
+        MarkUnused(sub);
+    }
+    switch (c) {
+    case 9:
+    case 50:
+        if (C == 1) {
+            ReplaceIn(ind, {2}, "ap\"ï", "+\"ape");
+            ReplaceIn(ind, {3, 4}, "ap\"ï", "+\"api");
+        } else {
+            ReplaceIn(ind, {1, 6}, "a", "+\"a");
+            ReplaceIn(ind, {2}, "ïs", "+is");
+            ReplaceIn(ind, {4, 5}, "ap\"ï", "+\"api");
+            ReplaceIn(sub, {1, 2, 3, 6}, "pa", "p\"a");
+            if (S == 0 && stem == "inqu") ReplaceIn(ind, {1}, "iö", "*am");
+        }
+        break;
+    case 13: {
+        if (stem.size() < 2) break;
+        const string v = stem.substr(stem.size() - 2, 1);
+        if (C == 1 && !EndsWith(stem, "ac")) {
+            ReplaceIn(ind, {2}, v + "c\"ï", "+\"" + v + "ce");
+            ReplaceIn(ind, {3, 4}, v + "c\"ï", "+\"" + v + "ci");
+        } else if (C == 1) {
+            EachSlot(ind, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïö/ïs/it/ïmus/ïtis/ïunt/", p)); });
+            EachSlot(sub, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/", p)); });
+        } else {
+            ReplaceIn(ind, {1, 6}, "f" + v, "f+\"" + v);
+            ReplaceIn(ind, {2}, "ïs", "+is");
+            ReplaceIn(ind, {4, 5}, v + "c\"ï", "+\"" + v + "ci");
+            ReplaceIn(sub, {1, 2, 3, 6}, "f" + v, "f\"" + v);
+        }
+        break;
+    }
+    case 14:
+        // The subjunctive's "e" comes from the class's "1b" below.
+        if (C == 1 && S == 0) ReplaceIn(ind, {1, 6}, "i", "*e");
+        break;
+    case 15:
+        if (C == 0 && S == 0 && stem == "poses") ReplaceIn(ind, {2, 3, 5}, "os", "ot");
+        if (C == 0 && S == 1 && stem == "es")
+            Slots(sub, {1, 2, 3}, [](string& x, int p) { x += ";_" + Item("fuam/fuas/fuat/", p); });
+        break;
+    case 17:
+        if (IsDareStem(stem)) {
+            ReplaceIn(ind, {3, 4, 5}, "di", "d*a");
+            if (C == 0) ReplaceIn(ind, {2}, "di", "d*ä");
+        }
+        break;
+    case 61:
+        if (C == 1) {
+            ReplaceIn(ind, {2}, "re", "r*");
+            ReplaceIn(ind, {3}, "ri", "r*");
+        } else {
+            ReplaceIn(ind, {2, 3, 5}, "ri", "r*");
+        }
+        break;
+    case 63:
+        if (stem == "or" && C == 1) {
+            ReplaceIn(ind, {1}, "or", "*ior");
+            ReplaceIn(ind, {6}, "or", "*ori");
+        }
+        break;
+    case 72:
+        if (C == 0 && S == 0 && stem == "ed") {
+            ind[2] += ";*es";
+            ind[3] += ";*est";
+            ind[5] += ";*estis";
+        }
+        break;
+    case 73:
+        if (!IsCaedStem(stem)) {
+            AddShortId(ind);
+            AddShortId(sub);
+        }
+        break;
+    default:
+        break;
+    }
+    ApplyCode(ind, "1z", own);
+    ApplyCode(sub, "1z", own);
+    TCode code;
+    // Those of eo fit its active endings only.
+    if ((C == 0 || c != 14) && code.Read("1q", cls)) ReplaceItems(ind, code.Old, code.New);
+    // Again on the finished forms: the first match after the stem, the ending's own vowel.
+    if (code.Read("1b", cls))
+        EachSlot(sub, [&](string& x, int) {
+            const std::size_t at = x.find(stem);
+            const std::size_t from = at == string::npos ? 0 : at + stem.size();
+            x = x.substr(0, from) + TextRules::ReplaceFirst(string_view(x).substr(from), code.Old, code.New);
+        });
+    // The third conjugation's short "i" in the passive 2pl of the -io verbs.
+    if (C == 1 && S == 0 && OneOf(c, {9, 13, 50})) ReplaceIn(ind, {5}, "\"ïminï", "+\"iminï");
+    if (C == 1 && OneOf(c, {15, 16, 62})) {
+        MarkUnused(ind);
+        MarkUnused(sub);
+    }
+    if (const int n = FurtherConjugation(own)) {
+        for (int p = 1; p <= 6; ++p) {
+            // The passive of the further conjugation's own endings.
+            if (p > 1) {
+                string alt = stem + string(EndingOf(n, 0, p));
+                if (C == 1) ToPassive(alt, p, kPresentPassive[n]);
+                ind[p] += ";" + alt;
+            }
+            string alt = stem + string(EndingOf(n, 1, p));
+            if (C == 1) ToPassive(alt, p, n == 1 ? kSubjunctivePassive1 : kSubjunctivePassive2);
+            sub[p] += ";" + alt;
+        }
+    }
+    forms = Join(S == 1 ? sub : ind);
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
+    int t = rec.ConjugationType;
+    TPersons s = Filled(stem);
+    if (OneOf(c, {9, 13, 50}) && S == 1) {
+        t = 3;
+        if (C == 1)
+            s[1] = "+" + StressLastVowel(s[1]);
+        else
+            Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = "+" + StressLastVowel(x); });
+    }
+    if (c == 15 && stem == "poses") {
+        if (S == 1) {
+            ReplaceEverywhere(s, "ose", "o");
+        } else {
+            ReplaceIn(s, {1, 2, 3, 6}, "os", "\"ot");
+            ReplaceIn(s, {4, 5}, "os", "ot");
+        }
+    }
+    ApplyCode(s, "1g", own);
+    const int block = S == 1 ? 3 : 2;
+    EachSlot(s, [&](string& x, int p) { x += EndingOf(t, block, p); });
+    if (S == 1) {
+        ApplyCode(s, "2b", cls);
+    } else {
+        ApplyCode(s, "2a", cls);
+        ApplySplitCode(s, "2c", cls, true, false);
+    }
+    const TVoiceList& passive = S == 1 ? kSubjunctivePassive1 : kImperfectPassive;
+    if (C == 1) {
+        ReplaceIn(s, {2, 3, 6}, "\"", "");
+        EachSlot(s, [&](string& x, int p) { ToPassive(x, p, passive); });
+    }
+    if (C == 0 && rec.Reflexive == 1 && c != 16) MarkUnused(s);
+    switch (c) {
+    case 13:
+        if (EndsWith(stem, "ac") && C == 1) {
+            const string_view list = S == 0 ? "ï\"ëbam/ï\"ëbäs/ï\"ëbat/ïëb\"ämus/ïëb\"ätis/ï\"ëbant/"
+                                             : "ierem/ierës/ieret/ier\"ëmus/ier\"ëtis/ierent/";
+            EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item(list, p)); });
+        }
+        break;
+    case 15:
+    case 16:
+        if (C == 1) MarkUnused(s);
+        if (c == 15 && stem == "es" && S == 1)
+            Slots(s, {1, 2, 3, 6}, [](string& x, int) { x += ";" + ReplaceLast(x, "es*s", "*for"); });
+        break;
+    case 62:
+        if (S == 1) {
+            if (stem == "vol")
+                ReplaceEverywhere(s, "oler", "*ell");
+            else
+                ReplaceEverywhere(s, "ler", "*ll");
+        }
+        if (C == 1) MarkUnused(s);
+        break;
+    case 63:
+        if (stem == "or" && S == 1 && C == 1) {
+            Slots(s, {2, 3, 4, 5, 6}, [](string& x, int) { x += ";" + ReplaceLast(x, "rï", "*re"); });
+            s[1] += ";" + ReplaceLast(s[1], "or\"ï", "*\"ore");
+        } else if (stem == "or" && S == 1) {
+            Slots(s, {1, 2, 3, 6}, [](string& x, int) { x += ";" + ReplaceLast(x, "or\"ï", "*\"ore"); });
+            Slots(s, {4, 5}, [](string& x, int) { x += ";" + ReplaceLast(x, "rï", "*re"); });
+        }
+        break;
+    case 61:
+        // ferrem: the imperfect subjunctive of fero drops its vowel.
+        if (S == 1) ReplaceEverywhere(s, "erer", "er*r");
+        break;
+    case 72:
+        if (C == 0 && S == 1 && stem == "ed")
+            EachSlot(s, [](string& x, int p) { x += ";*ess" + Item("em/ës/et/\"ëmus/\"ëtis/ent/", p); });
+        break;
+    case 73:
+        if (!IsCaedStem(stem)) AddShortId(s);
+        break;
+    default:
+        break;
+    }
+    if (const int n = FurtherConjugation(own)) {
+        EachSlot(s, [&](string& x, int p) {
+            string alt = stem + string(EndingOf(n, block, p));
+            if (C == 1) {
+                if (OneOf(p, {2, 3, 6})) alt = ReplaceLast(alt, "\"", "");
+                ToPassive(alt, p, passive);
+            }
+            x += ";" + alt;
+        });
+    }
+    forms = Join(s);
+}
+
+// The future (S = 0) and the future perfect (S = 1).
+void Future(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound;
+    int t = rec.ConjugationType;
+    TPersons s = Filled(stem);
+    if (rec.SecondSeries == 1) {
+        if (C == 1) {
+            s = PassivePerfect(rec, kEsseFuturePerfect);
+        } else {
+            const string perfect = PerfectStem(stem, cls, own);
+            s = Filled(perfect);
+            t = PerfectType(c, t, stem);
+            if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = "+" + StressLastVowel(x); });
+            EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 9, p); });
+            ApplyCode(s, "3z", cls);
+            AddOwnAlternative(s, own);
+        }
+        if (C == 0 && rec.Reflexive == 1 && c != 16) MarkUnused(s);
+        if ((C == 1 && OneOf(c, {15, 62})) || (C == 0 && c == 16)) MarkUnused(s);
+        if (const int n = FurtherConjugation(own); n && C == 0)
+            EachSlot(s, [&](string& x, int p) { x += ";" + stem + string(EndingOf(n, 9, p)); });
+        forms = Join(s);
+        return;
+    }
+    if (c == 14) t = 2;
+    if (c == 15) {
+        t = 2;
+        Slots(s, {4, 5}, [](string& x, int) { x = StressLastVowel(x); });
+        if (stem == "poses") {
+            ReplaceIn(s, {1, 2, 3, 6}, "os", "\"ot");
+            ReplaceIn(s, {4, 5}, "os", "ot");
+        }
+    }
+    ApplyCode(s, "1g", own);
+    EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 8, p); });
+    ApplyCode(s, "5a", cls);
+    if (C == 1) EachSlot(s, [&](string& x, int p) { ToPassive(x, p, kFuturePassive[t <= 4 ? t : 0]); });
+    if (C == 0 && rec.Reflexive == 1 && c != 16) MarkUnused(s);
+    if (C == 1 && OneOf(c, {15, 16, 62})) MarkUnused(s);
+    if (c == 13 && EndsWith(stem, "ac") && C == 1)
+        EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/", p)); });
+    if (c == 73 && !IsCaedStem(stem)) AddShortId(s);
+    if (const int n = FurtherConjugation(own)) {
+        EachSlot(s, [&](string& x, int p) {
+            string alt = stem + string(EndingOf(n, 8, p));
+            if (C == 1) ToPassive(alt, p, kFuturePassive[n]);
+            x += ";" + alt;
+        });
+    }
+    forms = Join(s);
+}
+
+void Preterite(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string kept = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
+    TPersons s;
+    if (C == 1) {
+        s = PassivePerfect(rec, S == 1 ? kEssePerfectSubjunctive : kEssePerfect);
+    } else {
+        const string stem = PerfectStem(kept, cls, own);
+        s = Filled(stem);
+        const int t = PerfectType(c, rec.ConjugationType, stem);
+        TCode code;
+        if (S == 1) {
+            if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = StressLastVowel(x); });
+            EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 5, p); });
+            if (code.Read("3r", cls)) ReplaceItems(s, code.Old, code.New);
+        } else {
+            EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 4, p); });
+            if (code.Read("3q", cls)) ReplaceItems(s, code.Old, code.New);
+            if (code.Read("3r", own))
+                Slots(s, {1, 3, 4, 6}, [&](string& x, int p) { x += ";" + stem + Item(code.New, p); });
+            if (c == 15) ReplaceIn(s, {4}, "fu", "f\"u");
+        }
+        AddOwnAlternative(s, own);
+    }
+    if (C == 0 && rec.Reflexive == 1) MarkUnused(s);
+    ApplyCode(s, "3z", own);
+    ApplyCode(s, "3z", cls);
+    if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
+    if (const int n = FurtherConjugation(own); n && C == 0)
+        EachSlot(s, [&](string& x, int p) { x += ";" + kept + string(EndingOf(n, S == 1 ? 5 : 4, p)); });
+    forms = Join(s);
+}
+
+void Pluperfect(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string kept = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
+    TPersons s;
+    if (C == 1) {
+        s = PassivePerfect(rec, S == 1 ? kEssePluperfectSubjunctive : kEssePluperfect);
+    } else {
+        const string stem = PerfectStem(kept, cls, own);
+        s = Filled(stem);
+        const int t = PerfectType(c, rec.ConjugationType, stem);
+        if (S == 1) {
+            EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 7, p); });
+            ApplySplitCode(s, "5b", cls, true, true);
+        } else {
+            if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = StressLastVowel(x); });
+            EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 6, p); });
+            ApplySplitCode(s, "5a", cls, false, true);
+        }
+        ApplyCode(s, "3z", cls);
+        AddOwnAlternative(s, own);
+    }
+    if (C == 0 && rec.Reflexive == 1) MarkUnused(s);
+    if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
+    if (const int n = FurtherConjugation(own); n && C == 0)
+        EachSlot(s, [&](string& x, int p) { x += ";" + kept + string(EndingOf(n, S == 1 ? 7 : 6, p)); });
+    forms = Join(s);
+}
+
+// Present participle (C = 0, nominative;genitive) or perfect passive participle (C = 1).
+void Participles(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass;
+    int t = rec.ConjugationType;
+    if (c == 14) t = 4;
+    if (c == 25 || c == 64) t = 3;
+    const int n = FurtherConjugation(own);
+    string text = stem;
+    TCode code;
+    if (rec.Compound == 0) {
+        static constexpr string_view kNominative[5] = {"", "äns", "ëns", "ëns", "iëns"};
+        static constexpr string_view kGenitive[5] = {"", "\"antis", "\"entis", "\"entis", "i\"entis"};
+        if (t >= 1 && t <= 4) text = stem + string(kNominative[t]) + ";" + stem + string(kGenitive[t]);
+        if (code.Read("1g", own)) text = TextRules::ReplaceLastInAlternatives(text, code.Old, code.New);
+        if (c == 15) {
+            text = stem == "poses" ? TextRules::ReplaceLastInAlternatives(text, "ses", "*t")
+                                   : TextRules::ReplaceLastInAlternatives(text, "es", "*s");
+            if (stem == "prödes") text = TextRules::ReplaceLastInAlternatives(text, "d", "");
+        }
+        if (c == 16) text = TextRules::ReplaceLastInAlternatives(text, "", "_");
+        if (c == 17 && IsDareStem(stem)) text = stem + "*äns;" + stem + "*\"antis";
+        if (c == 73 && !IsCaedStem(stem)) text += ";" + TextRules::ReplaceLastInAlternatives(text, "ïd", "id");
+        if (n) text += ";" + stem + string(kNominative[n]) + ";" + stem + string(kGenitive[n]);
+    } else {
+        if (t == 1) text += "\"ätus";
+        else if (t == 2) text = StressLastVowel(text) + "itus";
+        else if (t == 3) text += "us";
+        else if (t == 4) text += "\"ïtus";
+        if (code.Read("4a", cls)) text = code.Apply(text);
+        if (code.Read("4a", own)) text = code.Apply(text);
+        if (code.Read("4b", cls)) text += ";" + ReplaceLast(stem, code.Old, code.New);
+        if (code.Read("4b", own)) text += ";" + code.New;
+        if (n == 1) text += ";" + stem + "\"ätus";
+        if (n == 2) text += ";" + StressLastVowel(stem) + "itus";
+        if (n == 3) text += ";" + stem + "us";
+        if (n == 4) text += ";" + stem + "\"ïtus";
+    }
+    forms = One(text);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
+    const string_view own = rec.VerbRules;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass, C = rec.Compound;
+    int t = rec.ConjugationType;
+    if (OneOf(c, {9, 13, 50})) t = 3;
+    if (c == 14) t = 4;
+    auto withEnding = [&](int type) {
+        switch (type) {
+        case 1: return stem + "\"äre";
+        case 2: return stem + "\"ëre";
+        case 3: return StressLastVowel(stem) + "ere";
+        case 4: return stem + "\"ïre";
+        default: return stem;
+        }
+    };
+    auto passive = [](const string& text, int type) {
+        if (type == 3) return TextRules::ReplaceLastInAlternatives(text, "ere", "ï");
+        if (type >= 1 && type <= 4) return TextRules::ReplaceLastInAlternatives(text, "e", "ï");
+        return text;
+    };
+    string text = withEnding(t);
+    TCode code;
+    if (code.Read("0b", cls)) text += ";" + ReplaceLast(stem, code.Old, code.New);
+    if (C == 1) text = passive(text, t);
+    switch (c) {
+    case 9:
+    case 50:
+        if (C == 1) text = TextRules::ReplaceLastInAlternatives(text, "ïr", "");
+        break;
+    case 13:
+        if (C == 1)
+            text = EndsWith(stem, "ac") ? ReplaceLast(stem, "ac", "*ieri")
+                                        : TextRules::ReplaceLastInAlternatives(text, "ïr", "");
+        break;
+    case 15:
+        text = stem + "*se";
+        if (stem == "poses") text = ReplaceLast(text, "ses", "s");
+        if (C == 1) text = ReplaceLast(text, "e", "ï");
+        break;
+    case 17:
+        if (IsDareStem(stem)) text = ReplaceLast(ReplaceLast(text, "\"", ""), "de", "da");
+        break;
+    case 61:
+        text = stem + "*re";
+        if (C == 1) text = ReplaceLast(text, "e", "ï");
+        break;
+    case 62:
+        text = stem + "*le";
+        if (stem == "vol") text = ReplaceLast(text, "o", "e");
+        if (C == 1) text = ReplaceLast(text, "e", "_ï");
+        break;
+    case 72:
+        if (stem == "ed" && C == 0) text += ";*esse";
+        break;
+    case 73:
+        if (IsCaedStem(stem)) text = TextRules::NthAlternative(text, 1);
+        break;
+    default:
+        break;
+    }
+    if (const int n = FurtherConjugation(own)) {
+        string alt = withEnding(n);
+        if (C == 1) alt = passive(alt, n);
+        text += ";" + alt;
+    }
+    if (C == 0 && rec.Reflexive == 1) text = "_" + text;
+    forms = One(text);
+}
+
+// The citation form: the first person of the present, passive for a deponent.
+void DictionaryForm(TVerbRecord rec, string& forms) {
+    rec.Compound = rec.Reflexive;
+    rec.SecondSeries = 0;
+    string present;
+    Present(rec, present);
+    string text = Item(present, 1);
+    TCode code;
+    if (code.Read("0a", rec.VerbRules)) text = code.Apply(text);
+    if (code.Read("0b", rec.VerbRules)) text += ";" + code.New;
+    forms = One(text);
+}
+
+namespace {
+
+// Gerund (-ndum) and gerundive (-ndus) share one build.
+string VerbalNoun(const TVerbRecord& rec, string_view ending) {
+    const string& stem = rec.Stem;
+    const int c = rec.VerbClass;
+    const int t = c == 14 ? 4 : rec.ConjugationType;
+    auto regular = [&](int type) {
+        if (type == 1) return stem + "\"and" + string(ending);
+        if (type == 2 || type == 3) return stem + "\"end" + string(ending);
+        if (type == 4) return stem + "i\"end" + string(ending);
+        return stem;
+    };
+    string text = regular(t);
+    if (c == 14) text = stem + "*e\"und" + string(ending);
+    if (c == 15 && stem == "poses") text = ReplaceLast(stem, "ses", "*t\"end" + string(ending));
+    if (c == 16) text += "_";
+    if (c == 17 && IsDareStem(stem)) text = ReplaceLast(text, "e", "a*");
+    if (c == 73 && !IsCaedStem(stem)) text += ";" + ReplaceLast(text, "ïd", "id");
+    if (const int n = FurtherConjugation(rec.VerbRules)) text += ";" + regular(n);
+    return text;
+}
+
+} // namespace
+
+void Gerund(TVerbRecord rec, string& forms) { forms = One(VerbalNoun(rec, "um")); }
+
+// Gerundive (C = 0) or supine (C = 1).
+void GerundiveSupine(TVerbRecord rec, string& forms) {
+    if (rec.Compound == 0) {
+        forms = One(VerbalNoun(rec, "us"));
+        return;
+    }
+    string participle;
+    Participles(rec, participle);
+    forms = One(TextRules::ReplaceLastInAlternatives(Item(participle, 1), "s", "m"));
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    rec.SecondSeries = 0;
+    const string stem = rec.Stem;
+    const int c = rec.VerbClass;
+    string present;
+    Present(rec, present);
+    int t = rec.ConjugationType;
+    if (c == 14) t = 4;
+    if (c == 63 && stem == "or" && rec.Compound == 0) t = 3;
+    TPersons s;
+    auto all = [](const string& x, string_view from, string_view to) {
+        return TextRules::ReplaceLastInAlternatives(x, from, to);
+    };
+    if (rec.Compound == 0) {
+        if (rec.Reflexive == 1) {
+            rec.Compound = 1;
+            Present(rec, present);
+            s[2] = ReplaceLast(Item(present, 2), "is", "e");
+            s[5] = Item(present, 5);
+        } else {
+            s[2] = Item(present, 2);
+            if (t == 1 || t == 2 || t == 4) s[2] = all(s[2], "s", "");
+            if (t == 3) s[2] = all(s[2], "is", "e");
+            s[5] = all(Item(present, 5), "is", "e");
+        }
+        // The short "i" of the -io verbs' 2sg ("+i") becomes "e" too.
+        if (OneOf(c, {9, 13, 50})) s[2] = ReplaceLast(ReplaceLast(s[2], "ï", "e"), "+i", "e");
+        if (c == 13) {
+            if (EndsWith(stem, "ac") && rec.Compound == 0) s[2] = ReplaceLast(s[2], "e", "*");
+        }
+        if (c == 14) s[2] = ReplaceLast(s[2], "ii", "+ï");
+        if (c == 16) {
+            s[2] = ReplaceLast(stem, "ier", "*ï");
+            s[5] = ReplaceLast(stem, "ier", "*ïte");
+        }
+        if (c == 17 && IsDareStem(stem)) {
+            s[2] = ReplaceLast(s[2], "s", "*");
+            s[5] = ReplaceLast(s[5], "s", "*");
+        }
+        if (c == 62) {
+            s[2] = stem + (stem == "nöl" ? "ï" : "_ï");
+            s[5] = stem + (stem == "nöl" ? "\"ïte" : "\"_ïte");
+        }
+    } else {
+        s[2] = all(Item(present, 3), "ur", "ö");
+        s[3] = s[2];
+        s[5] = all(all(s[2], "\"", ""), "ö", "\"öte");
+        s[6] = all(Item(present, 6), "ur", "ö");
+        if (rec.Reflexive == 1) {
+            s[2] = ReplaceLast(s[2], "ö", "or");
+            s[3] = s[2];
+            s[6] = ReplaceLast(s[6], "ö", "or");
+            s[5].clear();
+        }
+        if (c == 14) ReplaceIn(s, {2, 3, 5}, "it", "+ït");
+        // esto, estote, sunto: real forms, not the unused passive.
+        if (c == 15)
+            EachSlot(s, [](string& x, int) {
+                if (!x.empty() && x[0] == '_') x.erase(0, 1);
+            });
+        if (c == 34 && stem == "memin") {
+            s[3].clear();
+            s[6].clear();
+            ReplaceIn(s, {2, 5}, "ini", "e*n");
+        }
+        if (c == 62) {
+            if (stem == "nöl") {
+                s[2] = stem + "*\"ïtö";
+                s[5] = stem + "*ït\"öte";
+                s[6] = RuleCodes::Unmarked(s[6]);
+            } else {
+                s[2] = stem + "_\"ïtö";
+                s[5] = stem + "_ït\"öte";
+            }
+            s[3] = s[2];
+        }
+        if (c == 72 && stem == "ed") {
+            s[2] += ";*esto";
+            s[3] = s[2];
+            s[5] += ";*est\"ote";
+        }
+    }
+    forms = Join(s);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_Lat::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::Preterite, &Preterite},
+        {Role::Future, &Future},
+        {Role::Pluperfect, &Pluperfect},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::Participles, &Participles},
+        {Role::GerundiveSupine, &GerundiveSupine},
+        {Role::DictionaryForm, &DictionaryForm},
+    });
+}
+
+} // namespace Taiv_Lat
