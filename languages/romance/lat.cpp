@@ -27,11 +27,14 @@ uint8_t TypeByEnding(string_view verb) {
 
 string StressLastVowel(string_view text) {
     string out(text);
-    for (std::size_t i = out.size(); i-- > 0;)
+    for (std::size_t i = out.size(); i-- > 0;) {
+        // The "u" of "qu" is no vowel: c"oquere, rel"inquere.
+        if (out[i] == 'u' && i > 0 && (out[i - 1] == 'q' || out[i - 1] == 'Q')) continue;
         if (TextRules::IsVowel(string_view(out).substr(i, 1))) {
             out.insert(i, 1, '"');
             break;
         }
+    }
     return out;
 }
 
@@ -315,7 +318,8 @@ void Present(TVerbRecord rec, string& forms) {
             ReplaceIn(ind, {2}, "ap\"ï", "+\"ape");
             ReplaceIn(ind, {3, 4}, "ap\"ï", "+\"api");
         } else {
-            ReplaceIn(ind, {1, 6}, "a", "+\"a");
+            // The stem's last vowel takes the stress (c"apiö); only an "a" there is meant.
+            if (StressLastVowel(stem).find("\"a") != string::npos) ReplaceIn(ind, {1, 6}, "a", "+\"a");
             ReplaceIn(ind, {2}, "ïs", "+is");
             ReplaceIn(ind, {4, 5}, "ap\"ï", "+\"api");
             ReplaceIn(sub, {1, 2, 3, 6}, "pa", "p\"a");
@@ -396,8 +400,20 @@ void Present(TVerbRecord rec, string& forms) {
             const std::size_t from = at == string::npos ? 0 : at + stem.size();
             x = x.substr(0, from) + TextRules::ReplaceFirst(string_view(x).substr(from), code.Old, code.New);
         });
-    // The third conjugation's short "i" in the passive 2pl of the -io verbs.
-    if (C == 1 && S == 0 && OneOf(c, {9, 13, 50})) ReplaceIn(ind, {5}, "\"ïminï", "+\"iminï");
+    // The -io verbs of the third conjugation keep its short "i" and its stress where the rows
+    // above did not reach them (their rows know only some stems).
+    if (S == 0 && OneOf(c, {9, 13, 50})) {
+        static constexpr string_view kLong[7] = {"", "", "\"ïris", "\"ïtur", "\"ïmur", "", ""};
+        static constexpr string_view kShort[7] = {"", "", "eris", "itur", "imur", "", ""};
+        static constexpr string_view kActiveLong[7] = {"", "", "", "", "\"ïmus", "\"ïtis", ""};
+        static constexpr string_view kActiveShort[7] = {"", "", "", "", "imus", "itis", ""};
+        for (int p = 2; p <= 5; ++p) {
+            const string_view from = C == 1 ? kLong[p] : kActiveLong[p];
+            if (!from.empty() && ind[p] == stem + string(from))
+                ind[p] = "+" + StressLastVowel(stem) + string(C == 1 ? kShort[p] : kActiveShort[p]);
+        }
+        if (C == 1) ReplaceIn(ind, {5}, "\"ïminï", "+\"iminï");
+    }
     if (C == 1 && OneOf(c, {15, 16, 62})) {
         MarkUnused(ind);
         MarkUnused(sub);

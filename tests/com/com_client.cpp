@@ -813,6 +813,14 @@ void TestRomanianForms(const Verb& a)
     CheckEqual(a.Inflect(L"\u00EEn\u0163elege", 5, 10, 1), L"am \u00EEn\u021Beles", "intelege perfect");
 }
 
+// Latin long vowels come back with the macron, the stress as a combining acute.
+void TestLatinForms(const Verb& a)
+{
+    CheckEqual(a.Inflect(L"amo", 9, 0, 0),
+               L"am\u014D/am\u0101s/amat/am\u0101\u0301mus/am\u0101\u0301tis/amant/", "amo present");
+    CheckEqual(a.Inflect(L"amo", 9, 14, 1), L"am\u0101\u0301tus sum", "amo perfect passive");
+}
+
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".
 void TestVerbLists(const Verb& verb, const std::vector<Expected>& expected)
 {
@@ -1230,6 +1238,7 @@ int main(int argc, char** argv)
             TestEsperantoForms(a);
             TestCelticForms(a);
             TestRomanianForms(a);
+            TestLatinForms(a);
             TestVerbLists(a, expected);
             TestOptions(a, b, expected);
             TestMorphologyServer(expected);
