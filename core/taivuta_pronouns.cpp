@@ -94,6 +94,9 @@ constexpr TPronounRule kPronounRules[] = {
     Only(With(Op::Elide, "3", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
     // Catalan: em, et, es elide before a vowel or an h
     Only(With(Op::Elide, "7", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
+    // Romanian: the reflexive pronoun joins the auxiliary of the perfect and the conditional
+    // with a hyphen (m-am, te-ai, s-a, ne-am, v-ați, s-au; m-aș)
+    Only(With(Op::Elide, "5", "7, 10, 17", "1-6", "m-/te-/s-/ne-/v-/s-/"), When::ReflexiveVerb),
     // Latin
     Only(With(Op::Clear, "9", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::OptLLat_pronoun),
     // Finnish

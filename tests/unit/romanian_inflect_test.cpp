@@ -163,6 +163,10 @@ TEST_F(RomanianLexicon, ReflexiveVerbs) {
     EXPECT_EQ(Tense("se spåla", 5), "voi spåla vei spåla va spåla vom spåla veTi spåla vor spåla");
     EXPECT_EQ(Tense("se spåla", 27), "oi spåla îi spåla a spåla om spåla îTi spåla or spåla");
     EXPECT_EQ(Taivuta::Inflect(5, 0, "se spåla", 1), "må/te/se/ne/vå/se/");
+    // Before the auxiliary of the perfect and the conditional the pronoun takes a hyphen.
+    EXPECT_EQ(Taivuta::Inflect(5, 10, "se teme", 1), "m-/te-/s-/ne-/v-/s-/");
+    EXPECT_EQ(Taivuta::Inflect(5, 17, "se teme", 1), "m-/te-/s-/ne-/v-/s-/");
+    EXPECT_EQ(Taivuta::Inflect(5, 15, "se teme", 1), "må/te/se/ne/vå/se/");
 }
 
 TEST_F(RomanianLexicon, PastSubjunctiveIsArchaicOnly) {

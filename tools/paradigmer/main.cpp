@@ -153,14 +153,15 @@ void PrintTable(Tverb& verb, const std::u16string& infinitive, int32_t language)
             if (formItems.empty()) out += "-\n";
             for (std::size_t p = 0; p < formItems.size(); ++p) {
                 if (p > 0) out += pad;
-                // A person without a form shows no pronoun; an elided pronoun ("j'") joins it.
+                // A person without a form shows no pronoun; an elided pronoun ("j'", "m-")
+                // joins it.
                 if (formItems[p].empty()) {
                     out += "-\n";
                     continue;
                 }
                 if (p < pronounItems.size() && !pronounItems[p].empty()) {
                     Utf8::AppendFromWide(pronounItems[p], out);
-                    if (pronounItems[p].back() != u'\'') out += ' ';
+                    if (pronounItems[p].back() != u'\'' && pronounItems[p].back() != u'-') out += ' ';
                 }
                 Utf8::AppendFromWide(formItems[p], out);
                 out += '\n';
