@@ -32,6 +32,23 @@ constexpr int kPersons1236[] = {1, 2, 3, 6};
 bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
 bool IsFront(char c) { return kFrontVowels.find(c) != string_view::npos; }
 
+// The reflexive pronoun after an imperative person (2 to 6): its reduced form after a vowel
+// other than u (renta't, renti's), its full form after a consonant or u (rentem-nos,
+// renteu-vos, rentin-se, asseu-te).
+struct TEnclitic {
+    string_view AfterVowel, AfterConsonant;
+};
+constexpr TEnclitic kEnclitics[] = {
+    {}, {}, {"'t", "-te"}, {"'s", "-se"}, {"'ns", "-nos"}, {"'us", "-vos"}, {"'s", "-se"}};
+
+string WithEnclitic(string_view form, int person) {
+    const string plain = TextRules::StripFormMarks(form);
+    if (plain.empty()) return string(form);
+    const char last = plain.back();
+    const TEnclitic& e = kEnclitics[person];
+    return string(form) + string(IsVowel(last) && last != 'u' ? e.AfterVowel : e.AfterConsonant);
+}
+
 string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecord& rec) {
     return Conj_Cat::JoinStemEnding(stem, ending, type, rec.VerbRules);
 }
@@ -468,6 +485,10 @@ void Imperative(TVerbRecord rec, string& forms) {
         break;
     default: break;
     }
+    if (rec.Reflexive != 0)
+        for (int p = 2; p <= 6; ++p)
+            f[p] = ModuleHelpers::EachAlternative(
+                f[p], [p](string_view a) { return WithEnclitic(a, p); });
     forms = ModuleSkeleton::JoinPersons(f);
 }
 

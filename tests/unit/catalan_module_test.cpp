@@ -258,6 +258,9 @@ TEST_F(CatalanBundled, ReflexivePronouns) {
     EXPECT_EQ(Taivuta::Inflect(kCatalan, 0, "afaitar-se", 1), "m'/t'/s'/ens/us/s'/");
     EXPECT_EQ(Taivuta::Inflect(kCatalan, 10, "rentar-se", 1), "m'/t'/s'/ens/us/s'/");
     EXPECT_EQ(Taivuta::Inflect(kCatalan, 0, "cantar", 1), "jo/tu/ell/nosaltres/vosaltres/ells/");
+    // The imperative holds its pronoun after the form, so none goes before it.
+    EXPECT_EQ(Taivuta::Inflect(kCatalan, 8, "rentar-se", 1), "//////");
+    EXPECT_EQ(Taivuta::Inflect(kCatalan, 8, "cantar", 1), "jo/tu/ell/nosaltres/vosaltres/ells/");
 }
 
 } // namespace
