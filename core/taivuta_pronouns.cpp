@@ -94,8 +94,8 @@ constexpr TPronounRule kPronounRules[] = {
     Only(With(Op::Elide, "3", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
     // Catalan: em, et, es elide before a vowel or an h
     Only(With(Op::Elide, "7", "0-19", "1-3, 6", "m'/t'/s'///s'/"), When::ReflexiveVerb),
-    // Catalan: the imperative carries its reflexive pronoun after it
-    Only(With(Op::Clear, "7", "8", "1-6"), When::ReflexiveVerb),
+    // Catalan and Romanian: the imperative carries its reflexive pronoun after it
+    Only(With(Op::Clear, "5, 7", "8", "1-6"), When::ReflexiveVerb),
     // Romanian: the reflexive pronoun joins the auxiliary of the perfect and the conditional
     // with a hyphen (m-am, te-ai, s-a, ne-am, v-ați, s-au; m-aș)
     Only(With(Op::Elide, "5", "7, 10, 17", "1-6", "m-/te-/s-/ne-/v-/s-/"), When::ReflexiveVerb),

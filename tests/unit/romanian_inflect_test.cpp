@@ -167,6 +167,8 @@ TEST_F(RomanianLexicon, ReflexiveVerbs) {
     EXPECT_EQ(Taivuta::Inflect(5, 10, "se teme", 1), "m-/te-/s-/ne-/v-/s-/");
     EXPECT_EQ(Taivuta::Inflect(5, 17, "se teme", 1), "m-/te-/s-/ne-/v-/s-/");
     EXPECT_EQ(Taivuta::Inflect(5, 15, "se teme", 1), "må/te/se/ne/vå/se/");
+    // The imperative carries its pronoun after it (teme-te), so none goes before it.
+    EXPECT_EQ(Taivuta::Inflect(5, 8, "se teme", 1), "//////");
 }
 
 TEST_F(RomanianLexicon, PastSubjunctiveIsArchaicOnly) {
