@@ -13,13 +13,13 @@ namespace {
 using ModuleHelpers::DropLast;
 
 using ModuleSkeleton::TPersons;
+using OccitanoRomance::IsFront;
+using OccitanoRomance::IsOneOf;
+using OccitanoRomance::IsVowel;
 using RuleCodes::ReplaceLast;
 
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
-constexpr string_view kVowels = "aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
-constexpr string_view kFrontVowels = "eéèêëiíìîï";
-constexpr string_view kAccented = "áéíóúàèìòù";
 // Every byte a Catalan infinitive may hold; anything else (marks, digits, "/") is no verb.
 constexpr string_view kCatalanLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -29,8 +29,6 @@ constexpr int kPureIrClasses[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64
                                   66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97};
 constexpr int kPersons1236[] = {1, 2, 3, 6};
 
-bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
-bool IsFront(char c) { return kFrontVowels.find(c) != string_view::npos; }
 
 // The reflexive pronoun after an imperative person (2 to 6): its reduced form after a vowel
 // other than u (renta't, renti's), its full form after a consonant or u (rentem-nos,
@@ -53,22 +51,10 @@ string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecor
     return Conj_Cat::JoinStemEnding(stem, ending, type, rec.VerbRules);
 }
 
-// The stem the generators work on: without the accent that a "0p" class drops.
-string WorkingStem(const TVerbRecord& rec, string_view rules) {
-    if (!RuleCodes::Has("0p", rules)) return rec.Stem;
-    return TextRules::CutTo(Conj_Cat::UnaccentVowel(rec.Stem, Taiv_Cat::StemAccent(rec)),
-                            Capacity::Stem);
-}
-
-// Whole forms: item p of new, each of its alternatives put in place of old in the stem.
-string WholeForm(string_view stem, string_view oldPart, string_view newPart, int p) {
-    const string item = TextRules::NthField(newPart, p);
-    return ModuleHelpers::EachAlternative(
-        item, [&](string_view alt) { return ReplaceLast(stem, oldPart, alt); });
-}
+using OccitanoRomance::WorkingStem;
 
 void WholeForms(TPersons& f, string_view stem, string_view oldPart, string_view newPart) {
-    for (int p = 1; p <= 6; ++p) f[p] = WholeForm(stem, oldPart, newPart, p);
+    OccitanoRomance::WholeForms(f, stem, {string(oldPart), string(newPart)});
 }
 
 // Second alternative: every person gets itself with old replaced by new after a ";".
@@ -177,10 +163,6 @@ void MergeGlide(string& form) {
     form = string(before) + "+í";
 }
 
-bool IsOneOf(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -195,20 +177,6 @@ uint8_t TypeByEnding(string_view infinitive) {
     if (tail == "ir") return 3;
     if (tail == "re") return 4;
     return 0;
-}
-
-string LastAccentedVowel(string_view stem) {
-    for (std::size_t i = stem.size(); i-- > 0;)
-        if (kAccented.find(stem[i]) != string_view::npos) return string(1, stem[i]);
-    return {};
-}
-
-string UnaccentVowel(string_view form, string_view accent) {
-    if (accent.size() != 1) return string(form);
-    const char a = accent.front();
-    const char plain = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(a)));
-    if (plain == a || kAccented.find(a) == string_view::npos) return string(form);
-    return ReplaceLast(form, accent, string_view(&plain, 1));
 }
 
 string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
@@ -261,8 +229,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
 namespace Taiv_Cat {
 
 string StemAccent(const TVerbRecord& rec) {
-    if (rec.VerbClass == 0 || !RuleCodes::Has("0p", Conj_Cat::ClassRule(rec.VerbClass))) return {};
-    return Conj_Cat::LastAccentedVowel(rec.Stem);
+    return OccitanoRomance::StemAccent(rec, Conj_Cat::ClassRule(rec.VerbClass));
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
@@ -279,15 +246,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
         rec.Reflexive = 1;
     }
     rec.Stem = stem;
-    // Other bytes than letters are no verb; an unlisted verb needs a stem before its ending.
-    int32_t verbClass = 0;
-    if (!stem.empty() && ModuleHelpers::SpelledWith(stem, kCatalanLetters))
-        verbClass = Conj_Cat::LookupVerb(language, stem, rec.VerbRules);
-    if (verbClass > 0 && stem.size() <= 2 && !VerbLexicon::VerbExists(language, stem)) verbClass = 0;
-    if (verbClass <= 0 || verbClass > 255) {
-        verbClass = 0;
-        rec.VerbRules.clear();
-    }
+    const int32_t verbClass =
+        OccitanoRomance::VerbClassOf(language, stem, kCatalanLetters, Conj_Cat::LookupVerb, rec.VerbRules);
     if (const auto c = RuleCodes::Replacement("0x", rec.VerbRules); verbClass != 0 && c)
         stem = TextRules::CutTo(ReplaceLast(stem, c->Old, c->New), Capacity::Stem);
     rec.ConjugationType = Conj_Cat::TypeByEnding(stem);
@@ -299,17 +259,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string form = rec.Stem + string(InfinitiveEnding(rec.ConjugationType));
-    // Both codes are found where they start and read wherever their braces are.
-    std::string oldPart, newPart;
-    if (RuleCodes::Has("0a", rec.VerbRules)) {
-        TextRules::RuleCodeReplacement("0a", rec.VerbRules, oldPart, newPart);
-        form = ReplaceLast(form, oldPart, newPart);
-    }
-    if (RuleCodes::Has("0b", rec.VerbRules)) {
-        TextRules::RuleCodeReplacement("0b", rec.VerbRules, oldPart, newPart);
-        form += ";" + newPart;
-    }
+    string form =
+        OccitanoRomance::OwnInfinitive(rec.Stem + string(InfinitiveEnding(rec.ConjugationType)), rec.VerbRules);
     if (RuleCodes::Has("0p", Conj_Cat::ClassRule(rec.VerbClass))) form += "+";
     forms = ModuleSkeleton::Item(form);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/occitano_romance.h"
 
 namespace C_cat {
 // Rule string of a class; empty for class 0, classes without rules and classes above 101.
@@ -28,8 +29,8 @@ inline constexpr auto& Ending = Module::Ending;
 inline constexpr auto& LookupVerb = Module::LookupVerb;
 
 uint8_t TypeByEnding(std::string_view infinitive);
-std::string LastAccentedVowel(std::string_view stem);
-std::string UnaccentVowel(std::string_view form, std::string_view accent);
+inline constexpr auto& LastAccentedVowel = OccitanoRomance::LastAccentedVowel;
+inline constexpr auto& UnaccentVowel = OccitanoRomance::UnaccentVowel;
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
                            std::string_view rules);
 } // namespace Conj_Cat

@@ -214,6 +214,7 @@ cases = Array( _
     Array("tala", 21, 0, 1, "talar"), Array("komma", 21, 10, 1, "har kommit"), _
     Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"), _
     Array("cantar", 7, 0, 1, "canto"), Array("venir", 7, 10, 4, "hem vingut"), _
+    Array("cantar", 8, 0, 1, "canti"), Array("anar", 8, 10, 4, "s" & Chr(232) & "m anats"), _
     Array("amar", 13, 0, 1, "ama"), Array("amar", 13, 10, 1, "ha amate"), _
     Array("amar", 70, 0, 1, "amas"), Array("amar", 70, 10, 1, "esas aminta"), _
     Array("l" & Chr(246) & "f" & Chr(246) & "n", 71, 42, 1, Chr(228) & "l" & Chr(246) & "fob"), _

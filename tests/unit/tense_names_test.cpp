@@ -50,7 +50,7 @@ TEST(TenseNames, EveryLanguageWithAModuleHasATreeAndNoOtherId) {
 
 TEST(TenseNames, SharedTrees) {
     const std::vector<std::vector<int>> groups = {
-        {13, 119}, {3, 7, 8}, {25, 26}, {21, 22, 28}, {47, 49}};
+        {13, 119}, {3, 7}, {25, 26}, {21, 22, 28}, {47, 49}};
     for (const auto& g : groups)
         for (int id : g)
             EXPECT_EQ(TTenseNames::TreeOfLanguage(static_cast<uint16_t>(id)),
@@ -60,6 +60,11 @@ TEST(TenseNames, SharedTrees) {
     // Bokmål and Danish build no present participle: their tree does not offer one.
     EXPECT_EQ(TTenseNames::TreeOfLanguage(25).find("(21)"), std::string_view::npos);
     EXPECT_NE(TTenseNames::TreeOfLanguage(20).find("(21)"), std::string_view::npos);
+    // Occitan offers its gerund where French and Catalan offer their present participle.
+    EXPECT_EQ(TTenseNames::TreeOfLanguage(8),
+              "Nominal forms(20|30|21|31|22)/Indicative/+Present(0|10)/Past(2|12)/"
+              "Preterite(4|14)/Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/"
+              "-Conditional(7|17)/Imperative(8)/");
 }
 
 // Every node ends with "/", level marks never climb above the top, and every id list

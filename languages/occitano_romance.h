@@ -1,0 +1,98 @@
+// What the Catalan and Occitan modules share: their vowel classes, the accent that a "0p"
+// class drops from its stem, whole forms from a braces code, and the reading of the
+// infinitive's own codes. Each module keeps its own types, endings and joins.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/module_skeleton.h"
+
+namespace OccitanoRomance {
+
+inline constexpr std::string_view kVowels = "aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
+inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+inline constexpr std::string_view kAccented = "áéíóúàèìòù";
+
+inline bool IsVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
+inline bool IsFront(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
+
+inline bool IsOneOf(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// The last accented vowel of a stem, "" for none.
+inline std::string LastAccentedVowel(std::string_view stem) {
+    for (std::size_t i = stem.size(); i-- > 0;)
+        if (kAccented.find(stem[i]) != std::string_view::npos) return std::string(1, stem[i]);
+    return {};
+}
+
+// The form with the last occurrence of an accented vowel written plain; any other accent
+// text leaves it unchanged.
+inline std::string UnaccentVowel(std::string_view form, std::string_view accent) {
+    if (accent.size() != 1 || kAccented.find(accent.front()) == std::string_view::npos)
+        return std::string(form);
+    const char plain =
+        static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(accent.front())));
+    return RuleCodes::ReplaceLast(form, accent, std::string_view(&plain, 1));
+}
+
+// The accent that the forms of a "0p" class drop: the last accented vowel of the prepared
+// stem ("" for any other class).
+inline std::string StemAccent(const TVerbRecord& rec, std::string_view classRules) {
+    if (rec.VerbClass == 0 || !RuleCodes::Has("0p", classRules)) return {};
+    return LastAccentedVowel(rec.Stem);
+}
+
+// The stem the generators work on: without the accent that a "0p" class drops.
+inline std::string WorkingStem(const TVerbRecord& rec, std::string_view classRules) {
+    if (!RuleCodes::Has("0p", classRules)) return rec.Stem;
+    return RuleCodes::Cut(UnaccentVowel(rec.Stem, StemAccent(rec, classRules)), Capacity::Stem);
+}
+
+// The class of a verb spelled with the language's letters (0 for any other text, and for an
+// unlisted verb of two letters or fewer: it has no stem before its ending); the own rules
+// come back in `rules`, emptied for class 0.
+template <class Lookup>
+int32_t VerbClassOf(uint8_t language, const std::string& stem, std::string_view letters,
+                    Lookup lookup, std::string& rules) {
+    rules.clear();
+    int32_t verbClass = 0;
+    if (!stem.empty() && ModuleHelpers::SpelledWith(stem, letters))
+        verbClass = lookup(language, stem, rules);
+    if (verbClass > 0 && stem.size() <= 2 && !VerbLexicon::VerbExists(language, stem)) verbClass = 0;
+    if (verbClass <= 0 || verbClass > 255) {
+        verbClass = 0;
+        rules.clear();
+    }
+    return verbClass;
+}
+
+// Whole forms: item p of new, each of its alternatives put in place of old in the stem.
+inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
+                       const RuleCodes::TReplacement& r) {
+    for (int p = 1; p <= 6; ++p)
+        f[p] = ModuleHelpers::EachAlternative(TextRules::NthField(r.New, p), [&](std::string_view alt) {
+            return RuleCodes::ReplaceLast(stem, r.Old, alt);
+        });
+}
+
+// The verb's own infinitive codes: "0a" changes the form, "0b" adds a second one. Both are
+// found where they start and read wherever their braces are.
+inline std::string OwnInfinitive(std::string form, std::string_view ownRules) {
+    std::string oldPart, newPart;
+    if (RuleCodes::Has("0a", ownRules)) {
+        TextRules::RuleCodeReplacement("0a", ownRules, oldPart, newPart);
+        form = RuleCodes::ReplaceLast(form, oldPart, newPart);
+    }
+    if (RuleCodes::Has("0b", ownRules)) {
+        TextRules::RuleCodeReplacement("0b", ownRules, oldPart, newPart);
+        form += ";" + newPart;
+    }
+    return form;
+}
+
+} // namespace OccitanoRomance

@@ -1,0 +1,396 @@
+// Occitan: helpers, verb preparation and the tense generators.
+#include "languages/romance/occ.h"
+
+#include <algorithm>
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+using ModuleHelpers::DropLast;
+using ModuleSkeleton::TPersons;
+using OccitanoRomance::IsFront;
+using OccitanoRomance::IsOneOf;
+using OccitanoRomance::IsVowel;
+using OccitanoRomance::WholeForms;
+using RuleCodes::ReplaceLast;
+using RuleCodes::TReplacement;
+
+// Each person text of the present is held to this length.
+constexpr std::size_t kPresentText = 36;
+// Every byte an Occitan infinitive may hold (the hyphen of the joined verbs included).
+constexpr string_view kOccitanLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "àáèéíïòóúüçÀÁÈÉÍÏÒÓÚÜÇ-";
+
+string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecord& rec) {
+    return Conj_Occ::JoinStemEnding(stem, ending, type, rec.VerbRules);
+}
+
+using OccitanoRomance::WorkingStem;
+
+// Joins ending block `first` (entry of person 1) to every person; block 0 adds nothing.
+void JoinBlock(TPersons& f, int first, uint8_t type, const TVerbRecord& rec) {
+    if (first == 0) return;
+    for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_Occ::Ending(first + p - 1), type, rec);
+}
+
+void Change(TPersons& f, const TReplacement& r, std::initializer_list<int> persons) {
+    for (int p : persons) f[p] = ReplaceLast(f[p], r.Old, r.New);
+}
+
+// The verb's own further alternatives of a tense: old + item p of new, or item p alone.
+void OwnAlternatives(TPersons& f, string_view key, string_view ownRules) {
+    const auto c = RuleCodes::Replacement(key, ownRules);
+    if (!c) return;
+    for (int p = 1; p <= 6; ++p) {
+        const string item = TextRules::NthField(c->New, p);
+        if (!c->Old.empty()) f[p] += ";" + c->Old + item;
+        else if (!item.empty()) f[p] += ";" + item;
+    }
+}
+
+// Verbs of two joined infinitives: the first element's ending and joiner become the
+// element's own ending of the person (`ending(p)`) and the joiner.
+template <class EndingOf> void JoinedCompound(TPersons& f, string_view rules, EndingOf ending) {
+    const auto c = RuleCodes::Replacement("8a", rules);
+    if (!c) return;
+    for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c->Old, string(ending(p)) + c->New);
+}
+
+// The infinitive ending of a type; "" for type 0.
+string_view InfinitiveEnding(uint8_t type) {
+    switch (type) {
+    case 1: return "ar";
+    case 2: case 7: return "ir";
+    case 3: return "ïr";
+    case 4: return "er";
+    case 5: return "re";
+    case 6: return "e";
+    default: return {};
+    }
+}
+
+// First entry of a present block by mood and type; 0 for type 0.
+int PresentBlock(bool subjunctive, uint8_t type) {
+    switch (type) {
+    case 1: return subjunctive ? 19 : 1;
+    case 2: case 4: case 5: case 6: return subjunctive ? 31 : 13;
+    case 3: return subjunctive ? 103 : 97;
+    case 7: return subjunctive ? 25 : 7;
+    default: return 0;
+    }
+}
+
+struct PresentForms {
+    TPersons Indicative, Subjunctive;
+};
+
+PresentForms BuildPresent(const TVerbRecord& rec) {
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    PresentForms out;
+    TPersons& ind = out.Indicative;
+    TPersons& sub = out.Subjunctive;
+    for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = stem;
+    const auto c1a = RuleCodes::Replacement("1a", rules);
+    if (c1a) {
+        Change(ind, *c1a, {1, 2, 3, 6});
+        Change(sub, *c1a, {1, 2, 3, 6});
+    }
+    if (const auto c = RuleCodes::Replacement("1h", rules)) Change(sub, *c, {1, 2, 3, 4, 5, 6});
+    if (const auto c = RuleCodes::Replacement("1g", rules)) Change(sub, *c, {1, 2, 3, 6});
+    if (const auto c = RuleCodes::Replacement("1k", rules)) Change(ind, *c, {1, 2, 4, 5, 6});
+    if (const auto c = RuleCodes::Replacement("1l", rules)) Change(ind, *c, {3});
+
+    if (const auto c = RuleCodes::Replacement("1s", rules)) WholeForms(ind, stem, *c);
+    else JoinBlock(ind, PresentBlock(false, type), type, rec);
+    if (const auto c = RuleCodes::Replacement("1t", rules)) WholeForms(sub, stem, *c);
+    else JoinBlock(sub, PresentBlock(true, type), type, rec);
+    RuleCodes::Apply(ind[1], "1b", rules, kPresentText);
+
+    if (RuleCodes::Has("1z", rules)) {
+        const auto c1f = RuleCodes::Replacement("1f", rules);
+        for (int p : {1, 2, 3, 6}) {
+            if (c1f) {
+                ind[p] += ";" + ReplaceLast(ind[p], c1f->Old, c1f->New);
+                sub[p] += ";" + ReplaceLast(sub[p], c1f->Old, c1f->New);
+            } else if (c1a) {
+                ind[p] += ";" + ReplaceLast(ind[p], c1a->New, c1a->Old);
+                sub[p] += ";" + ReplaceLast(sub[p], c1a->New, c1a->Old);
+            }
+        }
+        if (RuleCodes::Has("1q", rules)) {
+            // The forms with the infix iss; the plain 1st and 2nd plural stay as archaic.
+            for (int p = 1; p <= 6; ++p) {
+                const string i = ReplaceLast(ind[p], Conj_Occ::Ending(p + 12), Conj_Occ::Ending(p + 6));
+                const string s = ReplaceLast(sub[p], Conj_Occ::Ending(p + 30), Conj_Occ::Ending(p + 24));
+                if (p == 4 || p == 5) {
+                    ind[p] += "½;" + i;
+                    sub[p] += "½;" + s;
+                } else {
+                    ind[p] = i;
+                    sub[p] = s;
+                }
+            }
+        }
+    }
+    OwnAlternatives(ind, "1s", rec.VerbRules);
+    OwnAlternatives(sub, "1t", rec.VerbRules);
+    JoinedCompound(ind, rules, [](int p) { return Conj_Occ::Ending(p); });
+    JoinedCompound(sub, rules, [](int p) { return Conj_Occ::Ending(p + 18); });
+    for (int p = 1; p <= 6; ++p) {
+        TextRules::CutInPlace(ind[p], kPresentText);
+        TextRules::CutInPlace(sub[p], kPresentText);
+    }
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+namespace Conj_Occ {
+
+uint8_t TypeByEnding(string_view infinitive) {
+    if (infinitive.ends_with("prene")) return 6;
+    if (infinitive.ends_with("venir")) return 4;
+    if (infinitive.ends_with("ar")) return 1;
+    if (infinitive.ends_with("er")) return 4;
+    if (infinitive.ends_with("ïr")) return 3;
+    if (infinitive.ends_with("ir")) return 2;
+    if (infinitive.ends_with("re")) return 5;
+    return 0;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
+    // An empty stem (a two-letter infinitive) takes its ending as it is.
+    if (ending.empty() || stem.empty() || !IsVowel(ending.front())) return string(stem) + string(ending);
+    string s(stem);
+    const char last = s.back();
+    const bool front = IsFront(ending.front());
+    if (type == 1 || type == 5) {
+        if (front) {
+            if (last == 'c') s = DropLast(s, 1) + "qu+";
+            else if (last == 'g') s += "+u";
+            else if (last == 'j') s = DropLast(s, 1) + "g+";
+            else if (last == "ç"[0]) s = DropLast(s, 1) + "c+";
+        }
+    } else if (type >= 2 && type <= 4) {
+        if (!front && last == 'c') s = "+" + DropLast(s, 1) + "ç";
+        else if (!front && last == 'g') s = "+" + DropLast(s, 1) + "j";
+    }
+    return s + string(ending);
+}
+
+} // namespace Conj_Occ
+
+// ---------------------------------------------------------------------------------------
+namespace Taiv_Occ {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.VerbClass = 0;
+    rec.Reflexive = 0;
+    rec.VerbRules.clear();
+    string stem = RuleCodes::Cut(verb, Capacity::Stem);
+    if (stem.starts_with("se ")) {
+        stem.erase(0, 3);
+        rec.Reflexive = 1;
+    } else if (stem.starts_with("s'")) {
+        stem.erase(0, 2);
+        rec.Reflexive = 1;
+    }
+    rec.Stem = stem;
+    const int32_t verbClass =
+        OccitanoRomance::VerbClassOf(language, stem, kOccitanLetters, Conj_Occ::LookupVerb, rec.VerbRules);
+    if (verbClass == 0) return;
+    if (const auto c = RuleCodes::Replacement("0x", rec.VerbRules))
+        stem = RuleCodes::Cut(ReplaceLast(stem, c->Old, c->New), Capacity::Stem);
+
+    const string_view classRules = Conj_Occ::ClassRule(verbClass);
+    if (RuleCodes::Has("E", classRules)) rec.Auxiliary = 2;
+    else if (RuleCodes::Has("A", classRules)) rec.Auxiliary = 1;
+    else if (RuleCodes::Has("E", rec.VerbRules)) rec.Auxiliary = 2;
+    else if (RuleCodes::Has("A", rec.VerbRules)) rec.Auxiliary = 1;
+    else if (RuleCodes::Has("I", rec.VerbRules)) rec.Auxiliary = 3;
+    else rec.Auxiliary = 1;
+
+    const uint8_t type = verbClass == 24 ? 7 : Conj_Occ::TypeByEnding(stem);
+    rec.ConjugationType = type;
+    rec.Stem = DropLast(stem, type == 0 ? 0 : type == 6 ? 1 : 2);
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const uint8_t type = rec.VerbClass == 64 ? 2 : rec.ConjugationType;
+    string form = OccitanoRomance::OwnInfinitive(rec.Stem + string(InfinitiveEnding(type)), rec.VerbRules);
+    if (RuleCodes::Has("0p", Conj_Occ::ClassRule(rec.VerbClass))) {
+        const std::size_t semicolon = form.find(';');
+        form.insert(semicolon == string::npos ? form.size() : semicolon, "+");
+    }
+    forms = ModuleSkeleton::Item(form);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const PresentForms f = BuildPresent(rec);
+    forms = ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    if (const auto c = RuleCodes::Replacement("5a", rules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    const int block = type == 1 ? 37 : IsOneOf(type, {2, 4, 5, 6}) ? 49 : type == 3 ? 109
+                                     : type == 7 ? 43 : 0;
+    JoinBlock(f, block, type, rec);
+    if (const auto c = RuleCodes::Replacement("5s", rules)) WholeForms(f, stem, *c);
+    JoinedCompound(f, rules, [](int p) { return Conj_Occ::Ending(p + 36); });
+    OwnAlternatives(f, "3s", rec.VerbRules);
+    forms = ModuleSkeleton::JoinPersons(f);
+}
+
+void PreteriteStemTenses(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const bool subjunctive = rec.SecondSeries != 0;
+    if (subjunctive && rec.Variant != 0) {
+        forms = ModuleSkeleton::JoinPersons(TPersons{});
+        return;
+    }
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    if (const auto c = RuleCodes::Replacement("2a", rules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    if (const auto c = RuleCodes::Replacement("2a", rec.VerbRules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    const int block = IsOneOf(type, {1, 4, 5, 6}) ? 55 : IsOneOf(type, {2, 7}) ? 61
+                      : type == 3 ? 115 : 0;
+    JoinBlock(f, block, type, rec);
+    if (subjunctive) {
+        // The stem of the 3rd plural without the length of the ending "èri"; a type-0 verb
+        // (no preterite ending) keeps its whole form.
+        const std::size_t cut = block == 0 ? 0 : 3;
+        const std::size_t n = std::min(f[1].size() > cut ? f[1].size() - cut : 0, f[6].size());
+        const string base = f[6].substr(0, n);
+        for (int p = 1; p <= 6; ++p) f[p] = base + string(Conj_Occ::Ending(p + 66));
+    }
+    JoinedCompound(f, rules, [](int p) { return Conj_Occ::Ending(p + 54); });
+    if (subjunctive) {
+        if (const auto c = RuleCodes::Replacement("8a", rules))
+            for (int p = 1; p <= 6; ++p)
+                f[p] = ReplaceLast(f[p], string(Conj_Occ::Ending(p + 54)) + c->New,
+                                   string(Conj_Occ::Ending(p + 66)) + c->New);
+    }
+    OwnAlternatives(f, subjunctive ? "3t" : "2s", rec.VerbRules);
+    forms = ModuleSkeleton::JoinPersons(f);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    string future;
+    if (const auto c = RuleCodes::Replacement("3a", rules)) future = ReplaceLast(stem, c->Old, c->New);
+    else future = stem + string(type == 5 ? "r" : InfinitiveEnding(type));
+    const int base = rec.Variant != 0 ? 72 : 78;
+    TPersons f;
+    for (int p = 1; p <= 6; ++p) f[p] = future + string(Conj_Occ::Ending(p + base));
+    JoinedCompound(f, rules, [base](int p) { return "ar" + string(Conj_Occ::Ending(p + base)); });
+    if (const auto c = RuleCodes::Replacement("5a", rec.VerbRules)) {
+        const string& items = c->New;
+        for (std::size_t start = 0; start < items.size();) {
+            const std::size_t end = std::min(items.find('/', start), items.size());
+            const string further = items.substr(start, end - start);
+            for (int p = 1; p <= 6; ++p) f[p] += ";" + further + string(Conj_Occ::Ending(p + base));
+            start = end + 1;
+        }
+    }
+    forms = ModuleSkeleton::JoinPersons(f);
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    string form;
+    if (const auto c = RuleCodes::Replacement("6a", rules)) form = ReplaceLast(stem, c->Old, c->New);
+    else if (type == 1) form = stem + "ant";
+    else if (IsOneOf(type, {2, 4, 6})) form = stem + "ent";
+    else if (type == 3) form = stem + "ïssent";
+    else if (type == 7) form = stem + "issent";
+    else if (type == 5) form = Join(stem, "ent", 5, rec);
+    else form = stem;
+    if (const auto c = RuleCodes::Replacement("8a", rules)) form = ReplaceLast(form, c->Old, "ant" + c->New);
+    forms = ModuleSkeleton::Item(form);
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const string stem = WorkingStem(rec, rules);
+    const uint8_t type = rec.ConjugationType;
+    const auto class4a = RuleCodes::Replacement("4a", rules);
+    const auto own4a = RuleCodes::Replacement("4a", rec.VerbRules);
+    string form;
+    if (class4a || own4a) {
+        form = stem;
+        if (class4a) form = ReplaceLast(stem, class4a->Old, class4a->New);
+        if (own4a) form = ReplaceLast(stem, own4a->Old, own4a->New);
+    } else if (type == 1) form = stem + "at";
+    else if (IsOneOf(type, {2, 7})) form = stem + "it";
+    else if (type == 3) form = stem + "ït";
+    else if (type == 4) form = Join(stem, "ut", 4, rec);
+    else if (IsOneOf(type, {5, 6})) form = stem + "ut";
+    else form = stem;
+    if (const auto c = RuleCodes::Replacement("4b", rules)) form += ";" + ReplaceLast(stem, c->Old, c->New);
+    if (const auto c = RuleCodes::Replacement("4b", rec.VerbRules)) form += ";" + c->New;
+    if (const auto c = RuleCodes::Replacement("8a", rules)) form = ReplaceLast(form, c->Old, "at" + c->New);
+    if (rec.Reflexive != 0) form.insert(0, "_");
+    forms = ModuleSkeleton::Item(form);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const PresentForms present = BuildPresent(rec);
+    TPersons f;
+    f[2] = present.Indicative[3];
+    f[5] = present.Indicative[5];
+    f[4] = present.Subjunctive[4];
+    if (RuleCodes::Has("7a", rules)) {
+        f[2] = present.Subjunctive[3];
+        f[5] = present.Subjunctive[5];
+    }
+    if (const auto c = RuleCodes::Replacement("7b", rules)) f[2] = ReplaceLast(rec.Stem, c->Old, c->New);
+    forms = ModuleSkeleton::JoinPersons(f);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_Occ::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::PreteriteStemTenses, &PreteriteStemTenses},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
+}
+
+} // namespace Taiv_Occ

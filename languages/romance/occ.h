@@ -1,0 +1,55 @@
+// Occitan (language 8): class rules, ending list, helpers, preparation and tense generators.
+// The preparation keeps the stem without its infinitive ending; every generator rebuilds its
+// forms from the stem, the ending list and the class rules. Compound tenses take aver or
+// èsser, with the participle's agreement of the core's compound path.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/module_skeleton.h"
+#include "languages/occitano_romance.h"
+
+namespace C_occ {
+// Rule string of a class; empty for class 0, classes without rules and classes above 105.
+std::string_view RuleOfClass(int16_t verbClass);
+}
+
+namespace Suf {
+// The Occitan ending list: entry n is EndingsOcc[n - 1].
+extern const std::array<std::string_view, 120> EndingsOcc;
+}
+
+namespace Conj_Occ {
+inline constexpr ModuleSkeleton::TFacts Facts{
+    LanguageId::Occitan, &C_occ::RuleOfClass, Suf::EndingsOcc, "se "};
+using Module = ModuleSkeleton::TModule<Facts>;
+inline constexpr auto& ClassRule = Module::ClassRule;
+inline constexpr auto& Ending = Module::Ending;
+inline constexpr auto& LookupVerb = Module::LookupVerb;
+
+uint8_t TypeByEnding(std::string_view infinitive);
+// The accent helpers follow the same rules as the Catalan ones.
+inline constexpr auto& LastAccentedVowel = OccitanoRomance::LastAccentedVowel;
+inline constexpr auto& UnaccentVowel = OccitanoRomance::UnaccentVowel;
+std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
+                           std::string_view rules);
+} // namespace Conj_Occ
+
+namespace Suf {
+inline constexpr auto& Endings_occ = Conj_Occ::Module::Chunk;
+}
+
+namespace Taiv_Occ {
+void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
+void Infinitive(TVerbRecord rec, std::string& forms);
+void Present(TVerbRecord rec, std::string& forms);
+void Past(TVerbRecord rec, std::string& forms);
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms);
+void FutureConditional(TVerbRecord rec, std::string& forms);
+void Gerund(TVerbRecord rec, std::string& forms);
+void PastParticiple(TVerbRecord rec, std::string& forms);
+void Imperative(TVerbRecord rec, std::string& forms);
+void Register(TLanguageModule& m);
+} // namespace Taiv_Occ
