@@ -57,9 +57,10 @@ constexpr TVoiceList kPresentPassive[5] = {
     {"ö/ïs/it/s/tis/unt/", "or/\"ïris/\"ïtur/r/minï/\"untur/"},
 };
 // Present subjunctive of type 1 and the imperfect subjunctive.
-constexpr TVoiceList kSubjunctivePassive1{"m/ës/et/s/tis/ent/", "r/\"ëris/\"ëtur/r/minï/\"ëntur/"};
+// The vowel before "nt" is short: amentur, audiantur.
+constexpr TVoiceList kSubjunctivePassive1{"m/ës/et/s/tis/ent/", "r/\"ëris/\"ëtur/r/minï/\"entur/"};
 // Present subjunctive of types 2 to 4.
-constexpr TVoiceList kSubjunctivePassive2{"m/äs/at/s/tis/ant/", "r/\"äris/\"ätur/r/minï/\"äntur/"};
+constexpr TVoiceList kSubjunctivePassive2{"m/äs/at/s/tis/ant/", "r/\"äris/\"ätur/r/minï/\"antur/"};
 constexpr TVoiceList kImperfectPassive{"m/äs/at/s/tis/ant/", "r/\"äris/\"ätur/r/minï/\"antur/"};
 constexpr TVoiceList kFuturePassive[5] = {
     kNoList,
@@ -98,6 +99,14 @@ bool OneOf(int value, std::initializer_list<int> values) {
 
 bool IsDareStem(string_view stem) { return stem == "d" || stem == "circumd" || stem == "vënumd"; }
 bool IsCaedStem(string_view stem) { return stem == "caed" || stem == "cad"; }
+// dare and its compounds: first-conjugation endings with a short "a" after the stem.
+bool IsDare(int verbClass, string_view stem) { return verbClass == 17 && IsDareStem(stem); }
+void ShortenDareA(string& slot, string_view stem) {
+    if (slot.compare(0, stem.size(), stem) != 0) return;
+    std::size_t at = stem.size();
+    if (at < slot.size() && slot[at] == '"') ++at;
+    if (slot.compare(at, string_view("ä").size(), "ä") == 0) slot.replace(at, string_view("ä").size(), "a");
+}
 bool EndsWith(string_view text, string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -272,6 +281,7 @@ void Present(TVerbRecord rec, string& forms) {
     int t = rec.ConjugationType;
     if (c == 14) t = 4;
     if (c == 63 && stem == "or" && S == 0) t = 3;
+    if (IsDare(c, stem)) t = 1;
     TPersons ind = Filled(stem), sub = Filled(stem);
     ApplyCode(ind, "1a", cls);
     ApplyCode(ind, "1g", own);
@@ -353,9 +363,12 @@ void Present(TVerbRecord rec, string& forms) {
             Slots(sub, {1, 2, 3}, [](string& x, int p) { x += ";_" + Item("fuam/fuas/fuat/", p); });
         break;
     case 17:
+        // Every form but the active "däs" has the short "a".
         if (IsDareStem(stem)) {
-            ReplaceIn(ind, {3, 4, 5}, "di", "d*a");
-            if (C == 0) ReplaceIn(ind, {2}, "di", "d*ä");
+            for (int p = 1; p <= 6; ++p) {
+                if (p != 2 || C == 1) ShortenDareA(ind[p], stem);
+                ShortenDareA(sub[p], stem);
+            }
         }
         break;
     case 61:
@@ -439,7 +452,7 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view own = rec.VerbRules;
     const string stem = rec.Stem;
     const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
-    int t = rec.ConjugationType;
+    int t = IsDare(c, stem) ? 1 : rec.ConjugationType;
     TPersons s = Filled(stem);
     if (OneOf(c, {9, 13, 50}) && S == 1) {
         t = 3;
@@ -503,6 +516,9 @@ void Past(TVerbRecord rec, string& forms) {
             Slots(s, {4, 5}, [](string& x, int) { x += ";" + ReplaceLast(x, "rï", "*re"); });
         }
         break;
+    case 17:
+        if (IsDareStem(stem)) EachSlot(s, [&](string& x, int) { ShortenDareA(x, stem); });
+        break;
     case 61:
         // ferrem: the imperfect subjunctive of fero drops its vowel.
         if (S == 1) ReplaceEverywhere(s, "erer", "er*r");
@@ -558,6 +574,7 @@ void Future(TVerbRecord rec, string& forms) {
         return;
     }
     if (c == 14) t = 2;
+    if (IsDare(c, stem)) t = 1;
     if (c == 15) {
         t = 2;
         Slots(s, {4, 5}, [](string& x, int) { x = StressLastVowel(x); });
@@ -575,6 +592,7 @@ void Future(TVerbRecord rec, string& forms) {
     if (c == 13 && EndsWith(stem, "ac") && C == 1)
         EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/", p)); });
     if (c == 73 && !IsCaedStem(stem)) AddShortId(s);
+    if (IsDare(c, stem)) EachSlot(s, [&](string& x, int) { ShortenDareA(x, stem); });
     if (const int n = FurtherConjugation(own)) {
         EachSlot(s, [&](string& x, int p) {
             string alt = stem + string(EndingOf(n, 8, p));
@@ -735,7 +753,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
         if (C == 1) text = ReplaceLast(text, "e", "ï");
         break;
     case 17:
-        if (IsDareStem(stem)) text = ReplaceLast(ReplaceLast(text, "\"", ""), "de", "da");
+        // dare, darï: the short "a" of the first conjugation.
+        if (IsDareStem(stem)) text = stem + (C == 1 ? "arï" : "are");
         break;
     case 61:
         text = stem + "*re";

@@ -149,7 +149,7 @@ const std::array<std::string_view, 258> EndingsLat = {
     "\"ïveram", "\"ïveräs", "\"ïverat", "ïver\"ämus", "ïver\"ätis", "\"ïverant", // 217
     "ïv\"issem", "ïv\"issës", "ïv\"isset", "ïviss\"ëmus", "ïviss\"ëtis", "ïv\"issent", // 223
     "iam", "iës", "iet", "i\"ëmus", "i\"ëtis", "ient", // 229
-    "\"iverö", "\"iveris", "\"iverit", "iv\"erimus", "iv\"eritis", "\"iverint", // 235
+    "\"ïverö", "\"ïveris", "\"ïverit", "ïv\"erimus", "ïv\"eritis", "\"ïverint", // 235
     "ego", "tü", "is", "nös", "vös", "iï", // 241
     "ego", "tü", "is", "nös", "vös", "iï", // 247
     "më", "të", "eum", "nös", "vös", "eös", // 253
