@@ -819,6 +819,7 @@ void TestLatinForms(const Verb& a)
     CheckEqual(a.Inflect(L"amo", 9, 0, 0),
                L"am\u014D/am\u0101s/amat/am\u0101\u0301mus/am\u0101\u0301tis/amant/", "amo present");
     CheckEqual(a.Inflect(L"amo", 9, 14, 1), L"am\u0101\u0301tus sum", "amo perfect passive");
+    CheckEqual(a.Inflect(L"cantare", 44, 0, 3), L"canta(t)", "Vulgar Latin cantare present");
 }
 
 // Verb lists: count 0 lists all, count 3 the first three, no trailing ";".

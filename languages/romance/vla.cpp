@@ -1,0 +1,140 @@
+// Vulgar Latin: verb preparation and the generators. Every tense is the stem and one block of
+// six endings that the class names; the inchoative class extends four persons of the present.
+#include "languages/romance/vla.h"
+
+using std::string;
+using std::string_view;
+using ModuleSkeleton::TPersons;
+
+namespace Conj_vla {
+
+uint8_t TypeByEnding(string_view verb) {
+    auto ends = [&](string_view e) {
+        return verb.size() >= e.size() && verb.substr(verb.size() - e.size()) == e;
+    };
+    if (ends("ire")) return 4;
+    if (ends("ere")) return 2;
+    if (ends("are")) return 1;
+    return 0;
+}
+
+} // namespace Conj_vla
+
+namespace {
+
+// One series of a tense: the per-person list `listKey` when the class has it, else the stem
+// (with the present's stem code `stemKey` on 1sg, 2sg, 3sg, 3pl) and the block `blockKey`.
+string Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, string_view blockKey) {
+    const string_view cls = Conj_vla::ClassRule(rec.VerbClass);
+    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    RuleCodes::TCode code;
+    if (code.Read(listKey, cls)) {
+        for (int p = 1; p <= 6; ++p) {
+            const string item = TextRules::NthField(code.New, p);
+            string slot;
+            const int count = TextRules::CountAlternatives(item);
+            for (int k = 1; k <= count; ++k) {
+                if (k > 1) slot += ';';
+                slot += RuleCodes::ReplaceLast(rec.Stem, code.Old, TextRules::NthAlternative(item, k));
+            }
+            s[p] = slot;
+        }
+        return ModuleSkeleton::JoinPersons(s);
+    }
+    if (!stemKey.empty() && code.Read(stemKey, cls))
+        for (int p : {1, 2, 3, 6}) s[p] = code.Apply(s[p]);
+    const int n = RuleCodes::Number(blockKey, cls);
+    if (n > 0)
+        for (int p = 1; p <= 6; ++p) s[p] += Conj_vla::Ending((n - 1) * 6 + p);
+    return ModuleSkeleton::JoinPersons(s);
+}
+
+// The nominal form of the type: stem and ending; the bare stem for type 0.
+string Nominal(const TVerbRecord& rec, string_view first, string_view second, string_view fourth) {
+    switch (rec.ConjugationType) {
+    case 1: return rec.Stem + string(first);
+    case 2:
+    case 3: return rec.Stem + string(second);
+    case 4:
+    case 5: return rec.Stem + string(fourth);
+    default: return rec.Stem;
+    }
+}
+
+bool IsPlainWord(string_view word) {
+    for (char ch : word)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))) return false;
+    return true;
+}
+
+} // namespace
+
+namespace Taiv_vla {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Stem = RuleCodes::Cut(verb, Capacity::Stem);
+    rec.Reflexive = 0;
+    rec.LanguageFlag = 0;
+    int32_t verbClass = Conj_vla::LookupVerb(language, rec.Stem, rec.VerbRules);
+    if (verbClass < 0 || verbClass > 255) verbClass = 0;
+    rec.ConjugationType = Conj_vla::TypeByEnding(rec.Stem);
+    // An unlisted verb of plain letters takes the class of its conjugation; a bare ending is
+    // no verb.
+    if (verbClass == 0 && rec.Stem.size() > 3 && IsPlainWord(rec.Stem)) verbClass = rec.ConjugationType;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    rec.Stem.resize(rec.Stem.size() > 3 ? rec.Stem.size() - 3 : 0);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms = rec.SecondSeries == 1 ? Series(rec, "1t", "1c", "1q") : Series(rec, "1s", "1b", "1p");
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms = rec.SecondSeries == 1 ? Series(rec, "3t", {}, "3q") : Series(rec, "3s", {}, "3p");
+}
+
+void Preterite(TVerbRecord rec, string& forms) { forms = Series(rec, "2s", {}, "2p"); }
+
+void Pluperfect(TVerbRecord rec, string& forms) {
+    forms = rec.SecondSeries == 1 ? Series(rec, "6t", {}, "6q") : Series(rec, "6s", {}, "6p");
+}
+
+void FuturePerfect(TVerbRecord rec, string& forms) { forms = Series(rec, "5s", {}, "5p"); }
+
+void Imperative(TVerbRecord rec, string& forms) {
+    rec.SecondSeries = 0;
+    string present;
+    Present(rec, present);
+    TPersons s;
+    s[2] = RuleCodes::ReplaceLast(TextRules::NthField(present, 2), "s", "");
+    s[5] = RuleCodes::ReplaceLast(TextRules::NthField(present, 5), "s", "(s)");
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms = ModuleSkeleton::Item(Nominal(rec, "are", "ere", "ire"));
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    forms = ModuleSkeleton::Item(Nominal(rec, "ando", "endo", "indo"));
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms = ModuleSkeleton::Item(Nominal(rec, "atus", "utus", "itus"));
+}
+
+void Register(TLanguageModule& m) {
+    Conj_vla::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::Preterite, &Preterite},
+        {Role::FuturePerfect, &FuturePerfect},
+        {Role::Pluperfect, &Pluperfect},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
+}
+
+} // namespace Taiv_vla
