@@ -11,13 +11,9 @@ using RuleCodes::Cut;
 
 namespace {
 
-using TCode = std::optional<RuleCodes::TReplacement>;
-
-TCode Read(string_view key, string_view rules) { return RuleCodes::Replacement(key, rules); }
-
-string Applied(string_view text, const TCode& c) {
-    return c ? Cut(RuleCodes::ReplaceLast(text, c->Old, c->New), Capacity::Form) : string(text);
-}
+using Separable::Applied;
+using Separable::Read;
+using Separable::TCode;
 void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, string_view rules) {
     if (const TCode c = Read(key, rules))
         for (int p : persons) s[p] = Applied(s[p], c);
@@ -53,15 +49,6 @@ void SpellingChange(TPersons& s, int from, int to, int n) {
     for (int p = from; p <= to; ++p) s[p] = Cut(SpellingChange(s[p], n), Capacity::Form);
 }
 
-// The separable prefix goes behind every finite form; a prefix of both readings ("0e")
-// adds the separated form as the alternative.
-void PlacePrefixes(TPersons& s, string_view verbRules) {
-    if (const string p = Separable::Prefix("0c", verbRules); !p.empty())
-        for (int i = 1; i <= 6; ++i) s[i] = Cut(Separable::Detach(s[i], p), Capacity::Form);
-    if (const string p = Separable::Prefix("0e", verbRules); !p.empty())
-        for (int i = 1; i <= 6; ++i) s[i] = Cut(s[i] + ";" + Separable::Detach(s[i], p), Capacity::Form);
-}
-
 TPersons BuildPresent(const TVerbRecord& rec) {
     const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
     string stem = rec.Stem;
@@ -83,19 +70,8 @@ TPersons BuildPresent(const TVerbRecord& rec) {
             s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p - 1)),
                        Capacity::Form);
     AddAlternative(s, {1, 2, 3}, "1g", cls);
-    PlacePrefixes(s, rec.VerbRules);
+    Separable::PlaceBehind(s, rec.VerbRules);
     return s;
-}
-
-// Only the letters of words (Latin letters, Windows-1252 accented ones, a blank, an
-// apostrophe or a hyphen) make a verb; digits and the marks of the form lists never do.
-bool IsWord(string_view verb) {
-    for (unsigned char c : verb) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
-        if (!letter && c != ' ' && c != '\'' && c != '-') return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -121,7 +97,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = 0;
     rec.ConjugationType = 0;
     rec.Stem = Cut(verb, Capacity::Stem);
-    if (rec.Stem.empty() || !IsWord(rec.Stem)) return;
+    if (rec.Stem.empty() || !Separable::IsWord(rec.Stem)) return;
     // A compound the lexicon lacks conjugates as its listed base verb (opschrijven as schrijven).
     VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, rec.Stem, "");
     rec.VerbRules = Cut(found.Rules, Capacity::Rules);
@@ -133,18 +109,11 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     if (const TCode fix = Read("0x", rec.VerbRules)) stem = Cut(Applied(stem, fix), Capacity::Stem);
     // A verb that is all ending ("en") or all prefix and ending ("open" read as op + en) has
     // nothing to inflect.
-    std::size_t prefixes = 0;
-    for (string_view key : {"0c", "0d", "0e"}) prefixes += Separable::Joined(Separable::Prefix(key, rec.VerbRules)).size();
-    if (stem.size() <= prefixes) return;
+    if (stem.size() <= Separable::PrefixLength(rec.VerbRules)) return;
     rec.Stem = stem;
     rec.VerbClass = static_cast<uint8_t>(verbClass);
     rec.ConjugationType = 1;
-    if (RuleCodes::Has("E", cls)) rec.Auxiliary = 2;
-    else if (RuleCodes::Has("A", cls)) rec.Auxiliary = 1;
-    else if (RuleCodes::Has("E", rec.VerbRules)) rec.Auxiliary = 2;
-    else if (RuleCodes::Has("A", rec.VerbRules)) rec.Auxiliary = 1;
-    else if (RuleCodes::Has("2", rec.VerbRules)) rec.Auxiliary = 3;
-    else rec.Auxiliary = 1;
+    rec.Auxiliary = Separable::Auxiliary(cls, rec.VerbRules);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
@@ -192,7 +161,7 @@ void Past(TVerbRecord rec, string& forms) {
                 s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(present, c->Old, TextRules::NthField(c->New, p)),
                            Capacity::Form);
         }
-    PlacePrefixes(s, rec.VerbRules);
+    Separable::PlaceBehind(s, rec.VerbRules);
     if (const TCode mask = Read("3X", rec.VerbRules))
         for (int p = 1; p <= 6; ++p) {
             string kept;
@@ -224,21 +193,10 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
-    const string separable = Separable::Joined(Separable::Prefix("0c", rec.VerbRules));
-    const string inseparable = Separable::Prefix("0d", rec.VerbRules);
-    const bool hasInseparable = RuleCodes::Has("0d", rec.VerbRules);
-    const bool hasBoth = RuleCodes::Has("0e", rec.VerbRules);
-    const string both = Separable::Joined(Separable::Prefix("0e", rec.VerbRules));
-    string stem = Separable::DropFront(rec.Stem, separable.size());
-    string form;
-    if (!hasBoth) {
-        if (hasInseparable) {
-            form = inseparable;
-            stem = Separable::DropFront(stem, inseparable.size());
-        } else {
-            form = "ge";
-        }
-    }
+    const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+    const string& separable = prefixes.Separable;
+    string stem = rec.Stem;
+    string form = prefixes.Front(stem, "ge");
     form = Cut(form + stem, Capacity::Form);
     form = Cut(SpellingChange(form, RuleCodes::Number("4u", cls)), Capacity::Form);
     form = separable + form;
@@ -248,18 +206,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         if (c->New.starts_with('t') && form.ends_with('t')) c->New[0] = '+';
         form = Applied(form, c);
     }
-    // "ge" before a stem in e or i takes the diaeresis: geëerd, geïnformeerd.
-    if (!hasBoth && !hasInseparable && form.compare(separable.size(), 2, "ge") == 0 &&
-        form.size() > separable.size() + 2) {
-        char& next = form[separable.size() + 2];
-        if (next == 'e') next = '\xEB';
-        else if (next == 'i') next = '\xEF';
-    }
-    if (hasBoth && !hasInseparable) {
-        string withGe = Cut(form, Capacity::Stem);
-        withGe.insert(std::min(both.size(), withGe.size()), "ge");
-        form = Cut(form + ";" + withGe, Capacity::Form);
-    }
+    if (!prefixes.HasBoth && !prefixes.HasInseparable) Separable::MarkGe(form, separable.size());
+    form = prefixes.WithBothReadings(form, "ge");
     if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + own->New, Capacity::Form);
     else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     forms = ModuleSkeleton::Item(form);
@@ -283,12 +231,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     const int n = RuleCodes::Number("5p", cls);
     TPersons s;
     s[2] = n >= 1 && n <= 6 ? present[n] : present[1];
-    if (const TCode c = Read("5b", cls)) {
-        s[2] = Applied(rec.Stem, c);
-        // The separable prefix stands behind, as in the finite forms: wees terug.
-        if (const string p = Separable::Prefix("0c", rec.VerbRules); !p.empty())
-            s[2] = Cut(Separable::Detach(s[2], p), Capacity::Form);
-    }
+    if (const TCode c = Read("5b", cls)) s[2] = Separable::ImperativeFromStem(rec.Stem, c, rec.VerbRules);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 

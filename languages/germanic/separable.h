@@ -1,5 +1,8 @@
 // Separable and inseparable prefixes in the forms of Dutch, Afrikaans and Yiddish verbs.
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +39,106 @@ inline std::string Detach(std::string_view item, std::string_view prefix) {
 inline std::string DropFront(std::string_view stem, std::size_t n) {
     return std::string(stem.substr(n < stem.size() ? n : stem.size()));
 }
+
+// "ge" at `at` before a stem in e or i takes the diaeresis: geëerd, geïnformeerd, geëet.
+inline void MarkGe(std::string& form, std::size_t at) {
+    if (form.size() <= at + 2 || form.compare(at, 2, "ge") != 0) return;
+    char& next = form[at + 2];
+    if (next == 'e') next = '\xEB';
+    else if (next == 'i') next = '\xEF';
+}
+
+using TCode = std::optional<RuleCodes::TReplacement>;
+
+// A braces code of the rules, read once.
+inline TCode Read(std::string_view key, std::string_view rules) { return RuleCodes::Replacement(key, rules); }
+
+// The text with the code applied (unchanged without the code), cut to a form's capacity.
+inline std::string Applied(std::string_view text, const TCode& c) {
+    return c ? RuleCodes::Cut(RuleCodes::ReplaceLast(text, c->Old, c->New), Capacity::Form)
+             : std::string(text);
+}
+
+// The separable prefix goes behind every finite form; a prefix of both readings ("0e")
+// adds the separated form as the alternative.
+inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules) {
+    if (const std::string p = Prefix("0c", verbRules); !p.empty())
+        for (int i = 1; i <= 6; ++i) s[i] = RuleCodes::Cut(Detach(s[i], p), Capacity::Form);
+    if (const std::string p = Prefix("0e", verbRules); !p.empty())
+        for (int i = 1; i <= 6; ++i) s[i] = RuleCodes::Cut(s[i] + ";" + Detach(s[i], p), Capacity::Form);
+}
+
+// The imperative made from the stem by the class's "5b", its separable prefix behind as in
+// the finite forms ("wees terug").
+inline std::string ImperativeFromStem(std::string_view stem, const TCode& code, std::string_view verbRules) {
+    std::string form = Applied(stem, code);
+    if (const std::string p = Prefix("0c", verbRules); !p.empty()) form = RuleCodes::Cut(Detach(form, p), Capacity::Form);
+    return form;
+}
+
+// The letters of all prefix codes together: a stem no longer than them has nothing to inflect.
+inline std::size_t PrefixLength(std::string_view verbRules) {
+    std::size_t n = 0;
+    for (std::string_view key : {"0c", "0d", "0e"}) n += Joined(Prefix(key, verbRules)).size();
+    return n;
+}
+
+// The auxiliary: "E" (class) 2, "A" (class) 1, "E" (verb) 2, "A" (verb) 1, "2" (verb) both.
+inline uint8_t Auxiliary(std::string_view classRules, std::string_view verbRules) {
+    if (RuleCodes::Has("E", classRules)) return 2;
+    if (RuleCodes::Has("A", classRules)) return 1;
+    if (RuleCodes::Has("E", verbRules)) return 2;
+    if (RuleCodes::Has("A", verbRules)) return 1;
+    if (RuleCodes::Has("2", verbRules)) return 3;
+    return 1;
+}
+
+// Only the letters of words (Latin letters, Windows-1252 accented ones, a blank, an
+// apostrophe or a hyphen) make a verb; digits and the marks of the form lists never do.
+inline bool IsWord(std::string_view verb) {
+    for (unsigned char c : verb) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+        if (!letter && c != ' ' && c != '\'' && c != '-') return false;
+    }
+    return !verb.empty();
+}
+
+// The prefix codes of a verb's rules, each read once.
+struct TPrefixes {
+    std::string Separable;   // "0c", joined
+    std::string Inseparable; // "0d"
+    std::string Both;        // "0e", joined
+    bool HasInseparable = false;
+    bool HasBoth = false;
+
+    static TPrefixes Of(std::string_view verbRules) {
+        TPrefixes p;
+        p.Separable = Joined(Prefix("0c", verbRules));
+        p.Inseparable = Prefix("0d", verbRules);
+        p.HasInseparable = RuleCodes::Has("0d", verbRules);
+        p.Both = Joined(Prefix("0e", verbRules));
+        p.HasBoth = RuleCodes::Has("0e", verbRules);
+        return p;
+    }
+
+    // The participle's front before its stem: the inseparable prefix, else `ge`; nothing
+    // for a prefix of both readings. The stem loses its separable and inseparable prefixes.
+    std::string Front(std::string& stem, std::string_view ge) const {
+        stem = DropFront(stem, Separable.size());
+        if (HasBoth) return {};
+        if (!HasInseparable) return std::string(ge);
+        stem = DropFront(stem, Inseparable.size());
+        return Inseparable;
+    }
+
+    // A prefix of both readings adds the participle with `ge` behind the prefix: omwerk;omgewerk.
+    std::string WithBothReadings(std::string_view form, std::string_view ge) const {
+        if (!HasBoth || HasInseparable) return std::string(form);
+        std::string withGe = RuleCodes::Cut(form, Capacity::Stem);
+        withGe.insert(std::min(Both.size(), withGe.size()), ge);
+        return RuleCodes::Cut(std::string(form) + ";" + withGe, Capacity::Form);
+    }
+};
 
 } // namespace Separable

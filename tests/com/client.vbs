@@ -227,7 +227,8 @@ cases = Array( _
     Array("lucra", 5, 0, 1, "lucrez"), Array("lucra", 5, 10, 1, "am lucrat"), _
     Array("kaste", 77, 2, 1, "kasta"), Array("kome", 77, 10, 1, "har kome"), _
     Array("maken", 24, 0, 1, "m+aak"), Array("komen", 24, 10, 3, "is gekomen"), _
-    Array("manje", 33, 1, 1, "ap manje"), Array("manje", 33, 10, 1, "te manje"))
+    Array("manje", 33, 1, 1, "ap manje"), Array("manje", 33, 10, 1, "te manje"), _
+    Array("werk", 67, 0, 1, "werk"), Array("werk", 67, 10, 1, "het gewerk"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next

@@ -1,0 +1,181 @@
+// Afrikaans: verb preparation and the tense generators. One form serves all six persons.
+#include "languages/germanic/afr.h"
+
+#include "core/compound_lookup.h"
+#include "languages/germanic/separable.h"
+
+using std::string;
+using std::string_view;
+using ModuleSkeleton::TPersons;
+using RuleCodes::Cut;
+
+namespace {
+
+using Separable::Applied;
+using Separable::Read;
+using Separable::TCode;
+
+// The finite forms of a tense: the stem changed by the series' code, the per-person list,
+// the separable prefix behind.
+string Finite(const TVerbRecord& rec, string_view first, string_view second, string_view list) {
+    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
+    string stem = rec.Stem;
+    RuleCodes::Apply(stem, rec.SecondSeries == 0 ? first : second, cls, Capacity::Stem);
+    TPersons s = ModuleSkeleton::FillPersons(stem);
+    if (const TCode c = Read(list, cls))
+        for (int p = 1; p <= 6; ++p)
+            s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
+    Separable::PlaceBehind(s, rec.VerbRules);
+    return ModuleSkeleton::JoinPersons(s);
+}
+
+bool Vowel(char c) { return TextRules::IsVowel(string(1, c)); }
+
+} // namespace
+
+namespace Conj_afr {
+
+string OpenSyllable(string_view stem, string_view ending, std::size_t prefixLength) {
+    string s(stem);
+    const std::size_t n = s.size();
+    if (ending.empty() || !Vowel(ending[0]) || n < 2) return s + string(ending);
+    // A final e takes the ending's consonants only: lewe, lewend.
+    if (s.back() == 'e' && ending[0] == 'e') return s + string(ending.substr(1));
+    const char last = s[n - 1];
+    if (Vowel(last)) return s + string(ending);
+    const bool longVowel = n >= 3 && Vowel(s[n - 2]) && s[n - 3] == s[n - 2];
+    // Only a stressed short vowel doubles the consonant: a one-syllable word after its
+    // prefixes (sit, begin), not the unstressed end of a longer one (luister, teken).
+    std::size_t groups = 0;
+    for (std::size_t i = std::min(prefixLength, n); i < n; ++i)
+        if (Vowel(s[i]) && (i == 0 || i == std::min(prefixLength, n) || !Vowel(s[i - 1]))) ++groups;
+    const bool shortVowel =
+        groups == 1 && Vowel(s[n - 2]) && s[n - 2] != 'y' && (n < 3 || !Vowel(s[n - 3]));
+    // A doubled vowel is written single before it (slaap, slapend); a single short vowel
+    // doubles the consonant after it (sit, sittend).
+    if (longVowel) s.erase(n - 2, 1);
+    else if (shortVowel) s += last;
+    // After a long vowel f is written w: skryf, skrywend.
+    if (!shortVowel && s.back() == 'f') s.back() = 'w';
+    return s + string(ending);
+}
+
+} // namespace Conj_afr
+
+namespace Taiv_afr {
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Reflexive = 0;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    rec.Stem = Cut(verb, Capacity::Stem);
+    if (rec.Stem.empty() || !Separable::IsWord(rec.Stem)) return;
+    // A compound the lexicon lacks conjugates as its listed base verb (opstaan as staan).
+    VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, rec.Stem, "");
+    rec.VerbRules = Cut(found.Rules, Capacity::Rules);
+    if (found.Class <= 0 || found.Class > 255) return;
+    string stem = rec.Stem;
+    if (const TCode fix = Read("0x", rec.VerbRules)) stem = Cut(Applied(stem, fix), Capacity::Stem);
+    // A verb that is all prefix ("op", "be") has nothing to inflect.
+    if (stem.size() <= Separable::PrefixLength(rec.VerbRules)) return;
+    rec.Stem = stem;
+    rec.VerbClass = static_cast<uint8_t>(found.Class);
+    rec.ConjugationType = 1;
+    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
+    rec.Auxiliary = Separable::Auxiliary(cls, rec.VerbRules);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = ModuleSkeleton::Item(Applied(rec.Stem, Read("0a", rec.VerbRules)));
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = Finite(rec, "1a", "1b", "1s");
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = Finite(rec, "3a", "3b", "3s");
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string w;
+    if (rec.Compound == 1) PastParticiple(rec, w);
+    else Infinitive(rec, w);
+    // Each alternative gets the words around it: "sal omwerk het;sal omgewerk het".
+    const string form = ModuleHelpers::EachAlternative(
+        RuleCodes::Unmarked(TextRules::NthField(w, 1)), [&](string_view alt) {
+            return (rec.Variant == 1 ? "sal " : "sou ") + string(alt) + (rec.Compound == 1 ? " het" : "");
+        });
+    forms = ModuleSkeleton::JoinPersons(ModuleSkeleton::FillPersons(form));
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
+    const TCode own = Read("4f", cls);
+    const string ge = own ? own->New : string("ge");
+    const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+    string stem = rec.Stem;
+    string form = prefixes.Front(stem, ge);
+    form = Cut(prefixes.Separable + form + stem, Capacity::Form);
+    form = Applied(form, Read("4c", cls));
+    form = Applied(form, Read("4a", rec.VerbRules));
+    form = Applied(form, Read("4a", cls));
+    if (!prefixes.HasBoth && !prefixes.HasInseparable && ge == "ge") Separable::MarkGe(form, prefixes.Separable.size());
+    form = prefixes.WithBothReadings(form, ge);
+    if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + alt->New, Capacity::Form);
+    else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
+    forms = ModuleSkeleton::Item(form);
+}
+
+void PresentParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string form = Applied(rec.Stem, Read("5a", rec.VerbRules));
+    const TCode c = Read("5a", Conj_afr::ClassRule(rec.VerbClass));
+    // An ending appended to the stem opens its last syllable: slaap, slapend; sit, sittend.
+    if (c && c->Old.empty()) {
+        const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+        const std::size_t front = prefixes.Separable.size() + prefixes.Inseparable.size() + prefixes.Both.size();
+        form = Cut(Conj_afr::OpenSyllable(form, c->New, front), Capacity::Form);
+    }
+    else form = Applied(form, c);
+    forms = ModuleSkeleton::Item(form);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    rec.SecondSeries = 0;
+    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
+    string present;
+    Present(rec, present);
+    const int n = RuleCodes::Number("5p", cls);
+    TPersons s;
+    s[2] = TextRules::NthField(present, n >= 1 && n <= 6 ? n : 1);
+    if (const TCode c = Read("5b", cls)) s[2] = Separable::ImperativeFromStem(rec.Stem, c, rec.VerbRules);
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_afr::Module::Register(m, &PrepareVerb, {
+        {Role::Infinitive, &Infinitive},
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::PresentParticiple, &PresentParticiple},
+        {Role::Imperative, &Imperative},
+    });
+}
+
+} // namespace Taiv_afr
