@@ -170,8 +170,9 @@ constexpr TTreeEntry kTrees[] = {
     {{50},
      "Nominal forms(21|31|20|30)/Present(41|141)/Past(42|142)/Future(43|143)/"
      "Imperative(44|143)/"},
+    // Old Occitan builds a gerund and no present participle.
     {{55},
-     "Nominal forms(20||23||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
+     "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
      "-Subjunctive/+Present(1)/Past(3)/-Conditional(7|9)/Imperative(8)/"},
     {{56},
      "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Imperfect(2|12)/Future(5|15)/"

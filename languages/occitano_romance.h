@@ -80,6 +80,32 @@ inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
         });
 }
 
+// Both moods of a present, built side by side.
+struct PresentForms {
+    ModuleSkeleton::TPersons Indicative, Subjunctive;
+};
+
+// The present of the record's mood.
+inline std::string MoodOf(const PresentForms& f, const TVerbRecord& rec) {
+    return ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
+}
+
+// The Occitan imperative: 2nd singular and plural from the indicative ("7a": from the
+// subjunctive; "7b": the stem changed), 1st plural from the subjunctive.
+inline std::string Imperative(const PresentForms& present, std::string_view classRules,
+                              std::string_view stem) {
+    ModuleSkeleton::TPersons f;
+    f[2] = present.Indicative[3];
+    f[5] = present.Indicative[5];
+    f[4] = present.Subjunctive[4];
+    if (RuleCodes::Has("7a", classRules)) {
+        f[2] = present.Subjunctive[3];
+        f[5] = present.Subjunctive[5];
+    }
+    if (const auto c = RuleCodes::Replacement("7b", classRules)) f[2] = RuleCodes::ReplaceLast(stem, c->Old, c->New);
+    return ModuleSkeleton::JoinPersons(f);
+}
+
 // The verb's own infinitive codes: "0a" changes the form, "0b" adds a second one. Both are
 // found where they start and read wherever their braces are.
 inline std::string OwnInfinitive(std::string form, std::string_view ownRules) {

@@ -83,9 +83,7 @@ int PresentBlock(bool subjunctive, uint8_t type) {
     }
 }
 
-struct PresentForms {
-    TPersons Indicative, Subjunctive;
-};
+using OccitanoRomance::PresentForms;
 
 PresentForms BuildPresent(const TVerbRecord& rec) {
     const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
@@ -237,8 +235,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const PresentForms f = BuildPresent(rec);
-    forms = ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
+    forms = OccitanoRomance::MoodOf(BuildPresent(rec), rec);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -366,18 +363,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const PresentForms present = BuildPresent(rec);
-    TPersons f;
-    f[2] = present.Indicative[3];
-    f[5] = present.Indicative[5];
-    f[4] = present.Subjunctive[4];
-    if (RuleCodes::Has("7a", rules)) {
-        f[2] = present.Subjunctive[3];
-        f[5] = present.Subjunctive[5];
-    }
-    if (const auto c = RuleCodes::Replacement("7b", rules)) f[2] = ReplaceLast(rec.Stem, c->Old, c->New);
-    forms = ModuleSkeleton::JoinPersons(f);
+    forms = OccitanoRomance::Imperative(BuildPresent(rec), Conj_Occ::ClassRule(rec.VerbClass), rec.Stem);
 }
 
 void Register(TLanguageModule& m) {

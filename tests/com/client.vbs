@@ -215,6 +215,7 @@ cases = Array( _
     Array("ami", 14, 0, 1, "amas"), Array("ami", 14, 22, 2, "amanta"), _
     Array("cantar", 7, 0, 1, "canto"), Array("venir", 7, 10, 4, "hem vingut"), _
     Array("cantar", 8, 0, 1, "canti"), Array("anar", 8, 10, 4, "s" & Chr(232) & "m anats"), _
+    Array("amar", 55, 0, 2, "amas"), Array("amar", 55, 4, 3, "am" & Chr(233) & "t"), _
     Array("amar", 13, 0, 1, "ama"), Array("amar", 13, 10, 1, "ha amate"), _
     Array("amar", 70, 0, 1, "amas"), Array("amar", 70, 10, 1, "esas aminta"), _
     Array("l" & Chr(246) & "f" & Chr(246) & "n", 71, 42, 1, Chr(228) & "l" & Chr(246) & "fob"), _

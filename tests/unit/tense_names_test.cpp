@@ -65,6 +65,8 @@ TEST(TenseNames, SharedTrees) {
               "Nominal forms(20|30|21|31|22)/Indicative/+Present(0|10)/Past(2|12)/"
               "Preterite(4|14)/Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/"
               "-Conditional(7|17)/Imperative(8)/");
+    // Old Occitan offers its gerund (21), not an empty present participle.
+    EXPECT_EQ(TTenseNames::TreeOfLanguage(55).substr(0, 25), "Nominal forms(20||21||22)");
 }
 
 // Every node ends with "/", level marks never climb above the top, and every id list
