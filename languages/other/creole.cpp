@@ -15,20 +15,6 @@ using std::string_view;
 namespace Family_crl {
 namespace {
 
-// An unlisted verb gets a fallback class only when it looks like a word: three characters or
-// more, each a lower-case letter (accented ones included), an apostrophe or a hyphen.
-constexpr std::size_t kShortestGuess = 3;
-
-bool LooksLikeWord(string_view stem) {
-    if (stem.size() < kShortestGuess) return false;
-    for (char ch : stem) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7);
-        if (!letter && c != '\'' && c != '-') return false;
-    }
-    return true;
-}
-
 uint8_t FallbackClass(const TRow& row, string_view stem) {
     if (!LooksLikeWord(stem)) return 0;
     const char last = stem.back();
@@ -70,6 +56,17 @@ string SixItems(const TRow& row, string_view form) {
 }
 
 } // namespace
+
+bool LooksLikeWord(string_view stem) {
+    constexpr std::size_t kShortestGuess = 3;
+    if (stem.size() < kShortestGuess) return false;
+    for (char ch : stem) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7);
+        if (!letter && c != '\'' && c != '-') return false;
+    }
+    return true;
+}
 
 const TRow* RowOf(int language) { return FamilyEngine::RowOf(Rows, language); }
 

@@ -87,6 +87,9 @@ extern const std::span<const TRow> Rows;
 const TRow* RowOf(int language);
 // The rule string of a class from the member's row; "" for a class the row lacks.
 std::string_view ClassRule(int language, int16_t verbClass);
+// Whether an unlisted verb may get a fallback class: three characters or more, each a
+// lower-case letter (accented ones included), an apostrophe or a hyphen.
+bool LooksLikeWord(std::string_view stem);
 // The k-form of a verb: its last Old of the code's replacement made New, when the rules hold
 // the code; the verb itself otherwise.
 std::string CodeForm(std::string_view verb, std::string_view key, std::string_view rules);

@@ -229,7 +229,16 @@ cases = Array( _
     Array("kaste", 77, 2, 1, "kasta"), Array("kome", 77, 10, 1, "har kome"), _
     Array("maken", 24, 0, 1, "m+aak"), Array("komen", 24, 10, 3, "is gekomen"), _
     Array("manje", 33, 1, 1, "ap manje"), Array("manje", 33, 10, 1, "te manje"), _
-    Array("werk", 67, 0, 1, "werk"), Array("werk", 67, 10, 1, "het gewerk"))
+    Array("werk", 67, 0, 1, "werk"), Array("werk", 67, 10, 1, "het gewerk"), _
+    Array("manj" & Chr(233), 34, 0, 1, "ka manj" & Chr(233)), _
+    Array("manj" & Chr(233), 35, 0, 1, "ka manj" & Chr(233)), Array("manj" & Chr(233), 35, 10, 1, "manj" & Chr(233)), _
+    Array("kanta", 36, 2, 1, "a kanta"), Array("kanta", 36, 12, 1, "tabata kanta"), _
+    Array("kanta", 37, 0, 1, "kanta"), Array("kanta", 37, 10, 1, "ta kanta"), _
+    Array("cant" & Chr(225), 38, 0, 1, "cant" & Chr(225)), Array("cant" & Chr(225), 38, 10, 1, "num cant" & Chr(225)), _
+    Array("fala", 39, 0, 1, "fala"), Array("fala", 39, 14, 1, "j" & Chr(225) & " falo"), _
+    Array("manj" & Chr(233), 40, 0, 1, "manj" & Chr(233)), Array("manj" & Chr(233), 40, 10, 1, "ap" & Chr(233) & " manj" & Chr(233)), _
+    Array("nyan", 41, 0, 1, "e nyan"), Array("nyan", 41, 12, 1, "ben nyan"), _
+    Array("nyam", 86, 0, 1, "nyam"), Array("nyam", 86, 12, 1, "en nyam"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next
