@@ -629,7 +629,8 @@ void Preterite(TVerbRecord rec, string& forms) {
         }
         AddOwnAlternative(s, own);
     }
-    if (C == 0 && rec.Reflexive == 1) MarkUnused(s);
+    // Class 16 (fio) has its perfects from the participle only, as its future perfect.
+    if (C == 0 && (rec.Reflexive == 1 || c == 16)) MarkUnused(s);
     ApplyCode(s, "3z", own);
     ApplyCode(s, "3z", cls);
     if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
@@ -661,7 +662,7 @@ void Pluperfect(TVerbRecord rec, string& forms) {
         ApplyCode(s, "3z", cls);
         AddOwnAlternative(s, own);
     }
-    if (C == 0 && rec.Reflexive == 1) MarkUnused(s);
+    if (C == 0 && (rec.Reflexive == 1 || c == 16)) MarkUnused(s);
     if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
     if (const int n = FurtherConjugation(own); n && C == 0)
         EachSlot(s, [&](string& x, int p) { x += ";" + kept + string(EndingOf(n, S == 1 ? 7 : 6, p)); });
@@ -755,6 +756,10 @@ void Infinitive(TVerbRecord rec, string& forms) {
     case 17:
         // dare, darï: the short "a" of the first conjugation.
         if (IsDareStem(stem)) text = stem + (C == 1 ? "arï" : "are");
+        break;
+    case 16:
+        // fierï: the class has no infinitive of its own conjugation.
+        text = (C == 1 ? "_" : "") + ReplaceLast(stem, "ier", "*ierï");
         break;
     case 61:
         text = stem + "*re";
