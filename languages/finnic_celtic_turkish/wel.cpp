@@ -1,29 +1,31 @@
 // Welsh: verb preparation and the tense generators (seven persons, the seventh impersonal).
 #include "languages/finnic_celtic_turkish/wel.h"
 
+#include "languages/finnic_celtic_turkish/celtic_slots.h"
+
 using RuleCodes::ReplaceLast;
 using std::string;
 using std::string_view;
 
 namespace {
 
-constexpr int kPersons = 7;
+using CelticSlots::kPersons;
+using CelticSlots::List;
 constexpr int kBe = 70; // bod: its imperfect indicative adds the "oedd" forms
 // Lower-case letters of Welsh verb-nouns; "^" follows w or y for the circumflex.
 constexpr string_view kWelshLetters = "abcdefghijklmnopqrstuvwxyzâêîôûáéíóúàèìòùäëïöüÿ^'-";
 
-using TPersons = ModuleSkeleton::TPersons;
 using TCode = RuleCodes::TCode;
 
 bool EndsInVowel(string_view s) {
     return !s.empty() && string_view("aeiou").find(s.back()) != string_view::npos;
 }
 
-void Set(string& slot, string_view text) { slot = RuleCodes::Cut(text, Capacity::Form); }
+void Set(string& slot, string_view text) { CelticSlots::TSlots::Set(slot, text); }
 
 // Stem and ending; a stem in "i" or "w" takes an ending that starts with the same letter
 // without doubling it (cofi, cofit; cadwn, galwch).
-string Joined(string_view stem, string_view ending) {
+string JoinedEnding(string_view stem, string_view ending) {
     const std::size_t i = ending.find_first_not_of("%~");
     if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w') && i != string_view::npos &&
         ending[i] == stem.back())
@@ -36,80 +38,14 @@ bool StemCode(const TVerbRecord& rec, TCode& code) {
     return code.Read("0a", rec.VerbRules) || code.Read("0a", Conj_wel::ClassRule(rec.VerbClass));
 }
 
-// One of the list operations of a per-person code.
-enum class List {
-    Stem,           // slot p := the alternatives of item p, each put on the stem
-    Replacement,    // slot p := Old + item p
-    Alternative,    // slot p += ";" + Old + item p
-    StemAlternative, // slot p += ";" + the stem with item p
-    Edit,           // slot p := slot p with item p for Old
-};
+string_view Ending(int n) { return Conj_wel::Ending(n); }
 
-// The forms being built: slots 1 to 7 and the record's stem.
-struct TBuild {
-    const TVerbRecord& Rec;
-    string_view ClassRules;
-    TPersons S;
-
+// The seven slots at the stem, the class rules of the record.
+struct TBuild : CelticSlots::TSlots {
     explicit TBuild(const TVerbRecord& rec)
-        : Rec(rec), ClassRules(Conj_wel::ClassRule(rec.VerbClass)),
-          S(ModuleSkeleton::FillPersons(rec.Stem, kPersons)) {}
-
-    // Applies a braces code to the given persons.
-    void Apply(string_view key, string_view rules, std::initializer_list<int> persons) {
-        TCode code;
-        if (!code.Read(key, rules)) return;
-        for (int p : persons) Set(S[p], code.Apply(S[p]));
-    }
-    void ApplyAll(string_view key, string_view rules) {
-        Apply(key, rules, {1, 2, 3, 4, 5, 6, 7});
-    }
-    // Appends ending block "key" of the class; false when the class has none.
-    bool Block(string_view key) {
-        const int n = RuleCodes::Number(key, ClassRules);
-        if (n < 0) return false;
-        if (n > 0)
-            for (int p = 1; p <= kPersons; ++p)
-                Set(S[p], Joined(S[p], Conj_wel::Ending((n - 1) * kPersons + p)));
-        return true;
-    }
-    // A per-person code; false when the rules lack it.
-    bool ListCode(string_view key, string_view rules, List op, int last = kPersons) {
-        TCode code;
-        if (!code.Read(key, rules)) return false;
-        for (int p = 1; p <= last; ++p) {
-            const string item = TextRules::NthField(code.New, p);
-            string& slot = S[p];
-            if (op == List::Stem) {
-                string out;
-                const int n = item.empty() ? 1 : TextRules::CountAlternatives(item);
-                for (int k = 1; k <= n; ++k) {
-                    if (k > 1) out += ';';
-                    out += ReplaceLast(Rec.Stem, code.Old, TextRules::NthAlternative(item, k));
-                }
-                Set(slot, out);
-                continue;
-            }
-            if (item.empty()) continue;
-            switch (op) {
-            case List::Replacement: Set(slot, code.Old + item); break;
-            case List::Alternative: Set(slot, slot + ";" + code.Old + item); break;
-            case List::StemAlternative:
-                Set(slot, slot + ";" + ReplaceLast(Rec.Stem, code.Old, item));
-                break;
-            case List::Edit: Set(slot, ReplaceLast(slot, code.Old, item)); break;
-            case List::Stem: break;
-            }
-        }
-        return true;
-    }
-    // slot p += ";" + slot p with the code applied, every person.
-    void AlternativeEdit(string_view key, string_view rules) {
-        TCode code;
-        if (!code.Read(key, rules)) return;
-        for (int p = 1; p <= kPersons; ++p) Set(S[p], S[p] + ";" + code.Apply(S[p]));
-    }
-    string Forms() const { return Conj_wel::ConvertMarkers(ModuleSkeleton::JoinPersons(S, kPersons)); }
+        : TSlots(rec.Stem, Conj_wel::ClassRule(rec.VerbClass), rec.Stem) {}
+    bool Block(string_view key) { return TSlots::Block(key, &Ending, &JoinedEnding); }
+    string Forms() const { return Conj_wel::ConvertMarkers(TSlots::Joined()); }
 };
 
 // The verb-noun or verbal adjective as one item.

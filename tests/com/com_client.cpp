@@ -784,13 +784,17 @@ void TestIberoForms(const Verb& a)
     CheckEqual(a.Inflect(L"saber", 6, 4, 1), L"s*ouben", "saber preterite");
 }
 
-// Welsh: seven persons, the last the impersonal.
+// Welsh and Irish: seven persons, the last the impersonal or autonomous form.
 void TestCelticForms(const Verb& a)
 {
     CheckEqual(a.Inflect(L"canu", 29, 0, 0), L"cana(f)/cani/cana/canwn/canwch/canan(t)/canir/",
                "canu present");
     CheckEqual(a.Inflect(L"canu", 29, 0, 7), L"canir", "canu present impersonal");
     CheckEqual(a.Inflect(L"bod", 29, 4, 3), L"bu*", "bod past");
+    CheckEqual(a.Inflect(L"mol", 30, 4, 0),
+               L"mhol+ m\u00E9/mhol+ t\u00FA/mhol+ s\u00E9/mhol+amar/mhol+ sibh/mhol+ siad/moladh/",
+               "mol past");
+    CheckEqual(a.Inflect(L"d\u00E9an", 30, 5, 4), L"d\u00E9anfaimid", "d\u00E9an future");
 }
 
 // Esperanto letters outside code page 1252 both ways: the client's ĝ finds the verb that the

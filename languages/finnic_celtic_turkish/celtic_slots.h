@@ -1,0 +1,108 @@
+// The person slots of the Welsh and Irish generators: seven persons (the seventh the
+// impersonal or autonomous form), built from a stem by braces codes, ending blocks of seven
+// and per-person lists of the class rules and the verb's own rules.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/module_skeleton.h"
+
+namespace CelticSlots {
+
+inline constexpr int kPersons = 7;
+
+// What a per-person list does with item p of its new part.
+enum class List {
+    Stem,            // slot p := the alternatives of item p, each put on the stem
+    Replacement,     // slot p := Old + item p
+    Alternative,     // slot p += ";" + Old + item p
+    StemAlternative, // slot p += ";" + the stem with item p
+    Edit,            // slot p := slot p with item p for Old
+};
+
+using EndingFn = std::string_view (*)(int n);
+// Stem and ending joined (a language may merge letters at the seam).
+using JoinFn = std::string (*)(std::string_view stem, std::string_view ending);
+
+inline std::string Concatenated(std::string_view stem, std::string_view ending) {
+    return std::string(stem) + std::string(ending);
+}
+
+struct TSlots {
+    std::string Stem;
+    std::string_view ClassRules;
+    ModuleSkeleton::TPersons S;
+
+    // Slots 1 to 7 set to `fill`.
+    TSlots(std::string stem, std::string_view classRules, std::string_view fill)
+        : Stem(std::move(stem)), ClassRules(classRules),
+          S(ModuleSkeleton::FillPersons(fill, kPersons)) {}
+
+    static void Set(std::string& slot, std::string_view text) {
+        slot = RuleCodes::Cut(text, Capacity::Form);
+    }
+    // Applies a braces code to the given persons; false when the rules lack it.
+    bool Apply(std::string_view key, std::string_view rules, std::initializer_list<int> persons) {
+        RuleCodes::TCode code;
+        if (!code.Read(key, rules)) return false;
+        for (int p : persons) Set(S[static_cast<std::size_t>(p)], code.Apply(S[static_cast<std::size_t>(p)]));
+        return true;
+    }
+    void ApplyAll(std::string_view key, std::string_view rules) {
+        Apply(key, rules, {1, 2, 3, 4, 5, 6, 7});
+    }
+    // Appends ending block `key` of the class; false when the class has none.
+    bool Block(std::string_view key, EndingFn ending, JoinFn join = &Concatenated) {
+        const int n = RuleCodes::Number(key, ClassRules);
+        if (n < 0) return false;
+        if (n > 0)
+            for (int p = 1; p <= kPersons; ++p) {
+                std::string& slot = S[static_cast<std::size_t>(p)];
+                Set(slot, join(slot, ending((n - 1) * kPersons + p)));
+            }
+        return true;
+    }
+    // A per-person code for persons 1..last; false when the rules lack it.
+    bool ListCode(std::string_view key, std::string_view rules, List op, int last = kPersons) {
+        RuleCodes::TCode code;
+        if (!code.Read(key, rules)) return false;
+        for (int p = 1; p <= last; ++p) {
+            const std::string item = TextRules::NthField(code.New, p);
+            std::string& slot = S[static_cast<std::size_t>(p)];
+            if (op == List::Stem) {
+                std::string out;
+                const int n = item.empty() ? 1 : TextRules::CountAlternatives(item);
+                for (int k = 1; k <= n; ++k) {
+                    if (k > 1) out += ';';
+                    out += RuleCodes::ReplaceLast(Stem, code.Old, TextRules::NthAlternative(item, k));
+                }
+                Set(slot, out);
+                continue;
+            }
+            if (item.empty()) continue;
+            switch (op) {
+            case List::Replacement: Set(slot, code.Old + item); break;
+            case List::Alternative: Set(slot, slot + ";" + code.Old + item); break;
+            case List::StemAlternative:
+                Set(slot, slot + ";" + RuleCodes::ReplaceLast(Stem, code.Old, item));
+                break;
+            case List::Edit: Set(slot, RuleCodes::ReplaceLast(slot, code.Old, item)); break;
+            case List::Stem: break;
+            }
+        }
+        return true;
+    }
+    // slot p += ";" + slot p with the code applied, every person.
+    void AlternativeEdit(std::string_view key, std::string_view rules) {
+        RuleCodes::TCode code;
+        if (!code.Read(key, rules)) return;
+        for (int p = 1; p <= kPersons; ++p) {
+            std::string& slot = S[static_cast<std::size_t>(p)];
+            Set(slot, slot + ";" + code.Apply(slot));
+        }
+    }
+    std::string Joined() const { return ModuleSkeleton::JoinPersons(S, kPersons); }
+};
+
+} // namespace CelticSlots

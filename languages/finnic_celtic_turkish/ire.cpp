@@ -1,0 +1,238 @@
+// Irish: verb preparation and the tense generators (seven persons, the seventh autonomous).
+#include "languages/finnic_celtic_turkish/ire.h"
+
+#include "core/prefix.h"
+#include "languages/finnic_celtic_turkish/celtic_slots.h"
+
+using CelticSlots::List;
+using CelticSlots::TSlots;
+using RuleCodes::ReplaceLast;
+using std::string;
+using std::string_view;
+
+namespace {
+
+constexpr string_view kVowels = "aeiouáéíóú";
+// Lower-case letters of Irish verbs.
+constexpr string_view kIrishLetters = "abcdefghijklmnopqrstuvwxyzáéíóú'-";
+
+TSlots Start(const TVerbRecord& rec) {
+    return TSlots(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), rec.Stem);
+}
+
+// Lenites persons first..last when the class has the bare flag code.
+void LeniteFlag(TSlots& b, string_view flag, int last) {
+    if (!RuleCodes::Has(flag, b.ClassRules)) return;
+    for (int p = 1; p <= last; ++p) TSlots::Set(b.S[p], Taiv_ire::Lenite(b.S[p]) + "+");
+}
+
+// The subject pronoun after each alternative of the given persons.
+void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
+    for (int p : persons) {
+        const string pronoun = " " + string(Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p)));
+        const string& slot = b.S[p];
+        string out;
+        for (int k = 1, n = TextRules::CountAlternatives(slot); k <= n; ++k)
+            out += (k > 1 ? ";" : "") + TextRules::NthAlternative(slot, k) + pronoun;
+        TSlots::Set(b.S[p], out);
+    }
+}
+
+// The class's per-person lists of a tense, then the verb's: "m" alternatives, "n" edits.
+void Lists(TSlots& b, string_view rules, char tense) {
+    const string m{tense, 'm'}, n{tense, 'n'};
+    b.ListCode(m, b.ClassRules, List::StemAlternative);
+    b.ListCode(n, b.ClassRules, List::Edit);
+    b.ListCode(m, rules, List::Alternative);
+    b.ListCode(n, rules, List::Edit);
+}
+
+string_view Ending(int n) { return Conj_ire::Ending(n); }
+
+// Stem and ending: a stem in "t" or "th" takes an ending in "t" with one t (caitear,
+// titeá, éistear), the marks after the stem kept.
+string Join(string_view stem, string_view ending) {
+    const std::size_t last = stem.find_last_not_of("+*");
+    if (ending.starts_with('t') && last != string_view::npos) {
+        if (stem[last] == 't') return string(stem) + string(ending.substr(1));
+        if (stem[last] == 'h' && last > 0 && stem[last - 1] == 't')
+            return string(stem.substr(0, last)) + string(stem.substr(last + 1)) +
+                   string(ending.substr(1));
+    }
+    return string(stem) + string(ending);
+}
+
+} // namespace
+
+namespace Taiv_ire {
+
+bool IsSlender(string_view word) { return Prefix::LastVowelIsSlender(word); }
+
+string Lenite(string_view form) {
+    if (form.empty()) return {};
+    const char c = form[0];
+    if (kVowels.find(c) != string_view::npos) return "d'" + string(form);
+    if (c == 'f') return "d'fh" + string(form.substr(1));
+    // s lenites only before a vowel or l, n, r (scuab, stop, smaoinigh, spreag keep it).
+    if (c == 's' && form.size() > 1 && string_view("lnr").find(form[1]) == string_view::npos &&
+        kVowels.find(form[1]) == string_view::npos)
+        return string(form);
+    if (string_view("bcdgmpst").find(c) != string_view::npos)
+        return string(1, c) + "h" + string(form.substr(1));
+    return string(form);
+}
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Stem = RuleCodes::Cut(verb, Capacity::Stem);
+    rec.ConjugationType = 0;
+    rec.VerbClass = 0;
+    rec.VerbRules.clear();
+    if (verb.empty() || verb.find_first_not_of(kIrishLetters) != string::npos) return;
+    int32_t verbClass = Conj_ire::LookupVerb(language, verb, rec.VerbRules);
+    const bool listed = VerbLexicon::VerbExists(language, verb);
+    if (!listed && verb.size() < 3) return;
+    // An unlisted verb whose guessed class has no rules (as "-ais" gets) is a regular verb
+    // of its vowel quality.
+    if (!listed && verbClass > 0 && Conj_ire::ClassRule(verbClass).empty())
+        verbClass = IsSlender(verb) ? 2 : 1;
+    if (verbClass < 0 || verbClass > 255) verbClass = 0;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    if (rec.VerbClass == 0) return;
+    for (string_view rules : {Conj_ire::ClassRule(rec.VerbClass), string_view(rec.VerbRules)})
+        RuleCodes::Apply(rec.Stem, "0x", rules, Capacity::Stem);
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    TSlots b = Start(rec);
+    b.ApplyAll("1a", b.ClassRules);
+    b.Apply("1b", b.ClassRules, {7});
+    b.Block("1p", &Ending, &Join);
+    Lists(b, rec.VerbRules, '1');
+    AddPronouns(b, {2, 3, 5, 6});
+    b.ListCode("1q", rec.VerbRules, List::Alternative);
+    forms = b.Joined();
+}
+
+void Preterite(TVerbRecord rec, string& forms) {
+    TSlots b = Start(rec);
+    b.ApplyAll("2a", b.ClassRules);
+    b.Apply("2b", b.ClassRules, {4, 7});
+    b.Apply("2c", b.ClassRules, {1, 2, 3, 5, 6});
+    LeniteFlag(b, "2l", 6);
+    b.Block("2p", &Ending, &Join);
+    b.ListCode("2m", b.ClassRules, List::StemAlternative);
+    b.ListCode("2n", b.ClassRules, List::Edit);
+    RuleCodes::TCode seventh;
+    if (seventh.Read("2o", b.ClassRules)) TSlots::Set(b.S[7], seventh.Apply(rec.Stem));
+    b.ListCode("2m", rec.VerbRules, List::Alternative);
+    b.ListCode("2n", rec.VerbRules, List::Edit);
+    AddPronouns(b, {1, 2, 3, 5, 6});
+    forms = b.Joined();
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    TSlots b = Start(rec);
+    b.ApplyAll("3a", b.ClassRules);
+    LeniteFlag(b, "3l", 7);
+    b.Apply("3b", b.ClassRules, {2, 7});
+    b.Block("3p", &Ending, &Join);
+    Lists(b, rec.VerbRules, '3');
+    AddPronouns(b, {3, 5});
+    forms = b.Joined();
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    TSlots b = Start(rec);
+    if (rec.Variant != 0) {
+        b.ApplyAll("4a", b.ClassRules);
+        b.Apply("4b", b.ClassRules, {7});
+        b.Block("4p", &Ending, &Join);
+        Lists(b, rec.VerbRules, '4');
+        AddPronouns(b, {1, 2, 3, 5, 6});
+    } else {
+        b.ApplyAll("5a", b.ClassRules);
+        b.Apply("5b", b.ClassRules, {7});
+        b.Apply("5b", b.ClassRules, {2});
+        LeniteFlag(b, "5l", 7);
+        b.Block("5p", &Ending, &Join);
+        b.Apply("5c", b.ClassRules, {3});
+        b.Apply("5c", b.ClassRules, {5});
+        Lists(b, rec.VerbRules, '5');
+        AddPronouns(b, {3, 5});
+    }
+    forms = b.Joined();
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    TSlots b(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), "");
+    b.S[2] = b.S[5] = rec.Stem;
+    RuleCodes::TCode code;
+    if (code.Read("6a", b.ClassRules))
+        for (int p = 1; p <= 6; ++p) {
+            const string item = TextRules::NthField(code.New, p);
+            if (!item.empty()) TSlots::Set(b.S[p], ReplaceLast(rec.Stem, code.Old, item));
+        }
+    b.ListCode("6b", b.ClassRules, List::StemAlternative, 6);
+    b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
+    forms = b.Joined();
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    RuleCodes::TCode code;
+    string t;
+    if (code.Read("0a", rec.VerbRules)) {
+        t = code.New;
+    } else {
+        string imperative;
+        Imperative(rec, imperative);
+        t = TextRules::NthField(imperative, 2);
+    }
+    if (code.Read("0b", rec.VerbRules)) t += ";" + code.New;
+    forms = ModuleSkeleton::Item(t);
+}
+
+void Gerund(TVerbRecord rec, string& forms) {
+    const string_view classRules = Conj_ire::ClassRule(rec.VerbClass);
+    string t = rec.Stem;
+    RuleCodes::Apply(t, "7a", classRules);
+    RuleCodes::Apply(t, "7p", classRules);
+    RuleCodes::TCode code;
+    if (code.Read("7a", rec.VerbRules)) t = code.New;
+    if (code.Read("7b", rec.VerbRules)) t += ";" + code.New;
+    forms = ModuleSkeleton::Item(t);
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    const string_view classRules = Conj_ire::ClassRule(rec.VerbClass);
+    string t = rec.Stem;
+    RuleCodes::Apply(t, "8a", classRules);
+    if (!RuleCodes::Apply(t, "8p", classRules)) {
+        const bool shortEnding = t.ends_with('l') || t.ends_with('n') || t.ends_with('s') ||
+                                 t.ends_with("ch") || t.ends_with('d');
+        if (t.ends_with("igh")) t = ReplaceLast(t, "gh", "the");
+        else if (IsSlender(t) && t.ends_with('t')) t += "e"; // doirte, tite, éiste
+        else if (IsSlender(t) && shortEnding) t += "te";
+        else if (IsSlender(t) && t.ends_with("th")) t = ReplaceLast(t, "th", "te");
+        else if (IsSlender(t)) t += "the";
+        else t += shortEnding ? "ta" : "tha";
+    }
+    RuleCodes::TCode code;
+    if (code.Read("8a", rec.VerbRules)) t = code.New;
+    if (code.Read("8b", rec.VerbRules)) t += ";" + code.New;
+    forms = ModuleSkeleton::Item(t);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_ire::Module::Register(m, &PrepareVerb, {
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::Preterite, &Preterite},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &Infinitive},
+        {Role::Gerund, &Gerund},
+        {Role::PastParticiple, &PastParticiple},
+    });
+}
+
+} // namespace Taiv_ire
