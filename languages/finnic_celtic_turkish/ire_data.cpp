@@ -6,7 +6,8 @@ namespace {
 // Index: class number; [0] is class 0 (no verb). Empty rows are classes with no rules. The row
 // of class 20 (téigh) is 255 characters and ends inside its last code, which so gives nothing.
 // Class 5 takes its future and conditional from the -eoidh blocks (éireoidh, d'éireoinn),
-// block 16 writes íteá and ítí (bhíteá, d'éirítí), and tabhair says tugaigí.
+// block 16 writes íteá and ítí (bhíteá, d'éirítí), block 25 has dónn siad, and tabhair says
+// tugaigí.
 constexpr std::array<std::string_view, 43> kClassRules = {
     "", // 0
     "1p4/2l/2p9/3l/3p13/4p17/5l/5p21/6a{>////aigí//}/7p{>adh}", // 1
@@ -93,7 +94,7 @@ const std::array<std::string_view, 200> EndingsIre = {
     "finn", "feá", "feadh", "fimis", "feadh", "fidís", "fí", // 148-154
     "óinn", "ófá", "ódh", "óimis", "ódh", "óidís", "ófaí", // 155-161
     "eoinn", "eofá", "eodh", "eoimis", "eodh", "eoidís", "eofaí", // 162-168
-    "im", "nn", "nn", "imid", "nn", "id", "itear", // 169-175
+    "im", "nn", "nn", "imid", "nn", "nn", "itear", // 169-175
     "inn", "iteá", "dh", "imis", "dh", "idís", "ití", // 176-182
     "", "", "", "mar", "", "", "dh", // 183-189
     "ainn", "teá", "adh", "aimis", "adh", "aidís", "tí", // 190-196
