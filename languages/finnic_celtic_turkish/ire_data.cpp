@@ -6,8 +6,8 @@ namespace {
 // Index: class number; [0] is class 0 (no verb). Empty rows are classes with no rules. The row
 // of class 20 (téigh) is 255 characters and ends inside its last code, which so gives nothing.
 // Class 5 takes its future and conditional from the -eoidh blocks (éireoidh, d'éireoinn),
-// block 16 writes íteá and ítí (bhíteá, d'éirítí), block 25 has dónn siad, and tabhair says
-// tugaigí.
+// block 16 writes íteá and ítí (bhíteá, d'éirítí), block 25 has dónn siad; the imperative
+// plural is dóigí (class 6), osclaígí (class 40) and tugaigí (tabhair).
 constexpr std::array<std::string_view, 43> kClassRules = {
     "", // 0
     "1p4/2l/2p9/3l/3p13/4p17/5l/5p21/6a{>////aigí//}/7p{>adh}", // 1
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 43> kClassRules = {
     "1a{i>+}/1b{+>i}/1p4/1n{a>//////ea/}/2l/2p9/2n{i>///+///+/}/3a{i>}/3l/3p28/3n{l>/il/////il/}/4a{i>+}/4p17/5l/5a{i>}/5p21/6a{il>////lai+gí//}", // 3
     "1a{aigh>}/1p7/2b{aigh>+}/2l/2p11/3a{aigh>+}/3l/3p15/4a{aigh>+}/4p19/5a{aigh>+}/5l/5p23/6a{aigh>////aígí//}/7a{ig>+c}", // 4
     "1a{igh>}/1p8/2b{igh>+}/2l/2p12/3a{igh>+}/3l/3p16/4a{igh>+}/4p20/5a{igh>+}/5l/5p24/6a{igh>////ígí//}", // 5
-    "1a{igh>}/1p25/2b{igh>+}/2l/2p27/3a{igh>+}/3l/3p26/4a{igh>+}/4p17/5a{igh>+}/5l/5p21/6a{igh>////ígí//}/8p{gh>+te}/7a{igh>+}", // 6
+    "1a{igh>}/1p25/2b{igh>+}/2l/2p27/3a{igh>+}/3l/3p26/4a{igh>+}/4p17/5a{igh>+}/5l/5p21/6a{igh>////igí//}/8p{gh>+te}/7a{igh>+}", // 6
     "", // 7
     "", // 8
     "", // 9
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 43> kClassRules = {
     "", // 37
     "", // 38
     "", // 39
-    "1a{ail>*la}/1p8/2l/2p11/2n{ail>///*l///*l/}/3a{ail>*l}/3l/3p15/4a{ail>*l}/4p19/5l/5a{ail>*l}/5p23/6a{ail>////la*igí//}/7p{>t}", // 40
+    "1a{ail>*la}/1p8/2l/2p11/2n{ail>///*l///*l/}/3a{ail>*l}/3l/3p15/4a{ail>*l}/4p19/5l/5a{ail>*l}/5p23/6a{ail>////la*ígí//}/7p{>t}", // 40
     "1p5/2l/2p10/3l/3p14/4p18/5l/5p22/6a{>////igí//}", // 41
     "1p5/2l/2p10/3l/3p14/4p18/5l/5p22/6a{>////igí//}", // 42
 };
