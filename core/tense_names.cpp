@@ -233,7 +233,7 @@ constexpr TTreeEntry kTrees[] = {
      "Imperative(8)/"},
     {{96},
      "Nominal forms/+Infinitive(20|30)/Participle(22|32)/-Indicative/+Present(0|10)/"
-     "Past(2|12)/Future(5|15)/Conditional(7|17)/-Imperative(8|18)/"},
+     "Past(2|12)/Future(5|15)/Conditional(7|17)/-Imperative(8)/"},
     {{97},
      "Root(20)/Subjective/+Imperfective(101)/Perfective(102)/Transitive Middle(103)/"
      "Optative(104)/-Objective/+Imperfective(111)/Perfective(112)/Transitive Middle(113)/"

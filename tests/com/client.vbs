@@ -238,7 +238,8 @@ cases = Array( _
     Array("fala", 39, 0, 1, "fala"), Array("fala", 39, 14, 1, "j" & Chr(225) & " falo"), _
     Array("manj" & Chr(233), 40, 0, 1, "manj" & Chr(233)), Array("manj" & Chr(233), 40, 10, 1, "ap" & Chr(233) & " manj" & Chr(233)), _
     Array("nyan", 41, 0, 1, "e nyan"), Array("nyan", 41, 12, 1, "ben nyan"), _
-    Array("nyam", 86, 0, 1, "nyam"), Array("nyam", 86, 12, 1, "en nyam"))
+    Array("nyam", 86, 0, 1, "nyam"), Array("nyam", 86, 12, 1, "en nyam"), _
+    Array("machn", 96, 0, 1, "mach"), Array("machn", 96, 2, 1, "hob gemacht"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next

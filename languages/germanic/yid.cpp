@@ -1,0 +1,211 @@
+// Yiddish: verb preparation and the tense generators. The past, future and conditional are
+// built here from the participle or the infinitive; every generator also gives the row for
+// the Hebrew script (Compound set), each item marked by two backslashes.
+#include "languages/germanic/yid.h"
+
+#include "core/compound_lookup.h"
+#include "languages/germanic/separable.h"
+
+using std::string;
+using std::string_view;
+using ModuleSkeleton::TPersons;
+using RuleCodes::Cut;
+using Separable::Applied;
+using Separable::Read;
+using Separable::TCode;
+
+namespace {
+
+constexpr string_view kScriptMark = "\\\\";
+constexpr string_view kSein = "bin/bist/is/senen/sent/senen/";
+constexpr string_view kWern = "wer/werst/wer/wern/wert/wern/";
+constexpr string_view kHobn = "hob/host/hot/hobn/hot/hobn/";
+constexpr string_view kWeln = "wel/west/wet/weln/wet/weln/";
+constexpr string_view kWoltn = "wolt/woltst/wolt/woltn/wolt/woltn/";
+
+constexpr uint8_t kWordSein = 3; // ConjugationType of a verb "word + sein"
+constexpr uint8_t kWordWern = 4; // and of "word + wern"
+
+string Marked(const TVerbRecord& rec, string_view form) {
+    return rec.Compound == 1 ? string(kScriptMark) + string(form) : string(form);
+}
+void MarkAll(TPersons& s, const TVerbRecord& rec) {
+    for (int p = 1; p <= 6; ++p) s[p] = Cut(Marked(rec, s[p]), Capacity::Form);
+}
+// Item 1 of a generator's result as a plain word: no marks, no script mark.
+string Plain(string_view item) {
+    string w = RuleCodes::Unmarked(TextRules::NthField(item, 1));
+    if (const std::size_t at = w.rfind(kScriptMark); at != string::npos) w.erase(at, kScriptMark.size());
+    return w;
+}
+// "auxiliary word" for every person, from a list of six.
+TPersons Periphrastic(string_view list, string_view word) {
+    TPersons s;
+    for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthField(list, p) + " " + string(word);
+    return s;
+}
+
+TPersons BuildPresent(const TVerbRecord& rec) {
+    if (rec.ConjugationType == kWordSein) return Periphrastic(kSein, rec.Stem);
+    if (rec.ConjugationType == kWordWern) return Periphrastic(kWern, rec.Stem);
+    const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
+    string stem = rec.Stem;
+    RuleCodes::Apply(stem, "1a", cls, Capacity::Stem);
+    TPersons s = ModuleSkeleton::FillPersons(stem);
+    s[2] = Applied(s[2], Read("1b", cls));
+    s[2] = Applied(s[2], Read("1b", rec.VerbRules));
+    if (const TCode c = Read("1s", cls)) {
+        for (int p = 1; p <= 6; ++p)
+            s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
+    } else {
+        int n = RuleCodes::Number("1p", cls);
+        if (n < 1) n = 1;
+        for (int p = 1; p <= 6; ++p) s[p] = Taiv_yid::JoinStemEnding(s[p], Conj_yid::Ending(6 * (n - 1) + p));
+    }
+    Separable::PlaceBehind(s, rec.VerbRules);
+    return s;
+}
+
+} // namespace
+
+namespace Taiv_yid {
+
+string JoinStemEnding(string_view stem, string_view ending) {
+    string s(stem);
+    const bool merge = (s.ends_with('s') && ending.starts_with('s')) || (s.ends_with('t') && ending.starts_with('t')) ||
+                       (s.ends_with('t') && ending.starts_with("st"));
+    if (merge) s.back() = '+';
+    return Cut(s + string(ending), Capacity::Form);
+}
+
+void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
+    rec.Reflexive = 0;
+    rec.VerbClass = 0;
+    rec.ConjugationType = 0;
+    string stem = Cut(verb, Capacity::Stem);
+    if (stem.ends_with(" sich")) {
+        rec.Reflexive = 1;
+        stem.erase(stem.size() - 5);
+    }
+    rec.Stem = stem;
+    if (!Separable::IsWord(stem)) return;
+    // A verb of the kind word + sein or word + wern conjugates its auxiliary.
+    for (const auto& [suffix, type] : {std::pair<string_view, uint8_t>{" sein", kWordSein}, {" wern", kWordWern}})
+        if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
+            rec.Stem = stem.substr(0, stem.size() - suffix.size());
+            rec.ConjugationType = type;
+            rec.VerbClass = type == kWordSein ? 8 : 9;
+            rec.Auxiliary = 1;
+            return;
+        }
+    VerbLexicon::CompoundLookup found = VerbLexicon::LookupCompound(language, stem, "");
+    rec.VerbRules = Cut(found.Rules, Capacity::Rules);
+    int32_t verbClass = found.Class;
+    // The ending guess; a stem in t ("-tn") takes the class of the stems in t, whose
+    // participle merges its t: geschat, not "geschatt".
+    if (verbClass == 0)
+        verbClass = stem.ends_with("ten") || stem.ends_with("tn") ? 3
+                  : stem.ends_with("en")                         ? 2
+                  : stem.ends_with('n')                          ? 1
+                                                                 : 0;
+    if (verbClass <= 0 || verbClass > 255) return;
+    const string_view cls = Conj_yid::ClassRule(verbClass);
+    stem = Applied(stem, Read("0x", rec.VerbRules));
+    stem = Cut(Applied(stem, Read("0a", cls)), Capacity::Stem);
+    // A verb that is all ending or all prefix and ending ("n", "oifn") has nothing to inflect.
+    if (stem.size() <= Separable::PrefixLength(rec.VerbRules)) return;
+    rec.Stem = stem;
+    rec.VerbClass = static_cast<uint8_t>(verbClass);
+    rec.ConjugationType = 1;
+    rec.Auxiliary = Separable::Auxiliary(cls, rec.VerbRules);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string form = rec.Stem;
+    if (rec.ConjugationType == kWordSein) form += " sein";
+    else if (rec.ConjugationType == kWordWern) form += " wern";
+    else {
+        // Both stem codes of the preparation undone: the class's ending, then the verb's
+        // own correction (wisn, prepared as "wis").
+        if (const TCode c = Read("0a", Conj_yid::ClassRule(rec.VerbClass)))
+            form = RuleCodes::ReplaceLast(form, c->New, c->Old);
+        if (const TCode c = Read("0x", rec.VerbRules)) form = RuleCodes::ReplaceLast(form, c->New, c->Old);
+    }
+    forms = ModuleSkeleton::Item(Marked(rec, form));
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    TPersons s = BuildPresent(rec);
+    MarkAll(s, rec);
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string form;
+    if (rec.ConjugationType == kWordSein) form = rec.Stem + " gewen";
+    else if (rec.ConjugationType == kWordWern) form = rec.Stem + " geworn";
+    else {
+        const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
+        const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+        string stem = rec.Stem;
+        form = prefixes.Front(stem, "ge");
+        form = Cut(prefixes.Separable + form + stem, Capacity::Form);
+        form = Applied(form, Read("4c", cls));
+        form = Applied(form, Read("4a", cls));
+        form = Applied(form, Read("4a", rec.VerbRules));
+        form = prefixes.WithBothReadings(form, "ge");
+        if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + own->New, Capacity::Form);
+        else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
+    }
+    forms = ModuleSkeleton::Item(Marked(rec, form));
+}
+
+void Past(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string participle;
+    PastParticiple(rec, participle);
+    TPersons s = Periphrastic(rec.Auxiliary == 1 ? kHobn : kSein, Plain(participle));
+    MarkAll(s, rec);
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void FutureConditional(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string w;
+    if (rec.Variant == 1) Infinitive(rec, w);
+    else PastParticiple(rec, w);
+    TPersons s = Periphrastic(rec.Variant == 1 ? kWeln : kWoltn, Plain(w));
+    MarkAll(s, rec);
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void Imperative(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    TPersons s;
+    if (const TCode c = Read("5b", Conj_yid::ClassRule(rec.VerbClass))) s[2] = Applied(rec.Stem, c);
+    else s[2] = BuildPresent(rec)[1];
+    MarkAll(s, rec);
+    forms = ModuleSkeleton::JoinPersons(s);
+}
+
+void Register(TLanguageModule& m) {
+    Conj_yid::Module::Register(m, &PrepareVerb, {
+        {Role::Infinitive, &Infinitive},
+        {Role::Present, &Present},
+        {Role::Past, &Past},
+        {Role::FutureConditional, &FutureConditional},
+        {Role::PastParticiple, &PastParticiple},
+        {Role::Imperative, &Imperative},
+    });
+}
+
+} // namespace Taiv_yid
