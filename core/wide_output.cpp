@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/code_pages.h"
 
@@ -144,10 +145,49 @@ constexpr std::array<char16_t, 256> kOwnCodePoints = [] {
 
 using TByteTable = std::array<std::u16string_view, 256>;
 
+// A code point of client text that only the language's output produces and that the ANSI
+// conversion would lose, and the engine's spelling it stands for.
+struct TInputLetter {
+    char16_t CodePoint;
+    std::u16string Spelling;
+};
+
 struct TTables {
     std::array<int8_t, 256> MappingOfLanguage{};  // index into kMappings, -1 for none
     std::array<TByteTable, kMappingCount> Bytes{};
+    std::array<std::vector<TInputLetter>, kMappingCount> Input{};
 };
+
+// The input letters of a mapping: its bytes, then the language's aliases, then its pairs, a
+// later entry for the same code point taking the place of an earlier one.
+std::vector<TInputLetter> InputLetters(const TLanguageMapping& m) {
+    const std::u16string windows1252 = [] {
+        std::string all(256, '\0');
+        for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+        return CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
+    }();
+    auto lost = [&](std::u16string_view letter) {
+        return letter.size() == 1 && letter[0] >= 0x100 &&
+               windows1252.find(letter[0]) == std::u16string::npos;
+    };
+    auto spelling = [](char c) { return std::u16string(1, kOwnCodePoints[static_cast<unsigned char>(c)]); };
+    std::vector<TInputLetter> letters;
+    auto add = [&](std::u16string_view out, std::u16string text) {
+        if (!lost(out)) return;
+        for (TInputLetter& l : letters)
+            if (l.CodePoint == out[0]) {
+                l.Spelling = std::move(text);
+                return;
+            }
+        letters.push_back({out[0], std::move(text)});
+    };
+    for (const TByteMap& e : m.Bytes) add(e.Out, spelling(e.Byte));
+    for (const TInputAliases& a : kInputAliases)
+        if (a.Language == m.Language)
+            for (const TByteMap& e : a.Letters) add(e.Out, spelling(e.Byte));
+    for (const TPairMap& p : m.Pairs) add(p.Out, spelling(p.Current) + spelling(p.Next));
+    return letters;
+}
 
 const TTables& Tables() {
     static const TTables tables = [] {
@@ -159,6 +199,7 @@ const TTables& Tables() {
             for (unsigned b = 0; b < 256; ++b) t.Bytes[m][b] = {&kOwnCodePoints[b], 1};
             for (const TByteMap& e : kMappings[m].Bytes)
                 t.Bytes[m][static_cast<unsigned char>(e.Byte)] = e.Out;
+            t.Input[m] = InputLetters(kMappings[m]);
         }
         return t;
     }();
@@ -238,36 +279,24 @@ std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
 }
 
 std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
-    std::u16string out(text);
     const TLanguageMapping* m = MappingOf(language);
     // Languages whose spelling comes from rules or a pre-pass are not mapped back: their
     // output letters do not name one engine spelling.
-    if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || out.empty()) return out;
+    if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || text.empty())
+        return std::u16string(text);
 
-    static const std::u16string kWindows1252 = [] {
-        std::string all(256, '\0');
-        for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
-        return CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
-    }();
-    auto lost = [](std::u16string_view letter) {
-        return letter.size() == 1 && letter[0] >= 0x100 &&
-               kWindows1252.find(letter[0]) == std::u16string::npos;
-    };
-    auto spelling = [](char c) { return std::u16string(1, kOwnCodePoints[static_cast<unsigned char>(c)]); };
-
+    const std::vector<TInputLetter>& letters = Tables().Input[static_cast<std::size_t>(m - kMappings)];
     std::u16string mapped;
-    mapped.reserve(out.size());
-    for (char16_t cp : out) {
-        std::u16string replacement(1, cp);
-        for (const TByteMap& e : m->Bytes)
-            if (lost(e.Out) && e.Out[0] == cp) replacement = spelling(e.Byte);
-        for (const TInputAliases& a : kInputAliases)
-            if (a.Language == m->Language)
-                for (const TByteMap& e : a.Letters)
-                    if (lost(e.Out) && e.Out[0] == cp) replacement = spelling(e.Byte);
-        for (const TPairMap& p : m->Pairs)
-            if (lost(p.Out) && p.Out[0] == cp) replacement = spelling(p.Current) + spelling(p.Next);
-        mapped += replacement;
+    mapped.reserve(text.size());
+    for (char16_t cp : text) {
+        const TInputLetter* letter = nullptr;
+        if (cp >= 0x100)
+            for (const TInputLetter& l : letters)
+                if (l.CodePoint == cp) letter = &l;
+        if (letter != nullptr)
+            mapped += letter->Spelling;
+        else
+            mapped += cp;
     }
     return mapped;
 }
