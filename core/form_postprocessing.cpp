@@ -248,6 +248,8 @@ std::string MaskItems(std::string_view forms, uint8_t tenseCode, std::string_vie
 
 std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
                                std::string_view forms) {
+    // Without any of the three codes there is nothing to mask.
+    if (verbRules.find_first_of("yzY") == std::string_view::npos) return std::string(forms);
     const std::string tt = TwoDigits(tenseCode);
     std::string mask, from, to;
     bool wholeTense = false, braces = false;
@@ -274,6 +276,10 @@ std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
 
 std::string FilterArchaicForms(std::string_view forms) {
     const bool keepAll = EngineOptions.OptLAll_archaism != 0;
+    // A whole list with nothing to drop comes back as it is.
+    if ((keepAll || forms.find(kArchaic) == std::string_view::npos) &&
+        (forms.empty() || forms.back() == '/'))
+        return std::string(forms);
     std::string out;
     out.reserve(forms.size());
     ForEachItem(forms, [&](std::string_view item) {
@@ -325,6 +331,9 @@ std::string DropArchaicParticiples(std::string_view participle) {
 }
 
 std::string StripFormMarks(std::string_view text) {
+    static constexpr char kMarks[] = {'*', '+', '_', kArchaic[0]};
+    if (text.find_first_of(std::string_view(kMarks, std::size(kMarks))) == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (char c : text)
