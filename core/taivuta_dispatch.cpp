@@ -1,6 +1,8 @@
 // Tense dispatch: a tense id becomes a slot call with its flags, a row built from slot
 // results, or a call to the language's own tense engine.
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 
 #include "core/languages.h"
@@ -192,10 +194,29 @@ constexpr TTenseRow kTenseRows[] = {
 
 constexpr uint16_t kFirstUnservedTense = 245;
 
+// The row of each language and served tense, found once: the rows are filled in from the
+// last to the first, so that the first row that matches keeps the cell.
+constexpr uint8_t kNoRow = 0xFF;
+static_assert(std::size(kTenseRows) < kNoRow);
+
 const TTenseRow* RowFor(uint8_t language, uint16_t tense) {
-    for (const TTenseRow& row : kTenseRows)
-        if (tense >= row.First && tense <= row.Last && row.Languages.Has(language)) return &row;
-    return nullptr;
+    using TLanguageRows = std::array<uint8_t, kFirstUnservedTense>;
+    static const std::array<TLanguageRows, 256> index = [] {
+        std::array<TLanguageRows, 256> t;
+        for (std::size_t l = 0; l < t.size(); ++l) {
+            t[l].fill(kNoRow);
+            for (std::size_t r = std::size(kTenseRows); r-- > 0;) {
+                const TTenseRow& row = kTenseRows[r];
+                if (!row.Languages.Has(static_cast<int>(l))) continue;
+                for (unsigned id = row.First; id <= row.Last && id < kFirstUnservedTense; ++id)
+                    t[l][id] = static_cast<uint8_t>(r);
+            }
+        }
+        return t;
+    }();
+    if (tense >= kFirstUnservedTense) return nullptr;
+    const uint8_t r = index[language][tense];
+    return r == kNoRow ? nullptr : &kTenseRows[r];
 }
 
 // Holds an option byte at a temporary value until the end of the row, however it ends.
