@@ -6,3 +6,4 @@ std::string WorkText;
 std::string RuleFrom;
 std::string RuleTo;
 uint8_t CurrentLanguage = 0;
+uint32_t PreparationEpoch = 0;

@@ -52,6 +52,10 @@ extern std::string WorkText;
 extern std::string RuleFrom;
 extern std::string RuleTo;
 extern uint8_t CurrentLanguage;
+// Moves on whenever what a verb's preparation reads changes other than through the options:
+// the lexicon is opened or closed, a module entry is handed out for change. A prepared verb
+// kept for reuse is only valid under the count it was prepared at.
+extern uint32_t PreparationEpoch;
 
 // "@", then the a-, o-, u-groups, "y", "ÿ", the e- and i-groups.
 inline constexpr std::string_view VowelTable = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/engine_state.h"
+
 namespace {
 
 std::array<TLanguageModule, 256>& Table() {
@@ -22,7 +24,10 @@ const TLanguageModule& Module(int language) {
     return Table()[static_cast<std::size_t>(language)];
 }
 
-TLanguageModule& MutableModule(uint8_t language) { return Table()[language]; }
+TLanguageModule& MutableModule(uint8_t language) {
+    ++PreparationEpoch;
+    return Table()[language];
+}
 
 void InstallBuiltIn(RegistrationFn registerAll) {
     BuiltIn = registerAll;
@@ -30,6 +35,7 @@ void InstallBuiltIn(RegistrationFn registerAll) {
 }
 
 void ResetToBuiltIn() {
+    ++PreparationEpoch;
     Table().fill(TLanguageModule{});
     if (const RegistrationFn f = BuiltIn) f();
 }

@@ -284,6 +284,7 @@ bool HasPrefixCode(std::string_view rules) {
 } // namespace
 
 int32_t OpenDatabase(const std::string& fileName) {
+    ++PreparationEpoch;
     Lexicon& s = State();
     s.Clear();
     if (!s.File.Open(fileName)) return -1;
@@ -329,7 +330,10 @@ int32_t OpenDatabase(const std::string& fileName) {
     return 0;
 }
 
-void CloseDatabase() { State().Clear(); }
+void CloseDatabase() {
+    ++PreparationEpoch;
+    State().Clear();
+}
 
 bool IsOpen() { return State().File.IsOpen(); }
 

@@ -1,6 +1,7 @@
 #include "core/taivuta.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/engine_state.h"
 #include "core/id_set.h"
@@ -90,10 +91,44 @@ std::string Inflect(uint8_t language, uint16_t tense, std::string_view verb, uin
     return PrepareAndInflect(language, tense, verb, pronouns);
 }
 
+namespace {
+
+// The verb of the last request as its preparation left it: a run of requests for one verb
+// (a table, a batch verb by verb) prepares it once. The options, the lexicon and the module
+// table are part of the key. Guarded by the engine lock, like every engine-wide state.
+struct TPreparedVerb {
+    bool Valid = false;
+    uint8_t Language = 0;
+    std::string Verb;
+    TEngineOptions Options{};
+    uint32_t Epoch = 0;
+    TVerbRecord Record;
+
+    bool Matches(uint8_t language, std::string_view verb) const {
+        return Valid && Language == language && Epoch == PreparationEpoch && Verb == verb &&
+               std::memcmp(&Options, &EngineOptions, sizeof Options) == 0;
+    }
+};
+TPreparedVerb LastPrepared;
+
+} // namespace
+
 std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,
                               uint8_t pronouns) {
-    TVerbRecord rec;
-    StartAndPrepare(language, verb, rec);
+    TPreparedVerb& last = LastPrepared;
+    if (last.Matches(language, verb)) {
+        CurrentLanguage = language;
+    } else {
+        last.Valid = false;
+        last.Record = TVerbRecord{};
+        StartAndPrepare(language, verb, last.Record);
+        last.Language = language;
+        last.Verb.assign(verb);
+        last.Options = EngineOptions;
+        last.Epoch = PreparationEpoch;
+        last.Valid = true;
+    }
+    const TVerbRecord& rec = last.Record;
     if (rec.VerbClass == 0) return {};
     std::string forms = DispatchTense(rec, tense);
     if (pronouns == 0) return forms;

@@ -75,6 +75,7 @@ TEST_F(Compound, PortugueseAuxiliaryFollowsTheOption) {
     EXPECT_EQ(PreparedVerbs(), (std::vector<std::string>{"cantar", "haver", "cantar", "ter"}));
     // Its tense code is that of the compound present, not of the compound preterite.
     Spy::Lexicon[{2, "cantar"}].Rules = "y11";
+    ++PreparationEpoch; // the entry changed under the prepared verb
     EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(2, 10, "cantar", 0), 1), "_tenho cantado");
 }
 

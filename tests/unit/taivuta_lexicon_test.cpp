@@ -49,6 +49,23 @@ TEST_F(TaivutaOverLexicon, SpanishCompoundTensesUseTheListedAuxiliary) {
     EXPECT_EQ(Taivuta::Inflect(1, 10, "cantar", 1), "yo/tú/él/nosotros/vosotros/ellos/");
 }
 
+// A run of requests for one verb prepares it once; another lexicon under the same name, or
+// another option, is a new preparation.
+TEST_F(TaivutaOverLexicon, TheSameVerbAgainFollowsTheOpenLexiconAndOptions) {
+    Open({{"cantar", 5, ""}});
+    const std::string plain = Taivuta::Inflect(1, 0, "cantar", 0);
+    ASSERT_EQ(plain, "canto/cantas/canta/cantamos/cantáis/cantan/");
+    EXPECT_EQ(Taivuta::Inflect(1, 0, "cantar", 0), plain);
+    Open({{"cantar", 5, "y01"}});
+    EXPECT_EQ(Taivuta::Inflect(1, 0, "cantar", 0), "_canto/_cantas/_canta/_cantamos/_cantáis/_cantan/");
+    VerbLexicon::CloseDatabase();
+    Open({{"cantar", 5, ""}});
+    EXPECT_EQ(Taivuta::Inflect(1, 0, "cantar", 0), plain);
+    EXPECT_EQ(Taivuta::Inflect(1, 10, "cantar", 1), "//////");
+    EngineOptions.optLEsp_pronoun = 1;
+    EXPECT_EQ(Taivuta::Inflect(1, 10, "cantar", 1), "yo/tú/él/nosotros/vosotros/ellos/");
+}
+
 TEST_F(TaivutaOverLexicon, FootnoteAndClassOfListedVerbs) {
     Open({{"cantar", 5, ""}, {"decir", 22, "F12"}});
     EXPECT_EQ(Taivuta::VerbFootnote(1, "cantar"), -1);

@@ -156,6 +156,7 @@ TEST_F(Pronouns, PronounsFollowTheFormsOfARequest) {
     Spy::Outputs[{120, Role::Count, ""}] = Items(8, "f");
     for (const char* rules : {"y10", ""}) {
         Spy::Lexicon[{120, "yavakh"}].Rules = rules;
+        ++PreparationEpoch; // the entry changed under the prepared verb
         const std::string forms = Taivuta::Inflect(120, 110, "yavakh", 0);
         const std::string pronouns = Taivuta::Inflect(120, 110, "yavakh", 1);
         const int n = TextRules::CountFields(forms);
