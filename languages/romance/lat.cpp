@@ -893,6 +893,13 @@ void Imperative(TVerbRecord rec, string& forms) {
             s[6] = ReplaceLast(s[6], "ö", "or");
             s[5].clear();
         }
+        // facere's passive present is fio; its future imperative is the third conjugation's.
+        if (c == 13 && EndsWith(stem, "ac") && rec.Reflexive == 0) {
+            s[2] = StressLastVowel(stem) + "itö";
+            s[3] = s[2];
+            s[5] = stem + "it\"öte";
+            s[6] = stem + "i\"untö";
+        }
         if (c == 14) ReplaceIn(s, {2, 3, 5}, "it", "+ït");
         // esto, estote, sunto: real forms, not the unused passive.
         if (c == 15)
