@@ -239,7 +239,8 @@ cases = Array( _
     Array("manj" & Chr(233), 40, 0, 1, "manj" & Chr(233)), Array("manj" & Chr(233), 40, 10, 1, "ap" & Chr(233) & " manj" & Chr(233)), _
     Array("nyan", 41, 0, 1, "e nyan"), Array("nyan", 41, 12, 1, "ben nyan"), _
     Array("nyam", 86, 0, 1, "nyam"), Array("nyam", 86, 12, 1, "en nyam"), _
-    Array("machn", 96, 0, 1, "mach"), Array("machn", 96, 2, 1, "hob gemacht"))
+    Array("machn", 96, 0, 1, "mach"), Array("machn", 96, 2, 1, "hob gemacht"), _
+    Array("kanta", 32, 0, 1, "kanta"), Array("kanta", 32, 3, 1, "kant" & Chr(225) & "da"))
 For Each c In cases
     CheckEqual a.GetInflectionW(c(0), c(1), c(2), c(3)), c(4), c(0) & " tense " & c(2) & " person " & c(3)
 Next

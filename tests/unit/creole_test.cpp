@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/taivuta.h"
 #include "core/tense_names.h"
+#include "languages/other/cab.h"
 #include "languages/other/creole.h"
 #include "tests/unit/bundled_lexicon.h"
 #include "tests/unit/lexicon_fixture.h"
@@ -89,6 +90,35 @@ TEST_F(CreoleFixture, CodesOfAnInjectedClassTable) {
     Languages::MutableModule(39) = savedPcc;
 }
 
+// Cape Verdean: the verb's own stems ("0A", "0B", also under "du", "ba" and "da"), its own
+// infinitive codes and stem code, and the person labels every verb shows as its pronouns.
+TEST_F(CreoleFixture, CapeVerdeanOwnStems) {
+    Fixture::File file(VerbDb::Build({Fixture::Lang(32, "Cape Verdean Creole", {
+        {"dexa", 1, "0A{>i}/0B{>o}/0b{>dexe}"},
+        {"txuba", 1, "0a{>r}/0x{tx>x}"},
+        {"lixu", 7, ""},
+    })}));
+    ASSERT_EQ(VerbLexicon::OpenDatabase(file.Path()), 0);
+    struct {
+        const char* Verb;
+        int Tense;
+        const char* Expected;
+    } const cases[] = {
+        {"dexa", 0, "dexi"},   {"dexa", 1, "dexodu"},        {"dexa", 2, "dexoba"},
+        {"dexa", 3, "dexoda"}, {"dexa", 20, "dexi;dexe/"},   {"txuba", 20, "xubr/"},
+        {"txuba", 0, "xuba"},  {"txuba sig", 2, "xubába"},
+        // A class without a stem type: both stems are the bare stem.
+        {"lixu", 0, "lix"},        {"lixu", 3, "lixda"},
+    };
+    for (const auto& c : cases) {
+        const std::string forms = Taivuta::Inflect(32, static_cast<uint16_t>(c.Tense), c.Verb, 0);
+        EXPECT_EQ(c.Tense == 20 ? forms : forms.substr(0, forms.find('/')), c.Expected)
+            << c.Verb << " " << c.Tense;
+    }
+    EXPECT_EQ(Taivuta::Inflect(32, 0, "dexa", 1), "Sg.1/Sg.2/Sg.3/Pl.1/Pl.2/Pl.3/");
+    EXPECT_EQ(Taivuta::Inflect(32, 0, "dexa sig", 1), "Sg.1/Sg.2/Sg.3/Pl.1/Pl.2/Pl.3/");
+}
+
 class Creoles : public BundledLexiconTest {};
 
 // Whether the tense tree of a language offers an id: "(5)", "(5|6)", "(0|5)" ...
@@ -103,7 +133,7 @@ bool TreeOffers(int language, int tense) {
 
 // Every lexicon verb of every member has a class and gives a form in every tense of its tree.
 TEST_F(Creoles, EveryLexiconVerbFillsEveryTenseOfTheTree) {
-    for (int language : {33, 34, 35, 36, 37, 38, 39, 40, 41, 86}) {
+    for (int language : {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 86}) {
         const int count = VerbLexicon::VerbCount(language);
         ASSERT_GT(count, 0) << language;
         for (int i = 1; i <= count; ++i) {
