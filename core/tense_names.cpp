@@ -168,8 +168,8 @@ constexpr TTreeEntry kTrees[] = {
      "Nominal forms(20)/Present & Continuous(0|1)/Past & Past[today](2|3)/Future(5)/"
      "Imperative(8)/"},
     {{50},
-     "Nominal forms(21|31|20|30)/Present(41|141)/Past(42|142)/Future(43|143)/"
-     "Imperative(44|143)/"},
+     "Nominal forms(21|31|20)/Present(41|141)/Past(42|142)/Future(43|143)/"
+     "Imperative(44|144)/"},
     // Old Occitan builds a gerund and no present participle.
     {{55},
      "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"

@@ -128,8 +128,8 @@ TEST(TenseNames, CaptionsKeepTheirOwnText) {
         "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/"));
     EXPECT_TRUE(TTenseNames::TreeOfLanguage(120).ends_with("/Imperative(109)/Gerunds(110)/"));
     EXPECT_EQ(TTenseNames::TreeOfLanguage(50),
-              "Nominal forms(21|31|20|30)/Present(41|141)/Past(42|142)/Future(43|143)/"
-              "Imperative(44|143)/");
+              "Nominal forms(21|31|20)/Present(41|141)/Past(42|142)/Future(43|143)/"
+              "Imperative(44|144)/");
 }
 
 TEST(TenseNames, GetTenseTreeReadsTheIdAsSixteenBits) {
