@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 43> kClassRules = {
     "", // 0
     "1p4/2l/2p9/3l/3p13/4p17/5l/5p21/6a{>////aigí//}/7p{>adh}", // 1
     "1p5/2l/2p10/3l/3p14/4p18/5l/5p22/6a{>////igí//}/7a{i>+}", // 2
-    "1a{i>+}/1b{+>i}/1p4/1n{a>//////ea/}/2l/2p9/2n{i>///+///+/}/3a{i>}/3l/3p28/3n{l>/il/////il/}/4a{i>+}/4p17/5l/5a{i>}/5p21/6a{il>////lai+gí//}", // 3
+    "1a{i>+}/1p4/2l/2p9/2n{i>///+///+/}/3a{i>}/3l/3p28/3n{l>/il/////il/}/4a{i>+}/4p17/5l/5a{i>}/5p21/6a{il>////lai+gí//}", // 3
     "1a{aigh>}/1p7/2b{aigh>+}/2l/2p11/3a{aigh>+}/3l/3p15/4a{aigh>+}/4p19/5a{aigh>+}/5l/5p23/6a{aigh>////aígí//}/7a{ig>+c}", // 4
     "1a{igh>}/1p8/2b{igh>+}/2l/2p12/3a{igh>+}/3l/3p16/4a{igh>+}/4p20/5a{igh>+}/5l/5p24/6a{igh>////ígí//}", // 5
     "1a{igh>}/1p25/2b{igh>+}/2l/2p27/3a{igh>+}/3l/3p26/4a{igh>+}/4p17/5a{igh>+}/5l/5p21/6a{igh>////igí//}/8p{gh>+te}/7a{igh>+}", // 6
@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 43> kClassRules = {
     "1p5/2a{beir>r*ug}/2l/2p9/3l/3p14/4a{ei>*éa}/4p17/5a{ei>*éa}/5l/5p21/6a{>////igí//}/7p{eir>*reith}", // 11
     "1p5/2a{lois>ua*l}/2c{>a}/2o{lois>*hualathas}/2l/2p9/3l/3p14/4p18/5l/5p22/6a{>////igí//}/7p{>teáil}", // 12
     "1p4/2a{déan>r*inne}/2p9/3l/3p13/4p17/5l/5p21/6a{>////aigí//}/7p{>amh*}", // 13
-    "1p6/1m{abair>deirim/deir/deir/deirimid/deir/deir/deirtear/}/2a{abair>*dúirt}/2n{irt>///r///r/}/2p9/3a{aba>de*}/3p14/4a{abai>dé*a}/4p17/5a{abai>dé*a}/5p21/6a{air>////+raigí//}/8a{abair>*rái}/8p{>te}/7p{abair>*rá}", // 14
+    "1a{abair>de*ir}/1p6/1n{thar>//////tear/}/2a{abair>*dúirt}/2n{irt>///r///r/}/2p9/3a{aba>de*}/3p14/4a{abai>dé*a}/4p17/5a{abai>dé*a}/5p21/6a{air>////+raigí//}/8a{abair>*rái}/8p{>te}/7p{abair>*rá}", // 14
     "1p5/2a{aigh>uair*}/2o{aigh>*uarthas}/2p10/3l/3p14/4a{faigh>gh*eobh}/4b{bh>}/4n{f>+/+/+/+/+/+//}/5a{faigh>gh*eobh}/5b{bh>}/5n{f>+//+/+/+/+//}/4p17/5p21/6a{>////igí//}/8p{>+te}/7p{aigh>*áil}", // 15
     "1p5/2a{feic>*chonaic}/2o{feic>*chonacthas}/2p10/3l/3p14/4p18/5l/5p22/6a{>////igí//}/7p{>eáil*}", // 16
     "1p5/2l/2p10/3l/3n{th>/*/////*/}/3p14/4a{ith>í*os}/4p17/5a{ith>í*os}/5l/5p21/6a{>////igí//}/7p{>e}", // 17
