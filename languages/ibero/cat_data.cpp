@@ -56,7 +56,7 @@ constexpr std::array<std::string_view, 102> kClassRules = {
     "1s{>aig*/*as/*a/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*í>*èi}/2s{>*iu/*eres/*éu/*érem/*éreu/*eren/}/2c{é>+e}/4a{>*et}/3a{>*ar}", // 48
     "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{ond>*os}/6a{d>*ent}", // 49
     "1s{g>+jo/+ges/*ig/gim/giu/gen/}", // 50
-    "1s{av>*e;*ec/*as;*eus/*a;*eu/*em;*avem/*eu;*aveu/*an;*euen/}/1t{av>*agi;*egui/*agis;*eguis/*agi;*egui/*àgim;*aguem/*àgiu;*agueu/*agin;*eguin/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}", // 51
+    "1s{av>*e;*aig/*as/*a/*em;*avem/*eu;*aveu/*an/}/1t{av>*agi/*agis/*agi/*àgim/*àgiu/*agin/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}", // 51
     "", // 52
     "4a{im>*ès}", // 53
     "1s{eu>*ec/eus;½*aus/eu;½*au/*aiem/*aieu/euen;½*auen/}/1f{u>gu*}/5a{u>*}/5b{e*í>*èi}/2a{eu>agu*}/4a{eu>*agut}/6a{eu>*aient}/3a{eu>*aur}", // 54
