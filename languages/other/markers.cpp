@@ -1,8 +1,6 @@
 // The person-marker engine: preparation with the members' fallback classes, the marker and
-// particle forms of the indicative tenses, the imperative and the infinitive.
+// particle patterns of the tenses, the imperative and the infinitive.
 #include "languages/other/markers.h"
-
-#include <utility>
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
@@ -27,11 +25,34 @@ uint8_t FallbackClass(const TRow& row, string_view stem) {
     return 0;
 }
 
-// The stem, or the class code `key` applied to it.
-string CodeStem(const TVerbRecord& rec, string_view key, string_view rules) {
+// The class code `key` applied to the stem, or else the stem and `suffix`.
+string VerbPart(const string& stem, string_view key, string_view suffix, string_view rules) {
     RuleCodes::TCode code;
-    if (!key.empty() && code.Read(key, rules)) return RuleCodes::Cut(code.Apply(rec.Stem), Capacity::Stem);
-    return rec.Stem;
+    if (!key.empty() && code.Read(key, rules)) return RuleCodes::Cut(code.Apply(stem), Capacity::Stem);
+    return stem + string(suffix);
+}
+
+// The pattern with its "%" tokens filled; `fill` gives the text of a token letter.
+template <class TFill> string Expand(string_view pattern, const TFill& fill) {
+    string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) out += fill(pattern[++i]);
+        else out += pattern[i];
+    }
+    return out;
+}
+
+// The singular imperative ending a stem's last letters call for: a doubled vowel or a
+// final "i", "u" take "l", another vowel is doubled before "l", a consonant takes "al".
+string LetterImperative(const string& stem) {
+    constexpr string_view vowels = "aeiouy";
+    if (stem.empty()) return stem;
+    const char last = stem.back();
+    const bool vowel = vowels.find(last) != string_view::npos;
+    const bool doubled = vowel && stem.size() >= 2 && stem[stem.size() - 2] == last;
+    if (doubled || last == 'i' || last == 'u') return stem + "l";
+    if (vowel) return stem + last + "l";
+    return stem + "al";
 }
 
 } // namespace
@@ -57,8 +78,9 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     TextRules::CutInPlace(rec.VerbRules, Capacity::Rules);
     if (verbClass < 0 || verbClass > 255) verbClass = 0;
     if (verbClass == 0) verbClass = FallbackClass(*row, rec.Stem);
-    RuleCodes::TCode fix;
-    if (fix.Read("0x", rec.VerbRules)) rec.Stem = RuleCodes::Cut(fix.Apply(rec.Stem), Capacity::Stem);
+    if (row->StemCode && verbClass != 0)
+        RuleCodes::Apply(rec.Stem, "0a", VerbLexicon::ClassRules(language, verbClass), Capacity::Stem);
+    RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
     if (rec.Stem.empty()) verbClass = 0;
     rec.VerbClass = static_cast<uint8_t>(verbClass);
 }
@@ -74,25 +96,27 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
             break;
         }
     if (form == nullptr) return;
-    const string v = CodeStem(rec, row->StemKey, VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
+    const string v = VerbPart(rec.Stem, form->Key, form->StemSuffix,
+                              VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
     ModuleSkeleton::TPersons s;
     for (uint8_t p = 1; p <= 6; ++p) {
-        const string m = form->Set < 0 ? string()
-                                       : string(VerbLexicon::Pronoun(rec.Language, form->Set, p));
-        s[p] = m + string(form->Particle);
-        if (!form->Second.empty()) s[p] += m + string(form->Second);
-        s[p] += v;
+        const string_view pattern = p == 5 && !form->Person5.empty() ? form->Person5 : form->Pattern;
+        s[p] = Expand(pattern, [&](char token) -> string {
+            if (token == 'V') return v;
+            if (token == '0' || token == '1')
+                return string(VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p));
+            return {};
+        });
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
-// The singular "S!;uS", the plural "Sni;mS"; S from the class's "5a", tried on the stem and
-// then on the infinitive (the Swahili codes name "kuleta", "kuja").
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     const TRow* row = RowOf(rec.Language);
     if (row == nullptr || rec.VerbClass == 0) return;
     const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
+    // The class's "5a" may name the infinitive ("kuleta"): tried on the stem, then on it.
     string stem = rec.Stem;
     RuleCodes::TCode code;
     if (code.Read("5a", rules)) {
@@ -101,22 +125,31 @@ void Imperative(TVerbRecord rec, string& forms) {
         else if (infinitive.find(code.Old) != string::npos) stem = code.Apply(infinitive);
         stem = RuleCodes::Cut(stem, Capacity::Stem);
     }
-    string plural = stem;
-    RuleCodes::Apply(plural, "5b", rules);
+    string edited = stem;
+    const bool plural = RuleCodes::Apply(edited, "5b", rules);
+    const auto fill = [&](char token) -> string {
+        if (token == 'S') return stem;
+        if (token == 'P') return edited;
+        if (token == 'W') return plural ? edited : LetterImperative(stem);
+        return {};
+    };
     ModuleSkeleton::TPersons s;
-    s[2] = stem + "!;u" + stem;
-    s[5] = plural + "ni;m" + stem;
+    s[2] = Expand(row->Imperative.Singular, fill);
+    s[5] = Expand(row->Imperative.Plural, fill);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
+// The prefix goes on before the codes, so that a listed "kuja" or "kwenda" can spell its
+// infinitive; a second infinitive gets no prefix.
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     const TRow* row = RowOf(rec.Language);
     if (row == nullptr || rec.VerbClass == 0) return;
-    // The prefix goes on before the codes, so that a listed "kuja" or "kwenda" can spell its
-    // infinitive; a second infinitive gets no prefix.
     string t = string(row->InfinitivePrefix) + rec.Stem;
-    if (!RuleCodes::Apply(t, "0a", VerbLexicon::ClassRules(rec.Language, rec.VerbClass)))
+    RuleCodes::TCode code;
+    if (code.Read("0a", VerbLexicon::ClassRules(rec.Language, rec.VerbClass)))
+        t = row->ReverseInfinitiveCode ? RuleCodes::ReplaceLast(t, code.New, code.Old) : code.Apply(t);
+    else
         RuleCodes::Apply(t, "0a", rec.VerbRules);
     if (const auto second = RuleCodes::Replacement("0b", rec.VerbRules)) t += ";" + second->New;
     forms = ModuleSkeleton::Item(t);
@@ -129,8 +162,9 @@ void Register(uint8_t language, TLanguageModule& m) {
                            {{Role::Present, Present},
                             {Role::Past, Past},
                             {Role::Future, Future},
-                            {Role::Imperative, &Imperative},
                             {Role::Infinitive, &Infinitive}});
+    if (!row->Imperative.Singular.empty() || !row->Imperative.Plural.empty())
+        m[Role::Imperative] = &Imperative;
 }
 
 } // namespace Family_mrk
