@@ -120,6 +120,9 @@ bool PerfectOnly(const TVerbRecord& rec) { return RuleCodes::Has("1n", rec.VerbR
 bool NoParticiple(const TVerbRecord& rec) {
     return OneOf(rec.VerbClass, {15, 62}) || RuleCodes::Has("4n", rec.VerbRules);
 }
+// Own "0i": an intransitive verb. Its passive is impersonal, the third person singular only
+// (venītur, ventum est, veniendum); the other persons are marked not in use.
+bool Intransitive(const TVerbRecord& rec) { return RuleCodes::Has("0i", rec.VerbRules); }
 // No gerund nor gerundive: sum and its compounds, fio, the perfect-only verbs.
 bool NoVerbalNoun(const TVerbRecord& rec) { return OneOf(rec.VerbClass, {15, 16}) || PerfectOnly(rec); }
 // A tense or form the verb does not have: the empty result.
@@ -149,6 +152,13 @@ void ToPassive(string& slot, int p, const TVoiceList& list) {
 // A slot without form stays empty.
 void MarkUnused(TPersons& s) {
     EachSlot(s, [](string& slot, int) {
+        if (!slot.empty()) slot = "_" + slot;
+    });
+}
+// The passive of an intransitive verb keeps only its third person singular.
+void MarkPersonalPassive(const TVerbRecord& rec, TPersons& s) {
+    if (rec.Compound != 1 || !Intransitive(rec)) return;
+    Slots(s, {1, 2, 4, 5, 6}, [](string& slot, int) {
         if (!slot.empty()) slot = "_" + slot;
     });
 }
@@ -234,15 +244,19 @@ TPersons PassivePerfect(TVerbRecord rec, string_view esse) {
     const string plural = TextRules::ReplaceLastInAlternatives(participle, "us", "ï");
     TPersons s;
     if (participle.empty()) return s;
+    // The impersonal passive has the neuter: ventum est.
+    const string neuter = TextRules::ReplaceLastInAlternatives(participle, "us", "um");
+    const bool impersonal = Intransitive(rec);
     // Every alternative of the participle takes the form of esse: lautus sum;lavatus sum.
     EachSlot(s, [&](string& slot, int p) {
-        const string& base = p <= 3 ? participle : plural;
+        const string& base = p == 3 && impersonal ? neuter : p <= 3 ? participle : plural;
         const int count = TextRules::CountAlternatives(base);
         for (int k = 1; k <= count; ++k) {
             if (k > 1) slot += ';';
             slot += TextRules::NthAlternative(base, k) + " " + Item(esse, p);
         }
     });
+    MarkPersonalPassive(rec, s);
     return s;
 }
 
@@ -486,6 +500,12 @@ void Present(TVerbRecord rec, string& forms) {
         return;
     }
     PresentForms(rec, forms);
+    if (rec.Compound == 1 && Intransitive(rec)) {
+        TPersons s;
+        EachSlot(s, [&](string& slot, int p) { slot = Item(forms, p); });
+        MarkPersonalPassive(rec, s);
+        forms = Join(s);
+    }
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -588,6 +608,7 @@ void Past(TVerbRecord rec, string& forms) {
             x += ";" + alt;
         });
     }
+    MarkPersonalPassive(rec, s);
     forms = Join(s);
 }
 
@@ -654,6 +675,7 @@ void Future(TVerbRecord rec, string& forms) {
             x += ";" + alt;
         });
     }
+    MarkPersonalPassive(rec, s);
     forms = Join(s);
 }
 
@@ -905,7 +927,8 @@ void Gerund(TVerbRecord rec, string& forms) { forms = One(VerbalNoun(rec, "um"))
 // Gerundive (C = 0) or supine (C = 1).
 void GerundiveSupine(TVerbRecord rec, string& forms) {
     if (rec.Compound == 0) {
-        forms = One(VerbalNoun(rec, "us"));
+        // An intransitive verb's gerundive is impersonal, neuter only: veniendum (est).
+        forms = One(VerbalNoun(rec, Intransitive(rec) ? "um" : "us"));
         return;
     }
     // fio has factus for its perfects, but no supine (factum is facio's).
