@@ -586,7 +586,8 @@ void Past(TVerbRecord rec, string& forms) {
         break;
     case 61:
         // ferrem: the imperfect subjunctive of fero drops its vowel.
-        if (S == 1) ReplaceEverywhere(s, "erer", "er*r");
+        // The first "erer": fererer gives ferrer.
+        if (S == 1) EachSlot(s, [](string& x, int) { x = TextRules::ReplaceFirst(x, "erer", "er*r"); });
         break;
     case 72:
         if (C == 0 && S == 1 && stem == "ed")
@@ -787,6 +788,8 @@ void Participles(TVerbRecord rec, string& forms) {
         if (t == 1) text += "\"ätus";
         else if (t == 2) text = StressLastVowel(text) + "itus";
         else if (t == 3) text += "us";
+        // eo and its compounds have a short "i": itum, ábitum, praetéritum.
+        else if (c == 14) text = stem.empty() ? string("\"itus") : StressLastVowel(stem) + "itus";
         else if (t == 4) text += "\"ïtus";
         if (code.Read("4a", cls)) text = code.Apply(text);
         if (code.Read("4a", own)) text = code.Apply(text);

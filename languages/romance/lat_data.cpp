@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 85> kClassRules = {
     "4a{dit>*s}", // 11
     "4a{rtit>*rs}", // 12
     "4a{\"ï>*}/3a{ac>*ëc}", // 13
-    "0x{e>}/1q{iö/i//i/it/iu/>*eö/+ï//+ï/+ït/*eu/}/1b{i>*e}/2a{ë>*ï}/2b{er>*ïr}/3a{>*i}/3q{/i\"i//ii/i\"i//>/ï//\"ii/ï//}/5a{ë>*ï}/5b{i\"i/ii/>ï/ï/}/4a{\"ït>\"it}", // 14
+    "0x{e>}/1q{iö/i//i/it/iu/>*eö/+ï//+ï/+ït/*eu/}/1b{i>*e}/2a{ë>*ï}/2b{er>*ïr}/3a{>*i}/3q{/i\"i//ii/i\"i//>/ï//\"ii/ï//}/5a{ë>*ï}/5b{i\"i/ii/>ï/ï/}", // 14
     "0x{sum>es}/1q{esö/is/i/\"esi/it/e/>*sum/*/*/*su/*t/*/}/1t{es>*sim/*sïs/*sit/*sïmus/*sïtis/*sint/}/2c{s\"ëb/sëb/>*r}/2b{er>*s}/3a{es>*fu}/5a{s\"ëb>*r}", // 15
     "1s{ier>*ïö/*ïs/*it/*ïmus/*ïtis/*ïunt/}/1t{ier>*ïam/*ïäs/*ïat/*ï\"ämus/*ï\"ätis/*ïant/}/4a{ier>*act}/2b{ier>*i}/2a{ier>*ï}/3a{ier>*i}/5a{ier>*ï}", // 16
     "4a{d>*dit}/3a{d>*did}", // 17
