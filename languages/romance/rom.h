@@ -9,7 +9,7 @@
 #include "core/module_skeleton.h"
 
 namespace C_rom {
-// Rule string of a class; empty for class 0, classes without rules and classes above 147.
+// Rule string of a class; empty for class 0, classes without rules and classes above 151.
 std::string_view RuleOfClass(int16_t verbClass);
 }
 

@@ -5,8 +5,8 @@
 namespace C_rom {
 
 namespace {
-// Rule string of every class 1..147; the empty ones conjugate by their ending type alone.
-constexpr std::array<std::string_view, 148> kClassRules = {
+// Rule string of every class 1..151; the empty ones conjugate by their ending type alone.
+constexpr std::array<std::string_view, 152> kClassRules = {
     "", // 0
     "", // 1
     "1a{o>*oa}/1b{å>+a}/1c{i>*}/1q{å>*e}/5a{i>*}", // 2
@@ -110,7 +110,7 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1a{e>*ea}/1h{>e}", // 100
     "1a{u>*oa}/1f{u>*o}/1c{u>*o}", // 101
     "1e{>*u}/1h{>*e}", // 102
-    "1z/1h{>+ascå}/3d{e>+i}", // 103
+    "1z/1h{>+ascå}/3d{e>}", // 103
     "1h{er>*arå}/7a{r>*i}", // 104
     "1h{>*e}", // 105
     "1b{S>+s}/1c{+s>S}/1h{eS>*aså}/7a{>*i}", // 106
@@ -155,6 +155,10 @@ constexpr std::array<std::string_view, 148> kClassRules = {
     "1e{>*e}/1f{e>i}/3d{e>+i}/1h{>*e}", // 145
     "1c{s>+S}/1i{e>*ea}", // 146
     "1c{d>*z}/1h{d>*adå}/4c{>*s}/5a{d>*g}", // 147
+    "1b{å>+a}/1c{s>+S}", // 148 lăsa
+    "1h{>*å}", // 149 ploua
+    "1r{>*i,i,*ie,,,*ie,}/1h{>*ie}/3d{e>+i}", // 150 sui
+    "1r{>+iesc,+ieSti,*ie,,,*ie,}/1h{>+iascå}/3d{e>+i}", // 151 trebui
 };
 } // namespace
 

@@ -239,9 +239,9 @@ TEST(RomanianModule, TablesHoldTheirCounts) {
     EXPECT_EQ(Suf::Endings_rom(24), "må,te,se,ne,");
     EXPECT_EQ(Suf::Endings_rom(25), "vå,se,");
     EXPECT_TRUE(C_rom::RuleOfClass(0).empty());
-    EXPECT_TRUE(C_rom::RuleOfClass(148).empty());
+    EXPECT_TRUE(C_rom::RuleOfClass(152).empty());
     EXPECT_EQ(C_rom::RuleOfClass(147), "1c{d>*z}/1h{d>*adå}/4c{>*s}/5a{d>*g}");
-    for (int c = 1; c <= 147; ++c) {
+    for (int c = 1; c <= 151; ++c) {
         const bool empty = c == 1 || c == 16 || c == 22 || c == 24 || c == 53;
         EXPECT_EQ(C_rom::RuleOfClass(static_cast<int16_t>(c)).empty(), empty) << c;
     }
