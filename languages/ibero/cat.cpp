@@ -412,7 +412,6 @@ void Imperative(TVerbRecord rec, string& forms) {
         for (int p = 2; p <= 6; ++p)
             f[p] = TextRules::NthField("/*hages/*hagi/*hàgim/*hàgiu/*hagin/", p);
         break;
-    case 62: f[4] += ";" + ReplaceLast(f[4], "ixem", "squem"); break;
     case 64:
         f[2] += "*n;" + ReplaceLast(stem, "en", "*ingues");
         f[5] += ";" + ReplaceLast(stem, "en", "*ingueu");
