@@ -241,13 +241,30 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
     string text = rec.Stem;
+    string middle;
     if (RuleCodes::Has("4", rules)) {
-        RuleCodes::Apply(text, "4a", rules);
+        const bool strong = RuleCodes::Apply(text, "4a", rules);
+        RuleCodes::TCode ending;
+        if (rec.Reflexive == 1 && ending.Read("4p", rules)) {
+            // The -st goes on the stem and the ending apart: a dental the ending put in place
+            // of the stem's gives way to it (glatt, sett, sent: glaðst, sest, senst); the weak
+            // ð of a vowel stem stays (náð: náðst), that of a strong verb goes (séð: sést).
+            if (!ending.Old.empty() && text.ends_with(ending.Old))
+                middle = MiddleVoiceSplit(text, "");
+            else if (ending.Old.empty() && ending.New == "ð" && !strong && EndsWithVowel(text))
+                middle = MiddleVoiceSplit(text + ending.New, "");
+            else if (ending.Old.empty())
+                middle = MiddleVoiceSplit(text, ending.New);
+        }
         RuleCodes::Apply(text, "4p", rules);
     }
-    if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) text = a->New;
-    if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules)) text += ";" + b->New;
-    if (rec.Reflexive == 1) text = MiddleVoice(text);
+    if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) {
+        text = a->New;
+        middle.clear();
+    }
+    if (rec.Reflexive == 1) text = middle.empty() ? MiddleVoice(text) : middle;
+    if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules))
+        text += ";" + (rec.Reflexive == 1 ? MiddleVoice(b->New) : b->New);
     forms = ModuleSkeleton::Item(text);
 }
 
