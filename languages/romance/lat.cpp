@@ -303,6 +303,9 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
         // Keeps the last letter of the -sum verbs from the cut below.
         rec.Stem = RuleCodes::Cut(rec.Stem + "-", Capacity::Stem);
     }
+    // Own "0t<n>": a verb whose citation form hides its conjugation n, as the first-conjugation
+    // verbs in -eo and -io (creō, nūntiō).
+    if (const int n = RuleCodes::Number("0t", rec.VerbRules); c != 0 && n >= 1 && n <= 4) t = static_cast<uint8_t>(n);
     rec.ConjugationType = t;
     if (!rec.Stem.empty() && rec.Stem.back() == 'r' && t != 0) rec.Reflexive = 1;
     if (c != 0) {
