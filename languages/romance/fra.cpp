@@ -43,8 +43,23 @@ bool IsOirClass(int verbClass) {
 }
 
 // The infinitive without "er"/"ir"/"re", or without "oir" for the -oir classes.
-std::string ShortStem(const TVerbRecord& rec) {
-    return DropLast(rec.Stem, IsOirClass(rec.VerbClass) ? 3 : 2);
+std::string_view ShortStem(const TVerbRecord& rec) {
+    const std::size_t n = IsOirClass(rec.VerbClass) ? 3 : 2;
+    const std::string_view stem = rec.Stem;
+    return stem.size() < n ? stem : stem.substr(0, stem.size() - n);
+}
+
+// The last two letters without the marks are "gu".
+bool EndsInGu(std::string_view text) {
+    auto mark = [](char c) { return c == '*' || c == '+' || c == '_' || c == "½"[0]; };
+    std::size_t i = text.size();
+    char last[2] = {};
+    for (int k = 1; k >= 0; --k) {
+        while (i > 0 && mark(text[i - 1])) --i;
+        if (i == 0) return false;
+        last[k] = text[--i];
+    }
+    return last[0] == 'g' && last[1] == 'u';
 }
 
 using Conj_Fra::Ending;
@@ -134,6 +149,16 @@ void SetPresent(std::string& text, std::string_view value) {
     text = TextRules::CutTo(value, kPresentText);
 }
 
+// The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
+void ReplaceLastIn(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        text += to;
+        return;
+    }
+    const std::size_t p = text.rfind(from);
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+}
+
 // "1s"/"1t": the new part lists the six forms, each ended by ",".
 void WholeParadigm(std::string_view key, std::string_view rules, PersonTexts& texts) {
     Code code;
@@ -161,131 +186,123 @@ int SubjunctiveEnding(int group, int n) {
     }
 }
 
-void FinishPresent(int verbClass, const std::string& stem, PersonTexts& ind, PersonTexts& sub) {
+// Class changes of the present of one mood (`sub`: the subjunctive).
+void FinishPresent(int verbClass, std::string_view stem, bool sub, PersonTexts& t) {
     constexpr int kSingularAnd6[] = {1, 2, 3, 6};
     auto append = [](std::string& text, std::string_view a, std::string_view b = {},
                      std::string_view c = {}) {
-        std::string v = text;
-        v += a;
-        v += b;
-        v += c;
-        SetPresent(text, v);
+        text += a;
+        text += b;
+        text += c;
+        TextRules::CutInPlace(text, kPresentText);
     };
     auto prepend = [](std::string& text, std::string_view front) {
-        SetPresent(text, Concat(front, text));
+        text.insert(0, front);
+        TextRules::CutInPlace(text, kPresentText);
     };
     switch (verbClass) {
     case 8:
-        SetPresent(ind[5], StripFormMarks(ReplaceLast(ind[5], "ë", "e")));
+        if (!sub) SetPresent(t[5], StripFormMarks(ReplaceLast(t[5], "ë", "e")));
         [[fallthrough]];
     case 11:
-        for (int n : kSingularAnd6) {
-            prepend(ind[n], Concat(Concat(stem, Ending(n)), ";"));
-            prepend(sub[n], Concat(Concat(stem, Ending(6 + n)), ";"));
-        }
+        for (int n : kSingularAnd6)
+            prepend(t[n], Concat(Concat(stem, Ending(sub ? 6 + n : n)), ";"));
         break;
     case 33:
         for (int n = 1; n <= 6; ++n) {
-            if (n >= 4) {
-                Diaeresis(ind[n], stem.size());
-                prepend(ind[n], "+");
-            }
-            Diaeresis(sub[n], stem.size());
-            prepend(sub[n], "+");
+            if (!sub && n < 4) continue;
+            Diaeresis(t[n], stem.size());
+            prepend(t[n], "+");
         }
         break;
     case 46:
         for (int n = 1; n <= 6; ++n) {
-            if (n <= 3)
-                append(ind[n], ";*", ReplaceLast(stem, "ill", "u"), Ending(30 + n));
+            if (!sub && n <= 3)
+                append(t[n], ";*", ReplaceLast(stem, "ill", "u"), Ending(30 + n));
             else
-                append(ind[n], ";*", ReplaceLast(ind[n], "iss", ""));
-            append(sub[n], ";*", ReplaceLast(sub[n], "iss", ""));
+                append(t[n], ";*", ReplaceLast(t[n], "iss", ""));
         }
         break;
     case 49: case 91: case 92: case 94: case 110:
-        CircumflexNextToLast(ind[3]);
+        if (!sub) CircumflexNextToLast(t[3]);
         break;
     case 51:
         for (int n = 1; n <= 6; ++n) {
-            Diaeresis(ind[n], stem.size());
-            Diaeresis(sub[n], stem.size());
+            Diaeresis(t[n], stem.size());
             const bool plural45 = n == 4 || n == 5;
             const std::string alt = ReplaceLast(stem, "u", plural45 ? "y" : "i");
-            append(ind[n], ";*", alt, Ending(24 + n));
-            append(sub[n], ";*", alt, Ending(6 + n));
-            prepend(ind[n], "+");
-            prepend(sub[n], "+");
+            append(t[n], ";*", alt, Ending(sub ? 6 + n : 24 + n));
+            prepend(t[n], "+");
         }
         break;
     case 58:
-        append(ind[1], ";", ReplaceLast(ind[1], "eu*x", "*uis"));
+        if (!sub) append(t[1], ";", ReplaceLast(t[1], "eu*x", "*uis"));
         break;
     case 65:
         for (int n = 1; n <= 6; ++n) {
-            if (n == 4 || n == 5) {
-                append(ind[n], ";*", ReplaceLast(ind[n], "ey", "oy"));
-                append(sub[n], ";*", ReplaceLast(sub[n], "ey", "oy"));
-                continue;
-            }
-            if (n <= 3)
-                append(ind[n], ";*", ReplaceLast(ind[n], "ied", "oi"));
+            if (n == 4 || n == 5)
+                append(t[n], ";*", ReplaceLast(t[n], "ey", "oy"));
+            else if (!sub && n <= 3)
+                append(t[n], ";*", ReplaceLast(t[n], "ied", "oi"));
             else
-                append(ind[n], ";*", ReplaceLast(ind[n], "ey", "oi"));
-            append(sub[n], ";*", ReplaceLast(sub[n], "ey", "oi"));
+                append(t[n], ";*", ReplaceLast(t[n], "ey", "oi"));
         }
-        append(ind[3], "t");
+        if (!sub) append(t[3], "t");
         break;
     case 68:
-        for (int n = 1; n <= 3; ++n) SetPresent(ind[n], ReplaceLast(ind[n], "v", ""));
+        if (!sub)
+            for (int n = 1; n <= 3; ++n) SetPresent(t[n], ReplaceLast(t[n], "v", ""));
         break;
     case 70: case 71:
-        append(ind[3], ";", ReplaceLast(StripFormMarks(ind[3]), "oi", "e*"));
-        append(ind[6], ";", ReplaceLast(StripFormMarks(ind[6]), "oi", "é*"));
+        if (!sub) {
+            append(t[3], ";", ReplaceLast(StripFormMarks(t[3]), "oi", "e*"));
+            append(t[6], ";", ReplaceLast(StripFormMarks(t[6]), "oi", "é*"));
+        }
         break;
     case 82:
-        append(ind[3], "t");
+        if (!sub) append(t[3], "t");
         break;
     case 93:
-        for (int n = 1; n <= 3; ++n) CircumflexNextToLast(ind[n]);
+        if (!sub)
+            for (int n = 1; n <= 3; ++n) CircumflexNextToLast(t[n]);
         break;
     case 95:
-        for (int n = 4; n <= 5; ++n) SetPresent(sub[n], ReplaceLast(sub[n], "y", "ii"));
+        if (sub)
+            for (int n = 4; n <= 5; ++n) SetPresent(t[n], ReplaceLast(t[n], "y", "ii"));
         break;
     case 102:
-        SetPresent(ind[5], Concat(Concat("*", ind[3]), "es"));
+        if (!sub) SetPresent(t[5], Concat(Concat("*", t[3]), "es"));
         break;
     case 109:
-        SetPresent(ind[4], Concat("*", ReplaceLast(ind[4], "ss", "is")));
-        SetPresent(ind[5], Concat("*", ReplaceLast(ind[5], "ss*ez", "*ites")));
-        SetPresent(ind[6], Concat("*", ReplaceLast(ind[6], "e", "o")));
+        if (!sub) {
+            SetPresent(t[4], Concat("*", ReplaceLast(t[4], "ss", "is")));
+            SetPresent(t[5], Concat("*", ReplaceLast(t[5], "ss*ez", "*ites")));
+            SetPresent(t[6], Concat("*", ReplaceLast(t[6], "e", "o")));
+        }
         break;
     case 113:
-        if (stem != "déclo" && stem != "éclo" && stem != "enclo") CircumflexNextToLast(ind[3]);
+        if (!sub && stem != "déclo" && stem != "éclo" && stem != "enclo")
+            CircumflexNextToLast(t[3]);
         break;
     case 116:
         if (stem == "par") {
-            SetPresent(ind[1], ReplaceLast(ind[1], "s", "") + ";_*pair");
-            append(sub[1], ";_*paire");
+            if (sub)
+                append(t[1], ";_*paire");
+            else
+                SetPresent(t[1], ReplaceLast(t[1], "s", "") + ";_*pair");
         }
         break;
     case 117: case 118: {
         const std::string_view from = verbClass == 117 ? "ell*" : "ett*";
         const std::string_view to = verbClass == 117 ? "èl" : "èt";
-        for (int n : kSingularAnd6) {
-            append(ind[n], ";+", ReplaceLast(ind[n], from, to));
-            append(sub[n], ";+", ReplaceLast(sub[n], from, to));
-        }
+        for (int n : kSingularAnd6) append(t[n], ";+", ReplaceLast(t[n], from, to));
         break;
     }
     case 122:
-        for (int n = 1; n <= 6; ++n) {
-            append(ind[n], ";", stem, Ending(12 + n));
-            append(sub[n], ";", stem, Ending(18 + n));
-        }
+        for (int n = 1; n <= 6; ++n) append(t[n], ";", stem, Ending(sub ? 18 + n : 12 + n));
         break;
     case 124:
-        SetPresent(ind[3], ReplaceLast(ind[3], "i", "ît"));
+        if (!sub) SetPresent(t[3], ReplaceLast(t[3], "i", "ît"));
         break;
     default:
         break;
@@ -323,34 +340,34 @@ char Circumflex(char c) {
     return i == std::string_view::npos ? c : hat[i];
 }
 
-std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
+void JoinInPlace(std::string& text, std::string_view ending) {
     constexpr std::string_view frontVowels = "eéèêëiíìîï";
-    if (stem.empty() || ending.empty() || VowelTable.find(ending[0]) == std::string_view::npos)
-        return Concat(stem, ending);
-    const char last = stem.back();
+    if (text.empty() || ending.empty() || VowelTable.find(ending[0]) == std::string_view::npos) {
+        text += ending;
+        return;
+    }
+    const char last = text.back();
     const char first = ending[0];
     const bool front = frontVowels.find(first) != std::string_view::npos;
+    if (last == 'c' && !front) {
+        text.back() = "ç"[0];
+        text.insert(0, 1, '+');
+    } else if (last == 'g' && !front) {
+        text.insert(0, 1, '+');
+        text += 'e';
+    } else if (last == 'u' && text.ends_with("gu") && first == 'e') {
+        text.insert(0, 1, '+');
+        text += "ë";
+        ending.remove_prefix(1);
+    }
+    text += ending;
+}
+
+std::string JoinStemEnding(std::string_view stem, std::string_view ending) {
     std::string out;
     out.reserve(stem.size() + ending.size() + 2);
-    if (last == 'c' && !front) {
-        out += '+';
-        out += stem.substr(0, stem.size() - 1);
-        out += "ç";
-        out += ending;
-    } else if (last == 'g' && !front) {
-        out += '+';
-        out += stem;
-        out += 'e';
-        out += ending;
-    } else if (last == 'u' && stem.ends_with("gu") && first == 'e') {
-        out += '+';
-        out += stem;
-        out += "ë";
-        out += ending.substr(1);
-    } else {
-        out += stem;
-        out += ending;
-    }
+    out += stem;
+    JoinInPlace(out, ending);
     return out;
 }
 
@@ -391,50 +408,52 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     if (rec.Reflexive) rec.Auxiliary = 2;
 }
 
+// The present of one mood: the subjunctive for the second series.
 void Present(TVerbRecord rec, std::string& forms) {
-    Code code;
     forms.clear();
     if (rec.VerbClass == 0) return;
+    const bool sub = rec.SecondSeries != 0;
     const int verbClass = rec.VerbClass;
     const int group = rec.ConjugationType;
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
-    const std::string stem = ShortStem(rec);
-    PersonTexts ind, sub;
-    for (int n = 1; n <= 6; ++n) {
-        SetPresent(ind[n], stem);
-        sub[n] = ind[n];
-    }
-    const bool wholeIndicative = HasCode("1s", rules);
-    const bool wholeSubjunctive = HasCode("1t", rules);
+    const std::string_view stem = ShortStem(rec);
+    PersonTexts t;
+    for (int n = 1; n <= 6; ++n) SetPresent(t[n], stem);
+    const std::string_view wholeKey = sub ? "1t" : "1s";
+    const bool whole = HasCode(wholeKey, rules);
     if (HasCode("1", rules)) {
+        Code code;
         for (const PresentCode& pc : kPresentCodes) {
-            if (!code.Read(pc.key, rules)) continue;
+            const uint8_t persons = sub ? pc.subjunctive : pc.indicative;
+            if (persons == 0 || !code.Read(pc.key, rules)) continue;
             for (int n = 1; n <= 6; ++n) {
-                const uint8_t bit = static_cast<uint8_t>(1u << (n - 1));
-                if (pc.indicative & bit) SetPresent(ind[n], code.Apply(ind[n]));
-                if (pc.subjunctive & bit) SetPresent(sub[n], code.Apply(sub[n]));
+                if ((persons >> (n - 1) & 1) == 0) continue;
+                ReplaceLastIn(t[n], code.Old, code.New);
+                TextRules::CutInPlace(t[n], kPresentText);
             }
         }
-        WholeParadigm("1s", rules, ind);
-        WholeParadigm("1t", rules, sub);
+        WholeParadigm(wholeKey, rules, t);
     }
-    // Class 3 takes its endings without the spelling join, and so does a stem in "gu" outside
-    // class 8: only arguer writes "guë" (délègue, not délèguë).
-    auto addEnding = [verbClass](std::string& text, int n) {
-        if (n == 0) return;
-        const bool plain = verbClass == 3 || (verbClass != 8 && StripFormMarks(text).ends_with("gu"));
-        SetPresent(text, plain ? Concat(text, Ending(n)) : Join(text, Ending(n)));
-    };
-    for (int n = 1; n <= 6; ++n) {
-        if (!wholeIndicative) addEnding(ind[n], IndicativeEnding(group, n));
-        if (!wholeSubjunctive) addEnding(sub[n], SubjunctiveEnding(group, n));
+    if (!whole) {
+        for (int n = 1; n <= 6; ++n) {
+            const int ending = sub ? SubjunctiveEnding(group, n) : IndicativeEnding(group, n);
+            if (ending == 0) continue;
+            // Class 3 takes its endings without the spelling join, and so does a stem in "gu"
+            // outside class 8: only arguer writes "guë" (délègue, not délèguë).
+            if (verbClass == 3 || (verbClass != 8 && EndsInGu(t[n])))
+                t[n] += Ending(ending);
+            else
+                Conj_Fra::JoinInPlace(t[n], Ending(ending));
+            TextRules::CutInPlace(t[n], kPresentText);
+        }
     }
-    if (HasCode("1i", rules)) {
-        if (!ind[3].empty()) ind[3].pop_back();
-        SetPresent(ind[3], Concat("*", ind[3]));
+    if (!sub && HasCode("1i", rules)) {
+        if (!t[3].empty()) t[3].pop_back();
+        t[3].insert(0, 1, '*');
+        TextRules::CutInPlace(t[3], kPresentText);
     }
-    FinishPresent(verbClass, stem, ind, sub);
-    EmitSix(rec.SecondSeries ? sub : ind, forms);
+    FinishPresent(verbClass, stem, sub, t);
+    EmitSix(t, forms);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
@@ -444,7 +463,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
-    const std::string stem = ShortStem(rec);
+    const std::string stem(ShortStem(rec));
     // avoir: "av" + ais.
     std::string base = verbClass == 1 ? DropLast(rec.Stem, 3) : stem;
     if (code.Read("3a", rules)) base = code.Apply(base);
@@ -482,7 +501,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         return;
     }
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
-    const std::string stem = ShortStem(rec);
+    const std::string stem(ShortStem(rec));
     std::string base = stem;
     if (HasCode("2", rules) && code.Read("2a", rules)) base = Concat("*", code.Apply(base));
     const int series = PreteriteSeries(verbClass);
@@ -630,7 +649,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int c = rec.VerbClass;
-    std::string form = ShortStem(rec);
+    std::string form(ShortStem(rec));
     if (code.Read("4a", Conj_Fra::ClassRule(c))) {
         form = code.Apply(form);
     } else if ((c >= 1 && c <= 31) || c == 117 || c == 118 || c == 123 || c == 132) {
