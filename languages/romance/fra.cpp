@@ -32,11 +32,6 @@ std::string Concat(std::string_view a, std::string_view b) {
     return out;
 }
 
-// Removes n letters from the end; a shorter text keeps what it has.
-std::string DropLast(std::string_view text, std::size_t n) {
-    return std::string(text.size() < n ? text : text.substr(0, text.size() - n));
-}
-
 bool IsOirClass(int verbClass) {
     return (verbClass >= 52 && verbClass <= 72) || verbClass == 116 || verbClass == 125 ||
            verbClass == 126;
@@ -70,10 +65,6 @@ bool IsFrenchWord(std::string_view word) {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"
         "-' ";
     return word.size() >= 3 && word.find_first_not_of(letters) == std::string_view::npos;
-}
-
-std::string Join(std::string_view stem, std::string_view ending) {
-    return Conj_Fra::JoinStemEnding(stem, ending);
 }
 
 void CircumflexNextToLast(std::string& text) {
@@ -124,10 +115,6 @@ void EmitSix(const Texts& texts, std::string& forms) {
         forms += texts[n];
         forms += '/';
     }
-}
-
-void SetSlot(ModuleSkeleton::TPersons& s, int n, std::string_view text) {
-    s[n] = TextRules::CutTo(text, Capacity::Form);
 }
 
 // Persons that a present stem code changes, as bits (person n is bit n - 1).
@@ -456,43 +443,84 @@ void Present(TVerbRecord rec, std::string& forms) {
     EmitSix(t, forms);
 }
 
-void Past(TVerbRecord rec, std::string& forms) {
+} // namespace Taiv_Fra
+
+namespace {
+
+// The stem of the imperfect: avoir's "av", the class's "3a" applied.
+void PastBase(const TVerbRecord& rec, std::string& base) {
     Code code;
-    ModuleSkeleton::TPersons s;
-    forms.clear();
-    if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
-    const std::string_view rules = Conj_Fra::ClassRule(verbClass);
-    const std::string stem(ShortStem(rec));
-    // avoir: "av" + ais.
-    std::string base = verbClass == 1 ? DropLast(rec.Stem, 3) : stem;
-    if (code.Read("3a", rules)) base = code.Apply(base);
-    for (int n = 1; n <= 6; ++n) {
-        SetSlot(s, n, Join(base, Ending(36 + n)));
-        std::string& slot = s[n];
-        switch (verbClass) {
-        case 46:
-            SetSlot(s, n, slot + ";*" + ReplaceLast(slot, "iss", ""));
-            break;
-        case 51:
-            SetSlot(s, n, slot + ";*" + ReplaceLast(slot, "uïss", "y"));
-            break;
-        case 65:
-            SetSlot(s, n, slot + ";+" + ReplaceLast(stem, "e", "oy") + std::string(Ending(36 + n)));
-            break;
-        case 95:
-            if (n == 4 || n == 5) SetSlot(s, n, ReplaceLast(StripFormMarks(slot), "y", "*ii"));
-            break;
-        default:
-            break;
+    const std::string_view stem = ShortStem(rec);
+    if (verbClass == 1)
+        base.assign(rec.Stem, 0, rec.Stem.size() < 3 ? rec.Stem.size() : rec.Stem.size() - 3);
+    else
+        base.assign(stem);
+    if (code.Read("3a", Conj_Fra::ClassRule(verbClass))) ReplaceLastIn(base, code.Old, code.New);
+}
+
+// Person n of the imperfect, from the stem PastBase gives.
+void PastPerson(const TVerbRecord& rec, std::string_view base, int n, std::string& slot) {
+    slot.assign(base);
+    Conj_Fra::JoinInPlace(slot, Ending(36 + n));
+    TextRules::CutInPlace(slot, Capacity::Form);
+    auto add = [&slot](std::string_view a, std::string_view b, std::string_view c = {}) {
+        std::string v = slot;
+        v += a;
+        v += b;
+        v += c;
+        slot = TextRules::CutTo(v, Capacity::Form);
+    };
+    switch (rec.VerbClass) {
+    case 46: add(";*", ReplaceLast(slot, "iss", "")); break;
+    case 51: add(";*", ReplaceLast(slot, "uïss", "y")); break;
+    case 65: add(";+", ReplaceLast(ShortStem(rec), "e", "oy"), Ending(36 + n)); break;
+    case 95:
+        if (n == 4 || n == 5) slot = TextRules::CutTo(ReplaceLast(StripFormMarks(slot), "y", "*ii"), Capacity::Form);
+        break;
+    default:
+        break;
+    }
+}
+
+// Person n of the passé simple into `slot`: the stem `base`, the ending of the class's series.
+void PreteritePerson(int verbClass, int series, std::string_view base, int n, std::string& slot) {
+    std::string ending =
+        series ? TextRules::CutTo(Ending(36 + 6 * series + n), kEndingText) : std::string();
+    slot.assign(base);
+    if (!ending.empty()) {
+        if (verbClass == 33 || verbClass == 51 || verbClass == 93) {
+            ending.replace(0, 1, verbClass == 93 ? "û" : "ï");
+            slot.insert(0, 1, '+');
+        } else if (verbClass == 40) {
+            ending.insert(1, "n");
         }
     }
-    EmitSix(s, forms);
+    Conj_Fra::JoinInPlace(slot, ending);
+    TextRules::CutInPlace(slot, Capacity::Form);
+    if (verbClass == 49)
+        slot = TextRules::CutTo(Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)),
+                                Capacity::Form);
+}
+
+} // namespace
+
+namespace Taiv_Fra {
+
+void Past(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    std::string base, slot;
+    PastBase(rec, base);
+    for (int n = 1; n <= 6; ++n) {
+        PastPerson(rec, base, n, slot);
+        forms += slot;
+        forms += '/';
+    }
 }
 
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     Code code;
-    ModuleSkeleton::TPersons s;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -501,32 +529,18 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         return;
     }
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
-    const std::string stem(ShortStem(rec));
-    std::string base = stem;
-    if (HasCode("2", rules) && code.Read("2a", rules)) base = Concat("*", code.Apply(base));
+    const std::string_view stem = ShortStem(rec);
+    std::string base(stem);
+    if (HasCode("2", rules) && code.Read("2a", rules)) {
+        ReplaceLastIn(base, code.Old, code.New);
+        base.insert(0, 1, '*');
+    }
     const int series = PreteriteSeries(verbClass);
-    for (int n = 1; n <= 6; ++n) {
-        std::string ending =
-            series ? TextRules::CutTo(Ending(36 + 6 * series + n), kEndingText) : std::string();
-        std::string slot = base;
-        if (!ending.empty()) {
-            if (verbClass == 33 || verbClass == 51 || verbClass == 93) {
-                ending.replace(0, 1, verbClass == 93 ? "û" : "ï");
-                slot.insert(0, "+");
-            } else if (verbClass == 40) {
-                ending.insert(1, "n");
-            }
-        }
-        SetSlot(s, n, Join(slot, ending));
-    }
-    if (verbClass == 49) {
-        for (int n = 1; n <= 6; ++n)
-            SetSlot(s, n, Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)));
-    }
     if (rec.SecondSeries) {
         // The imperfect subjunctive is built on the passé-simple 3rd plural: the five
         // letters from the linking vowel on are cut off.
-        const std::string third = s[6];
+        std::string third;
+        PreteritePerson(verbClass, series, base, 6, third);
         if (third.size() < 5) {
             forms = "//////";
             return;
@@ -534,33 +548,40 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         const std::size_t at = third.size() - 5;
         char vowel = third[at];
         if (vowel == "è"[0]) vowel = 'a';
-        const std::string cut = third.substr(0, at);
+        third.resize(at);
+        std::string ending, slot;
         for (int n = 1; n <= 6; ++n) {
-            std::string ending(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
+            ending.assign(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
             ending += Ending(60 + n);
-            SetSlot(s, n, Join(cut, ending));
-        }
-        if (verbClass == 40) {
-            SetSlot(s, 3, ReplaceLast(s[3], "i", "î") + "+");
-        } else if (verbClass == 93) {
-            for (int n = 1; n <= 6; ++n) {
-                if (n == 3) continue;
-                SetSlot(s, n, s[n] + ";*" +
-                               ReplaceLast(StripFormMarks(s[n]), "û", "u"));
+            slot.assign(third);
+            Conj_Fra::JoinInPlace(slot, ending);
+            TextRules::CutInPlace(slot, Capacity::Form);
+            if (verbClass == 40 && n == 3) {
+                slot = TextRules::CutTo(ReplaceLast(slot, "i", "î") + "+", Capacity::Form);
+            } else if (verbClass == 93 && n != 3) {
+                slot = TextRules::CutTo(slot + ";*" + ReplaceLast(StripFormMarks(slot), "û", "u"),
+                                        Capacity::Form);
             }
+            forms += slot;
+            forms += '/';
         }
-    } else if (verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui")) {
-        for (int n = 1; n <= 6; ++n)
-            SetSlot(s, n, s[n] + ";" + ReplaceLast(s[n], "is", "*"));
-    } else if (verbClass == 116 && stem == "par") {
-        SetSlot(s, 1, "_*parui;_" + s[1]);
+        return;
     }
-    EmitSix(s, forms);
+    const bool read = verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui");
+    std::string slot;
+    for (int n = 1; n <= 6; ++n) {
+        PreteritePerson(verbClass, series, base, n, slot);
+        if (read)
+            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "is", "*"), Capacity::Form);
+        else if (n == 1 && verbClass == 116 && stem == "par")
+            slot = TextRules::CutTo("_*parui;_" + slot, Capacity::Form);
+        forms += slot;
+        forms += '/';
+    }
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
     Code code;
-    ModuleSkeleton::TPersons s;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
@@ -578,18 +599,26 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     // lever, mener: the è of the present holds in the future (lèverai).
     if (verbClass == 19 && code.Read("1a", rules) && infinitive.size() >= 2)
         base = code.Apply(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
-    if (code.Read("5a", rules)) base = Concat("*", code.Apply(base));
+    if (code.Read("5a", rules)) {
+        ReplaceLastIn(base, code.Old, code.New);
+        base.insert(0, 1, '*');
+    }
     const int endings = rec.Variant ? 66 : 36;
     const bool alternative = code.Read("5x", rules);
+    std::string slot;
     for (int n = 1; n <= 6; ++n) {
-        SetSlot(s, n, Concat(base, Ending(endings + n)));
-        std::string& slot = s[n];
-        if (alternative) SetSlot(s, n, slot + ";" + code.Apply(StripFormMarks(slot)));
+        slot.assign(base);
+        slot += Ending(endings + n);
+        TextRules::CutInPlace(slot, Capacity::Form);
+        if (alternative)
+            slot = TextRules::CutTo(slot + ";" + code.Apply(StripFormMarks(slot)), Capacity::Form);
         if (verbClass == 51)
-            SetSlot(s, n, slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
-                           ReplaceLast(slot, "uï", "i*"));
+            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
+                                        ReplaceLast(slot, "uï", "i*"),
+                                    Capacity::Form);
+        forms += slot;
+        forms += '/';
     }
-    EmitSix(s, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -649,20 +678,26 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int c = rec.VerbClass;
-    std::string form(ShortStem(rec));
+    forms.assign(ShortStem(rec));
     if (code.Read("4a", Conj_Fra::ClassRule(c))) {
-        form = code.Apply(form);
+        ReplaceLastIn(forms, code.Old, code.New);
     } else if ((c >= 1 && c <= 31) || c == 117 || c == 118 || c == 123 || c == 132) {
-        form += "é";
+        forms += "é";
     } else if ((c >= 32 && c <= 51) || c == 119 || c == 122) {
-        form += "i";
+        forms += 'i';
     } else if ((c >= 52 && c <= 116) || c == 120 || c == 121 || (c >= 124 && c <= 126)) {
-        form += "u";
+        forms += 'u';
     }
-    if (code.Read("4a", rec.VerbRules)) form = code.New;
-    if (code.Read("4b", rec.VerbRules)) form += ";" + code.New;
-    if (rec.Reflexive) form.insert(0, "_");
-    forms = TextRules::CutTo(form, Capacity::Form) + "/";
+    if (!rec.VerbRules.empty()) {
+        if (code.Read("4a", rec.VerbRules)) forms = code.New;
+        if (code.Read("4b", rec.VerbRules)) {
+            forms += ';';
+            forms += code.New;
+        }
+    }
+    if (rec.Reflexive) forms.insert(0, 1, '_');
+    TextRules::CutInPlace(forms, Capacity::Form);
+    forms += '/';
 }
 
 void PresentParticiple(TVerbRecord rec, std::string& forms) {
@@ -670,10 +705,13 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int c = rec.VerbClass;
-    std::string past;
-    Past(rec, past);
-    std::string form = TextRules::NthAlternative(TextRules::NthField(past, 6), 1);
-    form = ReplaceLast(form, "aient", "ant");
+    // The first form of the imperfect's 3rd plural, "aient" turned into "ant".
+    std::string base, form;
+    PastBase(rec, base);
+    PastPerson(rec, base, 6, form);
+    const std::size_t semi = form.find(';');
+    if (semi != std::string::npos) form.resize(semi);
+    ReplaceLastIn(form, "aient", "ant");
     switch (c) {
     case 1: form = Concat("*", ReplaceLast(form, "v", "y")); break;
     case 46: form = form + ";*" + ReplaceLast(form, "iss", "*"); break;
