@@ -34,27 +34,36 @@ constexpr std::size_t kEnding = 10;
 
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
 
-// A text that outgrows its capacity loses whole trailing alternatives, never a part of one.
-void Fit(string& text, std::size_t capacity) {
+// Appends the text and "/"; a text that outgrows its capacity loses whole trailing
+// alternatives, never a part of one.
+void AppendItem(string& out, string_view text, std::size_t capacity) {
     while (text.size() > capacity) {
         const std::size_t semi = text.rfind(';');
-        if (semi == string::npos) {
-            TextRules::CutInPlace(text, capacity);
+        if (semi == string_view::npos) {
+            out += TextRules::CutTo(text, capacity);
+            out += '/';
             return;
         }
-        text.resize(semi);
+        text = text.substr(0, semi);
     }
+    out += text;
+    out += '/';
 }
 
 string FormList(const Texts& slots, std::size_t capacity) {
     string out;
-    for (int p = 1; p <= 6; ++p) {
-        string s = slots[p];
-        Fit(s, capacity);
-        out += s;
-        out += '/';
-    }
+    for (int p = 1; p <= 6; ++p) AppendItem(out, slots[p], capacity);
     return out;
+}
+
+// The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
+void ReplaceLastIn(string& text, string_view from, string_view to) {
+    if (from.empty()) {
+        text += to;
+        return;
+    }
+    const std::size_t p = text.rfind(from);
+    if (p != string::npos) text.replace(p, from.size(), to);
 }
 
 bool Buildable(const TVerbRecord& rec) {
@@ -100,18 +109,29 @@ string_view Pronoun(uint8_t reflexive, uint8_t person) {
     return Module::Pronoun(reflexive, person);
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+void JoinInPlace(string& text, string_view ending, uint8_t type) {
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
-    string s(stem);
     if (type == 1 && front) {
-        if (s.ends_with('c')) return "+" + s + "h" + string(ending);
-        if (s.ends_with('g')) return "+" + s + "h" + string(ending);
-        if (s.ends_with("ci") || s.ends_with("gi") || s.ends_with("gli"))
-            return "+" + DropLast(s, 1) + string(ending);
-    } else if ((type == 2 || type == 3) && !front && s.ends_with('c')) {
-        return "+" + s + "i" + string(ending);
+        if (text.ends_with('c') || text.ends_with('g')) {
+            text.insert(0, 1, '+');
+            text += 'h';
+        } else if (text.ends_with("ci") || text.ends_with("gi") || text.ends_with("gli")) {
+            text.pop_back();
+            text.insert(0, 1, '+');
+        }
+    } else if ((type == 2 || type == 3) && !front && text.ends_with('c')) {
+        text.insert(0, 1, '+');
+        text += 'i';
     }
-    return s + string(ending);
+    text += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    string s;
+    s.reserve(stem.size() + ending.size() + 2);
+    s += stem;
+    JoinInPlace(s, ending, type);
+    return s;
 }
 
 } // namespace Conj_ita
@@ -170,7 +190,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Present indicative (SecondSeries 0) or subjunctive (1).
+// Present indicative (SecondSeries 0) or subjunctive (1). Only the mood asked is built: the
+// texts of the other stay empty, and the class changes that touch them are thrown away.
 void Present(TVerbRecord rec, std::string& forms) {
     RuleCodes::TCode code;
     forms.clear();
@@ -178,11 +199,13 @@ void Present(TVerbRecord rec, std::string& forms) {
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
+    const bool sub = rec.SecondSeries != 0;
 
     string stem = rec.Stem;
     if (code.Read("1h", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     Texts I, S;
-    for (int n = 1; n <= 6; ++n) I[n] = S[n] = stem;
+    Texts& mood = sub ? S : I;
+    for (int n = 1; n <= 6; ++n) mood[n] = stem;
 
     // Stem changes in fixed sets of persons: I1-I6 are 1-6, S1-S6 are 11-16.
     struct Change {
@@ -196,37 +219,40 @@ void Present(TVerbRecord rec, std::string& forms) {
         {"1n", {2, 4, 11, 12, 13, 14, 15, 16}},
     };
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
+    auto inMood = [sub](int t) { return (t > 10) == sub; };
+    const string_view ownKey = sub ? "1t" : "1s";
     if (HasCode("1", rules)) {
-        for (const Change& ch : changes)
-            if (code.Read(ch.Key, rules))
-                for (int t : ch.Texts) text(t) = ReplaceLast(text(t), code.Old, code.New);
-        if (code.Read("1s", rules))
-            for (int n = 1; n <= 6; ++n) I[n] = "*" + ReplaceLast(I[n], code.Old, Item(code.New, n));
-        if (code.Read("1t", rules))
-            for (int n = 1; n <= 6; ++n) S[n] = "*" + ReplaceLast(S[n], code.Old, Item(code.New, n));
+        for (const Change& ch : changes) {
+            if (!code.Read(ch.Key, rules)) continue;
+            for (int t : ch.Texts)
+                if (inMood(t)) ReplaceLastIn(text(t), code.Old, code.New);
+        }
+        if (code.Read(ownKey, rules))
+            for (int n = 1; n <= 6; ++n) mood[n] = "*" + ReplaceLast(mood[n], code.Old, Item(code.New, n));
     }
 
     const bool plain = HasCode("1d", rules);
-    auto add = [&](const string& x, string_view ending) {
-        return plain ? x + string(ending) : JoinStemEnding(x, ending, type);
+    auto add = [&](string& x, string_view ending) {
+        if (plain)
+            x += ending;
+        else
+            Conj_ita::JoinInPlace(x, ending, type);
     };
-    auto indicative = [&](int n) { return Ending(6 * (type - 1) + n); };
-    auto subjunctive = [&](int n) { return Ending((type == 1 ? 18 : 24) + n); };
-    const bool ownIndicative = HasCode("1s", rules), ownSubjunctive = HasCode("1t", rules);
-    for (int n = 1; n <= 6; ++n) {
-        if (!ownIndicative) I[n] = add(I[n], indicative(n));
-        if (!ownSubjunctive) S[n] = add(S[n], subjunctive(n));
-    }
+    auto ending = [&](int n) { return Ending(sub ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
+    if (!HasCode(ownKey, rules))
+        for (int n = 1; n <= 6; ++n) add(mood[n], ending(n));
     if (code.Read("1b", rules)) {
         const string extended = ReplaceLast(stem, code.Old, code.New);
         for (int n : kPersons1236) {
-            I[n] = add(I[n] + ";" + extended, indicative(n));
-            S[n] = add(S[n] + ";" + extended, subjunctive(n));
+            mood[n] += ';';
+            mood[n] += extended;
+            add(mood[n], ending(n));
         }
     }
 
     auto each = [&](std::initializer_list<int> ts, auto f) {
-        for (int t : ts) text(t) = f(text(t));
+        for (int t : ts)
+            if (inMood(t)) text(t) = f(text(t));
     };
     const std::initializer_list<int> sub1236 = {11, 12, 13, 16};
     switch (c) {
@@ -401,7 +427,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     default:
         break;
     }
-    forms = FormList(rec.SecondSeries == 0 ? I : S, kWorkText);
+    for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
 }
 
 // ---------------------------------------------------------------------------------------

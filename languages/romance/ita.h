@@ -29,6 +29,8 @@ int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRul
 uint8_t TypeByEnding(std::string_view text);
 std::string_view Pronoun(uint8_t reflexive, uint8_t person);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
+// The same join with the text as the stem, in place.
+void JoinInPlace(std::string& text, std::string_view ending, uint8_t type);
 } // namespace Conj_ita
 
 namespace Suf {
