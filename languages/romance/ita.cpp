@@ -546,34 +546,41 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     uint8_t type = rec.ConjugationType;
     string stem = rec.Stem;
     if (code.Read("2b", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
+    // The imperfect subjunctive is built on the 2nd plural alone: the persons 1, 3 and 6 and
+    // the others are left out for it.
+    const bool second = rec.SecondSeries == 1;
+    const int first = second ? 5 : 1, last = second ? 5 : 6;
     Texts slot;
-    for (int n = 1; n <= 6; ++n) slot[n] = stem;
+    for (int n = first; n <= last; ++n) slot[n] = stem;
 
     if (c == 77) {
-        for (int n = 1; n <= 6; ++n) slot[n] = ReplaceLast(stem, "i", "*");
+        for (int n = first; n <= last; ++n) slot[n] = ReplaceLast(stem, "i", "*");
         type = 3;
     }
     if (OneOf(c, {84, 85, 104, 142})) type = 2;
-    if (c == 141 && stem.ends_with("ng"))
+    if (!second && c == 141 && stem.ends_with("ng"))
         for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], "ng", "gn");
 
     auto regular = [&](int n) { return JoinStemEnding(stem, Ending(6 * type + 42 + n), type); };
     const bool whole = code.Read("2s", rules);
     if (whole)
-        for (int n = 1; n <= 6; ++n) slot[n] = "*" + ReplaceLast(slot[n], code.Old, Item(code.New, n));
+        for (int n = first; n <= last; ++n) slot[n] = "*" + ReplaceLast(slot[n], code.Old, Item(code.New, n));
     const bool strong = !whole && code.Read("2t", rules);
     if (strong) {
-        for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], code.Old, Item(code.New, n));
-        for (int n : kPersons245) slot[n] = regular(n);
+        if (!second)
+            for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], code.Old, Item(code.New, n));
+        for (int n : kPersons245)
+            if (n >= first && n <= last) slot[n] = regular(n);
     }
     if (!whole && !strong)
-        for (int n = 1; n <= 6; ++n) slot[n] = JoinStemEnding(slot[n], Ending(6 * type + 42 + n), type);
-    if (HasCode("2u", rules))
+        for (int n = first; n <= last; ++n) Conj_ita::JoinInPlace(slot[n], Ending(6 * type + 42 + n), type);
+    if (!second && HasCode("2u", rules))
         for (int n : kPersons136) slot[n] += ";" + regular(n);
-    if (HasCode("2a", rules))
+    if (!second && HasCode("2a", rules))
         for (int n : kPersons136) slot[n] += ";" + JoinStemEnding(stem, Ending(120 + n), type);
 
     for (int n : kPersons136) {
+        if (second) continue;
         string& s = slot[n];
         const string sig = "*" + string(Ending(114 + n));
         switch (c) {
@@ -597,17 +604,19 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     }
     if (c == 72) {
         if (stem != "b*ev") {
-            for (int n = 1; n <= 6; ++n) slot[n] = ReplaceLast(Unmarked(slot[n]), "ev", "");
-            for (int n : kPersons136) slot[n] = "*" + slot[n];
+            for (int n = first; n <= last; ++n) slot[n] = ReplaceLast(Unmarked(slot[n]), "ev", "");
+            if (!second)
+                for (int n : kPersons136) slot[n] = "*" + slot[n];
             stem = DropLast(stem, 2);
         }
-        for (int n : kPersons136) slot[n] += ";" + stem + string(Ending(120 + n));
+        if (!second)
+            for (int n : kPersons136) slot[n] += ";" + stem + string(Ending(120 + n));
     }
-    if (c == 84) slot[3] += ";" + stem + "*ètte";
+    if (!second && c == 84) slot[3] += ";" + stem + "*ètte";
     if (c == 142)
-        for (int n = 1; n <= 6; ++n) slot[n] = "*" + slot[n];
+        for (int n = first; n <= last; ++n) slot[n].insert(0, 1, '*');
 
-    if (rec.SecondSeries == 1) {
+    if (second) {
         const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
         for (int n = 1; n <= 6; ++n) {
             const string_view ending = Ending(6 * type + 60 + n);
@@ -645,13 +654,16 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const bool future = rec.Variant != 0;
     const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
     const bool shortened = HasCode("3a", rules), plainJoin = HasCode("3d", rules);
-    Texts slot;
+    string s;
     for (int n = 1; n <= 6; ++n) {
         string ending(Ending(block + n));
-        if (shortened && !ending.empty()) ending = "*" + ending.substr(1);
+        if (shortened && !ending.empty()) ending[0] = '*';
         TextRules::CutInPlace(ending, kEnding);
-        string& s = slot[n];
-        s = plainJoin ? stem + ending : JoinStemEnding(stem, ending, type);
+        s.assign(stem);
+        if (plainJoin)
+            s += ending;
+        else
+            Conj_ita::JoinInPlace(s, ending, type);
         switch (c) {
         case 23: s += ";*" + ReplaceLast(s, "l", "g"); break;
         case 64:
@@ -670,8 +682,8 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         case 138: s += ";*" + ReplaceLast(s, "ed", "ied"); break;
         default: break;
         }
+        AppendItem(forms, s, Capacity::Form);
     }
-    forms = FormList(slot, Capacity::Form);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -769,27 +781,27 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     else if (c == 141 && stem.ends_with("ng"))
         base = ReplaceLast(stem, "ng", "gn");
 
-    string participle;
+    string& participle = forms;
     string oldPart, newPart;
     const bool classCode = HasCode("4a", rules), ownCode = HasCode("4a", rec.VerbRules);
+    participle = base;
     if (classCode || ownCode) {
-        participle = base;
-        if (classCode && code.Read("4a", rules)) participle = ReplaceLast(participle, code.Old, code.New);
+        if (classCode && code.Read("4a", rules)) ReplaceLastIn(participle, code.Old, code.New);
         if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, oldPart, newPart))
             participle = newPart;
     } else if (rec.ConjugationType == 1) {
-        participle = base + "ato";
+        participle += "ato";
     } else if (rec.ConjugationType == 2) {
-        participle = JoinStemEnding(base, "uto", 2);
+        Conj_ita::JoinInPlace(participle, "uto", 2);
     } else {
-        participle = base + "ito";
+        participle += "ito";
     }
     if (code.Read("4b", rules)) participle = participle + ";" + ReplaceLast(participle, code.Old, code.New);
     if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, oldPart, newPart))
         participle += ";*" + newPart;
-    if (rec.Reflexive) participle = "_" + participle;
+    if (rec.Reflexive) participle.insert(0, 1, '_');
     TextRules::CutInPlace(participle, Capacity::Form);
-    forms = participle + "/";
+    participle += '/';
 }
 
 void Register(TLanguageModule& m) {
