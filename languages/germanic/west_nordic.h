@@ -44,7 +44,7 @@ std::string_view RuleOfClass(int16_t verbClass);
 inline constexpr int ClassCount = 154;
 }
 namespace C_ono {
-// Rule string of a class; empty outside the 41 rows.
+// Rule string of a class; empty outside the 43 rows.
 std::string_view RuleOfClass(int16_t verbClass);
 inline constexpr int ClassCount = 160;
 }
