@@ -177,7 +177,7 @@ TMemberStatus Tverb::GetInfinitive(std::u16string_view inflected, int32_t langid
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = Platform::WideFromAnsi(Infinitives(LanguageText(langid, inflected), langid));
+        value = WideOutput::ToWideForLanguage(langid, Infinitives(LanguageText(langid, inflected), langid));
     });
 }
 
@@ -212,7 +212,7 @@ TMemberStatus Tverb::GetVerbsofsametype(int32_t langid, int32_t typeid_, int32_t
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = Platform::WideFromAnsi(VerbsOfSameType(langid, typeid_, count));
+        value = WideOutput::ToWideForLanguage(langid, VerbsOfSameType(langid, typeid_, count));
     });
 }
 
@@ -246,7 +246,7 @@ TMemberStatus Tverb::GetVerb(int32_t langid, int32_t id, std::u16string& value) 
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = Platform::WideFromAnsi(VerbLexicon::VerbAt(langid, static_cast<uint16_t>(id)));
+        value = WideOutput::ToWideForLanguage(langid, VerbLexicon::VerbAt(langid, static_cast<uint16_t>(id)));
     });
 }
 

@@ -768,6 +768,10 @@ void TestTurkishForms(const Verb& a)
     CheckEqual(a.Inflect(L"gelmek", 31, 103, 1), L"gelmi\u015F olaca\u011F\u0131m", "gelmek future perfect");
     CheckEqual(a.Inflect(L"gitmek", 31, 39, 1), L"git+tim", "gitmek past");
     CheckEqual(a.Inflect(L"gelmek", 31, 147, 0), L"", "gelmek tense 147");
+    // Members that answer with lexicon verbs give the same letters.
+    CheckEqual(a.SameType(31, 20, 1), L"\u0131\u015F\u0131ldamak", "Turkish class 20 list");
+    CheckEqual(a.Infinitive(L"\u0131\u015F\u0131ld\u0131yorum", 31), L"\u0131\u015F\u0131ldamak[100%]\r\n",
+               "GetInfinitive of isildiyorum (Turkish letters)");
 }
 
 // Asturian: a simple and a compound tense through the server; Galician (no compound tenses):

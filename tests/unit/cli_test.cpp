@@ -111,6 +111,21 @@ TEST_F(CliTest, LexiconCommands) {
     }
 }
 
+// Turkish lexicon verbs come out in the language's letters (UTF-8), not in engine letters.
+TEST_F(CliTest, TurkishLexiconCommandsGiveTurkishLetters) {
+    WriteLexicon({{31, "Turkish", {{"ISInmak", 11, ""}, {"daGItmak", 11, ""}}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"verb 31 1", "\xC4\xB1\xC5\x9F\xC4\xB1nmak\n"},
+        {"verbs 31 11", "\xC4\xB1\xC5\x9F\xC4\xB1nmak;da\xC4\x9F\xC4\xB1tmak\n"},
+        {"infinitive 'da\xC4\x9F\xC4\xB1a' 31", "da\xC4\x9F\xC4\xB1tmak[-->100%]\n"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Result r = Run(Db() + arguments);
+        EXPECT_EQ(r.Status, 0) << arguments;
+        EXPECT_EQ(r.Out, expected) << arguments;
+    }
+}
+
 TEST_F(CliTest, BatchAnswersEveryLineInOrder) {
     WriteLexicon();
     const Result r = Run(Db() + "batch", "amar\t1\t0\t0\nnot a request\nx\t300\t0\t1\r\nx\t1\t0\n");

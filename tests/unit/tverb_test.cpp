@@ -213,6 +213,27 @@ TEST_F(TverbTest, VerbsOfOneClassOverAnEndlessEmptyRuleChain) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+// The lexicon spells Turkish in engine letters ("I" for ı, "S" for ş, "G" for ğ); the members
+// that answer with lexicon verbs give the language's own letters, as the inflection does, and
+// what they give can be sent back.
+TEST_F(TverbTest, TurkishVerbListsInTheLanguagesLetters) {
+    WriteLexicon({{31, "Turkish", {{"ISInmak", 11, ""}, {"daGItmak", 11, ""}, {"gelmek", 16, ""}}}});
+    Tverb verb;
+    std::u16string text;
+    ASSERT_TRUE(verb.GetVerb(31, 1, text).Ok);
+    EXPECT_EQ(text, u"\u0131\u015F\u0131nmak");
+    ASSERT_TRUE(verb.GetVerbsofsametype(31, 11, 0, text).Ok);
+    EXPECT_EQ(text, u"\u0131\u015F\u0131nmak;da\u011F\u0131tmak");
+    ASSERT_TRUE(verb.GetVerb(31, 3, text).Ok);
+    EXPECT_EQ(text, u"gelmek");
+    // An unknown form is answered with the nearest lexicon verb first.
+    ASSERT_TRUE(verb.GetInfinitive(u"da\u011F\u0131a", 31, text).Ok);
+    EXPECT_EQ(text.rfind(u"da\u011F\u0131tmak[-->100%]\r\n", 0), 0u) << "the nearest verb first";
+    bool exists = false;
+    ASSERT_TRUE(verb.VerbExists(u"da\u011F\u0131tmak", 31, exists).Ok);
+    EXPECT_TRUE(exists);
+}
+
 TEST_F(TverbTest, LexiconQueries) {
     WriteLexicon();
     Tverb verb;
