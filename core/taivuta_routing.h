@@ -35,7 +35,7 @@ enum class CompoundForm : uint8_t {
     None,
     Plain,
     SimpleAuxiliary,     // the auxiliary's simple forms (its AuxiliaryRole, compound flag off)
-    MaskedAuxiliary,     // impersonal mask on the auxiliary forms before the join
+    MaskedAuxiliary,     // impersonal mask on the joined persons; the slot's own is skipped
 };
 
 // Which auxiliary selector reaches TextRules::BuildCompoundTense.

@@ -101,14 +101,14 @@ std::string CompoundPath(TSlotRun& run, Role role) {
     const bool simple = c.Form == CompoundForm::SimpleAuxiliary;
     if (simple) run.Copy.Compound = 0;
     const TCompoundBuild b = StartCompound(run.Copy, c);
-    std::string scratch, masked;
-    std::string_view aux =
+    std::string scratch;
+    const std::string_view aux =
         AuxiliaryForms(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Copy, scratch);
-    if (c.Form == CompoundForm::MaskedAuxiliary) {
-        masked = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, aux);
-        aux = masked;
-    }
     std::string forms = JoinCompound(b, aux, c, c.Extra, run.Copy);
+    // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
+    // joined persons.
+    if (c.Form == CompoundForm::MaskedAuxiliary)
+        forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
     if (simple) run.Copy.Compound = 1;
     run.CompoundRan = true;
     return forms;

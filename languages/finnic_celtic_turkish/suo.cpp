@@ -303,6 +303,20 @@ uint8_t TypeByEnding(const TVerbRecord& rec, uint8_t& frontFlag, uint8_t& defaul
     }
     if ((d == 17 || d == 18) && Vowel(c(L - 3)) && Vowel(c(L - 4))) d = 22;
     if (d == 12 && c(L - 3) == 'l' && Vowel(c(L - 4))) d = 22;
+    // The guess for an unlisted verb: no gradation where the stem shows none can apply.
+    if (d == 2 || d == 3) {
+        // hk keeps its k (hohkua, uhkua), except in -hkiä (vihkiä: vihin).
+        if (c(L - 2) == 'k' && c(L - 3) == 'h' && c(L - 1) != 'i') d = 39;
+        // k lost between two like vowels after a vowel: liukua, naukua (nau'un).
+        else if (c(L - 2) == 'k' && c(L - 1) == c(L - 3) && Vowel(c(L - 1)) && Vowel(c(L - 4))) d = 44;
+    }
+    if (d == 11 || d == 12) {
+        // A v after a vowel is mostly no weak p (avata, kuvata, loans such as diivata); the
+        // verbs whose p weakens to v are listed.
+        if (c(L - 3) == 'v' && Vowel(c(L - 4))) d = 35;
+        // t after a consonant that no weak grade leaves there (liftata).
+        else if (c(L - 3) == 't' && Consonant(c(L - 4)) && !OneOf(c(L - 4), "lnrsh")) d = 35;
+    }
     frontFlag = Last(v) == 'ä' ? 1 : 0;
     return type;
 }
@@ -315,10 +329,12 @@ bool CheckShape(const TVerbRecord& rec) {
         if (three == bad) return true;
     const string_view other = HarmonyVowelSets[(rec.LanguageFlag ^ 1) & 1];
     const string_view own = HarmonyVowelSets[rec.LanguageFlag & 1];
+    // A vowel of the other harmony counts only when no neutral vowel stands between it and
+    // the ending: a compound takes the harmony of its last part (korvamerkitä, aivopestä).
     for (long i = L - 1; i >= 1; --i) {
         const char ch = At(v, i);
         if (OneOf(ch, other)) return true;
-        if (OneOf(ch, own)) return false;
+        if (OneOf(ch, own) || ch == 'e' || ch == 'i') return false;
     }
     return false;
 }

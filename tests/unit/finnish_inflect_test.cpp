@@ -142,7 +142,7 @@ TEST_F(FinnishInflect, RealForms) {
         {"avata", 0, 1, "avaan"}, {"kuvata", 0, 3, "kuvaa"}, {"siivota", 0, 1, "siivoan"},
         {"vastata", 2, 1, "vastasin"}, {"selvitä", 0, 1, "selviän"}, {"selvitä", 2, 3, "selvisi"},
         {"koota", 0, 1, "kokoan"}, {"koota", 2, 3, "kokosi"}, {"todeta", 0, 1, "totean"},
-        {"todeta", 2, 3, "totesi"}, {"hävetä", 0, 1, "häpeän"}, {"arvota", 0, 1, "arpoan"},
+        {"todeta", 2, 3, "totesi"}, {"hävetä", 0, 1, "häpeän"}, {"turvota", 0, 1, "turpoan"},
         // type 5
         {"tarvita", 0, 1, "tarvitsen"}, {"tarvita", 2, 3, "tarvitsi"}, {"tarvita", 5, 3, "tarvinnee"},
         {"tarvita", 22, 2, "tarvinnut"}, {"valita", 1, 1, "valitaan"},
