@@ -49,6 +49,14 @@ std::string LanguageText(int32_t langid, std::u16string_view text) {
     return Ansi(WideOutput::FromWideForLanguage(langid, text));
 }
 
+// Lexicon text for a client: the language's own letters, as the inflection gives them, where
+// the client can send them back as they are; the engine's spelling otherwise.
+std::u16string LexiconText(int32_t langid, const std::string& text) {
+    std::u16string wide = WideOutput::ToWideForLanguage(langid, text);
+    if (LanguageText(langid, wide) == text) return wide;
+    return Platform::WideFromAnsi(text);
+}
+
 } // namespace
 
 Tverb::Tverb() {
@@ -177,7 +185,7 @@ TMemberStatus Tverb::GetInfinitive(std::u16string_view inflected, int32_t langid
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = WideOutput::ToWideForLanguage(langid, Infinitives(LanguageText(langid, inflected), langid));
+        value = LexiconText(langid, Infinitives(LanguageText(langid, inflected), langid));
     });
 }
 
@@ -212,7 +220,7 @@ TMemberStatus Tverb::GetVerbsofsametype(int32_t langid, int32_t typeid_, int32_t
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = WideOutput::ToWideForLanguage(langid, VerbsOfSameType(langid, typeid_, count));
+        value = LexiconText(langid, VerbsOfSameType(langid, typeid_, count));
     });
 }
 
@@ -246,7 +254,7 @@ TMemberStatus Tverb::GetVerb(int32_t langid, int32_t id, std::u16string& value) 
     value.clear();
     return Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        value = WideOutput::ToWideForLanguage(langid, VerbLexicon::VerbAt(langid, static_cast<uint16_t>(id)));
+        value = LexiconText(langid, VerbLexicon::VerbAt(langid, static_cast<uint16_t>(id)));
     });
 }
 
