@@ -89,7 +89,8 @@ constexpr TPronounRule kPronounRules[] = {
     Only(With(Op::Put, "1", "25-28", "2", "vos"), When::OptionOnPlainVerb,
          &TEngineOptions::optLEsp_voseo),
     Only(With(Op::Clear, "1", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::optLEsp_pronoun),
-    // Portuguese
+    // Portuguese: a reflexive verb's forms carry their enclitic; its list gives the subject
+    Only(Load("2", "0-19", "1-6", PronounSet::Plain), When::ReflexiveVerb),
     Only(With(Op::Clear, "2", kEveryTense, "1-6"), When::OptionOff, &TEngineOptions::optLPor_pronoun),
     // French: person by person, so that compound and reflexive forms elide too
     Only(With(Op::Elide, "3", "0-19", "1", "j'/"), When::PlainVerb),

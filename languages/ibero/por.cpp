@@ -2,7 +2,9 @@
 #include "languages/ibero/por.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/compound_lookup.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
@@ -30,7 +32,7 @@ constexpr string_view kPortugalLabel = " (P)";
 // Every byte a Portuguese infinitive may hold; anything else (marks, digits, "/") is no verb.
 constexpr string_view kPortugueseLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    "áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ";
+    "áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ-";
 
 string Replace(string_view text, string_view oldPart, string_view newPart) {
     return TextRules::ReplaceLast(text, oldPart, newPart);
@@ -145,9 +147,6 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         if (last1 == 'ç') oldPart = "ç", newPart = "c";
         else if (last1 == 'g') oldPart = "g", newPart = "gu";
         else if (last1 == 'c') oldPart = "c", newPart = "qu";
-        // averiguei in Portugal, averigüei in Brazil.
-        else if (last2 == "gu")
-            return ByNorm(Norm(), s + string(ending), Marked("+", Replace(s, "gu", "gü")) + string(ending));
     } else if (type != 1 && !front) {
         if (last1 == 'c') oldPart = "c", newPart = "ç";
         else if (last1 == 'g') oldPart = "g", newPart = "j";
@@ -157,10 +156,6 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         else if (last2 == "gü") oldPart = "gü", newPart = "gu";
     }
     if (!oldPart.empty()) s = Marked("+", Replace(s, oldPart, newPart));
-
-    // -oar verbs: voo in Portugal, vôo in Brazil.
-    if (last1 == 'o' && ending == "o")
-        return ByNorm(Norm(), s + "o", Replace(s, "o", "ô") + "o");
     return s + string(ending);
 }
 
@@ -224,24 +219,6 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     auto plain = [](string_view f) { return TextRules::StripFormMarks(f); };
 
     switch (rec.VerbClass) {
-    case 5:
-        if (norm == 0) break;
-        for (Persons* mood : {&ind, &sub})
-            for (int k : kPersons1236) {
-                string& f = (*mood)[k];
-                f = ByNorm(norm, enc(f, k), "+" + enc(Replace(f, "oi", "ói"), k));
-            }
-        break;
-    case 10:
-    case 45: {
-        for (int k : kPersons1236) sub[k] = Marked("+", Replace(sub[k], "u", "ú"));
-        if (norm == 0) break;
-        const string e4 = enc(sub[4], 4), u4 = "+" + enc(Replace(sub[4], "u", "ü"), 4);
-        const string e5 = enc(sub[5], 5), u5 = "+" + enc(Replace(sub[5], "u", "ü"), 5);
-        sub[4] = ByNorm(norm, e4, u4);
-        sub[5] = norm == 1 ? ByNorm(norm, e5, "½" + u5) : ByNorm(norm, "½+" + e5, "½" + u5);
-        break;
-    }
     case 17:
         if (r)
             for (int k = 1; k <= 6; ++k) ind[k] = enc(ind[k], k);
@@ -250,12 +227,10 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
         break;
     case 20: sub[4] += ";" + Replace(sub[4], "ê", "e"); break;
     case 21:
-        for (int k : kPersons1236) sub[k] += ";" + Marked("+", Replace(sub[k], "i", "í"));
-        ind[1] += ";" + Marked("+", Replace(ind[1], "i", "í"));
-        for (int k : {2, 3})
-            ind[k] = Marked("+", Replace(ind[k], "ue", "úi")) + ";" +
-                     Marked("+", Replace(ind[k], "i", "í"));
-        ind[6] = Marked("+", Replace(ind[6], "u", "ú")) + ";" + Marked("+", Replace(ind[6], "i", "í"));
+        // delinquo;delínquo: the stressed u unmarked, or the stress on the i before it.
+        for (Persons* mood : {&ind, &sub})
+            for (int k : kPersons1236)
+                (*mood)[k] += ";" + Marked("+", Replace((*mood)[k], "i", "í"));
         break;
     case 36:
         ind[4] = Replace(ind[4], "av", "") + ";" + plain(ind[4]);
@@ -276,14 +251,12 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
             for (Persons* mood : {&ind, &sub})
                 for (int k = 1; k <= 6; ++k)
                     (*mood)[k] += Conj_Por::Pronoun(r, static_cast<uint8_t>(k));
-        for (int k : {1, 2, 3}) sub[k] = Marked("+", Replace(sub[k], "ar", "ár"));
         const string v = "*" + Replace(s, "a", "ai");
         if (norm != 0) {
             ind[1] = ByNorm(norm, ind[1], enc(v + string(Ending(1)), 1));
             for (int k = 1; k <= 6; ++k)
                 sub[k] = ByNorm(norm, sub[k], enc(v + string(Ending(k)), k));
         }
-        sub[5] += "½";
         break;
     }
     case 60:
@@ -329,17 +302,89 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     }
 }
 
+// The u after g or q is sounded and stays before a and o (arguo, delinqua).
+bool SoundedU(int verbClass) { return IsOneOf(verbClass, {8, 21}); }
+
 // Which forms still need their enclitic after the class adjustments.
-bool NeedsEnclitic(int verbClass, bool subjunctive, int k) {
-    const uint8_t norm = Norm();
+bool NeedsEnclitic(int verbClass, bool subjunctive) {
     switch (verbClass) {
     case 17: return subjunctive;
     case 48: return false;
-    case 5: return norm == 0 || k == 4 || k == 5;
-    case 10:
-    case 45: return !subjunctive || (k != 4 && k != 5) || norm == 0;
     default: return true;
     }
+}
+
+// As Conj_Por::LookupVerb, telling whether the lexicon holds the verb.
+int32_t LookupListed(uint8_t language, string_view verb, string& rules, bool& listed) {
+    const int32_t verbClass =
+        VerbLexicon::LookupVerb(language, verb, Conj_Por::Facts.Particle, rules, &listed);
+    TextRules::CutInPlace(rules, Capacity::Rules);
+    return verbClass;
+}
+
+// Letters, with single hyphens between words (bem-querer, contra-atacar); the last word needs
+// a stem in front of its ending.
+bool IsVerbWord(string_view verb) {
+    const std::size_t dash = verb.rfind('-');
+    return verb.find_first_not_of(kPortugueseLetters) == string_view::npos &&
+           verb.front() != '-' && verb.find("--") == string_view::npos &&
+           (dash == string_view::npos || verb.size() - dash > 3);
+}
+
+// A spelling from before the 1990 agreement finds the verb under today's spelling: without the
+// trema (agüentar) and without a mute c or p before c, ç or t (actualizar, adoptar, accionar).
+// The first listed candidate wins: the trema dropped, then one mute letter, then all of them.
+bool LookupTodaysSpelling(uint8_t language, string& stem, string& rules, int32_t& verbClass) {
+    string plain = stem;
+    std::replace(plain.begin(), plain.end(), 'ü', 'u');
+    std::vector<string> candidates;
+    if (plain != stem) candidates.push_back(plain);
+    string all;
+    std::size_t mute = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (i > 0 && i + 1 < plain.size() && (plain[i] == 'c' || plain[i] == 'p') &&
+            string_view("cçt").find(plain[i + 1]) != string_view::npos) {
+            candidates.push_back(plain.substr(0, i) + plain.substr(i + 1));
+            ++mute;
+        } else {
+            all += plain[i];
+        }
+    }
+    if (mute > 1) candidates.push_back(all);
+    for (const string& c : candidates) {
+        bool listed = false;
+        string r;
+        const int32_t cls = LookupListed(language, c, r, listed);
+        if (!listed) continue;
+        stem = c;
+        rules = std::move(r);
+        verbClass = cls;
+        return true;
+    }
+    return false;
+}
+
+// An unlisted verb of several words conjugates as its last word (bem-querer as querer), which
+// keeps the words before it; a participle the last word's rules give whole gets them too.
+void LookupLastWord(uint8_t language, const string& stem, string& rules, int32_t& verbClass) {
+    const std::size_t dash = stem.rfind('-');
+    if (dash == string::npos) return;
+    const string front = stem.substr(0, dash + 1);
+    bool listed = false;
+    string r;
+    const int32_t cls = LookupListed(language, stem.substr(dash + 1), r, listed);
+    if (!listed) return;
+    string out;
+    VerbLexicon::EachRuleCode(r, [&](string_view code) {
+        if (!out.empty()) out += '/';
+        const std::size_t arrow = code.find('>');
+        if ((code.starts_with("4a{") || code.starts_with("4b{")) && arrow != string_view::npos)
+            out.append(code.substr(0, arrow + 1)).append(front).append(code.substr(arrow + 1));
+        else
+            out += code;
+    });
+    rules = TextRules::CutTo(out, Capacity::Rules);
+    verbClass = cls;
 }
 
 } // namespace
@@ -357,9 +402,12 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
         rec.Reflexive = 1;
     }
     // A verb needs at least its two-letter ending; other bytes than letters are no verb.
-    if (stem.size() < 2 || stem.find_first_not_of(kPortugueseLetters) != string::npos) return;
+    if (stem.size() < 2 || !IsVerbWord(stem)) return;
 
-    int32_t verbClass = Conj_Por::LookupVerb(language, stem, rec.VerbRules);
+    bool listed = false;
+    int32_t verbClass = LookupListed(language, stem, rec.VerbRules, listed);
+    if (!listed && !LookupTodaysSpelling(language, stem, rec.VerbRules, verbClass))
+        LookupLastWord(language, stem, rec.VerbRules, verbClass);
     const uint8_t type = Conj_Por::TypeByEnding(stem);
     // An unlisted verb needs a stem in front of its ending ("ar" alone is no verb).
     if (verbClass == 0 && stem.size() > 2) verbClass = type == 1 ? 14 : type == 2 ? 77 : type == 3 ? 49 : 0;
@@ -424,10 +472,8 @@ void Present(TVerbRecord rec, string& forms) {
             for (int k : {2, 3}) ind[k] = Marked("*", Replace(ind[k], o, n));
         if (ReadCode("1f", r, o, n))
             for (int k = 1; k <= 6; ++k) sub[k] = Marked(MarkOf(o, n), Replace(sub[k], o, n));
-        if (ReadCode("1j", r, o, n)) {
-            if (cls == 8) o = s.empty() ? string() : string(1, s.back());
+        if (ReadCode("1j", r, o, n))
             for (int k : {2, 3, 6}) ind[k] = Marked(MarkOf(o, n), Replace(ind[k], o, n));
-        }
         if (ReadCode("1s", r, o, n))
             for (int k = 1; k <= 6; ++k) ind[k] = Marked("*", Replace(ind[k], o, ListItem(n, k)));
         if (ReadCode("1t", r, o, n))
@@ -455,6 +501,7 @@ void Present(TVerbRecord rec, string& forms) {
                 else if (cls == 17 && (k == 4 || k == 5)) f = join(f, accented);
                 else if (cls == 17) f += Ending(12 + k);
                 else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) f = join(f, accented);
+                else if (SoundedU(cls)) f += Ending(12 + k);
                 else f = join(f, Ending(12 + k));
             }
         }
@@ -475,7 +522,7 @@ void Present(TVerbRecord rec, string& forms) {
                 if (IsOneOf(cls, {24, 52, 74})) f += Ending(k);
                 else f = join(f, Ending(k));
             } else if (t == 3) {
-                f = join(f, Ending(k));
+                f = SoundedU(cls) ? f + string(Ending(k)) : join(f, Ending(k));
             }
         }
         cut();
@@ -484,7 +531,6 @@ void Present(TVerbRecord rec, string& forms) {
     // 6.-8. The class adjustments; the 1sg subjunctive is the 3sg (with its own enclitic).
     PresentByClass(rec, ind, sub);
     cut();
-    if (s == "par" && t == 1) ind[3] = "+pára";
     if (HasCode("1g", r)) ind[3] = "*" + s;
     sub[1] = rec.Reflexive ? TextRules::ReplaceLastInAlternatives(
                                  sub[3], Conj_Por::Pronoun(1, 3), Conj_Por::Pronoun(1, 1))
@@ -501,8 +547,8 @@ void Present(TVerbRecord rec, string& forms) {
     // 10. Enclitics on every alternative that has none yet.
     if (rec.Reflexive) {
         for (int k = 1; k <= 6; ++k) {
-            if (NeedsEnclitic(cls, false, k)) ind[k] = AppendEnclitic(ind[k], 1, static_cast<uint8_t>(k));
-            if (NeedsEnclitic(cls, true, k)) sub[k] = AppendEnclitic(sub[k], 1, static_cast<uint8_t>(k));
+            if (NeedsEnclitic(cls, false)) ind[k] = AppendEnclitic(ind[k], 1, static_cast<uint8_t>(k));
+            if (NeedsEnclitic(cls, true)) sub[k] = AppendEnclitic(sub[k], 1, static_cast<uint8_t>(k));
         }
         cut();
     }

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 106> kClassRules = {
     "", // 5
     "1g/2a{az>ouv}", // 6
     "", // 7
-    "1j{u>ú}", // 8
+    "", // 8
     "1c{i>í}", // 9
     "", // 10
     "1c{o>ó}", // 11
@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 106> kClassRules = {
     "1e{u>ó}", // 17
     "", // 18
     "1h/1f{r>rei}", // 19
-    "1s{d>dou,dás,dá,damos,dais,dão,}/1t{d>dê,dês,dê,dêmos,deis,dêem,}/2a{d>d}", // 20
+    "1s{d>dou,dás,dá,damos,dais,dão,}/1t{d>dê,dês,dê,dêmos,deis,deem,}/2a{d>d}", // 20
     "", // 21
     "", // 22
     "", // 23
@@ -134,7 +134,7 @@ const std::array<std::string_view, 150> EndingsPor = {
     "o", "as", "a", "amos", "ais", "am", // 1-6
     "o", "es", "e", "emos", "eis", "em", // 7-12
     "o", "es", "e", "imos", "is", "em", // 13-18
-    "eio", "ês", "ê", "emos", "edes", "êem", // 19-24
+    "eio", "ês", "ê", "emos", "edes", "eem", // 19-24
     "io", "is", "i", "imos", "ides", "iem", // 25-30
     "ava", "avas", "ava", "ávamos", "áveis", "avam", // 31-36
     "ia", "ias", "ia", "íamos", "íeis", "iam", // 37-42

@@ -76,14 +76,14 @@ TEST_F(PortugueseForms, CommonIrregularVerbs) {
         {"saber", 0, "sei/sabes/sabe/sabemos/sabeis/sabem/"},
         {"saber", 1, "saiba/saibas/saiba/saibamos/saibais/saibam/"},
         {"saber", 4, "soube/soubeste/soube/soubemos/soubestes/souberam/"},
-        {"dar", 1, "dê/dês/dê/dêmos;demos/deis/dêem/"},
+        {"dar", 1, "dê/dês/dê/dêmos;demos/deis/deem/"},
         {"dar", 4, "dei/deste/deu/demos/destes/deram/"},
         {"dar", 6, "der/deres/der/dermos/derdes/derem/"},
-        {"ver", 0, "vejo/vês/vê/vemos/vedes/vêem/"},
+        {"ver", 0, "vejo/vês/vê/vemos/vedes/veem/"},
         {"ver", 4, "vi/viste/viu/vimos/vistes/viram/"},
         {"ver", 6, "vir/vires/vir/virmos/virdes/virem/"},
         {"ver", 22, "visto/"},
-        {"prever", 0, "prevejo/prevês/prevê/prevemos/prevedes/prevêem/"},
+        {"prever", 0, "prevejo/prevês/prevê/prevemos/prevedes/preveem/"},
         {"prover", 4, "provi/proveste/proveu/provemos/provestes/proveram/"},
         {"pôr", 0, "ponho/pões/põe/pomos/pondes/põem/"},
         {"pôr", 4, "pus/puseste/pôs/pusemos/pusestes/puseram/"},
@@ -99,9 +99,9 @@ TEST_F(PortugueseForms, CommonIrregularVerbs) {
         {"trazer", 5, "trarei/trarás/trará/traremos/trareis/trarão/"},
         {"caber", 0, "caibo/cabes/cabe/cabemos/cabeis/cabem/"},
         {"caber", 4, "coube/coubeste/coube/coubemos/coubestes/couberam/"},
-        {"ler", 0, "leio/lês/lê/lemos/ledes/lêem/"},
+        {"ler", 0, "leio/lês/lê/lemos/ledes/leem/"},
         {"ler", 1, "leia/leias/leia/leiamos/leiais/leiam/"},
-        {"crer", 0, "creio/crês/crê/cremos/credes/crêem/"},
+        {"crer", 0, "creio/crês/crê/cremos/credes/creem/"},
         {"sair", 0, "saio/sais/sai/saímos/saís/saem/"},
         {"sair", 1, "saia/saias/saia/saiamos/saiais/saiam/"},
         {"cair", 4, "caí/caíste/caiu/caímos/caístes/caíram/"},
@@ -144,7 +144,7 @@ TEST_F(PortugueseForms, CommonIrregularVerbs) {
         {"dirigir", 1, "dirija/dirijas/dirija/dirijamos/dirijais/dirijam/"},
         {"distinguir", 0, "distingo/distingues/distingue/distinguimos/distinguis/distinguem/"},
         {"erguer", 0, "ergo/ergues/ergue/erguemos/ergueis/erguem/"},
-        {"parar", 0, "paro/paras/pára/paramos/parais/param/"},
+        {"parar", 0, "paro/paras/para/paramos/parais/param/"},
     });
 }
 
@@ -178,41 +178,46 @@ TEST_F(PortugueseForms, PluperfectInflectedInfinitiveAndCompounds) {
 }
 
 TEST_F(PortugueseForms, BothNorms) {
+    // Both norms spell as the 1990 agreement has it; the older spellings are still found.
     const struct { const char* verb; int tense; const char* want[4]; } cases[] = {
-        {"actuar", 0, {"actuo/actuas/actua/actuamos/actuais/actuam/", "actuo/actuas/actua/actuamos/actuais/actuam/",
-                       "atuo/atuas/atua/atuamos/atuais/atuam/", "atuo/atuas/atua/atuamos/atuais/atuam/"}},
-        {"actuar", 20, {"actuar/", "actuar;atuar (B)/", "atuar;actuar (P)/", "atuar/"}},
-        {"aguentar", 20, {"aguentar/", "aguentar;agüentar (B)/", "agüentar;aguentar (P)/", "agüentar/"}},
-        {"aguentar", 1, {"aguente/aguentes/aguente/aguentemos/aguenteis/aguentem/",
+        {"atuar", 0, {"atuo/atuas/atua/atuamos/atuais/atuam/", "atuo/atuas/atua/atuamos/atuais/atuam/",
+                      "atuo/atuas/atua/atuamos/atuais/atuam/", "atuo/atuas/atua/atuamos/atuais/atuam/"}},
+        {"actuar", 20, {"atuar/", "atuar/", "atuar/", "atuar/"}},
+        {"aguentar", 20, {"aguentar/", "aguentar/", "aguentar/", "aguentar/"}},
+        {"agüentar", 1, {"aguente/aguentes/aguente/aguentemos/aguenteis/aguentem/",
                          "aguente/aguentes/aguente/aguentemos/aguenteis/aguentem/",
-                         "agüente/agüentes/agüente/agüentemos/agüenteis/agüentem/",
-                         "agüente/agüentes/agüente/agüentemos/agüenteis/agüentem/"}},
-        {"voar", 0, {"voo/voas/voa/voamos/voais/voam/", "voo;vôo (B)/voas/voa/voamos/voais/voam/",
-                     "vôo;voo (P)/voas/voa/voamos/voais/voam/", "vôo/voas/voa/voamos/voais/voam/"}},
-        {"apoiar", 0, {"apoio/apoias/apoia/apoiamos/apoiais/apoiam/",
-                       "apoio;apóio (B)/apoias;apóias (B)/apoia;apóia (B)/apoiamos/apoiais/apoiam;apóiam (B)/",
-                       "apóio;apoio (P)/apóias;apoias (P)/apóia;apoia (P)/apoiamos/apoiais/apóiam;apoiam (P)/",
-                       "apóio/apóias/apóia/apoiamos/apoiais/apóiam/"}},
-        {"averiguar", 1, {"averigúe/averigúes/averigúe/averiguemos/averigueis/averigúem/",
-                          "averigúe/averigúes/averigúe/averiguemos;averigüemos (B)/averigueis/averigúem/",
-                          "averigúe/averigúes/averigúe/averigüemos;averiguemos (P)//averigúem/",
-                          "averigúe/averigúes/averigúe/averigüemos//averigúem/"}},
+                         "aguente/aguentes/aguente/aguentemos/aguenteis/aguentem/",
+                         "aguente/aguentes/aguente/aguentemos/aguenteis/aguentem/"}},
+        {"voar", 0, {"voo/voas/voa/voamos/voais/voam/", "voo/voas/voa/voamos/voais/voam/",
+                     "voo/voas/voa/voamos/voais/voam/", "voo/voas/voa/voamos/voais/voam/"}},
+        {"apoiar", 0, {"apoio/apoias/apoia/apoiamos/apoiais/apoiam/", "apoio/apoias/apoia/apoiamos/apoiais/apoiam/",
+                       "apoio/apoias/apoia/apoiamos/apoiais/apoiam/", "apoio/apoias/apoia/apoiamos/apoiais/apoiam/"}},
+        {"averiguar", 1, {"averigue/averigues/averigue/averiguemos/averigueis/averiguem/",
+                          "averigue/averigues/averigue/averiguemos/averigueis/averiguem/",
+                          "averigue/averigues/averigue/averiguemos/averigueis/averiguem/",
+                          "averigue/averigues/averigue/averiguemos/averigueis/averiguem/"}},
         {"averiguar", 4, {"averiguei/averiguaste/averiguou/averiguámos/averiguastes/averiguaram/",
-                          "averiguei;averigüei (B)/averiguaste/averiguou/averiguámos;averiguamos (B)/averiguastes/averiguaram/",
-                          "averigüei;averiguei (P)/averiguaste/averiguou/averiguamos;averiguámos (P)/averiguastes/averiguaram/",
-                          "averigüei/averiguaste/averiguou/averiguamos/averiguastes/averiguaram/"}},
+                          "averiguei/averiguaste/averiguou/averiguámos;averiguamos (B)/averiguastes/averiguaram/",
+                          "averiguei/averiguaste/averiguou/averiguamos;averiguámos (P)/averiguastes/averiguaram/",
+                          "averiguei/averiguaste/averiguou/averiguamos/averiguastes/averiguaram/"}},
         {"lavar-se", 4, {"lavei-me/lavaste-te/lavou-se/lavámo-nos/lavastes-vos/lavaram-se/",
                          "lavei-me/lavaste-te/lavou-se/lavámo-nos;lavamo-nos (B)/lavastes-vos/lavaram-se/",
                          "lavei-me/lavaste-te/lavou-se/lavamo-nos;lavámo-nos (P)/lavastes-vos/lavaram-se/",
                          "lavei-me/lavaste-te/lavou-se/lavamo-nos/lavastes-vos/lavaram-se/"}},
-        {"actuar", 4, {"actuei/actuaste/actuou/actuámos/actuastes/actuaram/",
-                       "actuei/actuaste/actuou/actuámos;atuamos (B)/actuastes/actuaram/",
-                       "atuei/atuaste/atuou/atuamos;actuámos (P)/atuastes/atuaram/",
-                       "atuei/atuaste/atuou/atuamos/atuastes/atuaram/"}},
+        // The norms still differ where the consonant is sounded in Brazil only.
+        {"detetar", 4, {"detetei/detetaste/detetou/detetámos/detetastes/detetaram/",
+                        "detetei/detetaste/detetou/detetámos;detectamos (B)/detetastes/detetaram/",
+                        "detectei/detectaste/detectou/detectamos;detetámos (P)/detectastes/detectaram/",
+                        "detectei/detectaste/detectou/detectamos/detectastes/detectaram/"}},
+        {"detectar", 20, {"detetar/", "detetar;detectar (B)/", "detectar;detetar (P)/", "detectar/"}},
         {"dar", 4, {"dei/deste/deu/demos/destes/deram/", "dei/deste/deu/demos/destes/deram/",
                     "dei/deste/deu/demos/destes/deram/", "dei/deste/deu/demos/destes/deram/"}},
-        {"arguir", 0, {"arguo/argúis/argúi/arguimos/arguis/argúem/", "arguo/argúis/argúi/arguimos/arguis/argúem/",
-                       "arguo/argúis/argúi/argüimos/argüis/argúem/", "arguo/argúis/argúi/argüimos/argüis/argúem/"}},
+        {"arguir", 0, {"arguo/arguis/argui/arguimos/arguis/arguem/", "arguo/arguis/argui/arguimos/arguis/arguem/",
+                       "arguo/arguis/argui/arguimos/arguis/arguem/", "arguo/arguis/argui/arguimos/arguis/arguem/"}},
+        {"parir", 1, {"para/paras/para/paramos/parais/param/",
+                      "para;paira (B)/paras;pairas (B)/para;paira (B)/paramos;pairamos (B)/parais;pairais (B)/param;pairam (B)/",
+                      "paira;para (P)/pairas;paras (P)/paira;para (P)/pairamos;paramos (P)/pairais;parais (P)/pairam;param (P)/",
+                      "paira/pairas/paira/pairamos/pairais/pairam/"}},
     };
     for (const auto& c : cases)
         for (int norm = 0; norm <= 3; ++norm) {
@@ -225,8 +230,10 @@ TEST_F(PortugueseForms, PronounsAndShortInput) {
     EXPECT_EQ(Taivuta::Inflect(2, 0, "falar", 1), "//////");
     EngineOptions.optLPor_pronoun = 1;
     EXPECT_EQ(Taivuta::Inflect(2, 0, "falar", 1), "eu/tu/ele/nós/vós/eles/");
-    EXPECT_EQ(Taivuta::Inflect(2, 0, "lavar-se", 1), "-me/-te/-se/-nos/-vos/-se/");
-    for (const char* verb : {"", "a", "ar", "-se", "a-se", "se", "x/y", "fal;ar", "*ser"})
+    // The forms carry the enclitic: the list gives the subject pronouns.
+    EXPECT_EQ(Taivuta::Inflect(2, 0, "lavar-se", 1), "eu/tu/ele/nós/vós/eles/");
+    EXPECT_EQ(Taivuta::Inflect(2, 8, "lavar-se", 1), "eu/tu/ele/nós/vós/eles/");
+    for (const char* verb : {"", "a", "ar", "-se", "a-se", "se", "x/y", "fal;ar", "*ser", "-ar", "bem-", "bem--querer", "a-ar"})
         for (int tense : {0, 1, 4, 8, 9, 10, 18, 19, 20, 22, 28})
             EXPECT_EQ(Taivuta::Inflect(2, static_cast<uint16_t>(tense), verb, 0), "") << verb << " " << tense;
     EXPECT_EQ(Taivuta::VerbClassOf(2, "ir"), 37);

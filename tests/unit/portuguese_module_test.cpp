@@ -46,8 +46,8 @@ protected:
 TEST_F(PortugueseModule, DataTablesAsListed) {
     int withRules = 0;
     for (int c = 0; c <= 110; ++c) withRules += !C_por::RuleOfClass(static_cast<int16_t>(c)).empty();
-    EXPECT_EQ(withRules, 71);
-    EXPECT_EQ(C_por::RuleOfClass(20), "1s{d>dou,dás,dá,damos,dais,dão,}/1t{d>dê,dês,dê,dêmos,deis,dêem,}/2a{d>d}");
+    EXPECT_EQ(withRules, 70);
+    EXPECT_EQ(C_por::RuleOfClass(20), "1s{d>dou,dás,dá,damos,dais,dão,}/1t{d>dê,dês,dê,dêmos,deis,deem,}/2a{d>d}");
     EXPECT_EQ(C_por::RuleOfClass(87), "ei käytössä");
     EXPECT_EQ(C_por::RuleOfClass(105), "1c{u>ú}");
     EXPECT_EQ(C_por::RuleOfClass(106), "");
@@ -92,17 +92,13 @@ TEST_F(PortugueseModule, JoinRespellsTheStem) {
             << c.stem << "+" << c.ending;
 }
 
-TEST_F(PortugueseModule, JoinOfOarAndGuarVerbsFollowsTheNorm) {
-    const struct { const char* stem; const char* ending; const char* want[5]; } cases[] = {
-        {"vo", "o", {"voo", "voo;vôo (B)", "vôo;voo (P)", "vôo", "voo"}},
-        // The trema of gu before e is Brazilian only.
-        {"averigu", "ei", {"averiguei", "averiguei;+averigüei (B)", "+averigüei;averiguei (P)", "+averigüei", "averiguei"}},
-    };
-    for (const auto& c : cases)
-        for (int norm = 0; norm <= 4; ++norm) {
-            EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
-            EXPECT_EQ(Conj_Por::JoinStemEnding(c.stem, c.ending, 1, ""), c.want[norm]) << c.stem << " " << norm;
-        }
+// Since the 1990 agreement neither norm writes vôo or averigüei.
+TEST_F(PortugueseModule, JoinOfOarAndGuarVerbsIsOneInEveryNorm) {
+    for (int norm = 0; norm <= 4; ++norm) {
+        EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
+        EXPECT_EQ(Conj_Por::JoinStemEnding("vo", "o", 1, ""), "voo") << norm;
+        EXPECT_EQ(Conj_Por::JoinStemEnding("averigu", "ei", 1, ""), "averiguei") << norm;
+    }
 }
 
 TEST_F(PortugueseModule, EncliticGoesOnEveryAlternative) {
@@ -191,9 +187,9 @@ TEST_F(PortugueseModule, PresentAndImperativeExamples) {
         {Present, Rec("fic", 34, 1), 1, 0, "+fique/+fiques/+fique/+fiquemos/+fiqueis/+fiquem/"},
         {Present, Rec("faz", 33, 2), 0, 0, "*faço/fazes/*faz/fazemos/fazeis/fazem/"},
         {Present, Rec("faz", 33, 2), 1, 0, "*faça/*faças/*faça/*façamos/*façais/*façam/"},
-        {Present, Rec("par", 14, 1), 0, 0, "paro/paras/+pára/paramos/parais/param/"},
+        {Present, Rec("par", 14, 1), 0, 0, "paro/paras/para/paramos/parais/param/"},
         {Present, Rec("d", 20, 1), 0, 0, "*dou/*dás/*dá/*damos/*dais/*dão/"},
-        {Present, Rec("d", 20, 1), 1, 0, "*dê/*dês/*dê/*dêmos;*demos/*deis/*dêem/"},
+        {Present, Rec("d", 20, 1), 1, 0, "*dê/*dês/*dê/*dêmos;*demos/*deis/*deem/"},
         {Present, Rec("", 37, 3), 0, 0, "*vou/*vais/*vai/*vamos;imos/*ides;½*is/*vão/"},
         {Present, Rec("hav", 36, 2), 0, 0, "*hei/*hás/*há/*hemos;havemos/*heis;½haveis/*hão/"},
         {Present, Rec("lav", 14, 1, 1), 0, 0, "lavo-me/lavas-te/lava-se/lavamo-nos/lavais-vos/lavam-se/"},
@@ -300,12 +296,12 @@ TEST_F(PortugueseModule, MesocliticFutureKeepsTheShortStem) {
 }
 
 TEST_F(PortugueseModule, InfinitiveByNorm) {
-    const char* want[] = {"aguentar/", "aguentar;agüentar (B)/", "agüentar;aguentar (P)/", "agüentar/"};
+    const char* want[] = {"detetar/", "detetar;detectar (B)/", "detectar;detetar (P)/", "detectar/"};
     for (int norm = 0; norm <= 3; ++norm) {
         EngineOptions.optLPor_brazil = static_cast<uint8_t>(norm);
         // The preparation leaves the stem of the norm's main spelling.
-        const char* stem = norm >= 2 ? "agüent" : "aguent";
-        EXPECT_EQ(Gen(Taiv_Por::Infinitive, Rec(stem, 14, 1, 0, "P{u>ü}")), want[norm]) << norm;
+        const char* stem = norm >= 2 ? "detect" : "detet";
+        EXPECT_EQ(Gen(Taiv_Por::Infinitive, Rec(stem, 14, 1, 0, "P{et>ect}")), want[norm]) << norm;
     }
     // A Brazilian lexicon spelling with its European one.
     const char* wantB[] = {"registar/", "registar;registrar (B)/", "registrar;registar (P)/", "registrar/"};
@@ -335,23 +331,24 @@ TEST_F(PortugueseModule, ReflexiveClassFiveUnderEveryNorm) {
             }
         }
     }
+    // Since the 1990 agreement Brazil writes apoio, apoie too.
     EngineOptions.optLPor_brazil = 1;
     EXPECT_EQ(Gen(Taiv_Por::Present, Rec("apoi", 5, 1, 1), 1),
-              "apoie-me;+apóie-me (B)/apoies-te;+apóies-te (B)/apoie-se;+apóie-se (B)/"
-              "apoiemo-nos/apoieis-vos/apoiem-se;+apóiem-se (B)/");
+              "apoie-me/apoies-te/apoie-se/apoiemo-nos/apoieis-vos/apoiem-se/");
     EXPECT_EQ(Gen(Taiv_Por::Imperative, Rec("apoi", 5, 1, 1)),
-              "/apoia-te;+apóia-te (B)/apoie-se;+apóie-se (B)/apoiemo-nos/apoiai-vos/apoiem-se;+apóiem-se (B)/");
+              "/apoia-te/apoie-se/apoiemo-nos/apoiai-vos/apoiem-se/");
 }
 
-// The labelled reflexive 2pl of the -guar verbs is longer than 36 characters and stays whole.
+// A labelled reflexive alternative longer than 36 characters stays whole.
 TEST_F(PortugueseModule, LongLabelledAlternativesAreNotCut) {
     EngineOptions.optLPor_brazil = 2;
-    EngineOptions.optLPor_archaic = 1;
-    EXPECT_EQ(TextRules::NthField(Gen(Taiv_Por::Present, Rec("averigu", 10, 1, 1), 1), 5),
-              "½+averigüeis-vos;½+averigueis-vos (P)");
+    EXPECT_EQ(TextRules::NthField(Gen(Taiv_Por::PreteriteStemTenses,
+                                      Rec("percepcion", 14, 1, 1, "P{cec>cepc}"), 0, 1), 4),
+              "percepcionamo-nos;percecionámo-nos (P)");
     EngineOptions.optLPor_brazil = 1;
-    EXPECT_EQ(TextRules::NthField(Gen(Taiv_Por::Present, Rec("averigu", 10, 1, 1), 1), 5),
-              "½averigueis-vos;½+averigüeis-vos (B)");
+    EXPECT_EQ(TextRules::NthField(Gen(Taiv_Por::PreteriteStemTenses,
+                                      Rec("percecion", 14, 1, 1, "P{cec>cepc}"), 0, 1), 4),
+              "percecionámo-nos;percepcionamo-nos (B)");
 }
 
 } // namespace
