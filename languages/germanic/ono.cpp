@@ -31,6 +31,12 @@ void AddAlternatives(TPersons& s, string_view key, string_view rules, string_vie
             if (const string f = Field(m.New, p); !f.empty()) s[p] += ";" + m.Old + f;
 }
 
+bool EndsWithVowel(string_view w) {
+    for (string_view v : {"a", "e", "i", "o", "u", "y", "á", "é", "í", "ó", "ú", "ý", "æ", "ø", "œ", "O"})
+        if (w.ends_with(v)) return true;
+    return false;
+}
+
 void ReplaceFromCode(string& form, string_view key, string_view rules, bool atEnd) {
     if (RuleCodes::TCode c; c.Read(key, rules)) form = ReplaceFromList(form, c.Old, c.New, atEnd);
 }
@@ -72,6 +78,11 @@ void Present(TVerbRecord rec, string& forms) {
         }
     }
     AppendBlock(s, rec.Language, RuleCodes::Number(ind ? "1p" : "1q", rules));
+    // The -r of the 2nd and 3rd person is assimilated to an s after a vowel (less, ríss, kýss).
+    if (ind)
+        for (int p : {2, 3})
+            if (s[p].ends_with("sr") && EndsWithVowel(string_view(s[p]).substr(0, s[p].size() - 2)))
+                s[p] = RuleCodes::ReplaceLast(s[p], "sr", "+ss");
     if (RuleCodes::TCode l; l.Read(ind ? "1s" : "1t", rules))
         for (int p = 1; p <= 6; ++p) s[p] = l.Old + Field(l.New, p);
     AddAlternatives(s, ind ? "1m" : "1n", rules, rec.VerbRules, rec.Stem, false);
