@@ -702,6 +702,8 @@ void Preterite(TVerbRecord rec, string& forms) {
             if (code.Read("3r", cls)) ReplaceItems(s, code.Old, code.New);
         } else {
             EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 4, p); });
+            // The "u" of -uit is a short penult: the stress goes back to the stem (m"onuit).
+            if (t == 2 && s[3] == stem + string(EndingOf(2, 4, 3))) s[3] = StressLastVowel(stem) + "uit";
             if (code.Read("3q", cls)) ReplaceItems(s, code.Old, code.New);
             if (code.Read("3r", own))
                 Slots(s, {1, 3, 4, 6}, [&](string& x, int p) { x += ";" + stem + Item(code.New, p); });
