@@ -631,7 +631,8 @@ void Future(TVerbRecord rec, string& forms) {
             const string perfect = PerfectStem(stem, cls, own);
             s = Filled(perfect);
             t = PerfectType(c, t, stem);
-            if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = "+" + StressLastVowel(x); });
+            // A perfect stem with its own "+" (ëdī, iūvī) keeps the one mark.
+            if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = (x.starts_with('+') ? "" : "+") + StressLastVowel(x); });
             EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 9, p); });
             ApplyCode(s, "3z", cls);
             AddOwnAlternative(s, own);
