@@ -281,10 +281,6 @@ std::string TwoDigits(int n) {
 
 // ---- Vowels and accents ----
 
-bool IsVowel(std::string_view text) {
-    return !text.empty() && VowelTable.find(text) != std::string_view::npos;
-}
-
 std::string AccentVowel(std::string_view text) {
     text = CutView(text, Capacity::AccentText);
     // The empty text would be "found" at the start; it is no vowel.

@@ -2,6 +2,7 @@
 // whole-list post-processing (compound join, masks, archaic filter, marks).
 // Positions are 1-based where an operation names one. Nothing here throws.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,7 +44,18 @@ std::string RightStr(std::string_view text, int n);
 std::string TwoDigits(int n);
 
 // Vowels and accents.
-bool IsVowel(std::string_view text);
+namespace Detail {
+// The bytes of VowelTable, for the one-letter test that the modules ask for most.
+inline constexpr std::array<bool, 256> kVowelBytes = [] {
+    std::array<bool, 256> t{};
+    for (const char c : VowelTable) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+} // namespace Detail
+inline bool IsVowel(std::string_view text) {
+    if (text.size() == 1) return Detail::kVowelBytes[static_cast<unsigned char>(text[0])];
+    return !text.empty() && VowelTable.find(text) != std::string_view::npos;
+}
 std::string AccentVowel(std::string_view text);
 unsigned char StripAccent(unsigned char c);
 

@@ -1,5 +1,6 @@
 #include "core/wide_output.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -227,10 +228,25 @@ void MoveQuotes(std::string& text) {
     }
 }
 
+// The last occurrence of `from` (not empty) that starts at or before `last`, comparing the
+// first byte before the rest.
+std::size_t LastAtOrBefore(std::string_view text, std::string_view from, std::size_t last) {
+    if (from.size() > text.size()) return std::string::npos;
+    std::size_t i = std::min(last, text.size() - from.size()) + 1;
+    while (i-- > 0)
+        if (text[i] == from[0] && text.compare(i, from.size(), from) == 0) return i;
+    return std::string::npos;
+}
+
+// Every rule shortens the text, and right of a replaced occurrence none can start beyond
+// the replacement's end: each search goes on from there instead of from the end again.
 void Substitute(std::string& text, std::span<const TSubstitution> rules) {
     for (const TSubstitution& rule : rules) {
-        for (auto at = text.rfind(rule.From); at != std::string::npos; at = text.rfind(rule.From))
+        if (text.find(rule.From) == std::string::npos) continue;
+        for (auto at = LastAtOrBefore(text, rule.From, text.size()); at != std::string::npos;
+             at = LastAtOrBefore(text, rule.From, at + rule.To.size())) {
             text.replace(at, rule.From.size(), rule.To);
+        }
     }
 }
 
@@ -247,33 +263,40 @@ const TLanguageMapping* MappingOf(int32_t language) {
 }
 
 // The mapping of one language's engine text, written piece by piece through `put` (a byte's or
-// a pair's wide text), so that the wide and the UTF-8 output share one walk of the tables.
+// a pair's wide text, and the byte whose table entry it is, or -1), so that the wide and the
+// UTF-8 output share one walk of the tables.
 template <class Put>
 void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put) {
-    std::string work(text);
-    if (m.MoveQuotes) MoveQuotes(work);
-    Substitute(work, m.Substitutions);
+    // Reused from request to request: the text is copied only to be rewritten in place.
+    thread_local std::string work;
+    if (m.MoveQuotes || !m.Substitutions.empty()) {
+        work.assign(text);
+        if (m.MoveQuotes) MoveQuotes(work);
+        Substitute(work, m.Substitutions);
+        text = work;
+    }
 
     const TByteTable& bytes = Tables().Bytes[static_cast<std::size_t>(&m - kMappings)];
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        const char c = work[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const std::u16string_view own{&kOwnCodePoints[static_cast<unsigned char>(c)], 1};
-        if (i + 1 < work.size()) {
-            const char next = work[i + 1];
-            if (const TPairMap* p = FindPair(m, c, next)) {
-                put(p->Out);
-                ++i;
-                continue;
-            }
-            if (m.Blockers.find(next) != std::string_view::npos) {
-                put(own);
+        if (i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (!m.Pairs.empty())
+                if (const TPairMap* p = FindPair(m, c, next)) {
+                    put(p->Out, -1);
+                    ++i;
+                    continue;
+                }
+            if (!m.Blockers.empty() && m.Blockers.find(next) != std::string_view::npos) {
+                put(own, -1);
                 continue;
             }
         } else if (m.LastKeepsOwn) {
-            put(own);
+            put(own, -1);
             continue;
         }
-        put(bytes[static_cast<unsigned char>(c)]);
+        put(bytes[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));
     }
 }
 
@@ -308,6 +331,17 @@ const std::array<std::string, 256>& CodePageUtf8() {
     return table;
 }
 
+// Each byte of each mapping's table as UTF-8.
+const std::array<std::array<std::string, 256>, kMappingCount>& Utf8Tables() {
+    static const auto tables = [] {
+        std::array<std::array<std::string, 256>, kMappingCount> t;
+        for (std::size_t m = 0; m < kMappingCount; ++m)
+            for (unsigned b = 0; b < 256; ++b) AppendUtf8(Tables().Bytes[m][b], t[m][b]);
+        return t;
+    }();
+    return tables;
+}
+
 } // namespace
 
 namespace WideOutput {
@@ -318,7 +352,7 @@ std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
     if (m == nullptr) return CodePages::ConvertByIndex(CodePages::Windows1252Index, text);
     std::u16string out;
     out.reserve(text.size() + 8);
-    MapForLanguage(*m, text, [&](std::u16string_view piece) { out += piece; });
+    MapForLanguage(*m, text, [&](std::u16string_view piece, int) { out += piece; });
     return out;
 }
 
@@ -338,7 +372,11 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
     if (text.empty()) return;
     const TLanguageMapping* m = MappingOf(language);
     if (m != nullptr) {
-        MapForLanguage(*m, text, [&](std::u16string_view piece) { AppendUtf8(piece, out); });
+        const auto& utf8 = Utf8Tables()[static_cast<std::size_t>(m - kMappings)];
+        MapForLanguage(*m, text, [&](std::u16string_view piece, int byte) {
+            if (byte >= 0) out += utf8[static_cast<std::size_t>(byte)];
+            else AppendUtf8(piece, out);
+        });
         return;
     }
     const std::array<std::string, 256>& table = CodePageUtf8();
