@@ -1,4 +1,7 @@
 // The twelve tense slots: route by the routing table, build compound forms, post-process.
+#include <array>
+#include <cstring>
+
 #include "core/languages.h"
 #include "core/lexicon.h"
 #include "core/taivuta.h"
@@ -178,6 +181,68 @@ std::string PostProcess(const TSlotRun& run, Slot slot, std::string forms) {
     return TextRules::FilterArchaicForms(forms);
 }
 
+// The slot results of the verb in hand: its compound tenses each ask for its participle, a
+// periphrastic row for its present. An entry holds for the record's fields, the variant and
+// the options it was built under; another verb, lexicon or module table empties the memo.
+// Guarded by the engine lock, like every engine-wide state.
+class TSlotMemo {
+public:
+    struct TKey {
+        Slot Which;
+        int Variant;
+        uint8_t Fields[9];
+        bool operator==(const TKey&) const = default;
+    };
+
+    static TKey KeyOf(Slot slot, const TVerbRecord& r, int variant) {
+        return {slot, variant,
+                {r.VerbClass, r.ConjugationType, r.LanguageFlag, r.Reflexive, r.SecondSeries,
+                 r.Variant, r.Compound, r.Language, r.Auxiliary}};
+    }
+
+    // The result built before for this key, or nullptr; from here on the memo is this verb's.
+    const std::string* Find(const TKey& key, const TVerbRecord& rec) {
+        if (Epoch != PreparationEpoch || Language != rec.Language || Stem != rec.Stem ||
+            VerbRules != rec.VerbRules) {
+            Epoch = PreparationEpoch;
+            Language = rec.Language;
+            Stem = rec.Stem;
+            VerbRules = rec.VerbRules;
+            Used = 0;
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < Used; ++i)
+            if (Entries[i].Key == key &&
+                std::memcmp(&Entries[i].Options, &EngineOptions, sizeof EngineOptions) == 0)
+                return &Entries[i].Result;
+        return nullptr;
+    }
+
+    void Store(const TKey& key, const std::string& result) {
+        if (Used == Entries.size()) Used = 0;
+        TEntry& e = Entries[Used++];
+        e.Key = key;
+        e.Options = EngineOptions;
+        e.Result.assign(result);
+    }
+
+private:
+    struct TEntry {
+        TKey Key{};
+        TEngineOptions Options{};
+        std::string Result;
+    };
+    uint32_t Epoch = 0;
+    uint8_t Language = 0;
+    std::string Stem, VerbRules;
+    std::size_t Used = 0;
+    std::array<TEntry, 32> Entries;
+};
+TSlotMemo SlotMemo;
+
+void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int participleVariant,
+               std::string& result);
+
 void RunSlot(Slot slot, const TVerbRecord& rec, int participleVariant, std::string& result) {
     const TCell& cell = RouteOf(rec.Language)[slot];
     if (cell.Keep) return;
@@ -185,6 +250,17 @@ void RunSlot(Slot slot, const TVerbRecord& rec, int participleVariant, std::stri
         result.clear();
         return;
     }
+    const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, participleVariant);
+    if (const std::string* built = SlotMemo.Find(key, rec)) {
+        result.assign(*built);
+        return;
+    }
+    BuildSlot(slot, cell, rec, participleVariant, result);
+    SlotMemo.Store(key, result);
+}
+
+void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int participleVariant,
+               std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
     TSlotRun run{rec, cell, traits, {}, rec.VerbRules, rec.Compound != 0, rec.SecondSeries != 0};
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);

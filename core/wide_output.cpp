@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -111,7 +112,7 @@ constexpr TByteMap kHittite[] = {{'S', u"\u0161"},  {'\xE4', u"\u0101"}, {'\xEB'
                                  {'\xEF', u"\u012B"}, {'\xF6', u"\u014D"}, {'\xFC', u"\u016B"}};
 
 // language, quotes moved, substitutions, bytes, pairs, blockers, last byte kept as it is
-const TLanguageMapping kMappings[] = {
+constexpr TLanguageMapping kMappings[] = {
     {5, false, {}, kRomanian, {}, "", false},
     {9, true, {}, kLatin, {}, "", false},
     {11, false, {}, kSeto, {}, "", false},
@@ -135,6 +136,18 @@ const TLanguageMapping kMappings[] = {
     {110, false, {}, kHittite, kHittitePairs, "()", false},
 };
 constexpr std::size_t kMappingCount = std::size(kMappings);
+
+// The UTF-8 output keeps a byte's or a pair's text in a fixed letter of two code points.
+constexpr bool PiecesFitTwoCodePoints() {
+    for (const TLanguageMapping& m : kMappings) {
+        for (const TByteMap& e : m.Bytes)
+            if (e.Out.size() > 2) return false;
+        for (const TPairMap& p : m.Pairs)
+            if (p.Out.size() > 2) return false;
+    }
+    return true;
+}
+static_assert(PiecesFitTwoCodePoints());
 
 // Further client spellings of a language's letters, read on input only.
 struct TInputAliases {
@@ -301,42 +314,83 @@ void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put)
 }
 
 // Table pieces are BMP code points (no surrogates), at most three UTF-8 bytes each.
-void AppendUtf8(std::u16string_view piece, std::string& out) {
+char* WriteUtf8(std::u16string_view piece, char* at) {
     for (const char16_t cp : piece) {
         if (cp < 0x80) {
-            out += static_cast<char>(cp);
+            *at++ = static_cast<char>(cp);
         } else if (cp < 0x800) {
-            const char b[2] = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-            out.append(b, 2);
+            *at++ = static_cast<char>(0xC0 | (cp >> 6));
+            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            const char b[3] = {static_cast<char>(0xE0 | (cp >> 12)),
-                               static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (cp & 0x3F))};
-            out.append(b, 3);
+            *at++ = static_cast<char>(0xE0 | (cp >> 12));
+            *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
+    return at;
 }
 
+// A byte's UTF-8 text: a piece of at most two code points.
+struct TUtf8Letter {
+    std::array<char, 8> Bytes{};
+    uint8_t Size = 0;
+};
+using TUtf8Table = std::array<TUtf8Letter, 256>;
+constexpr std::size_t kMostUtf8PerByte = 6; // a pair's two code points, or one byte's
+
+TUtf8Letter Utf8Letter(std::u16string_view piece) {
+    TUtf8Letter l;
+    if (piece.size() <= 2) l.Size = static_cast<uint8_t>(WriteUtf8(piece, l.Bytes.data()) - l.Bytes.data());
+    return l;
+}
+
+// UTF-8 appended to a string through a pointer: room for the most a text can give is made
+// first, and what is left over is cut at the end.
+class TUtf8Out {
+public:
+    TUtf8Out(std::string& out, std::size_t inputBytes) : Out(out), Kept(out.size()) {
+        Out.resize(Kept + inputBytes * kMostUtf8PerByte + sizeof(TUtf8Letter::Bytes));
+        At = Out.data() + Kept;
+    }
+    ~TUtf8Out() { Out.resize(static_cast<std::size_t>(At - Out.data())); }
+    TUtf8Out(const TUtf8Out&) = delete;
+    TUtf8Out& operator=(const TUtf8Out&) = delete;
+    void Put(const TUtf8Letter& l) {
+        std::memcpy(At, l.Bytes.data(), sizeof l.Bytes);
+        At += l.Size;
+    }
+    void Put(std::u16string_view piece) { At = WriteUtf8(piece, At); }
+    void Put(const char* from, std::size_t n) {
+        std::memcpy(At, from, n);
+        At += n;
+    }
+
+private:
+    std::string& Out;
+    std::size_t Kept;
+    char* At;
+};
+
 // Each byte of the engine's code page as UTF-8, from the platform's own conversion.
-const std::array<std::string, 256>& CodePageUtf8() {
-    static const std::array<std::string, 256> table = [] {
+const TUtf8Table& CodePageUtf8() {
+    static const TUtf8Table table = [] {
         std::string all(256, '\0');
         for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
         const std::u16string wide = CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
-        std::array<std::string, 256> t;
+        TUtf8Table t;
         if (wide.size() == 256)
-            for (unsigned b = 0; b < 256; ++b) AppendUtf8({&wide[b], 1}, t[b]);
+            for (unsigned b = 0; b < 256; ++b) t[b] = Utf8Letter({&wide[b], 1});
         return t;
     }();
     return table;
 }
 
 // Each byte of each mapping's table as UTF-8.
-const std::array<std::array<std::string, 256>, kMappingCount>& Utf8Tables() {
+const std::array<TUtf8Table, kMappingCount>& Utf8Tables() {
     static const auto tables = [] {
-        std::array<std::array<std::string, 256>, kMappingCount> t;
+        std::array<TUtf8Table, kMappingCount> t;
         for (std::size_t m = 0; m < kMappingCount; ++m)
-            for (unsigned b = 0; b < 256; ++b) AppendUtf8(Tables().Bytes[m][b], t[m][b]);
+            for (unsigned b = 0; b < 256; ++b) t[m][b] = Utf8Letter(Tables().Bytes[m][b]);
         return t;
     }();
     return tables;
@@ -371,18 +425,24 @@ std::u16string PronounsToWide(int32_t language, std::string_view text) {
 void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string& out) {
     if (text.empty()) return;
     const TLanguageMapping* m = MappingOf(language);
+    TUtf8Out utf8(out, text.size());
     if (m != nullptr) {
-        const auto& utf8 = Utf8Tables()[static_cast<std::size_t>(m - kMappings)];
+        const TUtf8Table& letters = Utf8Tables()[static_cast<std::size_t>(m - kMappings)];
         MapForLanguage(*m, text, [&](std::u16string_view piece, int byte) {
-            if (byte >= 0) out += utf8[static_cast<std::size_t>(byte)];
-            else AppendUtf8(piece, out);
+            if (byte >= 0) utf8.Put(letters[static_cast<std::size_t>(byte)]);
+            else utf8.Put(piece);
         });
         return;
     }
-    const std::array<std::string, 256>& table = CodePageUtf8();
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x80) out += c;
-        else out += table[static_cast<unsigned char>(c)];
+    // ASCII runs in one copy each: most forms have no other letters.
+    const TUtf8Table& table = CodePageUtf8();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* run = p;
+        while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
+        utf8.Put(run, static_cast<std::size_t>(p - run));
+        if (p != end) utf8.Put(table[static_cast<unsigned char>(*p++)]);
     }
 }
 
