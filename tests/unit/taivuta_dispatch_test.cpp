@@ -393,8 +393,10 @@ TEST_F(Dispatch, RomanianRowsBuildSixPersonsFromOneSlot) {
               "m-oi spåla/te-i spåla/s-a spåla/ne-om spåla/v-åTi spåla/s-or spåla/");
     // Items shorter than the cut leave nothing, without reading past them.
     Spy::Outputs[{5, Role::Infinitive, ""}] = "ab/";
+    ++PreparationEpoch; // the output changed under the verb in hand
     EXPECT_EQ(Taivuta::DispatchTense(reflexive, 27), "m-oi /te-i /s-a /ne-om /v-åTi /s-or /");
     Spy::Outputs[{5, Role::Infinitive, ""}] = "";
+    ++PreparationEpoch; // the output changed under the verb in hand
     EXPECT_EQ(Taivuta::DispatchTense(Verb(5), 27), "oi /îi /a /om /îTi /or /");
 }
 

@@ -43,6 +43,9 @@ const WideCase kCases[] = {
     {50, "nj", u"\u00F1"},
     {50, "n2", u"N"},
     {50, "nn2", u"N"},                           // the rule is applied again after each replacement
+    {50, "nnn2nn2", u"NN"},
+    {99, "aaa", u"a\u0101"},                       // the last pair of a run is the one replaced
+    {47, "aaaaa", u"a\u0101\u0101"},
     {50, "ngdcL", u"\u1E45d\u0323\u00E7l\u0323"},
     {96, "\xB4\xB4" "a\xB4", u"saz"},
     {99, "\xE0\xE0" "aaB", u"\u0101\u0300\u0101\u0253"},
