@@ -280,8 +280,8 @@ const TLanguageMapping* MappingOf(int32_t language) {
 // UTF-8 output share one walk of the tables.
 template <class Put>
 void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put) {
-    // Reused from request to request: the text is copied only to be rewritten in place.
-    thread_local std::string work;
+    // The text is copied only to be rewritten in place.
+    std::string work;
     if (m.MoveQuotes || !m.Substitutions.empty()) {
         work.assign(text);
         if (m.MoveQuotes) MoveQuotes(work);
