@@ -15,4 +15,6 @@ struct TVerbRecord {
     uint8_t Language = 0;
     uint8_t Auxiliary = 0;
     std::string VerbRules;      // the verb's own rules plus any appended prefix codes
+
+    bool operator==(const TVerbRecord&) const = default;
 };
