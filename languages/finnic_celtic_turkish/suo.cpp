@@ -324,14 +324,14 @@ uint8_t TypeByEnding(const TVerbRecord& rec, uint8_t& frontFlag, uint8_t& defaul
     if (d == 12 && c(L - 3) == 'l' && Vowel(c(L - 4))) d = 22;
     // The guess for an unlisted verb: no gradation where the stem shows none can apply.
     if (d == 2 || d == 3) {
-        // hk keeps its k (hohkua, uhkua), except in -hkiä (vihkiä: vihin).
-        if (c(L - 2) == 'k' && c(L - 3) == 'h' && c(L - 1) != 'i') d = 39;
+        // hk keeps its k (hohkua, nyyhkiä); vihkiä (vihin) is listed.
+        if (c(L - 2) == 'k' && c(L - 3) == 'h') d = 39;
         // k lost between two like vowels after a vowel: liukua, naukua (nau'un).
         else if (c(L - 2) == 'k' && c(L - 1) == c(L - 3) && Vowel(c(L - 1)) && Vowel(c(L - 4))) d = 44;
     }
-    if (d == 11 || d == 12) {
-        // A v after a vowel is mostly no weak p (avata, kuvata, loans such as diivata); the
-        // verbs whose p weakens to v are listed.
+    if ((d == 11 || d == 12) && OneOf(c(L - 2), "aä")) {
+        // The v of -vata is mostly no weak p (avata, kuvata, loans such as diivata); the verbs
+        // whose p weakens to v (tavata, luvata, levätä) are listed.
         if (c(L - 3) == 'v' && Vowel(c(L - 4))) d = 35;
         // t after a consonant that no weak grade leaves there (liftata).
         else if (c(L - 3) == 't' && Consonant(c(L - 4)) && !OneOf(c(L - 4), "lnrsh")) d = 35;
