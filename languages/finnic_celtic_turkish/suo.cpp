@@ -204,7 +204,8 @@ char BeforeBoundary(string_view s) {
 }
 
 // The first entry whose from-text occurs in the text, or -1.
-int FirstEntry(const std::array<TGradePair, 14>& table, string_view s) {
+template <std::size_t N>
+int FirstEntry(const std::array<TGradePair, N>& table, string_view s) {
     for (std::size_t e = 0; e < table.size(); ++e)
         if (s.find(table[e].From) != string_view::npos) return static_cast<int>(e);
     return -1;
@@ -248,7 +249,8 @@ std::string StrongGrade(std::string_view text, int verbClass, int type) {
     if (e == 8) applies = Vowel(b);
     else if (e == 10) applies = b != 's';
     else if (e == 12) applies = verbClass == 45 || (type != 3 && verbClass != 28 && b != 'r');
-    else if (e == 13) applies = false;
+    else if (e == 13 || e == 14) applies = Vowel(b);
+    else if (e == 15) applies = false;
     if (!applies) return s;
     return Cut("*" + ReplaceLast(s, StrongGradeTable[e].From, StrongGradeTable[e].To), kHelperText);
 }

@@ -24,7 +24,7 @@ struct TGradePair {
     std::string_view From, To;
 };
 extern const std::array<TGradePair, 14> WeakGradeTable;
-extern const std::array<TGradePair, 14> StrongGradeTable;
+extern const std::array<TGradePair, 16> StrongGradeTable;
 extern const std::array<std::string_view, 2> HarmonyVowelSets; // back, front
 
 inline constexpr ModuleSkeleton::TFacts Facts{LanguageId::Finnish, &C_suo::RuleOfClass,

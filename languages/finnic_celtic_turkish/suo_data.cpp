@@ -92,10 +92,12 @@ const std::array<TGradePair, 14> WeakGradeTable = {{
     {"-p", "-v"}, {"l-ke", "l-je"}, {"h-ke", "h-je"}, {"-k", "-"},
 }};
 
-const std::array<TGradePair, 14> StrongGradeTable = {{
+// b and g of loans double like k, p and t (bloggaan, lobbaan); "-" last, as it matches any
+// boundary.
+const std::array<TGradePair, 16> StrongGradeTable = {{
     {"r-je", "r-ke"}, {"h-je", "h-ke"}, {"l-je", "l-ke"}, {"n-g", "n-k"}, {"m-m", "m-p"},
     {"l-l", "l-t"}, {"n-n", "n-t"}, {"r-r", "r-t"}, {"-k", "k-k"}, {"-p", "p-p"},
-    {"-t", "t-t"}, {"-d", "-t"}, {"-v", "-p"}, {"-", "-k"},
+    {"-t", "t-t"}, {"-d", "-t"}, {"-v", "-p"}, {"-b", "b-b"}, {"-g", "g-g"}, {"-", "-k"},
 }};
 
 const std::array<std::string_view, 2> HarmonyVowelSets = {"auo", "äyö"};
