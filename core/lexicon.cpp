@@ -370,6 +370,13 @@ bool VerbExists(int language, std::string_view verb) {
     return SearchExact(language, verb, rec).Found;
 }
 
+std::string_view ListedLastWord(int language, std::string_view verb, char separator) {
+    const std::size_t at = verb.rfind(separator);
+    if (at == std::string_view::npos || at == 0) return {};
+    const std::string_view last = verb.substr(at + 1);
+    return !last.empty() && VerbExists(language, last) ? last : std::string_view{};
+}
+
 std::string NearestVerb(int language, std::string_view word) {
     Record rec;
     const SearchResult r = SearchExact(language, word, rec);

@@ -18,6 +18,10 @@ std::string ReadVerb(int language, int index, std::string& rules, int32_t& verbC
 std::string VerbAt(int language, int index);
 int32_t VerbClassAt(int language, int index);
 bool VerbExists(int language, std::string_view verb);
+// The last word of a verb of several words, split at `separator`, when the lexicon lists it
+// (hata yapmak: yapmak); empty for a one-word verb or an unlisted last word. Such a verb
+// conjugates as that word with its first words kept in front.
+std::string_view ListedLastWord(int language, std::string_view verb, char separator);
 std::string NearestVerb(int language, std::string_view word);
 // Class of the verb (0 when neither found nor guessed) and its own rules with prefix codes;
 // `listed`, when given, tells whether the lexicon holds the verb (under one of its spellings).

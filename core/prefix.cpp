@@ -158,7 +158,7 @@ constexpr EndingClass kPortuguese[] = {
     {"iar", 7}, {"uir", 56},
 };
 constexpr EndingClass kFrench[] = {
-    {"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73},
+    {"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ïr", 33}, {"ir", 32}, {"re", 73},
 };
 constexpr EndingClass kItalian[] = {
     {"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9}, {"care", 8},

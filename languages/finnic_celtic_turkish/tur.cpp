@@ -170,14 +170,16 @@ string ExpandAlternatives(string_view text) {
 // altını çizmek as çizmek), an etmek compound written as one word as etmek (keşfetmek,
 // kaybetmek: a noun that ends in two consonants before it); 0 when that word is not listed.
 int32_t LookupLastWord(uint8_t language, string_view verb, string& rules) {
-    string_view last = verb.substr(verb.rfind(' ') + 1);
+    string_view last = VerbLexicon::ListedLastWord(language, verb, ' ');
     constexpr string_view kEtmek = "etmek";
-    if (last == verb && last.size() >= kEtmek.size() + 2 && last.ends_with(kEtmek)) {
-        const std::size_t n = last.size() - kEtmek.size();
-        if (!IsVowel(last[n - 1]) && !IsVowel(last[n - 2])) last = kEtmek;
+    if (verb.find(' ') == string_view::npos && verb.size() >= kEtmek.size() + 2 &&
+        verb.ends_with(kEtmek)) {
+        const std::size_t n = verb.size() - kEtmek.size();
+        if (!IsVowel(verb[n - 1]) && !IsVowel(verb[n - 2]) &&
+            VerbLexicon::VerbExists(language, kEtmek))
+            last = kEtmek;
     }
-    if (last == verb || !VerbLexicon::VerbExists(language, last)) return 0;
-    return LookupVerb(language, last, rules);
+    return last.empty() ? 0 : LookupVerb(language, last, rules);
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {

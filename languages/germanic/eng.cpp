@@ -273,9 +273,15 @@ void Gerund(TVerbRecord rec, string& forms) {
     if (HasCode("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
     Apply(w, RuleCodes::Replacement("4v", rules));
-    // The silent "e" goes before -ing, but not where it is sounded: see, dye, hoe.
-    if (w.ends_with('e') && !w.ends_with("ye") && !w.ends_with("ee") && !w.ends_with("oe"))
+    // The silent "e" goes before -ing, but not where it is sounded (see, dye, hoe) nor where
+    // the verb keeps it: "4e" of its own rules (singeing, boogieing), "4d" with the form
+    // without it after (tingeing;tinging).
+    const string_view own = rec.VerbRules;
+    const bool both = HasCode("4d", own);
+    const bool kept = both || HasCode("4e", own);
+    if (w.ends_with('e') && !kept && !w.ends_with("ye") && !w.ends_with("ee") && !w.ends_with("oe"))
         w.back() = '+';
+    if (both && w.ends_with('e')) w = w + "ing;" + w.substr(0, w.size() - 1) + "+";
     if (HasCode("4h", rules)) w = w + "ing;" + Doubled(w);
     if (rec.VerbClass == 7) w += "+e";
     if ((rec.VerbClass == 15 || rec.VerbClass == 25 || rec.VerbClass == 27) &&

@@ -195,13 +195,16 @@ void FinishPresent(int verbClass, std::string_view stem, bool sub, PersonTexts& 
         for (int n : kSingularAnd6)
             prepend(t[n], Concat(Concat(stem, Ending(sub ? 6 + n : n)), ";"));
         break;
-    case 33:
+    case 33: {
+        // The singular drops the ï after "a" only (je hais, but j'amuïs).
+        const bool singular = !stem.ends_with('a');
         for (int n = 1; n <= 6; ++n) {
-            if (!sub && n < 4) continue;
+            if (!sub && n < 4 && !singular) continue;
             Diaeresis(t[n], stem.size());
             prepend(t[n], "+");
         }
         break;
+    }
     case 46:
         for (int n = 1; n <= 6; ++n) {
             if (!sub && n <= 3)

@@ -26,7 +26,7 @@ constexpr int kPersons245[] = {2, 4, 5};
 constexpr string_view kFrontVowels = "eéèêëiíìîï";
 // Every byte an Italian infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
 constexpr string_view kItalianLetters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ";
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ-";
 // Work texts of one person: the longest real alternatives (three of a long compound of
 // trarre) must come back whole.
 constexpr std::size_t kWorkText = Capacity::Form;
@@ -149,12 +149,15 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     rec.VerbRules.clear();
     rec.LanguageFlag = text.ends_with("rre") ? 1 : 0;
     if (text.find_first_not_of(kItalianLetters) != string::npos) return;
+    // A hyphen only joins two words.
+    if (text.starts_with('-') || text.ends_with('-') || text.find("--") != string::npos) return;
 
     if (text.ends_with("si")) {
         // A reflexive -rsi verb may come from an -rre infinitive (porsi, trarsi, condursi);
         // the lexicon tells which, the rest turn "si" into "e" (lavarsi: lavare).
         const string rre = DropLast(text, 2) + "re";
-        if (text.ends_with("rsi") && VerbLexicon::VerbExists(language, rre)) {
+        if (text.ends_with("rsi") && (VerbLexicon::VerbExists(language, rre) ||
+                                      !VerbLexicon::ListedLastWord(language, rre, '-').empty())) {
             text = rre;
             rec.LanguageFlag = 1;
         } else {
@@ -164,7 +167,15 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     }
 
     string rules;
-    int32_t verbClass = Conj_ita::LookupVerb(language, text, rules);
+    // An unlisted hyphenated verb takes the class of its last word (auto-eleggere as
+    // eleggere); the first word stays in the stem.
+    int32_t verbClass = 0;
+    {
+        const string_view last = VerbLexicon::VerbExists(language, text)
+                                     ? string_view{}
+                                     : VerbLexicon::ListedLastWord(language, text, '-');
+        verbClass = Conj_ita::LookupVerb(language, last.empty() ? string_view(text) : last, rules);
+    }
     rec.VerbRules = rules;
     for (string_view key : {"0a", "0x"})
         if (code.Read(key, rec.VerbRules))

@@ -28,12 +28,12 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "", // 19
     "1a{>*i}", // 20
     "1j{l>*gli}/1m{o>*uo}/1i{i>+}/2t{>*li,,*le,,,*lero,}/3a/3b{l>*r}/7a/7b", // 21
-    "1j{>*acc}/2b{>*ac}/2t{ac>*eci,,*ece,,,*ecero,}/3a/3b{>*a}/4a{>*atto}/7c{f>fa'*}", // 22
+    "1j{>*acc}/2b{>*ac}/2t{*ac>*eci,,*ece,,,*ecero,}/3a/3b{>*a}/4a{>*atto}/7c{f>fa'*}", // 22
     "2t{l>*si,,*se,,,*sero,}/4a{l>*to}", // 23
     "", // 24
     "1a{>*isc}/1d", // 25
     "1a{>*isc}/1d", // 26
-    "2a/4b{uto>*to}", // 27
+    "2a/4b{*uto>*to}", // 27
     "1a{>*isc}/1d/2t{>*ssi,,*sse,,,*ssero,}/2u", // 28
     "1a{>*isc}/1d", // 29
     "", // 30
@@ -90,8 +90,8 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "1d/2t{sc>*bbi,,*bbe,,,*bbero,}", // 81
     "", // 82
     "2b{uo>*o}/2t{c>*ssi,,*sse,,,*ssero,}/3b{uo>*o}/4b{ciuto>*tto}", // 83
-    "2t{d>*diedi,,*diede,,,*diedero,}/2a/2b{d>*d}/3a/3b{>*a}/7c{d>da'*}", // 84
-    "1h{>*ic}/1d/2b{>*ic}/2t{ic>*issi,,*isse,,,*issero,}/4a{>*etto}/7d{d>di'*}", // 85
+    "2t{*d>*diedi,,*diede,,,*diedero,}/2a/2b{d>*d}/3a/3b{>*a}/7c{d>da'*}", // 84
+    "1h{>*ic}/1d/2b{>*ic}/2t{*ic>*issi,,*isse,,,*issero,}/4a{>*etto}/7d{d>di'*}", // 85
     "1d/2t{ig>*essi,,*esse,,,*essero,}/4a{ig>*etto}", // 86
     "2t{t>*ssi,,*sse,,,*ssero,}/2u/4a{t>*sso}", // 87
     "2t{gu>*si,,*se,,,*sero,}/4a{gu>*to}", // 88
@@ -105,7 +105,7 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "2t{d>*si,,*se,,,*sero,}/4a{d>*so}", // 96
     "2t{im>*essi,,*esse,,,*essero,}/4a{im>*esso}", // 97
     "2t{d>*si,,*se,,,*sero,}/4a{d>*so}", // 98
-    "1j{>*acc}/2b{>*ac}/2t{ac>*eci,,*ece,,,*ecero,}/3a/3b{>*a}/4a{>*atto}/7c{f>fa'*}", // 99
+    "1j{>*acc}/2b{>*ac}/2t{*ac>*eci,,*ece,,,*ecero,}/3a/3b{>*a}/4a{>*atto}/7c{f>fa'*}", // 99
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*to}", // 100
     "2t{ond>*usi,,*use,,,*usero,}/4a{ond>*uso}", // 101
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*to}", // 102
@@ -128,10 +128,10 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "1j{c>*cc}/2t{c>*cqui,,*cque,,,*cquero,}", // 119
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*to}", // 120
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*to}", // 121
-    "1k{>*ng}/1d/1i{>*n}/1m{>*n}/2b{>*n}/2t{n>*si,,*se,,,*sero,}/3a/3b{>*r}/4a{>*sto}", // 122
+    "1k{>*ng}/1d/1i{>*n}/1m{>*n}/2b{>*n}/2t{*n>*si,,*se,,,*sero,}/3a/3b{>*r}/4a{>*sto}", // 122
     "1j{t>*ss}/1m{ot>*uo}/2a/3a", // 123
     "2t{nd>*si,,*se,,,*sero,}/4a{nd>*so}", // 124
-    "1h{>*c}/1d/2b{>*c}/2t{c>*ssi,,*sse,,,*ssero,}/3a/3b{>*r}/4a{u>*otto}", // 125
+    "1h{>*c}/1d/2b{>*c}/2t{*c>*ssi,,*sse,,,*ssero,}/3a/3b{>*r}/4a{u>*otto}", // 125
     "1d/2t{ig>*assi,,*asse,,,*assero,}/2u/4a{ig>*atto}", // 126
     "2t{im>*ensi,,*ense,,,*ensero,}/4a{im>*ento}", // 127
     "2t{d>*si,,*se,,,*sero,}/4a{d>*so}", // 128
@@ -145,7 +145,7 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "2t{nd>*ssi,,*sse,,,*ssero,}/4a{nd>*sso}", // 136
     "2t{v>*ssi,,*sse,,,*ssero,}/4a{v>*tto}", // 137
     "1a{e>*ie}/2a", // 138
-    "1j{>*acc}/2b{>*ac}/2t{ac>*eci,,*ece,,,*ecero,}/4a{>atto}", // 139
+    "1j{>*acc}/2b{>*ac}/2t{*ac>*eci,,*ece,,,*ecero,}/4a{>atto}", // 139
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*so}", // 140
     "1d/1k{gn>*ng}/2t{gn>*nsi,,*nse,,,*nsero,}/4a{gn>*nto}", // 141
     "2t{>etti,,ette,,,ettero,}/3a/3b{>*a}/7c{t>ta'*}", // 142
@@ -161,7 +161,7 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "2t{ed>*idi,,*ide,,,*idero,}/3a/4b{eduto>*isto}", // 152
     "1d/1k{n>*ng}/1m{e>*ie}/2t{>*ni,,*ne,,,*nero,}/3a/3b{n>*r}/4a{>*uto}", // 153
     "1d/2t{c>*si,,*se,,,*sero,}/4a{c>*to}", // 154
-    "2t{v>*ssi,,*sse,,,*ssero,}/3a/4b{vuto>*ssuto}", // 155
+    "2t{v>*ssi,,*sse,,,*ssero,}/3a/4a{v>*ssuto}", // 155
     "1j{l>*gli}/1m{ol>*uo}/1i{i>+}/2t{>*li,,*le,,,*lero,}/3a/3b{l>*r}/7a/7b", // 156
     "2a/4a{ig>*etto}", // 157
     "2a/4a{g>*to}", // 158

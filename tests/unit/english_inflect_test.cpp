@@ -249,7 +249,7 @@ TEST_F(EnglishInflect, RegularSpellingRules) {
         {"buzz", 2, 1, "buzzed"}, {"quiz", 2, 1, "quizzed"}, {"quiz", 0, 3, "quizzes"},
         {"panic", 2, 1, "panicked"}, {"picnic", 21, 1, "picnicking"}, {"ski", 2, 1, "skied"},
         {"ski", 21, 1, "skiing"}, {"taxi", 2, 1, "taxied"}, {"hoe", 21, 1, "hoeing"},
-        {"eye", 21, 1, "eyeing"}, {"travel", 2, 1, "traveled;travelled"},
+        {"eye", 21, 1, "eyeing;eying"}, {"travel", 2, 1, "traveled;travelled"},
         {"cancel", 21, 1, "canceling;cancelling"}, {"control", 2, 1, "controlled"},
         {"equip", 2, 1, "equipped"}, {"squat", 21, 1, "squatting"},
         // Unlisted verbs take the ending guess.
