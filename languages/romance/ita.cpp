@@ -378,6 +378,11 @@ void Present(TVerbRecord rec, std::string& forms) {
         I[3] = "*" + ReplaceLast(I[3], "pe", "");
         // The third plural is sanno, not the sappiono the 1j stem would give.
         I[6] = "*" + ReplaceLast(stem, "p", "nno");
+        // The compounds write the stressed ending: risò, risà.
+        if (stem != "sap") {
+            I[1] = ReplaceLast(I[1], "o", "ò");
+            I[3] = ReplaceLast(I[3], "a", "à");
+        }
         break;
     case 135:
     case 146:

@@ -89,7 +89,7 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "2t{r>*si,,*se,,,*sero,}/4a{r>*so}", // 80
     "1d/2t{sc>*bbi,,*bbe,,,*bbero,}", // 81
     "", // 82
-    "2b{uo>*o}/2t{c>*ssi,,*sse,,,*ssero,}/3b{uo>*o}/4b{ciuto>*tto}", // 83
+    "2b{uo>*o}/2t{*oc>*ossi,,*osse,,,*ossero,}/3b{uo>*o}/4a{*oc>*otto}", // 83
     "2t{*d>*diedi,,*diede,,,*diedero,}/2a/2b{d>*d}/3a/3b{>*a}/7c{d>da'*}", // 84
     "1h{>*ic}/1d/2b{>*ic}/2t{*ic>*issi,,*isse,,,*issero,}/4a{>*etto}/7d{d>di'*}", // 85
     "1d/2t{ig>*essi,,*esse,,,*essero,}/4a{ig>*etto}", // 86
