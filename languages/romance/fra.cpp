@@ -133,7 +133,8 @@ constexpr PresentCode kPresentCodes[] = {
 using PersonTexts = std::array<std::string, 7>; // persons 1-6
 
 void SetPresent(std::string& text, std::string_view value) {
-    text = TextRules::CutTo(value, kPresentText);
+    text.assign(value);
+    TextRules::CutInPlace(text, kPresentText);
 }
 
 // The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
@@ -330,15 +331,23 @@ char Circumflex(char c) {
     return i == std::string_view::npos ? c : hat[i];
 }
 
+// Letter kinds by byte: 1 a vowel, 2 a front vowel as well.
+constexpr std::array<uint8_t, 256> kVowelKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (char c : VowelTable) kinds[static_cast<unsigned char>(c)] = 1;
+    for (char c : std::string_view("eéèêëiíìîï")) kinds[static_cast<unsigned char>(c)] = 3;
+    return kinds;
+}();
+
 void JoinInPlace(std::string& text, std::string_view ending) {
-    constexpr std::string_view frontVowels = "eéèêëiíìîï";
-    if (text.empty() || ending.empty() || VowelTable.find(ending[0]) == std::string_view::npos) {
+    const uint8_t kind = ending.empty() ? 0 : kVowelKinds[static_cast<unsigned char>(ending[0])];
+    if (text.empty() || kind == 0) {
         text += ending;
         return;
     }
     const char last = text.back();
     const char first = ending[0];
-    const bool front = frontVowels.find(first) != std::string_view::npos;
+    const bool front = kind == 3;
     if (last == 'c' && !front) {
         text.back() = "ç"[0];
         text.insert(0, 1, '+');

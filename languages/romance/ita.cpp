@@ -24,6 +24,11 @@ constexpr int kPersons1236[] = {1, 2, 3, 6};
 constexpr int kPersons136[] = {1, 3, 6};
 constexpr int kPersons245[] = {2, 4, 5};
 constexpr string_view kFrontVowels = "eéèêëiíìîï";
+constexpr std::array<bool, 256> kFront = [] {
+    std::array<bool, 256> front{};
+    for (char c : kFrontVowels) front[static_cast<unsigned char>(c)] = true;
+    return front;
+}();
 // Every byte an Italian infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
 constexpr string_view kItalianLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ-";
@@ -110,7 +115,7 @@ string_view Pronoun(uint8_t reflexive, uint8_t person) {
 }
 
 void JoinInPlace(string& text, string_view ending, uint8_t type) {
-    const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
+    const bool front = !ending.empty() && kFront[static_cast<unsigned char>(ending.front())];
     if (type == 1 && front) {
         if (text.ends_with('c') || text.ends_with('g')) {
             text.insert(0, 1, '+');
