@@ -5,6 +5,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/romance/rule_letters.h"
 
 using std::string;
 using std::string_view;
@@ -216,9 +217,13 @@ void Present(TVerbRecord rec, std::string& forms) {
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
     const bool sub = rec.SecondSeries != 0;
+    // Only the codes the rules hold are read.
+    const uint32_t codes = RuleLetters::After('1', rules);
+    auto holds = [codes](string_view key) { return RuleLetters::Holds(codes, key); };
+    auto read = [&](string_view key) { return holds(key) && code.Read(key, rules); };
 
     string stem = rec.Stem;
-    if (code.Read("1h", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
+    if (read("1h")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     Texts I, S;
     Texts& mood = sub ? S : I;
     for (int n = 1; n <= 6; ++n) mood[n] = stem;
@@ -239,15 +244,15 @@ void Present(TVerbRecord rec, std::string& forms) {
     const string_view ownKey = sub ? "1t" : "1s";
     if (HasCode("1", rules)) {
         for (const Change& ch : changes) {
-            if (!code.Read(ch.Key, rules)) continue;
+            if (!read(ch.Key)) continue;
             for (int t : ch.Texts)
                 if (inMood(t)) ReplaceLastIn(text(t), code.Old, code.New);
         }
-        if (code.Read(ownKey, rules))
+        if (read(ownKey))
             for (int n = 1; n <= 6; ++n) mood[n] = "*" + ReplaceLast(mood[n], code.Old, Item(code.New, n));
     }
 
-    const bool plain = HasCode("1d", rules);
+    const bool plain = holds("1d");
     auto add = [&](string& x, string_view ending) {
         if (plain)
             x += ending;
@@ -255,9 +260,9 @@ void Present(TVerbRecord rec, std::string& forms) {
             Conj_ita::JoinInPlace(x, ending, type);
     };
     auto ending = [&](int n) { return Ending(sub ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
-    if (!HasCode(ownKey, rules))
+    if (!holds(ownKey))
         for (int n = 1; n <= 6; ++n) add(mood[n], ending(n));
-    if (code.Read("1b", rules)) {
+    if (read("1b")) {
         const string extended = ReplaceLast(stem, code.Old, code.New);
         for (int n : kPersons1236) {
             mood[n] += ';';

@@ -1,0 +1,28 @@
+// The codes of one tense group that a rule string holds, found in one pass over it, so that a
+// generator reads only the codes that are there.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace RuleLetters {
+
+// Bit (letter - 'a') is set when a code of the rules (at the start or after a "/") begins
+// with the digit and that letter: "1a{e>è}/1i" gives the bits of a and i for '1'.
+inline uint32_t After(char digit, std::string_view rules) {
+    uint32_t letters = 0;
+    for (std::size_t p = 0; p < rules.size();) {
+        if (rules[p] == digit && p + 1 < rules.size() && rules[p + 1] >= 'a' && rules[p + 1] <= 'z')
+            letters |= uint32_t{1} << (rules[p + 1] - 'a');
+        const std::size_t slash = rules.find('/', p);
+        if (slash == std::string_view::npos) break;
+        p = slash + 1;
+    }
+    return letters;
+}
+
+// The rules hold the two-character code `key` (a digit and a letter) whose letters are these.
+inline bool Holds(uint32_t letters, std::string_view key) {
+    return key.size() == 2 && key[1] >= 'a' && key[1] <= 'z' && (letters >> (key[1] - 'a') & 1) != 0;
+}
+
+} // namespace RuleLetters
