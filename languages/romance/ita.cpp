@@ -37,6 +37,8 @@ constexpr string_view kItalianLetters =
 // trarre) must come back whole.
 constexpr std::size_t kWorkText = Capacity::Form;
 constexpr std::size_t kEnding = 10;
+// Room for a list of six usual forms, so that it is allocated once.
+constexpr std::size_t kListRoom = 128;
 
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
 
@@ -58,6 +60,7 @@ void AppendItem(string& out, string_view text, std::size_t capacity) {
 
 string FormList(const Texts& slots, std::size_t capacity) {
     string out;
+    out.reserve(kListRoom);
     for (int p = 1; p <= 6; ++p) AppendItem(out, slots[p], capacity);
     return out;
 }
@@ -453,6 +456,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     default:
         break;
     }
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
 }
 
@@ -681,6 +685,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
     const bool shortened = HasCode("3a", rules), plainJoin = HasCode("3d", rules);
     string s;
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
         string ending(Ending(block + n));
         if (shortened && !ending.empty()) ending[0] = '*';
