@@ -20,6 +20,8 @@ using TextRules::StripFormMarks;
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
 constexpr std::size_t kEndingText = 10;
+// Room for a list of six usual forms, so that it is allocated once.
+constexpr std::size_t kListRoom = 128;
 
 // The braces code a generator read last ("{old>new}" of a code that starts a field of the
 // rules), held by that generator.
@@ -112,6 +114,7 @@ int PreteriteSeries(int verbClass) {
 template <typename Texts>
 void EmitSix(const Texts& texts, std::string& forms) {
     forms.clear();
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
         forms += texts[n];
         forms += '/';
@@ -527,6 +530,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     std::string base, slot;
     PastBase(rec, base);
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
         PastPerson(rec, base, n, slot);
         forms += slot;
@@ -551,6 +555,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         base.insert(0, 1, '*');
     }
     const int series = PreteriteSeries(verbClass);
+    forms.reserve(kListRoom);
     if (rec.SecondSeries) {
         // The imperfect subjunctive is built on the passé-simple 3rd plural: the five
         // letters from the linking vowel on are cut off.
@@ -621,6 +626,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const int endings = rec.Variant ? 66 : 36;
     const bool alternative = code.Read("5x", rules);
     std::string slot;
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
         slot.assign(base);
         slot += Ending(endings + n);
