@@ -423,14 +423,13 @@ void Present(TVerbRecord rec, std::string& forms) {
     PersonTexts t;
     for (int n = 1; n <= 6; ++n) SetPresent(t[n], stem);
     const std::string_view wholeKey = sub ? "1t" : "1s";
-    const uint32_t codes = RuleLetters::After('1', rules);
-    const bool whole = RuleLetters::Holds(codes, wholeKey);
+    const RuleLetters::TGroup codes('1', rules);
+    const bool whole = codes.Has(wholeKey);
     if (HasCode("1", rules)) {
         Code code;
         for (const PresentCode& pc : kPresentCodes) {
             const uint8_t persons = sub ? pc.subjunctive : pc.indicative;
-            if (persons == 0 || !RuleLetters::Holds(codes, pc.key) || !code.Read(pc.key, rules))
-                continue;
+            if (persons == 0 || !codes.Read(code, pc.key)) continue;
             for (int n = 1; n <= 6; ++n) {
                 if ((persons >> (n - 1) & 1) == 0) continue;
                 ReplaceLastIn(t[n], code.Old, code.New);
@@ -452,7 +451,7 @@ void Present(TVerbRecord rec, std::string& forms) {
             TextRules::CutInPlace(t[n], kPresentText);
         }
     }
-    if (!sub && RuleLetters::Holds(codes, "1i")) {
+    if (!sub && codes.Has("1i")) {
         if (!t[3].empty()) t[3].pop_back();
         t[3].insert(0, 1, '*');
         TextRules::CutInPlace(t[3], kPresentText);

@@ -220,10 +220,9 @@ void Present(TVerbRecord rec, std::string& forms) {
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
     const bool sub = rec.SecondSeries != 0;
-    // Only the codes the rules hold are read.
-    const uint32_t codes = RuleLetters::After('1', rules);
-    auto holds = [codes](string_view key) { return RuleLetters::Holds(codes, key); };
-    auto read = [&](string_view key) { return holds(key) && code.Read(key, rules); };
+    const RuleLetters::TGroup codes('1', rules);
+    auto holds = [&codes](string_view key) { return codes.Has(key); };
+    auto read = [&](string_view key) { return codes.Read(code, key); };
 
     string stem = rec.Stem;
     if (read("1h")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
@@ -476,14 +475,15 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     auto sub = [&](int n) { return TextRules::NthField(subjunctive, n); };
 
     Texts slot;
-    const bool seven = HasCode("7c", rules);
+    const RuleLetters::TGroup codes('7', rules);
+    const bool seven = codes.Has("7c");
     slot[2] = ind(rec.ConjugationType == 1 && !seven ? 3 : 2);
     slot[4] = ind(4);
     slot[5] = ind(5);
     slot[3] = sub(3);
     slot[6] = sub(6);
-    if (HasCode("7a", rules)) slot[2] = "*" + DropLast(sub(2), 1);
-    if (HasCode("7b", rules)) slot[5] = "*" + sub(5);
+    if (codes.Has("7a")) slot[2] = "*" + DropLast(sub(2), 1);
+    if (codes.Has("7b")) slot[5] = "*" + sub(5);
 
     const string& stem = rec.Stem;
     if (c == 1) slot[2] = "*" + ReplaceLast(stem, "ess", "sii");
@@ -492,8 +492,8 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         for (int n = 1; n <= 6; ++n) slot[n] = "_" + slot[n];
     if (c == 139) slot[2] = ReplaceLast(slot[2], "fi", "*fa");
     if (c == 159 && stem.ends_with("togli")) slot[2] += ";*" + ReplaceLast(stem, "gli", "'");
-    if (code.Read("7c", rules)) slot[2] = ReplaceLast(stem, code.Old, code.New) + ";" + slot[2];
-    if (code.Read("7d", rules)) slot[2] = ReplaceLast(stem, code.Old, code.New);
+    if (codes.Read(code, "7c")) slot[2] = ReplaceLast(stem, code.Old, code.New) + ";" + slot[2];
+    if (codes.Read(code, "7d")) slot[2] = ReplaceLast(stem, code.Old, code.New);
 
     if (rec.Reflexive)
         for (int n : kPersons245) {
@@ -575,7 +575,8 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const int c = Cls(rec);
     uint8_t type = rec.ConjugationType;
     string stem = rec.Stem;
-    if (code.Read("2b", rules)) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
+    const RuleLetters::TGroup codes('2', rules);
+    if (codes.Read(code, "2b")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     // The imperfect subjunctive is built on the 2nd plural alone: the persons 1, 3 and 6 and
     // the others are left out for it.
     const bool second = rec.SecondSeries == 1;
@@ -592,10 +593,10 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], "ng", "gn");
 
     auto regular = [&](int n) { return JoinStemEnding(stem, Ending(6 * type + 42 + n), type); };
-    const bool whole = code.Read("2s", rules);
+    const bool whole = codes.Read(code, "2s");
     if (whole)
         for (int n = first; n <= last; ++n) slot[n] = "*" + ReplaceLast(slot[n], code.Old, Item(code.New, n));
-    const bool strong = !whole && code.Read("2t", rules);
+    const bool strong = !whole && codes.Read(code, "2t");
     if (strong) {
         if (!second)
             for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], code.Old, Item(code.New, n));
@@ -604,9 +605,9 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     }
     if (!whole && !strong)
         for (int n = first; n <= last; ++n) Conj_ita::JoinInPlace(slot[n], Ending(6 * type + 42 + n), type);
-    if (!second && HasCode("2u", rules))
+    if (!second && codes.Has("2u"))
         for (int n : kPersons136) slot[n] += ";" + regular(n);
-    if (!second && HasCode("2a", rules))
+    if (!second && codes.Has("2a"))
         for (int n : kPersons136) slot[n] += ";" + JoinStemEnding(stem, Ending(120 + n), type);
 
     for (int n : kPersons136) {
@@ -678,12 +679,13 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         type = 3;
     } else if (c == 93)
         stem = ReplaceLast(stem, "g", "*ig");
-    if (code.Read("3b", rules)) stem = ReplaceLast(stem, code.Old, code.New);
+    const RuleLetters::TGroup codes('3', rules);
+    if (codes.Read(code, "3b")) stem = ReplaceLast(stem, code.Old, code.New);
     TextRules::CutInPlace(stem, Capacity::Stem);
 
     const bool future = rec.Variant != 0;
     const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
-    const bool shortened = HasCode("3a", rules), plainJoin = HasCode("3d", rules);
+    const bool shortened = codes.Has("3a"), plainJoin = codes.Has("3d");
     string s;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
@@ -814,10 +816,11 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
 
     string& participle = forms;
     string oldPart, newPart;
-    const bool classCode = HasCode("4a", rules), ownCode = HasCode("4a", rec.VerbRules);
+    const RuleLetters::TGroup codes('4', rules);
+    const bool classCode = codes.Has("4a"), ownCode = HasCode("4a", rec.VerbRules);
     participle = base;
     if (classCode || ownCode) {
-        if (classCode && code.Read("4a", rules)) ReplaceLastIn(participle, code.Old, code.New);
+        if (classCode && codes.Read(code, "4a")) ReplaceLastIn(participle, code.Old, code.New);
         if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, oldPart, newPart))
             participle = newPart;
     } else if (rec.ConjugationType == 1) {
@@ -827,7 +830,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     } else {
         participle += "ito";
     }
-    if (code.Read("4b", rules)) participle = participle + ";" + ReplaceLast(participle, code.Old, code.New);
+    if (codes.Read(code, "4b")) participle = participle + ";" + ReplaceLast(participle, code.Old, code.New);
     if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, oldPart, newPart))
         participle += ";*" + newPart;
     if (rec.Reflexive) participle.insert(0, 1, '_');

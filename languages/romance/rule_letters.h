@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/module_skeleton.h"
+
 namespace RuleLetters {
 
 // Bit (letter - 'a') is set when a code of the rules (at the start or after a "/") begins
@@ -24,5 +26,23 @@ inline uint32_t After(char digit, std::string_view rules) {
 inline bool Holds(uint32_t letters, std::string_view key) {
     return key.size() == 2 && key[1] >= 'a' && key[1] <= 'z' && (letters >> (key[1] - 'a') & 1) != 0;
 }
+
+// The codes of one group of a rule string: HasCode and TCode::Read for keys such as "2a",
+// answered from the letters where the rules lack the code.
+class TGroup {
+public:
+    TGroup(char digit, std::string_view rules) : letters_(After(digit, rules)), rules_(rules) {}
+    bool Has(std::string_view key) const { return Holds(letters_, key); }
+    bool Read(RuleCodes::TCode& code, std::string_view key) const {
+        if (Has(key)) return code.Read(key, rules_);
+        code.Old.clear();
+        code.New.clear();
+        return false;
+    }
+
+private:
+    uint32_t letters_;
+    std::string_view rules_;
+};
 
 } // namespace RuleLetters
