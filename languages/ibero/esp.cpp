@@ -36,7 +36,9 @@ string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 string FormList(const Persons& slots) {
     string out;
     for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(slots[p], Capacity::Form);
+        string item = TextRules::CutTo(slots[p], Capacity::Form);
+        Conj_Esp::DropMonosyllableAccents(item);
+        out += item;
         out += '/';
     }
     return out;
@@ -159,6 +161,37 @@ string VoseoImperative(string_view item, uint8_t type) {
         default: return string(alt);
         }
     });
+}
+
+void DropMonosyllableAccents(string& item) {
+    constexpr string_view vowels = "aeiouáéíóúü";
+    constexpr string_view weak = "iuü";
+    for (std::size_t start = 0; start <= item.size();) {
+        std::size_t end = item.find(';', start);
+        if (end == string::npos) end = item.size();
+        int groups = 0, count = 0;
+        std::size_t accent = string::npos;
+        char previous = '\0'; // the vowel just before, if any
+        for (std::size_t i = start; i < end; ++i) {
+            // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
+            const char c = item[i] == 'y' && (i + 1 >= end || vowels.find(item[i + 1]) == string_view::npos)
+                               ? 'i'
+                               : item[i];
+            if (vowels.find(c) == string_view::npos) {
+                previous = '\0';
+                continue;
+            }
+            ++count;
+            if (kAcuteVowels.find(c) != string_view::npos) accent = i;
+            const bool joined = previous != '\0' && (weak.find(previous) != string_view::npos ||
+                                                     weak.find(c) != string_view::npos);
+            if (!joined) ++groups;
+            previous = c;
+        }
+        if (groups == 1 && count >= 2 && accent != string::npos)
+            item[accent] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(item[accent])));
+        start = end + 1;
+    }
 }
 
 string StripAccents(string_view text) {
@@ -410,9 +443,10 @@ void Present(TVerbRecord rec, string& forms) {
             sub[p] = "_" + sub[p] + ";" + JoinStemEnding(s, Ending(p == 1 ? 9 : p + 6), 1);
         break;
     case 104:
+        // The u is stressed apart from the vowel before it (re-hú-yo): the accent is written.
         for (int p : kPersons1236) {
-            ind[p] += ";" + ReplaceLast(ind[p], "u", "ú");
-            sub[p] += ";" + ReplaceLast(sub[p], "u", "ú");
+            ind[p] = ReplaceLast(ind[p], "u", "ú");
+            sub[p] = ReplaceLast(sub[p], "u", "ú");
         }
         break;
     case 105: {
@@ -479,7 +513,8 @@ void Imperative(TVerbRecord rec, string& forms) {
             });
     }
     if (HasCode("5a", r)) slot[2] = "*" + s;
-    const int n5b = RuleCodes::Number("5b", r);
+    // Only decir itself shortens its imperative: its compounds keep the 3rd singular (desdice).
+    const int n5b = cls == 22 && s != "dec" ? -1 : RuleCodes::Number("5b", r);
     if (n5b >= 1 && n5b <= 4) {
         const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
         // haz loses the syllable that the enclitic accent was put on: hazte, not házte.
@@ -489,7 +524,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (HasCode("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
 
     switch (cls) {
-    case 3: slot[2] = reflexive ? "*he" : "*he;*hé"; break;
+    case 3: slot[2] = "*he"; break;
     case 4:
         if (!reflexive && s != "ten") slot[2] = ReplaceLast(slot[2], "e", "é");
         break;
@@ -530,10 +565,7 @@ void Imperative(TVerbRecord rec, string& forms) {
             slot[3] = s + "*ese";
             slot[6] = s + "*ense";
             break;
-        case 3:
-            both36("ay", "áy");
-            slot[2] += ";" + ReplaceLast(slot[2], "he", "hé");
-            break;
+        case 3: both36("ay", "áy"); break;
         case 16:
         case 65: both36("aí", "ái"); break;
         // dé loses its diacritic accent with the enclitic: dese.
@@ -561,14 +593,9 @@ void Imperative(TVerbRecord rec, string& forms) {
         case 69: slot[2] = s + "*ete"; break;
         case 73:
         case 77: both36("ú", "u"); break;
-        case 104:
-            // With the enclitic both spellings meet (rehúyete): one is kept.
-            for (int p : {2, 3, 6}) slot[p].erase(0, slot[p].rfind(';') + 1);
-            break;
         default: break;
         }
     }
-    if (cls == 22 && s != "dec") slot[2] += ";" + ReplaceLast(slot[2], reflexive ? "í" : "i", "ice");
     if (!reflexive && EngineOptions.optLEsp_voseo > 0) {
         // ir has no voseo imperative of its own ("í" is no word) and keeps its "ve"; a stem
         // without a vowel gives a monosyllable, written without accent (da, ve), except the

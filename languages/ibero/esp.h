@@ -33,6 +33,10 @@ std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8
 std::string VoseoForm(std::string_view item, uint8_t type);
 std::string VoseoImperative(std::string_view item, uint8_t type);
 std::string StripAccents(std::string_view text);
+// Today's spelling counts an unaccented i or u beside another vowel in that vowel's syllable,
+// and a form of one syllable carries no accent (crie, rio, hui, guiais); a lone vowel keeps
+// its accent, which is a diacritic there (dé, sé). Each ";" alternative of the item alone.
+void DropMonosyllableAccents(std::string& item);
 } // namespace Conj_Esp
 
 namespace Suf {

@@ -52,7 +52,7 @@ TEST_F(SpanishGenerators, Present) {
         {"oír subj", Rec("o", 41, 3, 1), Present, 1, 0, "*oiga/*oigas/*oiga/*oigamos/*oigáis/*oigan/"},
         {"reír", Rec("re", 55, 3, 1), Present, 0, 0, "+*río/+*ríes/+*ríe/+reímos/reís/+*ríen/"},
         {"reír subj", Rec("re", 55, 3, 1), Present, 1, 0,
-         "+*ría/+*rías/+*ría/*riamos/*riáis/+*rían/"},
+         "+*ría/+*rías/+*ría/*riamos/*riais/+*rían/"},
         {"haber", Rec("hab", 3, 2), Present, 0, 0, "*he/*has/*ha;*hay/*hemos;½habemos/habéis/*han/"},
         {"haber subj", Rec("hab", 3, 2), Present, 1, 0,
          "*haya/*hayas/*haya/*hayamos/*hayáis/*hayan/"},
@@ -128,7 +128,7 @@ TEST_F(SpanishGenerators, Imperative) {
          "/*mantén/*mantenga/*mantengamos/mantened/*mantengan/"},
         {"valer", Rec("val", 67, 2), Imperative, 0, 0, "/*vale;val*/*valga/*valgamos/valed/*valgan/"},
         {"oír", Rec("o", 41, 3, 1), Imperative, 0, 0, "/+*oye/*oiga/*oigamos/oíd/*oigan/"},
-        {"haber", Rec("hab", 3, 2), Imperative, 0, 0, "/*he;*hé/*haya/*hayamos/habed/*hayan/"},
+        {"haber", Rec("hab", 3, 2), Imperative, 0, 0, "/*he/*haya/*hayamos/habed/*hayan/"},
         // The enclitic stress passes over a consonantal y and keeps accents already written.
         {"irse", Rec("", 36, 3, 0, 1), Imperative, 0, 0,
          "/**vete/*váyase/*vámonos;*vayámonos/*idos/*váyanse/"},
@@ -167,7 +167,7 @@ TEST_F(SpanishGenerators, Imperative) {
          "/+*ríete/+*ríase/*riámonos/reíos/+*ríanse/"},
         {"vivirse", Rec("viv", 7, 3, 0, 1), Imperative, 0, 0, "/vívete/vívase/vivámonos/viv+íos/vívanse/"},
         {"predecir", Rec("predec", 22, 3), Imperative, 0, 0,
-         "/**predi;**predice/*prediga/*predigamos/predecid/*predigan/"},
+         "/*predice/*prediga/*predigamos/predecid/*predigan/"},
         {"class 0", Rec("cant", 0, 1), Imperative, 0, 0, ""},
     });
 }
@@ -242,7 +242,7 @@ TEST_F(SpanishGenerators, Preterite) {
         {"traer", Rec("tra", 65, 2), PreteriteStemTenses, 0, 0,
          "*traje/*trajiste/*trajo/*trajimos/*trajisteis/*trajeron/"},
         {"reír", Rec("re", 55, 3, 1), PreteriteStemTenses, 0, 0,
-         "reí/reíste/+*rió;½+*riyó/reímos/reísteis/+*rieron;½+*riyeron/"},
+         "reí/reíste/+*rio;½+*riyó/reímos/reísteis/+*rieron;½+*riyeron/"},
         {"podrir", Rec("pudr", 48, 3), PreteriteStemTenses, 0, 0,
          "pudrí;podrí/pudriste/pudrió/pudrimos/pudristeis/pudrieron/"},
         {"placer", Rec("plac", 46, 2), PreteriteStemTenses, 0, 0,
