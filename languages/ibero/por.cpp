@@ -219,6 +219,15 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     auto plain = [](string_view f) { return TextRules::StripFormMarks(f); };
 
     switch (rec.VerbClass) {
+    case 10:
+        // Brazil stresses the a of aguar, desaguar, enxaguar (águo, deságua, enxágue).
+        if (norm == 0 || !EndsWith(s, "agu")) break;
+        for (Persons* mood : {&ind, &sub})
+            for (int k : kPersons1236) {
+                string& f = (*mood)[k];
+                f = ByNorm(norm, f, Marked("+", Replace(f, "agu", "águ")));
+            }
+        break;
     case 17:
         if (r)
             for (int k = 1; k <= 6; ++k) ind[k] = enc(ind[k], k);
