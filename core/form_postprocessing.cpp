@@ -341,13 +341,14 @@ std::string DropArchaicParticiples(std::string_view participle) {
 }
 
 std::string StripFormMarks(std::string_view text) {
-    static constexpr char kMarks[] = {'*', '+', '_', kArchaic[0]};
-    if (text.find_first_of(std::string_view(kMarks, std::size(kMarks))) == std::string_view::npos)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '*' && c != '+' && c != '_' && c != kArchaic[0]) out += c;
+    // One pass that writes every byte and moves on past the kept ones.
+    std::string out(text.size(), '\0');
+    char* at = out.data();
+    for (const char c : text) {
+        *at = c;
+        at += c != '*' && c != '+' && c != '_' && c != kArchaic[0];
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
