@@ -247,12 +247,14 @@ std::size_t LastAtOrBefore(std::string_view text, std::string_view from, std::si
     if (from.size() > text.size()) return std::string::npos;
     std::size_t i = std::min(last, text.size() - from.size()) + 1;
     while (i-- > 0)
-        if (text[i] == from[0] && text.compare(i, from.size(), from) == 0) return i;
+        if (text[i] == from[0] && std::equal(from.begin() + 1, from.end(), text.begin() + i + 1))
+            return i;
     return std::string::npos;
 }
 
-// Every rule shortens the text, and right of a replaced occurrence none can start beyond
-// the replacement's end: each search goes on from there instead of from the end again.
+// Right of a replaced occurrence none can start beyond the replacement's end: each search
+// goes on from there instead of from the end again. Most rules find nothing, which the
+// forward search tells fastest.
 void Substitute(std::string& text, std::span<const TSubstitution> rules) {
     for (const TSubstitution& rule : rules) {
         if (text.find(rule.From) == std::string::npos) continue;
@@ -290,6 +292,11 @@ void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put)
     }
 
     const TByteTable& bytes = Tables().Bytes[static_cast<std::size_t>(&m - kMappings)];
+    if (m.Pairs.empty() && m.Blockers.empty() && !m.LastKeepsOwn) {
+        // Byte by byte through the table: no byte looks at its neighbour.
+        for (const char c : text) put(bytes[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::u16string_view own{&kOwnCodePoints[static_cast<unsigned char>(c)], 1};
