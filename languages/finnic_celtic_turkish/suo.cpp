@@ -2,7 +2,6 @@
 #include "languages/finnic_celtic_turkish/suo.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
@@ -83,26 +82,22 @@ string ClassAlternative(int verbClass, const string& form, string_view from33, s
 
 // The active present of a copy, whatever the caller's flags. The passive forms and the
 // inflected infinitives of a verb all start from it (the infinitives once per case the options
-// name), so the last one is kept for the record, options and module table it was built for.
-// Guarded by the engine lock, like every engine-wide state.
+// name), so the last one is kept for the record and module table it was built for: it reads
+// no option. Guarded by the engine lock, like every engine-wide state.
 string ActivePresent(TVerbRecord rec) {
     rec.SecondSeries = 0;
     rec.Compound = 0;
     static struct {
         bool Valid = false;
         uint32_t Epoch = 0;
-        TEngineOptions Options{};
         TVerbRecord Record;
         string Forms;
     } last;
-    if (last.Valid && last.Epoch == PreparationEpoch && last.Record == rec &&
-        std::memcmp(&last.Options, &EngineOptions, sizeof EngineOptions) == 0)
-        return last.Forms;
+    if (last.Valid && last.Epoch == PreparationEpoch && last.Record == rec) return last.Forms;
     string forms;
     Taiv_Suo::Present(rec, forms);
     last.Forms = forms;
     last.Record = rec;
-    last.Options = EngineOptions;
     last.Epoch = PreparationEpoch;
     last.Valid = true;
     return forms;
