@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 85> kClassRules = {
     "4a{\"ï>*}", // 23
     "3a{>*}", // 24
     "3a{iu>+iü}/4a{iu>+iü}", // 25
-    "3z{ä>ë*}/4a{i>*e}", // 26
+    "3z{äv>ë*v}/4a{i>*e}", // 26
     "", // 27
     "4a{dit>*s}", // 28
     "", // 29
