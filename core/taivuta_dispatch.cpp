@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/languages.h"
+#include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/taivuta.h"
 #include "core/taivuta_routing.h"
@@ -363,7 +364,11 @@ std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
         }
         break;
     case Act::Periphrasis:
-        result = PeriphrasticRow(*row->Periphrasis, copy);
+        // The main verb's forms come unmarked: an impersonal verb's missing persons are
+        // marked again on the whole row, as its other tenses are.
+        result = TextRules::MaskImpersonalPersons(
+            VerbLexicon::ClassRules(copy.Language, copy.VerbClass), copy.VerbRules,
+            PeriphrasticRow(*row->Periphrasis, copy));
         break;
     case Act::Engine: {
         const int32_t index = tense - row->Offset;
