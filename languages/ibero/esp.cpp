@@ -157,7 +157,8 @@ string VoseoImperative(string_view item, uint8_t type) {
         switch (type) {
         case 1: return ReplaceLast(alt, "ad", "á");
         case 2: return ReplaceLast(alt, "ed", "é");
-        case 3: return ReplaceLast(alt, "id", "í");
+        // reíd gives reí as vivid gives viví.
+        case 3: return ReplaceLast(alt, alt.ends_with("íd") ? "íd" : "id", "í");
         default: return string(alt);
         }
     });
@@ -518,8 +519,9 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (n5b >= 1 && n5b <= 4) {
         const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
         // haz loses the syllable that the enclitic accent was put on: hazte, not házte.
+        // The new form carries the one irregular mark (sé, not the *es it comes from).
         const string base = n5b == 2 ? TextRules::NthField(indicative, 3) : slot[2];
-        slot[2] = "*" + ReplaceLast(base, row.Old, row.New);
+        slot[2] = "*" + ReplaceLast(TextRules::StripFormMarks(base), row.Old, row.New);
     }
     if (HasCode("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
 
@@ -551,7 +553,8 @@ void Imperative(TVerbRecord rec, string& forms) {
                 return (p == 4 || p == 5 ? DropLast(alt, 1) : string(alt)) + string(pronoun);
             });
         }
-        if (rec.LanguageFlag == 0 && t == 3) slot[5] = ReplaceLast(slot[5], "i", "+í");
+        // vivid + os is vivíos: the accent every -ir verb writes there, no spelling change.
+        if (rec.LanguageFlag == 0 && t == 3) slot[5] = ReplaceLast(slot[5], "i", "í");
         auto both36 = [&](string_view o, string_view n) {
             slot[3] = ReplaceLast(slot[3], o, n);
             slot[6] = ReplaceLast(slot[6], o, n);
@@ -559,7 +562,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         // The stress search above already accents huye and oye (húyete, óyete), so the u and
         // o of those forms need no repair of their own.
         switch (cls) {
-        case 1: slot[2] = "*sete;*séte"; break;
+        case 1: slot[2] = "*sete"; break;
         case 2:
             slot[2] = s + "*ate";
             slot[3] = s + "*ese";
@@ -900,7 +903,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         // pudrir keeps its o in the participle alone: podrido.
         if (cls == 48) pp = ReplaceLast(pp, "u", "o");
     }
-    if (cls == 63 || rec.Reflexive) pp = "_" + pp;
+    // soler's participle lives in its perfect (he solido); a reflexive verb has none alone.
+    if (rec.Reflexive) pp = "_" + pp;
     if (RuleCodes::Replacement("4b", rec.VerbRules, from, to)) pp += ";" + to;
     else if (RuleCodes::Replacement("4a", rec.VerbRules, from, to)) pp = "*" + to;
     forms = TextRules::CutTo(pp, Capacity::Form) + "/";

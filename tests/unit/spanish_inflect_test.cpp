@@ -68,7 +68,7 @@ TEST_F(SpanishInflect, IrregularVerbsKeepTheirMarks) {
     EXPECT_EQ(Inflect(4, "hacer"), "*hice/*hiciste/*+hizo/*hicimos/*hicisteis/*hicieron/");
     EXPECT_EQ(Inflect(22, "escribir"), "*escrito/");
     EXPECT_EQ(Inflect(21, "poder"), "*pudiendo/");
-    EXPECT_EQ(Inflect(8, "ser"), "/**sé/*sea/*seamos/sed/*sean/");
+    EXPECT_EQ(Inflect(8, "ser"), "/*sé/*sea/*seamos/sed/*sean/");
     // The archaic 1pl of haber is dropped unless archaic forms are asked for.
     EXPECT_EQ(Inflect(0, "haber"), "*he/*has/*ha;*hay/*hemos/habéis/*han/");
     EngineOptions.OptLAll_archaism = 1;
@@ -123,7 +123,7 @@ TEST_F(SpanishInflect, Voseo) {
         const char* forms;
     } cases[] = {
         {0, "ir", "*voy/*vas/*va/*vamos/*vais/*van/"},
-        {8, "ir", "/**ve/*vaya/*vamos;*vayamos/id/*vayan/"},
+        {8, "ir", "/*ve/*vaya/*vamos;*vayamos/id/*vayan/"},
         {0, "ser", "*soy/*sos/*es/*somos/*sois/*son/"},
         {8, "ser", "/sé/*sea/*seamos/sed/*sean/"},
         {8, "dar", "/da/*dé/demos/dad/den/"},
