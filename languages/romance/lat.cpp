@@ -142,9 +142,38 @@ void ReplaceIn(TPersons& s, std::initializer_list<int> persons, string_view from
 void ReplaceEverywhere(TPersons& s, string_view from, string_view to) {
     ReplaceIn(s, {1, 2, 3, 4, 5, 6}, from, to);
 }
-// Item p of the old list replaced by item p of the new list in slot p.
-void ReplaceItems(TPersons& s, string_view olds, string_view news) {
-    EachSlot(s, [&](string& slot, int p) { slot = ReplaceLast(slot, Item(olds, p), Item(news, p)); });
+bool IsFormMark(char ch) { return ch == '"' || ch == '*' || ch == '+' || ch == '_'; }
+// Where the stem ends in a form: its letters in order, the marks written between them skipped;
+// 0 when the form does not hold the stem.
+std::size_t StemEnd(string_view form, string_view stem) {
+    for (std::size_t start = 0; start + stem.size() <= form.size(); ++start) {
+        std::size_t i = start, j = 0;
+        while (j < stem.size() && i < form.size()) {
+            if (form[i] == stem[j]) {
+                ++i;
+                ++j;
+            } else if (i > start && IsFormMark(form[i])) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (j == stem.size()) return i;
+    }
+    return 0;
+}
+// A rule applied to the text after the stem only, so that a prefix's letters stay as they are
+// (ineō: the i of in- is no ending's).
+template <typename F> string AfterStem(const string& form, string_view stem, F&& rule) {
+    const std::size_t from = StemEnd(form, stem);
+    return form.substr(0, from) + rule(string_view(form).substr(from));
+}
+// Item p of the old list replaced by item p of the new list in slot p (after the stem only,
+// when one is given).
+void ReplaceItems(TPersons& s, string_view olds, string_view news, string_view stem = {}) {
+    EachSlot(s, [&](string& slot, int p) {
+        slot = AfterStem(slot, stem, [&](string_view tail) { return ReplaceLast(tail, Item(olds, p), Item(news, p)); });
+    });
 }
 void ToPassive(string& slot, int p, const TVoiceList& list) {
     if (!list.Active.empty()) slot = ReplaceLast(slot, Item(list.Active, p), Item(list.Passive, p));
@@ -334,7 +363,9 @@ void PresentForms(TVerbRecord rec, string& forms) {
     ApplyCode(ind, "1a", cls);
     ApplyCode(ind, "1g", own);
     ApplyCode(sub, "1g", own);
-    ApplyCode(sub, "1b", cls);
+    TCode code;
+    if (code.Read("1b", cls))
+        EachSlot(sub, [&](string& x, int) { x = AfterStem(x, stem, [&](string_view tail) { return code.Apply(tail); }); });
     if (C == 1) {
         if (t == 3) Slots(ind, {2, 3, 4}, [](string& x, int) { x = StressLastVowel(x); });
         if (t == 4) {
@@ -451,15 +482,13 @@ void PresentForms(TVerbRecord rec, string& forms) {
     }
     ApplyCode(ind, "1z", own);
     ApplyCode(sub, "1z", own);
-    TCode code;
-    // Those of eo fit its active endings only.
-    if ((C == 0 || c != 14) && code.Read("1q", cls)) ReplaceItems(ind, code.Old, code.New);
+    // Those of eo fit its active endings only, and stay off a prefix (ineō); those of sum
+    // rewrite the stem's es too.
+    if ((C == 0 || c != 14) && code.Read("1q", cls)) ReplaceItems(ind, code.Old, code.New, c == 14 ? stem : "");
     // Again on the finished forms: the first match after the stem, the ending's own vowel.
     if (code.Read("1b", cls))
         EachSlot(sub, [&](string& x, int) {
-            const std::size_t at = x.find(stem);
-            const std::size_t from = at == string::npos ? 0 : at + stem.size();
-            x = x.substr(0, from) + TextRules::ReplaceFirst(string_view(x).substr(from), code.Old, code.New);
+            x = AfterStem(x, stem, [&](string_view tail) { return TextRules::ReplaceFirst(tail, code.Old, code.New); });
         });
     // The -io verbs of the third conjugation keep its short "i" and its stress where the rows
     // above did not reach them (their rows know only some stems).
@@ -983,7 +1012,8 @@ void Imperative(TVerbRecord rec, string& forms) {
             s[5] = all(Item(present, 5), "is", "e");
         }
         // The short "i" of the -io verbs' 2sg ("+i") becomes "e" too.
-        if (OneOf(c, {9, 13, 50})) s[2] = ReplaceLast(ReplaceLast(s[2], "ï", "e"), "+i", "e");
+        if (OneOf(c, {9, 13, 50}))
+            s[2] = AfterStem(s[2], stem, [](string_view tail) { return ReplaceLast(ReplaceLast(tail, "ï", "e"), "+i", "e"); });
         // fac, dīc, dūc, fer: the short imperatives.
         if ((c == 13 && IsFacereStem(stem)) || (c == 36 && (EndsWith(stem, "dïc") || EndsWith(stem, "düc"))))
             s[2] = ReplaceLast(s[2], "e", "*");
