@@ -115,7 +115,7 @@ const std::array<std::string_view, 258> EndingsLat = {
     "\"äbam", "\"äbäs", "\"äbat", "äb\"ämus", "äb\"ätis", "\"äbant", // 13
     "\"ärem", "\"ärës", "\"äret", "är\"ëmus", "är\"ëtis", "\"ärent", // 19
     "\"ävï", "äv\"istï", "\"ävit", "\"ävimus", "äv\"istis", "äv\"ërunt", // 25
-    "\"äverim", "\"äveris", "\"äverit", "äv\"erimus", "äv\"eritis", "\"äverint", // 31
+    "\"äverim", "\"äverïs", "\"äverit", "äver\"ïmus", "äver\"ïtis", "\"äverint", // 31
     "\"äveram", "\"äveräs", "\"äverat", "äver\"ämus", "äver\"ätis", "\"äverant", // 37
     "äv\"issem", "äv\"issës", "äv\"isset", "äviss\"ëmus", "äviss\"ëtis", "äv\"issent", // 43
     "\"äbö", "\"äbis", "\"äbit", "\"äbimus", "\"äbitis", "\"äbunt", // 49
@@ -125,7 +125,7 @@ const std::array<std::string_view, 258> EndingsLat = {
     "\"ëbam", "\"ëbäs", "\"ëbat", "ëb\"ämus", "ëb\"ätis", "\"ëbant", // 73
     "\"ërem", "\"ërës", "\"ëret", "ër\"ëmus", "ër\"ëtis", "\"ërent", // 79
     "uï", "u\"istï", "\"uit", "\"uimus", "u\"istis", "u\"ërunt", // 85
-    "\"uerim", "\"ueris", "\"uerit", "u\"erimus", "u\"eritis", "\"uerint", // 91
+    "\"uerim", "\"uerïs", "\"uerit", "uer\"ïmus", "uer\"ïtis", "\"uerint", // 91
     "\"ueram", "\"ueräs", "\"uerat", "uer\"ämus", "uer\"ätis", "\"uerant", // 97
     "u\"issem", "u\"issës", "u\"isset", "uiss\"ëmus", "uiss\"ëtis", "u\"issent", // 103
     "\"ëbö", "\"ëbis", "\"ëbit", "\"ëbimus", "\"ëbitis", "\"ëbunt", // 109
@@ -135,7 +135,7 @@ const std::array<std::string_view, 258> EndingsLat = {
     "\"ëbam", "\"ëbäs", "\"ëbat", "ëb\"ämus", "ëb\"ätis", "\"ëbant", // 133
     "erem", "erës", "eret", "er\"ëmus", "er\"ëtis", "erent", // 139
     "ï", "\"istï", "it", "imus", "\"istis", "\"ërunt", // 145
-    "erim", "eris", "erit", "\"erimus", "\"eritis", "erint", // 151
+    "erim", "erïs", "erit", "er\"ïmus", "er\"ïtis", "erint", // 151
     "eram", "eräs", "erat", "er\"ämus", "er\"ätis", "erant", // 157
     "\"issem", "\"issës", "\"isset", "iss\"ëmus", "iss\"ëtis", "\"issent", // 163
     "am", "ës", "et", "\"ëmus", "\"ëtis", "ent", // 169
@@ -145,7 +145,7 @@ const std::array<std::string_view, 258> EndingsLat = {
     "i\"ëbam", "i\"ëbäs", "i\"ëbat", "iëb\"ämus", "iëb\"ätis", "i\"ëbant", // 193
     "\"ïrem", "\"ïrës", "\"ïret", "ïr\"ëmus", "ïr\"ëtis", "\"ïrent", // 199
     "\"ïvï", "ïv\"istï", "\"ïvit", "\"ïvimus", "ïv\"istis", "ïv\"ërunt", // 205
-    "\"ïverim", "\"ïveris", "\"ïverit", "ïv\"erimus", "ïv\"eritis", "\"ïverint", // 211
+    "\"ïverim", "\"ïverïs", "\"ïverit", "ïver\"ïmus", "ïver\"ïtis", "\"ïverint", // 211
     "\"ïveram", "\"ïveräs", "\"ïverat", "ïver\"ämus", "ïver\"ätis", "\"ïverant", // 217
     "ïv\"issem", "ïv\"issës", "ïv\"isset", "ïviss\"ëmus", "ïviss\"ëtis", "ïv\"issent", // 223
     "iam", "iës", "iet", "i\"ëmus", "i\"ëtis", "ient", // 229
