@@ -81,6 +81,9 @@ bool Buildable(const TVerbRecord& rec) {
 
 int Cls(const TVerbRecord& rec) { return rec.VerbClass; }
 
+// riempire keeps the present stem of the old riempiere: riempio, riempie, riempiendo.
+bool EmpStem(const TVerbRecord& rec) { return rec.VerbClass == 14 && rec.Stem.ends_with("emp"); }
+
 bool OneOf(int c, std::initializer_list<int> list) {
     for (int x : list)
         if (x == c) return true;
@@ -285,6 +288,10 @@ void Present(TVerbRecord rec, std::string& forms) {
             for (int n = 2; n <= 6; ++n) I[n] = ReplaceLast(I[n], "ha", "à");
         }
         break;
+    case 14:
+        if (EmpStem(rec))
+            each({1, 3, 6, 11, 12, 13, 16}, [](const string& x) { return ReplaceLast(x, "emp", "emp*i"); });
+        break;
     case 19:
         each({4, 14, 15}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
         break;
@@ -339,6 +346,8 @@ void Present(TVerbRecord rec, std::string& forms) {
         each({1, 2, 3, 6, 11, 12, 13, 16}, [](const string& x) { return x + ";*" + ReplaceLast(x, "pi", "pisc"); });
         // The subjunctive plurals lose the doubled i as well: compiamo, compiate.
         each({2, 4, 14, 15}, [](const string& x) { return ReplaceLast(x, "ii", "i"); });
+        // voi compite, adempite: the -ire ending.
+        I[5] = ReplaceLast(I[5], "iete", "*ite");
         break;
     case 84:
         I[2] = ReplaceLast(I[2], "i", "*ai");
@@ -425,12 +434,18 @@ void Present(TVerbRecord rec, std::string& forms) {
         each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "*ia"); });
         I[2] = ReplaceLast(I[2], "i", "*ai");
         I[6] = ReplaceLast(I[6], "n", "*nn");
+        // The compounds stress the ending and write it: ristò, ristà.
+        if (stem != "st" && !stem.ends_with("-st")) {
+            I[1] = ReplaceLast(I[1], "o", "ò");
+            I[3] = ReplaceLast(I[3], "a", "à");
+        }
         break;
     case 148:
         // Both alternatives are made from the text as it was before the rule.
-        each({2, 3}, [](const string& x) { return x + ";" + ReplaceLast(x, "ra", "*ragg"); });
+        // The forms in -ragg- are old: only the archaic option shows them.
+        each({2, 3}, [](const string& x) { return x + ";½" + ReplaceLast(x, "ra", "*ragg"); });
         each({4, 14, 15}, [](const string& x) {
-            return x + ";" + ReplaceLast(x, "ra", "*ragg") + ";" + ReplaceLast(x, "ra", "*raggh");
+            return x + ";½" + ReplaceLast(x, "ra", "*ragg") + ";½" + ReplaceLast(x, "ra", "*raggh");
         });
         break;
     case 151:
@@ -761,6 +776,8 @@ string GerundForm(const TVerbRecord& rec) {
         stem += "*n";
     else if (c == 125)
         stem += "*c";
+    else if (EmpStem(rec))
+        stem += "*i";
     TextRules::CutInPlace(stem, Capacity::Stem);
     string form = type == 1 ? JoinStemEnding(stem, "ando", 1) : JoinStemEnding(stem, "endo", type);
     if (rec.Reflexive) form += "si";

@@ -110,7 +110,7 @@ constexpr std::array<std::string_view, 163> kClassRules = {
     "2t{ond>*usi,,*use,,,*usero,}/4a{ond>*uso}", // 101
     "1d/2t{g>*si,,*se,,,*sero,}/4a{g>*to}", // 102
     "2a/3a", // 103
-    "1h{>*ic}/1d/2b{>*ic}/2t{c>*ssi,,*sse,,,*ssero,}/4a{>*etto}/7c{>*i'}", // 104
+    "1h{>*ic}/1d/2b{>*ic}/2t{c>*ssi,,*sse,,,*ssero,}/4a{>*etto}", // 104
     "1a{>*isc}/1d/2t{>*si,,*se,,,*sero,}/2u/4b{i>*}", // 105
     "", // 106
     "2t{d>*si,,*se,,,*sero,}/4a{d>*so}", // 107

@@ -92,7 +92,7 @@ TEST(ItalianPresent, MendedFinishingRules) {
               "compiano;*compiscano/");
     // trarre compounds keep all three alternatives whole.
     EXPECT_EQ(TextRules::NthField(Gen(Present, Rec("sottra", 148, 2)), 4),
-              "sottraiamo;sott*raggiamo;sott*ragghiamo");
+              "sottraiamo;½sott*raggiamo;½sott*ragghiamo");
 }
 
 TEST(ItalianImperative, WorkedExamples) {

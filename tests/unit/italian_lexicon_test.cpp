@@ -195,7 +195,7 @@ TEST_F(ItalianLexicon, IrregularVerbsFormByForm) {
                         "benedissimo;benedicessimo benediste;benediceste benedissero;benedicessero"},
         {"maledire", 3, "maledissi;maledicessi maledissi;maledicessi maledisse;maledicesse "
                         "maledissimo;maledicessimo malediste;malediceste maledissero;maledicessero"},
-        {"predire", 8, " predi';predici predica prediciamo predite predicano"},
+        {"predire", 8, " predici predica prediciamo predite predicano"},
         {"predire", 4, "predissi predicesti predisse predicemmo prediceste predissero"},
     };
     for (const Row& r : rows) EXPECT_EQ(Tense(r.verb, r.tense), r.forms) << r.verb << " tense " << r.tense;
