@@ -316,8 +316,9 @@ void PresentForms(const TVerbRecord& rec, TPersons& ind, TPersons& sub) {
         for (int k = 1; k <= 6; ++k) sub[k] += "+i";
     }
     if (const auto c = RuleCodes::Replacement("1a", r)) {
-        ind[1] = "*" + ReplaceLast(ind[1], c->Old, c->New);
-        for (int k = 1; k <= 6; ++k) sub[k] = "*" + ReplaceLast(sub[k], c->Old, c->New);
+        ind[1] = RuleCodes::MarkedIrregular(ReplaceLast(ind[1], c->Old, c->New));
+        for (int k = 1; k <= 6; ++k)
+            sub[k] = RuleCodes::MarkedIrregular(ReplaceLast(sub[k], c->Old, c->New));
     }
     for (int k : {1, 2, 3, 6}) {
         RuleCodes::Apply(ind[k], "1b", r);
@@ -425,7 +426,8 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     // A verb's own respelling of the singular (vir: ven, where the present has vén).
     RuleCodes::Apply(slots[2], "8a", rec.VerbRules);
     if (rec.VerbClass == 69) {
-        slots[2] = ReplaceLast(slots[2], "é", "*sé");
+        // sé replaces the *é of the present: one irregular mark.
+        slots[2] = "*" + ReplaceLast(RuleCodes::Unmarked(slots[2]), "é", "sé");
         slots[5] = ReplaceLast(slots[5], "o", "e");
     }
     if (rec.Reflexive) {

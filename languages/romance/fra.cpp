@@ -237,8 +237,8 @@ void FinishPresent(int verbClass, std::string_view stem, bool sub, PersonTexts& 
         for (int n = 1; n <= 6; ++n) {
             if (n == 4 || n == 5)
                 append(t[n], ";*", ReplaceLast(t[n], "ey", "oy"));
-            else if (!sub && n <= 3)
-                append(t[n], ";*", ReplaceLast(t[n], "ied", "oi"));
+            else if (!sub && n <= 3) // il *assied* already carries its mark: *assoit
+                append(t[n], ";", RuleCodes::MarkedIrregular(ReplaceLast(t[n], "ied", "oi")));
             else
                 append(t[n], ";*", ReplaceLast(t[n], "ey", "oi"));
         }
@@ -551,7 +551,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     std::string base(stem);
     if (HasCode("2", rules) && code.Read("2a", rules)) {
         ReplaceLastIn(base, code.Old, code.New);
-        base.insert(0, 1, '*');
+        base = RuleCodes::MarkedIrregular(base);
     }
     const int series = PreteriteSeries(verbClass);
     forms.reserve(kListRoom);
@@ -590,8 +590,9 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     std::string slot;
     for (int n = 1; n <= 6; ++n) {
         PreteritePerson(verbClass, series, base, n, slot);
+        // luisis beside the luis of today: the is of the stem goes (il luit).
         if (read)
-            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "is", "*"), Capacity::Form);
+            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "is*", "*"), Capacity::Form);
         else if (n == 1 && verbClass == 116 && stem == "par")
             slot = TextRules::CutTo("_*parui;_" + slot, Capacity::Form);
         forms += slot;
@@ -620,7 +621,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         base = code.Apply(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
     if (code.Read("5a", rules)) {
         ReplaceLastIn(base, code.Old, code.New);
-        base.insert(0, 1, '*');
+        base = RuleCodes::MarkedIrregular(base);
     }
     const int endings = rec.Variant ? 66 : 36;
     const bool alternative = code.Read("5x", rules);

@@ -497,8 +497,9 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     slot[5] = ind(5);
     slot[3] = sub(3);
     slot[6] = sub(6);
-    if (codes.Has("7a")) slot[2] = "*" + DropLast(sub(2), 1);
-    if (codes.Has("7b")) slot[5] = "*" + sub(5);
+    // abbi, abbiate: the subjunctive's own mark is the one the imperative keeps.
+    if (codes.Has("7a")) slot[2] = RuleCodes::MarkedIrregular(DropLast(sub(2), 1));
+    if (codes.Has("7b")) slot[5] = RuleCodes::MarkedIrregular(sub(5));
 
     const string& stem = rec.Stem;
     if (c == 1) slot[2] = "*" + ReplaceLast(stem, "ess", "sii");

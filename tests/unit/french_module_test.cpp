@@ -319,7 +319,7 @@ TEST_F(FrenchGenerators, ArguerOffersThePlainFormFirst) {
 
 TEST_F(FrenchGenerators, AsseoirHasTwoSeries) {
     EXPECT_EQ(Forms("asseoir", Tense::Present),
-              "assied*s;*assoi*s/assied*s;*assoi*s/*assied*;**assoi*t/assey*ons;*assoy*ons/"
+              "assied*s;*assoi*s/assied*s;*assoi*s/*assied*;*assoi*t/assey*ons;*assoy*ons/"
               "assey*ez;*assoy*ez/assey*ent;*assoi*ent/");
     EXPECT_EQ(Forms("asseoir", Tense::Subjunctive),
               "assey*e;*assoi*e/assey*es;*assoi*es/assey*e;*assoi*e/assey*ions;*assoy*ions/"

@@ -215,7 +215,7 @@ TEST_F(GalicianForms, IrregularVerbs) {
 TEST_F(GalicianForms, Marks) {
     const struct { const char* verb; int tense; const char* want; } rows[] = {
         {"pór", 0, "poño/po*s/po*n/poñemos/poñedes/poñen/"},
-        {"ser", 8, "/**sé/*s*exa/*s*examos/*sede/*s*exan/"},
+        {"ser", 8, "/*sé/*s*exa/*s*examos/*sede/*s*exan/"},
         {"saír", 0, "sa+io/saes/sae/sa+ímos/sa+ídes/saen/"},
         {"saír", 4, "saín/sa+íches/sa+íu/sa+ímos/sa+ístes/sa+íron/"},
         {"saír", 2, "saía/saías/saía/sa+ïamos/sa+ïades/saían/"},

@@ -96,7 +96,7 @@ TEST(ItalianPresent, MendedFinishingRules) {
 }
 
 TEST(ItalianImperative, WorkedExamples) {
-    EXPECT_EQ(Gen(Imperative, Rec("ess", 1, 2)), "/*sii/*sia/*siamo/**siate/*siano/");
+    EXPECT_EQ(Gen(Imperative, Rec("ess", 1, 2)), "/*sii/*sia/*siamo/*siate/*siano/");
     EXPECT_EQ(TextRules::NthField(Gen(Imperative, Rec("f", 22, 2)), 2), "fa'*;*fai");
     for (const TVerbRecord& r : {Rec("par", 116, 2), Rec("pot", 123, 2), Rec("dov", 90, 2)}) {
         const std::string forms = Gen(Imperative, r);
