@@ -15,6 +15,8 @@ import os
 import subprocess
 import sys
 
+import tense_tree
+
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 parser = argparse.ArgumentParser()
 parser.add_argument("--bin", default=os.path.join(root, "build", "native", "bin"))
@@ -26,13 +28,7 @@ lexicon = os.path.join(root, "data", "lexicon")
 
 
 def tense_ids(language):
-    tree = subprocess.run([cli, "tenses", str(language)], check=True,
-                          capture_output=True).stdout.decode()
-    ids = []
-    for node in tree.split("/"):
-        if "(" in node:
-            ids += [i for i in node[node.index("(") + 1:node.rindex(")")].split("|") if i]
-    return ids
+    return tense_tree.tree_ids(cli, language)
 
 
 requests = []

@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+import tense_tree
+
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 parser = argparse.ArgumentParser()
 parser.add_argument("--bin", default=os.path.join(root, "build", "native", "bin"))
@@ -70,13 +72,7 @@ def interleaved(runs):
 
 
 def tree_ids(language):
-    tree = subprocess.run([cli, "tenses", str(language)], check=True,
-                          capture_output=True).stdout.decode()
-    ids = []
-    for node in tree.split("/"):
-        if "(" in node:
-            ids += [i for i in node[node.index("(") + 1:node.rindex(")")].split("|") if i]
-    return ids
+    return tense_tree.tree_ids(cli, language)
 
 
 def lexicon_verbs(language):
