@@ -7,27 +7,17 @@
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "languages/germanic/got.h"
+#include "tests/unit/old_germanic_test_support.h"
 #include "tests/unit/bundled_lexicon.h"
 
 namespace {
 
-TVerbRecord Record(const std::string& stem, uint8_t verbClass, uint8_t type, const std::string& verbRules = "") {
-    TVerbRecord rec;
-    rec.Stem = stem;
-    rec.VerbClass = verbClass;
-    rec.ConjugationType = type;
-    rec.Language = LanguageId::Gothic;
-    rec.VerbRules = verbRules;
-    return rec;
+TVerbRecord Record(const std::string& stem, uint8_t verbClass, uint8_t type,
+                   const std::string& verbRules = "") {
+    return OldGermanicTest::Record(LanguageId::Gothic, stem, verbClass, type, verbRules);
 }
 
-std::string Call(void (*g)(TVerbRecord, std::string&), TVerbRecord rec, uint8_t series = 0, uint8_t compound = 0) {
-    rec.SecondSeries = series;
-    rec.Compound = compound;
-    std::string forms = "junk";
-    g(rec, forms);
-    return forms;
-}
+using OldGermanicTest::Call;
 
 TEST(GothicData, ClassTableAndEndingList) {
     ASSERT_EQ(Suf::EndingsGot.size(), 176u);

@@ -5,26 +5,16 @@
 #include <string>
 
 #include "languages/germanic/mge.h"
+#include "tests/unit/old_germanic_test_support.h"
 #include "tests/unit/bundled_lexicon.h"
 
 namespace {
 
 TVerbRecord Record(const std::string& stem, uint8_t verbClass, const std::string& verbRules = "") {
-    TVerbRecord rec;
-    rec.Stem = stem;
-    rec.VerbClass = verbClass;
-    rec.ConjugationType = 1;
-    rec.Language = LanguageId::MiddleHighGerman;
-    rec.VerbRules = verbRules;
-    return rec;
+    return OldGermanicTest::Record(LanguageId::MiddleHighGerman, stem, verbClass, 1, verbRules);
 }
 
-std::string Call(void (*g)(TVerbRecord, std::string&), TVerbRecord rec, uint8_t series = 0) {
-    rec.SecondSeries = series;
-    std::string forms = "junk";
-    g(rec, forms);
-    return forms;
-}
+using OldGermanicTest::Call;
 
 TEST(MiddleHighGermanData, ClassTableAndEndingList) {
     ASSERT_EQ(Suf::EndingsMge.size(), 132u);

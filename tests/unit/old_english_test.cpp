@@ -5,25 +5,15 @@
 #include <string>
 
 #include "languages/germanic/oen.h"
+#include "tests/unit/old_germanic_test_support.h"
 
 namespace {
 
 TVerbRecord Record(const std::string& stem, uint8_t verbClass, const std::string& verbRules = "") {
-    TVerbRecord rec;
-    rec.Stem = stem;
-    rec.VerbClass = verbClass;
-    rec.ConjugationType = 1;
-    rec.Language = LanguageId::OldEnglish;
-    rec.VerbRules = verbRules;
-    return rec;
+    return OldGermanicTest::Record(LanguageId::OldEnglish, stem, verbClass, 1, verbRules);
 }
 
-std::string Call(void (*g)(TVerbRecord, std::string&), TVerbRecord rec, uint8_t series = 0) {
-    rec.SecondSeries = series;
-    std::string forms = "junk";
-    g(rec, forms);
-    return forms;
-}
+using OldGermanicTest::Call;
 
 TEST(OldEnglishData, ClassTableAndEndingList) {
     ASSERT_EQ(Suf::EndingsOen.size(), 114u);
