@@ -11,6 +11,7 @@ interleaved run by run (CPU time of each finished process, the median of the run
 - peak memory of a batch of 10^6 requests and the first answer of a fresh process.
 
     bench/ratios.py [--bin BUILD_BIN_DIR] [--cpu N] [--runs N] [--verbs N] [--skip-floor]
+                    [--skip-peer] [--languages 1,10,...]
     bench/ratios.py --against OLD_BIN_DIR --requests FILE [--bin BUILD_BIN_DIR] [--runs N]
 
 The second form measures a change: the batch of this build against that of an older one, on
@@ -35,6 +36,8 @@ parser.add_argument("--runs", type=int, default=11)
 parser.add_argument("--verbs", type=int, default=2000)
 parser.add_argument("--floor-requests", type=int, default=20000)
 parser.add_argument("--skip-floor", action="store_true")
+parser.add_argument("--skip-peer", action="store_true")
+parser.add_argument("--languages", help="comma-separated language ids for the floor rows (default: all)")
 parser.add_argument("--against")
 parser.add_argument("--requests")
 args = parser.parse_args()
@@ -110,7 +113,9 @@ if args.against:
 PEER_CELLS = {"fr": (3, ["20", "0", "2", "5", "4", "7", "1", "3", "8", "23", "22"]),
               "it": (4, ["20", "0", "2", "5", "4", "7", "1", "3", "8", "23", "22", "21"])}
 peer = shutil.which("french-conjugator")
-if peer is None:
+if args.skip_peer:
+    pass
+elif peer is None:
     print("peer: french-conjugator is not installed (Debian package verbiste): no peer ratios")
 else:
     for code, (language, simple) in PEER_CELLS.items():
@@ -150,6 +155,8 @@ if not args.skip_floor:
         if not (name[:3].isdigit() and name.endswith(".txt")):
             continue
         language = int(name[:3])
+        if args.languages and str(language) not in args.languages.split(","):
+            continue
         verbs, ids = lexicon_verbs(language), tree_ids(language)
         one_pass = requests(verbs, ids, language)
         if not one_pass:
