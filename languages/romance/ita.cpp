@@ -180,10 +180,11 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 
     string rules;
     // An unlisted hyphenated verb takes the class of its last word (auto-eleggere as
-    // eleggere); the first word stays in the stem.
+    // eleggere); the first word stays in the stem. A verb of one word needs no search for it.
     int32_t verbClass = 0;
     {
-        const string_view last = VerbLexicon::VerbExists(language, text)
+        const string_view last = text.find('-') == string::npos ||
+                                         VerbLexicon::VerbExists(language, text)
                                      ? string_view{}
                                      : VerbLexicon::ListedLastWord(language, text, '-');
         verbClass = Conj_ita::LookupVerb(language, last.empty() ? string_view(text) : last, rules);
