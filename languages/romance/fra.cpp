@@ -8,6 +8,7 @@
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "languages/romance/fra.h"
+#include "languages/romance/list_fields.h"
 #include "languages/romance/rule_letters.h"
 
 namespace {
@@ -62,12 +63,21 @@ bool EndsInGu(std::string_view text) {
 
 using Conj_Fra::Ending;
 
+// The bytes a French infinitive may hold.
+constexpr std::array<bool, 256> kFrenchLetters = [] {
+    std::array<bool, 256> letters{};
+    for (char c : std::string_view("abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"
+                                   "-' "))
+        letters[static_cast<unsigned char>(c)] = true;
+    return letters;
+}();
+
 bool IsFrenchWord(std::string_view word) {
-    constexpr std::string_view letters =
-        "abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"
-        "-' ";
-    return word.size() >= 3 && word.find_first_not_of(letters) == std::string_view::npos;
+    if (word.size() < 3) return false;
+    for (char c : word)
+        if (!kFrenchLetters[static_cast<unsigned char>(c)]) return false;
+    return true;
 }
 
 void CircumflexNextToLast(std::string& text) {
@@ -473,7 +483,8 @@ void PastBase(const TVerbRecord& rec, std::string& base) {
         base.assign(rec.Stem, 0, rec.Stem.size() < 3 ? rec.Stem.size() : rec.Stem.size() - 3);
     else
         base.assign(stem);
-    if (code.Read("3a", Conj_Fra::ClassRule(verbClass))) ReplaceLastIn(base, code.Old, code.New);
+    if (RuleLetters::TGroup('3', Conj_Fra::ClassRule(verbClass)).Read(code, "3a"))
+        ReplaceLastIn(base, code.Old, code.New);
 }
 
 // Person n of the imperfect, from the stem PastBase gives.
@@ -502,15 +513,18 @@ void PastPerson(const TVerbRecord& rec, std::string_view base, int n, std::strin
 
 // Person n of the passé simple into `slot`: the stem `base`, the ending of the class's series.
 void PreteritePerson(int verbClass, int series, std::string_view base, int n, std::string& slot) {
-    std::string ending =
-        series ? TextRules::CutTo(Ending(36 + 6 * series + n), kEndingText) : std::string();
+    std::string_view ending = series ? Ending(36 + 6 * series + n) : std::string_view();
+    std::string cut, changed; // an overlong ending cut; the ending of the classes that change it
+    if (ending.size() > kEndingText) ending = cut = TextRules::CutTo(ending, kEndingText);
     slot.assign(base);
     if (!ending.empty()) {
         if (verbClass == 33 || verbClass == 51 || verbClass == 93) {
-            ending.replace(0, 1, verbClass == 93 ? "û" : "ï");
+            changed.assign(ending).replace(0, 1, verbClass == 93 ? "û" : "ï");
+            ending = changed;
             slot.insert(0, 1, '+');
         } else if (verbClass == 40) {
-            ending.insert(1, "n");
+            changed.assign(ending).insert(1, "n");
+            ending = changed;
         }
     }
     Conj_Fra::JoinInPlace(slot, ending);
@@ -549,7 +563,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
     const std::string_view stem = ShortStem(rec);
     std::string base(stem);
-    if (HasCode("2", rules) && code.Read("2a", rules)) {
+    if (RuleLetters::TGroup('2', rules).Read(code, "2a")) {
         ReplaceLastIn(base, code.Old, code.New);
         base = RuleCodes::MarkedIrregular(base);
     }
@@ -619,12 +633,13 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     // lever, mener: the è of the present holds in the future (lèverai).
     if (verbClass == 19 && code.Read("1a", rules) && infinitive.size() >= 2)
         base = code.Apply(ShortStem(rec)) + infinitive.substr(infinitive.size() - 2);
-    if (code.Read("5a", rules)) {
+    const RuleLetters::TGroup codes('5', rules);
+    if (codes.Read(code, "5a")) {
         ReplaceLastIn(base, code.Old, code.New);
         base = RuleCodes::MarkedIrregular(base);
     }
     const int endings = rec.Variant ? 66 : 36;
-    const bool alternative = code.Read("5x", rules);
+    const bool alternative = codes.Read(code, "5x");
     std::string slot;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
@@ -652,22 +667,36 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     Present(copy, present);
     // aller and s'en aller say "va", their 3rd singular, not "vais".
     const bool goes = verbClass == 31 || verbClass == 123;
-    std::string second = TextRules::NthField(present, goes ? 3 : 1);
-    if (verbClass == 58) second = TextRules::NthAlternative(second, 1);
-    std::string first = TextRules::NthField(present, 4);
-    std::string plural = TextRules::NthField(present, 5);
+    const std::string_view second = ListFields::Field(present, goes ? 3 : 1);
+    const std::string_view first = ListFields::Field(present, 4);
+    const std::string_view plural = ListFields::Field(present, 5);
+    if (verbClass != 57 && verbClass != 58 && verbClass != 59) {
+        // The persons as the present has them: "/2//4/5//".
+        forms.reserve(second.size() + first.size() + plural.size() + 6);
+        forms += '/';
+        forms += second;
+        forms += "//";
+        forms += first;
+        forms += '/';
+        forms += plural;
+        forms += "//";
+        return;
+    }
+    std::array<std::string, 7> items;
+    items[2] = verbClass == 58 ? TextRules::NthAlternative(second, 1) : std::string(second);
+    items[4] = first;
+    items[5] = plural;
     if (verbClass == 57) {
         copy.SecondSeries = 1;
         std::string subjunctive;
         Present(copy, subjunctive);
-        second += ";*" + TextRules::NthField(subjunctive, 3);
-        first += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 4), "ouli", "euill");
-        plural += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 5), "ouli", "euill");
+        items[2] += ";*" + TextRules::NthField(subjunctive, 3);
+        items[4] += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 4), "ouli", "euill");
+        items[5] += ";*" + ReplaceLast(TextRules::NthField(subjunctive, 5), "ouli", "euill");
     } else if (verbClass == 59) {
-        first = ReplaceLast(first, "i", "");
-        plural = ReplaceLast(plural, "i", "");
+        items[4] = ReplaceLast(items[4], "i", "");
+        items[5] = ReplaceLast(items[5], "i", "");
     }
-    const std::array<std::string, 7> items = {"", "", second, "", first, plural, ""};
     EmitSix(items, forms);
 }
 
