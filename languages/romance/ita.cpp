@@ -214,12 +214,13 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Present indicative (SecondSeries 0) or subjunctive (1). Only the mood asked is built: the
-// texts of the other stay empty, and the class changes that touch them are thrown away.
-void Present(TVerbRecord rec, std::string& forms) {
+namespace {
+
+// The persons of the present indicative (SecondSeries 0) or subjunctive (1), for a buildable
+// verb. Only the mood asked is built: the texts of the other stay empty, and the class
+// changes that touch them are thrown away.
+void PresentMood(const TVerbRecord& rec, Texts& mood) {
     RuleCodes::TCode code;
-    forms.clear();
-    if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
@@ -230,8 +231,9 @@ void Present(TVerbRecord rec, std::string& forms) {
 
     string stem = rec.Stem;
     if (read("1h")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
-    Texts I, S;
-    Texts& mood = sub ? S : I;
+    Texts other;
+    Texts& I = sub ? other : mood;
+    Texts& S = sub ? mood : other;
     for (int n = 1; n <= 6; ++n) mood[n] = stem;
 
     // Stem changes in fixed sets of persons: I1-I6 are 1-6, S1-S6 are 11-16.
@@ -471,6 +473,23 @@ void Present(TVerbRecord rec, std::string& forms) {
     default:
         break;
     }
+}
+
+// Person n of the mood as its list holds it.
+string PersonOf(const Texts& mood, int n) {
+    string item;
+    AppendItem(item, mood[n], kWorkText);
+    item.pop_back();
+    return item;
+}
+
+} // namespace
+
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (!Buildable(rec)) return;
+    Texts mood;
+    PresentMood(rec, mood);
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
 }
@@ -482,13 +501,13 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
-    string indicative, subjunctive;
+    Texts indicative, subjunctive;
     rec.SecondSeries = 0;
-    Present(rec, indicative);
+    PresentMood(rec, indicative);
     rec.SecondSeries = 1;
-    Present(rec, subjunctive);
-    auto ind = [&](int n) { return TextRules::NthField(indicative, n); };
-    auto sub = [&](int n) { return TextRules::NthField(subjunctive, n); };
+    PresentMood(rec, subjunctive);
+    auto ind = [&](int n) { return PersonOf(indicative, n); };
+    auto sub = [&](int n) { return PersonOf(subjunctive, n); };
 
     Texts slot;
     const RuleLetters::TGroup codes('7', rules);
