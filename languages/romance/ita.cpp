@@ -58,11 +58,10 @@ void AppendItem(string& out, string_view text, std::size_t capacity) {
     out += '/';
 }
 
-string FormList(const Texts& slots, std::size_t capacity) {
-    string out;
+void WriteFormList(const Texts& slots, std::size_t capacity, string& out) {
+    out.clear();
     out.reserve(kListRoom);
     for (int p = 1; p <= 6; ++p) AppendItem(out, slots[p], capacity);
-    return out;
 }
 
 // The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
@@ -554,7 +553,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
             }
             slot[n] = out + attach(alt);
         }
-    forms = FormList(slot, Capacity::Form);
+    WriteFormList(slot, Capacity::Form, forms);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -598,7 +597,7 @@ void Past(TVerbRecord rec, std::string& forms) {
             slot[n] = stem + string(Ending(6 * type + 24 + n));
         if (c == 77) slot[n] += ";" + ReplaceLast(slot[n], "pi", "pie");
     }
-    forms = FormList(slot, Capacity::Form);
+    WriteFormList(slot, Capacity::Form, forms);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -687,14 +686,15 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
         for (int n = 1; n <= 6; ++n) {
             const string_view ending = Ending(6 * type + 60 + n);
-            slot[n] = base + string(ending.empty() ? ending : ending.substr(1));
+            slot[n].assign(base);
+            if (!ending.empty()) slot[n] += ending.substr(1);
             // benedire: the popular benedissi, then the standard benedicessi.
             if (c == 71) slot[n] += ";*" + ReplaceLast(stem, "d", "dic") + string(Ending(72 + n));
         }
     } else if (c == 23) {
         for (int n : kPersons245) slot[n] += ";*" + ReplaceLast(slot[n], "l", "g");
     }
-    forms = FormList(slot, Capacity::Form);
+    WriteFormList(slot, Capacity::Form, forms);
 }
 
 // ---------------------------------------------------------------------------------------
