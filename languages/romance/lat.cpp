@@ -77,7 +77,30 @@ constexpr string_view kEssePluperfect = "eram/eräs/erat/erämus/erätis/erant/"
 constexpr string_view kEssePluperfectSubjunctive = "essem/essës/esset/essëmus/essëtis/essent/";
 constexpr string_view kEsseFuturePerfect = "erö/eris/erit/erimus/eritis/erunt/";
 
-string Item(string_view list, int p) { return TextRules::NthField(list, p); }
+// Field p of a "/"-ended list, "" past its end.
+string_view Item(string_view list, int p) {
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == string_view::npos) return {};
+        if (k >= p) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
+void ReplaceLastIn(string& text, string_view from, string_view to) {
+    if (from.size() > Capacity::Form || to.size() > Capacity::Form) {
+        text = ReplaceLast(text, from, to); // the cut of an overlong part
+        return;
+    }
+    if (from.empty()) {
+        text += to;
+        return;
+    }
+    const std::size_t at = text.rfind(from);
+    if (at != string::npos) text.replace(at, from.size(), to);
+}
 
 // Ending of conjugation t (1 to 4), block b, person p; "" for type 0.
 string_view EndingOf(int t, int block, int p) {
@@ -137,7 +160,7 @@ template <typename F> void Slots(TPersons& s, std::initializer_list<int> persons
     for (int p : persons) f(s[p], p);
 }
 void ReplaceIn(TPersons& s, std::initializer_list<int> persons, string_view from, string_view to) {
-    for (int p : persons) s[p] = ReplaceLast(s[p], from, to);
+    for (int p : persons) ReplaceLastIn(s[p], from, to);
 }
 void ReplaceEverywhere(TPersons& s, string_view from, string_view to) {
     ReplaceIn(s, {1, 2, 3, 4, 5, 6}, from, to);
@@ -176,19 +199,19 @@ void ReplaceItems(TPersons& s, string_view olds, string_view news, string_view s
     });
 }
 void ToPassive(string& slot, int p, const TVoiceList& list) {
-    if (!list.Active.empty()) slot = ReplaceLast(slot, Item(list.Active, p), Item(list.Passive, p));
+    if (!list.Active.empty()) ReplaceLastIn(slot, Item(list.Active, p), Item(list.Passive, p));
 }
 // A slot without form stays empty.
 void MarkUnused(TPersons& s) {
     EachSlot(s, [](string& slot, int) {
-        if (!slot.empty()) slot = "_" + slot;
+        if (!slot.empty()) slot.insert(0, 1, '_');
     });
 }
 // The passive of an intransitive verb keeps only its third person singular.
 void MarkPersonalPassive(const TVerbRecord& rec, TPersons& s) {
     if (rec.Compound != 1 || !Intransitive(rec)) return;
     Slots(s, {1, 2, 4, 5, 6}, [](string& slot, int) {
-        if (!slot.empty()) slot = "_" + slot;
+        if (!slot.empty()) slot.insert(0, 1, '_');
     });
 }
 // Every slot gets the alternative with short "id" of the compounds of class 73.
@@ -198,34 +221,46 @@ void AddShortId(TPersons& s) {
 // The class's code applied to every slot.
 void ApplyCode(TPersons& s, string_view key, string_view rules) {
     TCode code;
-    if (code.Read(key, rules)) EachSlot(s, [&](string& slot, int) { slot = code.Apply(slot); });
+    if (code.Read(key, rules)) EachSlot(s, [&](string& slot, int) { ReplaceLastIn(slot, code.Old, code.New); });
 }
 // "old1/old2/>new1/new2/": persons 1sg, 2sg, 3sg, 3pl take the first pair, 1pl and 2pl the
 // second; a half that is not split holds for both.
 void ApplySplitCode(TPersons& s, string_view key, string_view rules, bool splitOld, bool splitNew) {
     TCode code;
     if (!code.Read(key, rules)) return;
-    auto half = [](const string& part, bool split, int k) { return split ? Item(part, k) : part; };
+    auto half = [](const string& part, bool split, int k) { return split ? Item(part, k) : string_view(part); };
     ReplaceIn(s, {1, 2, 3, 6}, half(code.Old, splitOld, 1), half(code.New, splitNew, 1));
     ReplaceIn(s, {4, 5}, half(code.Old, splitOld, 2), half(code.New, splitNew, 2));
 }
 
 // A stress mark stands right before its vowel: a form mark between them moves before it.
-string MarksBeforeStress(string text) {
+void MarksBeforeStress(string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
         if (text[i] == '"' && (text[i + 1] == '*' || text[i + 1] == '+' || text[i + 1] == '_'))
             std::swap(text[i], text[i + 1]);
-    return text;
 }
 
-string Join(TPersons s) {
+// The six persons, each cut to a form's capacity and ended by "/", into forms; nothing when
+// every person is empty. The persons are consumed.
+void JoinInto(TPersons& s, string& forms) {
+    forms.clear();
     bool none = true;
     for (int p = 1; p <= 6; ++p) none = none && s[p].empty();
-    if (none) return NoForms();
-    for (int p = 1; p <= 6; ++p) s[p] = MarksBeforeStress(s[p]);
-    return ModuleSkeleton::JoinPersons(s);
+    if (none) return;
+    for (int p = 1; p <= 6; ++p) {
+        MarksBeforeStress(s[p]);
+        TextRules::CutInPlace(s[p], Capacity::Form);
+        forms += s[p];
+        forms += '/';
+    }
 }
-string One(const string& text) { return text.empty() ? NoForms() : ModuleSkeleton::Item(MarksBeforeStress(text)); }
+string One(string text) {
+    if (text.empty()) return NoForms();
+    MarksBeforeStress(text);
+    TextRules::CutInPlace(text, Capacity::Form);
+    text += '/';
+    return text;
+}
 
 // The indicative or subjunctive row: per person the alternatives of a class's list, each
 // replacing `old` in the Stem, or else the stem with its ending.
@@ -234,7 +269,7 @@ void PresentEndings(TPersons& row, string_view key, string_view cls, string_view
     TCode code;
     if (code.Read(key, cls)) {
         EachSlot(row, [&](string& slot, int p) {
-            const string item = Item(code.New, p);
+            const string_view item = Item(code.New, p);
             slot.clear();
             const int count = TextRules::CountAlternatives(item);
             for (int k = 1; k <= count; ++k) {
@@ -282,7 +317,7 @@ TPersons PassivePerfect(TVerbRecord rec, string_view esse) {
         const int count = TextRules::CountAlternatives(base);
         for (int k = 1; k <= count; ++k) {
             if (k > 1) slot += ';';
-            slot += TextRules::NthAlternative(base, k) + " " + Item(esse, p);
+            slot += TextRules::NthAlternative(base, k) + " " + string(Item(esse, p));
         }
     });
     MarkPersonalPassive(rec, s);
@@ -422,8 +457,8 @@ void PresentForms(TVerbRecord rec, string& forms) {
             ReplaceIn(ind, {2}, v + "c\"ï", "+\"" + v + "ce");
             ReplaceIn(ind, {3, 4}, v + "c\"ï", "+\"" + v + "ci");
         } else if (C == 1) {
-            EachSlot(ind, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïö/ïs/it/ïmus/ïtis/ïunt/", p)); });
-            EachSlot(sub, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/", p)); });
+            EachSlot(ind, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item("ïö/ïs/it/ïmus/ïtis/ïunt/", p))); });
+            EachSlot(sub, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item("ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/", p))); });
         } else {
             ReplaceIn(ind, {1, 6}, "f" + v, "f+\"" + v);
             ReplaceIn(ind, {2}, "ïs", "+is");
@@ -439,7 +474,7 @@ void PresentForms(TVerbRecord rec, string& forms) {
     case 15:
         if (C == 0 && S == 0 && stem == "poses") ReplaceIn(ind, {2, 3, 5}, "os", "ot");
         if (C == 0 && S == 1 && stem == "es")
-            Slots(sub, {1, 2, 3}, [](string& x, int p) { x += ";_" + Item("fuam/fuas/fuat/", p); });
+            Slots(sub, {1, 2, 3}, [](string& x, int p) { x += ";_" + string(Item("fuam/fuas/fuat/", p)); });
         break;
     case 17:
         // Every form but the active "däs" has the short "a".
@@ -521,7 +556,7 @@ void PresentForms(TVerbRecord rec, string& forms) {
             sub[p] += ";" + alt;
         }
     }
-    forms = Join(S == 1 ? sub : ind);
+    JoinInto(S == 1 ? sub : ind, forms);
 }
 
 } // namespace
@@ -536,7 +571,7 @@ void Present(TVerbRecord rec, string& forms) {
         TPersons s;
         EachSlot(s, [&](string& slot, int p) { slot = Item(forms, p); });
         MarkPersonalPassive(rec, s);
-        forms = Join(s);
+        JoinInto(s, forms);
     }
 }
 
@@ -586,7 +621,7 @@ void Past(TVerbRecord rec, string& forms) {
         if (IsFacereStem(stem) && C == 1) {
             const string_view list = S == 0 ? "ï\"ëbam/ï\"ëbäs/ï\"ëbat/ïëb\"ämus/ïëb\"ätis/ï\"ëbant/"
                                              : "ierem/ierës/ieret/ier\"ëmus/ier\"ëtis/ierent/";
-            EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item(list, p)); });
+            EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item(list, p))); });
         }
         break;
     case 15:
@@ -623,7 +658,7 @@ void Past(TVerbRecord rec, string& forms) {
         break;
     case 72:
         if (C == 0 && S == 1 && stem == "ed")
-            EachSlot(s, [](string& x, int p) { x += ";*ëss" + Item("em/ës/et/\"ëmus/\"ëtis/ent/", p); });
+            EachSlot(s, [](string& x, int p) { x += ";*ëss" + string(Item("em/ës/et/\"ëmus/\"ëtis/ent/", p)); });
         break;
     case 73:
         if (!IsCaedStem(stem)) AddShortId(s);
@@ -642,7 +677,7 @@ void Past(TVerbRecord rec, string& forms) {
         });
     }
     MarkPersonalPassive(rec, s);
-    forms = Join(s);
+    JoinInto(s, forms);
 }
 
 // The future (S = 0) and the future perfect (S = 1).
@@ -670,7 +705,7 @@ void Future(TVerbRecord rec, string& forms) {
         if ((C == 1 && OneOf(c, {15, 62})) || (C == 0 && c == 16)) MarkUnused(s);
         if (const int n = FurtherConjugation(own); n && C == 0)
             EachSlot(s, [&](string& x, int p) { x += ";" + stem + string(EndingOf(n, 9, p)); });
-        forms = Join(s);
+        JoinInto(s, forms);
         return;
     }
     if (PerfectOnly(rec)) {
@@ -699,7 +734,7 @@ void Future(TVerbRecord rec, string& forms) {
     if (C == 0 && rec.Reflexive == 1 && c != 16) MarkUnused(s);
     if (C == 1 && OneOf(c, {15, 16, 62})) MarkUnused(s);
     if (c == 13 && IsFacereStem(stem) && C == 1)
-        EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + Item("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/", p)); });
+        EachSlot(s, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/", p))); });
     if (c == 73 && !IsCaedStem(stem)) AddShortId(s);
     if (IsDare(c, stem)) EachSlot(s, [&](string& x, int) { ShortenDareA(x, stem); });
     if (const int n = FurtherConjugation(own)) {
@@ -710,7 +745,7 @@ void Future(TVerbRecord rec, string& forms) {
         });
     }
     MarkPersonalPassive(rec, s);
-    forms = Join(s);
+    JoinInto(s, forms);
 }
 
 void Preterite(TVerbRecord rec, string& forms) {
@@ -736,7 +771,7 @@ void Preterite(TVerbRecord rec, string& forms) {
             if (t == 2 && s[3] == stem + string(EndingOf(2, 4, 3))) s[3] = StressLastVowel(stem) + "uit";
             if (code.Read("3q", cls)) ReplaceItems(s, code.Old, code.New);
             if (code.Read("3r", own))
-                Slots(s, {1, 3, 4, 6}, [&](string& x, int p) { x += ";" + stem + Item(code.New, p); });
+                Slots(s, {1, 3, 4, 6}, [&](string& x, int p) { x += ";" + stem + string(Item(code.New, p)); });
             if (c == 15) ReplaceIn(s, {4}, "fu", "f\"u");
         }
         AddOwnAlternative(s, own);
@@ -748,7 +783,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
     if (const int n = FurtherConjugation(own); n && C == 0)
         EachSlot(s, [&](string& x, int p) { x += ";" + kept + string(EndingOf(n, S == 1 ? 5 : 4, p)); });
-    forms = Join(s);
+    JoinInto(s, forms);
 }
 
 void Pluperfect(TVerbRecord rec, string& forms) {
@@ -778,7 +813,7 @@ void Pluperfect(TVerbRecord rec, string& forms) {
     if (C == 1 && OneOf(c, {15, 62})) MarkUnused(s);
     if (const int n = FurtherConjugation(own); n && C == 0)
         EachSlot(s, [&](string& x, int p) { x += ";" + kept + string(EndingOf(n, S == 1 ? 7 : 6, p)); });
-    forms = Join(s);
+    JoinInto(s, forms);
 }
 
 // Present participle (C = 0, nominative;genitive) or perfect passive participle (C = 1).
@@ -928,7 +963,7 @@ void DictionaryForm(TVerbRecord rec, string& forms) {
         Preterite(rec, present);
     else
         PresentForms(rec, present);
-    string text = Item(present, 1);
+    string text(Item(present, 1));
     TCode code;
     if (code.Read("0a", rec.VerbRules)) text = code.Apply(text);
     if (code.Read("0b", rec.VerbRules)) text += ";" + code.New;
@@ -996,7 +1031,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (c == 14) t = 4;
     if (c == 63 && stem == "or" && rec.Compound == 0) t = 3;
     TPersons s;
-    auto all = [](const string& x, string_view from, string_view to) {
+    auto all = [](string_view x, string_view from, string_view to) {
         return TextRules::ReplaceLastInAlternatives(x, from, to);
     };
     if (rec.Compound == 0) {
@@ -1073,7 +1108,7 @@ void Imperative(TVerbRecord rec, string& forms) {
             s[5] += ";*ëst\"öte";
         }
     }
-    forms = Join(s);
+    JoinInto(s, forms);
 }
 
 void Register(TLanguageModule& m) {
