@@ -385,178 +385,174 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 
 namespace {
 
+// The present of the mood asked: the indicative (S = 0) or the subjunctive (S = 1).
 void PresentForms(TVerbRecord rec, string& forms) {
     const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string stem = rec.Stem;
     const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
+    const bool sub = S == 1;
     int t = rec.ConjugationType;
     if (c == 14) t = 4;
     if (c == 63 && stem == "or" && S == 0) t = 3;
     if (IsDare(c, stem)) t = 1;
-    TPersons ind = Filled(stem), sub = Filled(stem);
-    ApplyCode(ind, "1a", cls);
-    ApplyCode(ind, "1g", own);
-    ApplyCode(sub, "1g", own);
+    TPersons row = Filled(stem);
     TCode code;
-    if (code.Read("1b", cls))
-        EachSlot(sub, [&](string& x, int) { x = AfterStem(x, stem, [&](string_view tail) { return code.Apply(tail); }); });
-    if (C == 1) {
-        if (t == 3) Slots(ind, {2, 3, 4}, [](string& x, int) { x = StressLastVowel(x); });
-        if (t == 4) {
-            if (OneOf(c, {9, 13, 50})) sub[1] = "+" + StressLastVowel(sub[1]);
-            ind[1] = StressLastVowel(ind[1]);
+    if (sub) {
+        ApplyCode(row, "1g", own);
+        if (code.Read("1b", cls))
+            EachSlot(row, [&](string& x, int) { x = AfterStem(x, stem, [&](string_view tail) { return code.Apply(tail); }); });
+        if (C == 1 && t == 4 && OneOf(c, {9, 13, 50})) row[1] = "+" + StressLastVowel(row[1]);
+        PresentEndings(row, "1t", cls, stem, t, 1);
+    } else {
+        ApplyCode(row, "1a", cls);
+        ApplyCode(row, "1g", own);
+        if (C == 1) {
+            if (t == 3) Slots(row, {2, 3, 4}, [](string& x, int) { x = StressLastVowel(x); });
+            if (t == 4) row[1] = StressLastVowel(row[1]);
+        } else if (t == 3) {
+            Slots(row, {4, 5}, [](string& x, int) { x = StressLastVowel(x); });
         }
-    } else if (t == 3) {
-        Slots(ind, {4, 5}, [](string& x, int) { x = StressLastVowel(x); });
+        PresentEndings(row, "1s", cls, stem, t, 0);
     }
-    PresentEndings(ind, "1s", cls, stem, t, 0);
-    PresentEndings(sub, "1t", cls, stem, t, 1);
     if (c == 62) {
         if (stem == "vol") {
-            ReplaceItems(ind, "/oli/oli/i/oli//", "/*ï/*ul/*u/*ul//");
-            ReplaceItems(sub, "ola/olä/ola/ol\"ä/ol\"ä/ola/", "*eli/*elï/*eli/*el\"ï/*el\"ï/*eli/");
+            if (sub) ReplaceItems(row, "ola/olä/ola/ol\"ä/ol\"ä/ola/", "*eli/*elï/*eli/*el\"ï/*el\"ï/*eli/");
+            else ReplaceItems(row, "/oli/oli/i/oli//", "/*ï/*ul/*u/*ul//");
         } else {
-            ReplaceItems(ind, "/li/li/i/\"äli//", "/*vï/*vul/*u/äv*\"ul//");
-            ReplaceItems(sub, "a/ä/a/ä/ä/a/", "*i/*ï/*i/*ï/*ï/*i/");
+            if (sub) ReplaceItems(row, "a/ä/a/ä/ä/a/", "*i/*ï/*i/*ï/*ï/*i/");
+            else ReplaceItems(row, "/li/li/i/\"äli//", "/*vï/*vul/*u/äv*\"ul//");
         }
-        if (stem == "nöl" && S == 0) {
-            ReplaceIn(ind, {2, 3}, "ö", "ön ");
-            ReplaceIn(ind, {5}, "\"öli", "*ön vul");
+        if (stem == "nöl" && !sub) {
+            ReplaceIn(row, {2, 3}, "ö", "ön ");
+            ReplaceIn(row, {5}, "\"öli", "*ön vul");
         }
     }
     if (C == 1) {
-        if (S == 1)
-            EachSlot(sub, [&](string& x, int p) { ToPassive(x, p, t == 1 ? kSubjunctivePassive1 : t >= 2 && t <= 4 ? kSubjunctivePassive2 : kNoList); });
+        if (sub)
+            EachSlot(row, [&](string& x, int p) { ToPassive(x, p, t == 1 ? kSubjunctivePassive1 : t >= 2 && t <= 4 ? kSubjunctivePassive2 : kNoList); });
         else
-            EachSlot(ind, [&](string& x, int p) { ToPassive(x, p, kPresentPassive[t <= 4 ? t : 0]); });
+            EachSlot(row, [&](string& x, int p) { ToPassive(x, p, kPresentPassive[t <= 4 ? t : 0]); });
     }
-    if (C == 0 && rec.Reflexive == 1 && c != 16) {
-        MarkUnused(ind);
-        MarkUnused(sub);
-    }
+    if (C == 0 && rec.Reflexive == 1 && c != 16) MarkUnused(row);
     switch (c) {
     case 9:
     case 50:
         if (C == 1) {
-            ReplaceIn(ind, {2}, "ap\"ï", "+\"ape");
-            ReplaceIn(ind, {3, 4}, "ap\"ï", "+\"api");
+            if (!sub) {
+                ReplaceIn(row, {2}, "ap\"ï", "+\"ape");
+                ReplaceIn(row, {3, 4}, "ap\"ï", "+\"api");
+            }
+        } else if (sub) {
+            ReplaceIn(row, {1, 2, 3, 6}, "pa", "p\"a");
         } else {
             // The stem's last vowel takes the stress (c"apiö); only an "a" there is meant.
-            if (StressLastVowel(stem).find("\"a") != string::npos) ReplaceIn(ind, {1, 6}, "a", "+\"a");
-            ReplaceIn(ind, {2}, "ïs", "+is");
-            ReplaceIn(ind, {4, 5}, "ap\"ï", "+\"api");
-            ReplaceIn(sub, {1, 2, 3, 6}, "pa", "p\"a");
-            if (S == 0 && stem == "inqu") ReplaceIn(ind, {1}, "iö", "*am");
+            if (StressLastVowel(stem).find("\"a") != string::npos) ReplaceIn(row, {1, 6}, "a", "+\"a");
+            ReplaceIn(row, {2}, "ïs", "+is");
+            ReplaceIn(row, {4, 5}, "ap\"ï", "+\"api");
+            if (stem == "inqu") ReplaceIn(row, {1}, "iö", "*am");
         }
         break;
     case 13: {
         if (stem.size() < 2) break;
         const string v = stem.substr(stem.size() - 2, 1);
         if (C == 1 && !IsFacereStem(stem)) {
-            ReplaceIn(ind, {2}, v + "c\"ï", "+\"" + v + "ce");
-            ReplaceIn(ind, {3, 4}, v + "c\"ï", "+\"" + v + "ci");
+            if (!sub) {
+                ReplaceIn(row, {2}, v + "c\"ï", "+\"" + v + "ce");
+                ReplaceIn(row, {3, 4}, v + "c\"ï", "+\"" + v + "ci");
+            }
         } else if (C == 1) {
-            EachSlot(ind, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item("ïö/ïs/it/ïmus/ïtis/ïunt/", p))); });
-            EachSlot(sub, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item("ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/", p))); });
+            const string_view list = sub ? "ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/" : "ïö/ïs/it/ïmus/ïtis/ïunt/";
+            EachSlot(row, [&](string& x, int p) { x = ReplaceLast(stem, "ac", "*" + string(Item(list, p))); });
+        } else if (sub) {
+            ReplaceIn(row, {1, 2, 3, 6}, "f" + v, "f\"" + v);
         } else {
-            ReplaceIn(ind, {1, 6}, "f" + v, "f+\"" + v);
-            ReplaceIn(ind, {2}, "ïs", "+is");
-            ReplaceIn(ind, {4, 5}, v + "c\"ï", "+\"" + v + "ci");
-            ReplaceIn(sub, {1, 2, 3, 6}, "f" + v, "f\"" + v);
+            ReplaceIn(row, {1, 6}, "f" + v, "f+\"" + v);
+            ReplaceIn(row, {2}, "ïs", "+is");
+            ReplaceIn(row, {4, 5}, v + "c\"ï", "+\"" + v + "ci");
         }
         break;
     }
     case 14:
         // The subjunctive's "e" comes from the class's "1b" below.
-        if (C == 1 && S == 0) ReplaceIn(ind, {1, 6}, "i", "*e");
+        if (C == 1 && !sub) ReplaceIn(row, {1, 6}, "i", "*e");
         break;
     case 15:
-        if (C == 0 && S == 0 && stem == "poses") ReplaceIn(ind, {2, 3, 5}, "os", "ot");
-        if (C == 0 && S == 1 && stem == "es")
-            Slots(sub, {1, 2, 3}, [](string& x, int p) { x += ";_" + string(Item("fuam/fuas/fuat/", p)); });
+        if (C == 0 && !sub && stem == "poses") ReplaceIn(row, {2, 3, 5}, "os", "ot");
+        if (C == 0 && sub && stem == "es")
+            Slots(row, {1, 2, 3}, [](string& x, int p) { x += ";_" + string(Item("fuam/fuas/fuat/", p)); });
         break;
     case 17:
         // Every form but the active "däs" has the short "a".
         if (IsDareStem(stem)) {
-            for (int p = 1; p <= 6; ++p) {
-                if (p != 2 || C == 1) ShortenDareA(ind[p], stem);
-                ShortenDareA(sub[p], stem);
-            }
+            for (int p = 1; p <= 6; ++p)
+                if (sub || p != 2 || C == 1) ShortenDareA(row[p], stem);
         }
         break;
     case 61:
+        if (sub) break;
         if (C == 1) {
-            ReplaceIn(ind, {2}, "re", "r*");
-            ReplaceIn(ind, {3}, "ri", "r*");
+            ReplaceIn(row, {2}, "re", "r*");
+            ReplaceIn(row, {3}, "ri", "r*");
         } else {
-            ReplaceIn(ind, {2, 3, 5}, "ri", "r*");
+            ReplaceIn(row, {2, 3, 5}, "ri", "r*");
         }
         break;
     case 63:
-        if (stem == "or" && C == 1) {
-            ReplaceIn(ind, {1}, "or", "*ior");
-            ReplaceIn(ind, {6}, "or", "*ori");
+        if (stem == "or" && C == 1 && !sub) {
+            ReplaceIn(row, {1}, "or", "*ior");
+            ReplaceIn(row, {6}, "or", "*ori");
         }
         break;
     case 72:
-        if (C == 0 && S == 0 && stem == "ed") {
-            ind[2] += ";*ës";
-            ind[3] += ";*ëst";
-            ind[5] += ";*ëstis";
+        if (C == 0 && !sub && stem == "ed") {
+            row[2] += ";*ës";
+            row[3] += ";*ëst";
+            row[5] += ";*ëstis";
         }
         break;
     case 73:
-        if (!IsCaedStem(stem)) {
-            AddShortId(ind);
-            AddShortId(sub);
-        }
+        if (!IsCaedStem(stem)) AddShortId(row);
         break;
     default:
         break;
     }
-    ApplyCode(ind, "1z", own);
-    ApplyCode(sub, "1z", own);
-    // Those of eo fit its active endings only, and stay off a prefix (ineō); those of sum
-    // rewrite the stem's es too.
-    if ((C == 0 || c != 14) && code.Read("1q", cls)) ReplaceItems(ind, code.Old, code.New, c == 14 ? stem : "");
-    // Again on the finished forms: the first match after the stem, the ending's own vowel.
-    if (code.Read("1b", cls))
-        EachSlot(sub, [&](string& x, int) {
-            x = AfterStem(x, stem, [&](string_view tail) { return TextRules::ReplaceFirst(tail, code.Old, code.New); });
-        });
-    // The -io verbs of the third conjugation keep its short "i" and its stress where the rows
-    // above did not reach them (their rows know only some stems).
-    if (S == 0 && OneOf(c, {9, 13, 50})) {
-        static constexpr string_view kLong[7] = {"", "", "\"ïris", "\"ïtur", "\"ïmur", "", ""};
-        static constexpr string_view kShort[7] = {"", "", "eris", "itur", "imur", "", ""};
-        static constexpr string_view kActiveLong[7] = {"", "", "", "", "\"ïmus", "\"ïtis", ""};
-        static constexpr string_view kActiveShort[7] = {"", "", "", "", "imus", "itis", ""};
-        for (int p = 2; p <= 5; ++p) {
-            const string_view from = C == 1 ? kLong[p] : kActiveLong[p];
-            if (!from.empty() && ind[p] == stem + string(from))
-                ind[p] = "+" + StressLastVowel(stem) + string(C == 1 ? kShort[p] : kActiveShort[p]);
-        }
-        if (C == 1) ReplaceIn(ind, {5}, "\"ïminï", "+\"iminï");
-    }
-    if (C == 1 && OneOf(c, {15, 16, 62})) {
-        MarkUnused(ind);
-        MarkUnused(sub);
-    }
-    if (const int n = FurtherConjugation(own)) {
-        for (int p = 1; p <= 6; ++p) {
-            // The passive of the further conjugation's own endings.
-            if (p > 1) {
-                string alt = stem + string(EndingOf(n, 0, p));
-                if (C == 1) ToPassive(alt, p, kPresentPassive[n]);
-                ind[p] += ";" + alt;
+    ApplyCode(row, "1z", own);
+    if (sub) {
+        // Again on the finished forms: the first match after the stem, the ending's own vowel.
+        if (code.Read("1b", cls))
+            EachSlot(row, [&](string& x, int) {
+                x = AfterStem(x, stem, [&](string_view tail) { return TextRules::ReplaceFirst(tail, code.Old, code.New); });
+            });
+    } else {
+        // Those of eo fit its active endings only, and stay off a prefix (ineō); those of sum
+        // rewrite the stem's es too.
+        if ((C == 0 || c != 14) && code.Read("1q", cls)) ReplaceItems(row, code.Old, code.New, c == 14 ? stem : "");
+        // The -io verbs of the third conjugation keep its short "i" and its stress where the
+        // rows above did not reach them (their rows know only some stems).
+        if (OneOf(c, {9, 13, 50})) {
+            static constexpr string_view kLong[7] = {"", "", "\"ïris", "\"ïtur", "\"ïmur", "", ""};
+            static constexpr string_view kShort[7] = {"", "", "eris", "itur", "imur", "", ""};
+            static constexpr string_view kActiveLong[7] = {"", "", "", "", "\"ïmus", "\"ïtis", ""};
+            static constexpr string_view kActiveShort[7] = {"", "", "", "", "imus", "itis", ""};
+            for (int p = 2; p <= 5; ++p) {
+                const string_view from = C == 1 ? kLong[p] : kActiveLong[p];
+                if (!from.empty() && row[p] == stem + string(from))
+                    row[p] = "+" + StressLastVowel(stem) + string(C == 1 ? kShort[p] : kActiveShort[p]);
             }
-            string alt = stem + string(EndingOf(n, 1, p));
-            if (C == 1) ToPassive(alt, p, n == 1 ? kSubjunctivePassive1 : kSubjunctivePassive2);
-            sub[p] += ";" + alt;
+            if (C == 1) ReplaceIn(row, {5}, "\"ïminï", "+\"iminï");
         }
     }
-    JoinInto(S == 1 ? sub : ind, forms);
+    if (C == 1 && OneOf(c, {15, 16, 62})) MarkUnused(row);
+    if (const int n = FurtherConjugation(own)) {
+        for (int p = sub ? 1 : 2; p <= 6; ++p) {
+            // The passive of the further conjugation's own endings.
+            string alt = stem + string(EndingOf(n, sub ? 1 : 0, p));
+            if (C == 1) ToPassive(alt, p, !sub ? kPresentPassive[n] : n == 1 ? kSubjunctivePassive1 : kSubjunctivePassive2);
+            row[p] += ";" + alt;
+        }
+    }
+    JoinInto(row, forms);
 }
 
 } // namespace
