@@ -44,9 +44,29 @@ namespace {
 
 using Conj_Lat::StressLastVowel;
 
+// A "/"-ended list of the six persons, split once when compiled: [p] is person p.
+class TPersonList {
+public:
+    constexpr TPersonList() = default;
+    constexpr TPersonList(const char* list) {
+        const string_view text(list);
+        std::size_t start = 0;
+        for (int p = 1; p <= 6; ++p) {
+            const std::size_t end = text.find('/', start);
+            if (end == string_view::npos) break;
+            persons_[p] = text.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+    constexpr string_view operator[](int p) const { return p >= 1 && p <= 6 ? persons_[p] : string_view{}; }
+
+private:
+    std::array<string_view, 7> persons_{};
+};
+
 // An active ending list and the passive endings that replace it, person by person.
 struct TVoiceList {
-    string_view Active, Passive;
+    TPersonList Active, Passive;
 };
 constexpr TVoiceList kNoList{};
 constexpr TVoiceList kPresentPassive[5] = {
@@ -71,11 +91,11 @@ constexpr TVoiceList kFuturePassive[5] = {
 };
 
 // Forms of esse after the perfect passive participle.
-constexpr string_view kEssePerfect = "sum/es/est/sumus/estis/sunt/";
-constexpr string_view kEssePerfectSubjunctive = "sim/sïs/sit/sïmus/sïtis/sint/";
-constexpr string_view kEssePluperfect = "eram/eräs/erat/erämus/erätis/erant/";
-constexpr string_view kEssePluperfectSubjunctive = "essem/essës/esset/essëmus/essëtis/essent/";
-constexpr string_view kEsseFuturePerfect = "erö/eris/erit/erimus/eritis/erunt/";
+constexpr TPersonList kEssePerfect = "sum/es/est/sumus/estis/sunt/";
+constexpr TPersonList kEssePerfectSubjunctive = "sim/sïs/sit/sïmus/sïtis/sint/";
+constexpr TPersonList kEssePluperfect = "eram/eräs/erat/erämus/erätis/erant/";
+constexpr TPersonList kEssePluperfectSubjunctive = "essem/essës/esset/essëmus/essëtis/essent/";
+constexpr TPersonList kEsseFuturePerfect = "erö/eris/erit/erimus/eritis/erunt/";
 
 // Field p of a "/"-ended list, "" past its end.
 string_view Item(string_view list, int p) {
@@ -199,7 +219,7 @@ void ReplaceItems(TPersons& s, string_view olds, string_view news, string_view s
     });
 }
 void ToPassive(string& slot, int p, const TVoiceList& list) {
-    if (!list.Active.empty()) ReplaceLastIn(slot, Item(list.Active, p), Item(list.Passive, p));
+    if (!list.Active[1].empty()) ReplaceLastIn(slot, list.Active[p], list.Passive[p]);
 }
 // A slot without form stays empty.
 void MarkUnused(TPersons& s) {
@@ -235,9 +255,8 @@ void ApplySplitCode(TPersons& s, string_view key, string_view rules, bool splitO
 
 // A stress mark stands right before its vowel: a form mark between them moves before it.
 void MarksBeforeStress(string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '"' && (text[i + 1] == '*' || text[i + 1] == '+' || text[i + 1] == '_'))
-            std::swap(text[i], text[i + 1]);
+    for (std::size_t i = text.find('"'); i != string::npos && i + 1 < text.size(); i = text.find('"', i + 1))
+        if (text[i + 1] == '*' || text[i + 1] == '+' || text[i + 1] == '_') std::swap(text[i], text[i + 1]);
 }
 
 // The six persons, each cut to a form's capacity and ended by "/", into forms; nothing when
@@ -247,6 +266,9 @@ void JoinInto(TPersons& s, string& forms) {
     bool none = true;
     for (int p = 1; p <= 6; ++p) none = none && s[p].empty();
     if (none) return;
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += s[p].size();
+    forms.reserve(size);
     for (int p = 1; p <= 6; ++p) {
         MarksBeforeStress(s[p]);
         TextRules::CutInPlace(s[p], Capacity::Form);
@@ -300,7 +322,7 @@ string PerfectStem(string_view stem, string_view cls, string_view own) {
 }
 
 // The passive perfects: participle (and its plural) with a form of esse.
-TPersons PassivePerfect(TVerbRecord rec, string_view esse) {
+TPersons PassivePerfect(TVerbRecord rec, const TPersonList& esse) {
     rec.Compound = 1;
     string participle;
     Taiv_Lat::Participles(rec, participle);
@@ -314,10 +336,15 @@ TPersons PassivePerfect(TVerbRecord rec, string_view esse) {
     // Every alternative of the participle takes the form of esse: lautus sum;lavatus sum.
     EachSlot(s, [&](string& slot, int p) {
         const string& base = p == 3 && impersonal ? neuter : p <= 3 ? participle : plural;
-        const int count = TextRules::CountAlternatives(base);
-        for (int k = 1; k <= count; ++k) {
-            if (k > 1) slot += ';';
-            slot += TextRules::NthAlternative(base, k) + " " + string(Item(esse, p));
+        // The participle is one field: its alternatives end at a ";" only.
+        for (std::size_t start = 0;;) {
+            const std::size_t end = base.find(';', start);
+            slot.append(base, start, end == string::npos ? string::npos : end - start);
+            slot += ' ';
+            slot += esse[p];
+            if (end == string::npos) break;
+            slot += ';';
+            start = end + 1;
         }
     });
     MarkPersonalPassive(rec, s);
