@@ -2,6 +2,7 @@
 #include "languages/ibero/esp.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/engine_state.h"
 #include "core/lexicon.h"
@@ -29,19 +30,21 @@ constexpr string_view kAcuteVowels = "áéíóú";
 constexpr string_view kSpanishLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüñÁÉÍÓÚÜÑ";
 
-bool InVowelTable(char c) { return VowelTable.find(c) != string_view::npos; }
+bool InVowelTable(char c) { return TextRules::Detail::kVowelBytes[static_cast<unsigned char>(c)]; }
 string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 
 
-string FormList(const Persons& slots) {
-    string out;
+// The persons as one list in `out`, each cut to the form capacity, the one-syllable accent
+// rule run on each item where it lies in the list (it changes bytes, never the length).
+void FormList(const Persons& slots, string& out) {
+    out.clear();
     for (int p = 1; p <= 6; ++p) {
-        string item = TextRules::CutTo(slots[p], Capacity::Form);
-        Conj_Esp::DropMonosyllableAccents(item);
-        out += item;
+        const std::size_t start = out.size();
+        if (slots[p].size() > Capacity::Form) out += TextRules::CutTo(slots[p], Capacity::Form);
+        else out += slots[p];
+        Conj_Esp::DropMonosyllableAccents(std::span<char>(out).subspan(start));
         out += '/';
     }
-    return out;
 }
 
 // Class 103 verbs take the -ar endings whatever their infinitive ends in.
@@ -103,42 +106,54 @@ string_view InfinitiveEnding(uint8_t type, bool accented) {
 }
 
 string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
-    string s(stem);
-    string e(ending);
     const char l1 = stem.empty() ? '\0' : stem.back();
     const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
     const char f = ending.empty() ? '\0' : ending.front();
     const bool frontVowel = f != '\0' && kFrontVowels.find(f) != string_view::npos;
+    // Every respelling changes the stem's last letters: `cut` of them go, `added` comes in.
+    std::size_t cut = 0;
+    string_view added;
     bool changed = false;
-    auto respell = [&](string_view o, string_view n) {
-        s = ReplaceLast(s, o, n);
+    auto respell = [&](std::size_t k, string_view n) {
+        cut = k;
+        added = n;
         changed = true;
     };
     if (type == 1 && frontVowel) {
-        if (l1 == 'c') respell("c", "qu");
-        else if (l1 == 'g') respell("g", "gu");
-        else if (l1 == 'z') respell("z", "c");
-        else if (l2 == "gu") respell("gu", "gü");
+        if (l1 == 'c') respell(1, "qu");
+        else if (l1 == 'g') respell(1, "gu");
+        else if (l1 == 'z') respell(1, "c");
+        else if (l2 == "gu") respell(2, "gü");
     } else if ((type == 2 || type == 3) && !frontVowel) {
-        if (l1 == 'c') respell("c", "z");
-        else if (l1 == 'g') respell("g", "j");
-        else if (l2 == "gu") respell("gu", "g");
-        else if (l2 == "qu") respell("qu", "c");
+        if (l1 == 'c') respell(1, "z");
+        else if (l1 == 'g') respell(1, "j");
+        else if (l2 == "gu") respell(2, "g");
+        else if (l2 == "qu") respell(2, "c");
     }
     // An unstressed i between vowels is written y; after ll, i or ñ it disappears (not after
     // ch: hinchió).
-    if (f != '\0' && StripAccents(string_view(&f, 1)) == "i" && e.size() >= 2 &&
-        InVowelTable(e[1])) {
-        if (l2 == "ll" || l1 == 'i' || l1 == 'ñ') {
-            e.erase(0, 1);
-            changed = true;
-        } else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") {
-            if (!s.empty() && s.back() == 'ü') s.back() = 'u';
-            e = ReplaceLast(e, string_view(&f, 1), "y");
-            changed = true;
-        }
+    bool dropI = false, toY = false;
+    if (TextRules::StripAccent(static_cast<unsigned char>(f)) == 'i' && ending.size() >= 2 &&
+        InVowelTable(ending[1])) {
+        if (l2 == "ll" || l1 == 'i' || l1 == 'ñ') dropI = changed = true;
+        else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") toY = changed = true;
     }
-    return (changed ? "+" : "") + s + e;
+    string out;
+    out.reserve(1 + stem.size() + added.size() + ending.size());
+    if (changed) out += '+';
+    out += stem.substr(0, stem.size() - cut);
+    out += added;
+    if (toY) {
+        // The last i of the ending becomes the y; a ü before it loses its diaeresis (arguyó).
+        if (out.size() > 1 && out.back() == 'ü') out.back() = 'u';
+        const std::size_t at = ending.rfind(f);
+        out += ending.substr(0, at);
+        out += 'y';
+        out += ending.substr(at + 1);
+    } else {
+        out += dropI ? ending.substr(1) : ending;
+    }
+    return out;
 }
 
 string VoseoForm(string_view item, uint8_t type) {
@@ -164,36 +179,55 @@ string VoseoImperative(string_view item, uint8_t type) {
     });
 }
 
-void DropMonosyllableAccents(string& item) {
-    constexpr string_view vowels = "aeiouáéíóúü";
-    constexpr string_view weak = "iuü";
-    for (std::size_t start = 0; start <= item.size();) {
-        std::size_t end = item.find(';', start);
-        if (end == string::npos) end = item.size();
-        int groups = 0, count = 0;
-        std::size_t accent = string::npos;
-        char previous = '\0'; // the vowel just before, if any
-        for (std::size_t i = start; i < end; ++i) {
-            // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
-            const char c = item[i] == 'y' && (i + 1 >= end || vowels.find(item[i + 1]) == string_view::npos)
-                               ? 'i'
-                               : item[i];
-            if (vowels.find(c) == string_view::npos) {
-                previous = '\0';
-                continue;
-            }
-            ++count;
-            if (kAcuteVowels.find(c) != string_view::npos) accent = i;
-            const bool joined = previous != '\0' && (weak.find(previous) != string_view::npos ||
-                                                     weak.find(c) != string_view::npos);
-            if (!joined) ++groups;
-            previous = c;
+namespace {
+// Byte classes of the one-syllable rule: a vowel, a weak vowel (i, u, ü: no syllable of its
+// own beside another vowel), an acute accent.
+enum : uint8_t { kVowel = 1, kWeak = 2, kAcute = 4 };
+constexpr std::array<uint8_t, 256> kSyllableBytes = [] {
+    std::array<uint8_t, 256> t{};
+    for (const char c : string_view("aeiouáéíóúü")) t[static_cast<unsigned char>(c)] |= kVowel;
+    for (const char c : string_view("iuü")) t[static_cast<unsigned char>(c)] |= kWeak;
+    for (const char c : kAcuteVowels) t[static_cast<unsigned char>(c)] |= kAcute;
+    return t;
+}();
+uint8_t SyllableClass(char c) { return kSyllableBytes[static_cast<unsigned char>(c)]; }
+
+void DropAccentOfMonosyllable(std::span<char> alt) {
+    int groups = 0, count = 0;
+    std::size_t accent = alt.size();
+    bool afterVowel = false, previousWeak = false;
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        uint8_t kind = SyllableClass(alt[i]);
+        // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
+        if (alt[i] == 'y' && (i + 1 >= alt.size() || !(SyllableClass(alt[i + 1]) & kVowel)))
+            kind = SyllableClass('i');
+        if (!(kind & kVowel)) {
+            afterVowel = false;
+            continue;
         }
-        if (groups == 1 && count >= 2 && accent != string::npos)
-            item[accent] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(item[accent])));
+        ++count;
+        if (kind & kAcute) accent = i;
+        const bool weak = (kind & kWeak) != 0;
+        // A second syllable: no monosyllable, most forms stop here.
+        if (!(afterVowel && (previousWeak || weak)) && ++groups > 1) return;
+        afterVowel = true;
+        previousWeak = weak;
+    }
+    if (count >= 2 && accent < alt.size())
+        alt[accent] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(alt[accent])));
+}
+} // namespace
+
+void DropMonosyllableAccents(std::span<char> item) {
+    for (std::size_t start = 0; start <= item.size();) {
+        const auto semicolon = std::find(item.begin() + static_cast<std::ptrdiff_t>(start), item.end(), ';');
+        const std::size_t end = static_cast<std::size_t>(semicolon - item.begin());
+        DropAccentOfMonosyllable(item.subspan(start, end - start));
         start = end + 1;
     }
 }
+
+void DropMonosyllableAccents(string& item) { DropMonosyllableAccents(std::span<char>(item)); }
 
 string StripAccents(string_view text) {
     string out = TextRules::CutTo(text, Capacity::AccentText);
@@ -237,15 +271,17 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = static_cast<uint8_t>(std::clamp<int32_t>(verbClass, 0, 255));
 }
 
-void Present(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+namespace {
+
+// The present indicative and subjunctive persons of a verb of a class, both at once: the
+// imperative takes persons of both. The voseo persons replace the indicative ones unless the
+// record asks for the subjunctive.
+void PresentPersons(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     const int cls = rec.VerbClass;
     const string_view r = Conj_Esp::ClassRule(cls);
     const string& v = rec.VerbRules;
     string s = rec.Stem;
     uint8_t t = TypeOf(rec);
-    Persons ind, sub;
     for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = s;
     string from, to;
 
@@ -475,7 +511,16 @@ void Present(TVerbRecord rec, string& forms) {
         ind[2] = Conj_Esp::VoseoForm(ind[5], cls == 36 ? 1 : t);
         if (EngineOptions.optLEsp_voseo == 2) ind[6] = ind[5];
     }
-    forms = FormList(rec.SecondSeries ? sub : ind);
+}
+
+} // namespace
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Persons ind, sub;
+    PresentPersons(rec, ind, sub);
+    FormList(rec.SecondSeries ? sub : ind, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -488,15 +533,17 @@ void Imperative(TVerbRecord rec, string& forms) {
     const bool reflexive = rec.Reflexive != 0;
     Persons slot;
 
-    string list;
-    rec.SecondSeries = 1;
-    Present(rec, list);
+    string list, indicative;
+    {
+        Persons ind, sub;
+        rec.SecondSeries = 0;
+        PresentPersons(rec, ind, sub);
+        FormList(sub, list);
+        FormList(ind, indicative);
+    }
     for (int p : {3, 4, 6}) slot[p] = TextRules::NthField(list, p);
     const string_view ending = Conj_Esp::InfinitiveEnding(t, rec.LanguageFlag != 0);
     slot[5] = s + string(ending.substr(0, 1)) + "d";
-    string indicative;
-    rec.SecondSeries = 0;
-    Present(rec, indicative);
     slot[2] = TextRules::NthField(indicative, 3);
 
     if (reflexive) {
@@ -611,7 +658,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
     }
     slot[1].clear();
-    forms = FormList(slot);
+    FormList(slot, forms);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
@@ -648,7 +695,7 @@ void Past(TVerbRecord rec, string& forms) {
         if (TextRules::StripFormMarks(w) != TextRules::StripFormMarks(slot[2])) slot[2] += ";" + w;
         if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
     }
-    forms = FormList(slot);
+    FormList(slot, forms);
 }
 
 namespace {
@@ -836,7 +883,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         slot[2] += ";" + Conj_Esp::VoseoForm(slot[5], t == 0 ? 0 : 1);
         if (EngineOptions.optLEsp_voseo == 2) slot[6] = slot[5];
     }
-    forms = FormList(slot);
+    FormList(slot, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -858,7 +905,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     Persons slot;
     for (int p = 1; p <= 6; ++p) slot[p] = f + string(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
     if (cls == 48) slot[1] += ";" + ReplaceLast(slot[1], "u", "o");
-    forms = FormList(slot);
+    FormList(slot, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ std::string StripAccents(std::string_view text);
 // and a form of one syllable carries no accent (crie, rio, hui, guiais); a lone vowel keeps
 // its accent, which is a diacritic there (dé, sé). Each ";" alternative of the item alone.
 void DropMonosyllableAccents(std::string& item);
+void DropMonosyllableAccents(std::span<char> item); // the same on an item inside a list
 } // namespace Conj_Esp
 
 namespace Suf {
