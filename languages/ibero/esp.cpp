@@ -2,6 +2,7 @@
 #include "languages/ibero/esp.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "core/engine_state.h"
@@ -38,6 +39,9 @@ string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 // rule run on each item where it lies in the list (it changes bytes, never the length).
 void FormList(const Persons& slots, string& out) {
     out.clear();
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += std::min(slots[p].size(), Capacity::Form);
+    out.reserve(size);
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = out.size();
         if (slots[p].size() > Capacity::Form) out += TextRules::CutTo(slots[p], Capacity::Form);
@@ -138,21 +142,19 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
         if (l2 == "ll" || l1 == 'i' || l1 == 'ñ') dropI = changed = true;
         else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") toY = changed = true;
     }
-    string out;
-    out.reserve(1 + stem.size() + added.size() + ending.size());
-    if (changed) out += '+';
-    out += stem.substr(0, stem.size() - cut);
-    out += added;
-    if (toY) {
-        // The last i of the ending becomes the y; a ü before it loses its diaeresis (arguyó).
-        if (out.size() > 1 && out.back() == 'ü') out.back() = 'u';
-        const std::size_t at = ending.rfind(f);
-        out += ending.substr(0, at);
-        out += 'y';
-        out += ending.substr(at + 1);
-    } else {
-        out += dropI ? ending.substr(1) : ending;
-    }
+    // The joined form is written once into a string of its final length.
+    const string_view head = stem.substr(0, stem.size() - cut);
+    const std::size_t at = toY ? ending.rfind(f) : 0; // the last i of the ending becomes the y
+    const string_view tail = dropI ? ending.substr(1) : ending;
+    string out((changed ? 1u : 0u) + head.size() + added.size() + tail.size(), '\0');
+    char* w = out.data();
+    if (changed) *w++ = '+';
+    w = std::copy(head.begin(), head.end(), w);
+    w = std::copy(added.begin(), added.end(), w);
+    // A ü before the y loses its diaeresis (arguyó).
+    if (toY && w != out.data() + 1 && w[-1] == 'ü') w[-1] = 'u';
+    std::copy(tail.begin(), tail.end(), w);
+    if (toY) w[at] = 'y';
     return out;
 }
 
@@ -192,38 +194,38 @@ constexpr std::array<uint8_t, 256> kSyllableBytes = [] {
 }();
 uint8_t SyllableClass(char c) { return kSyllableBytes[static_cast<unsigned char>(c)]; }
 
-void DropAccentOfMonosyllable(std::span<char> alt) {
-    int groups = 0, count = 0;
-    std::size_t accent = alt.size();
-    bool afterVowel = false, previousWeak = false;
-    for (std::size_t i = 0; i < alt.size(); ++i) {
-        uint8_t kind = SyllableClass(alt[i]);
-        // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
-        if (alt[i] == 'y' && (i + 1 >= alt.size() || !(SyllableClass(alt[i + 1]) & kVowel)))
-            kind = SyllableClass('i');
-        if (!(kind & kVowel)) {
-            afterVowel = false;
-            continue;
-        }
-        ++count;
-        if (kind & kAcute) accent = i;
-        const bool weak = (kind & kWeak) != 0;
-        // A second syllable: no monosyllable, most forms stop here.
-        if (!(afterVowel && (previousWeak || weak)) && ++groups > 1) return;
-        afterVowel = true;
-        previousWeak = weak;
-    }
-    if (count >= 2 && accent < alt.size())
-        alt[accent] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(alt[accent])));
-}
 } // namespace
 
 void DropMonosyllableAccents(std::span<char> item) {
-    for (std::size_t start = 0; start <= item.size();) {
-        const auto semicolon = std::find(item.begin() + static_cast<std::ptrdiff_t>(start), item.end(), ';');
-        const std::size_t end = static_cast<std::size_t>(semicolon - item.begin());
-        DropAccentOfMonosyllable(item.subspan(start, end - start));
-        start = end + 1;
+    const std::size_t n = item.size();
+    for (std::size_t i = 0;; ++i) { // one ";" alternative a round, from i
+        int groups = 0, count = 0;
+        std::size_t accent = n;
+        bool afterVowel = false, previousWeak = false;
+        for (; i < n && item[i] != ';'; ++i) {
+            uint8_t kind = SyllableClass(item[i]);
+            // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
+            if (item[i] == 'y' && (i + 1 >= n || !(SyllableClass(item[i + 1]) & kVowel)))
+                kind = SyllableClass('i');
+            if (!(kind & kVowel)) {
+                afterVowel = false;
+                continue;
+            }
+            ++count;
+            if (kind & kAcute) accent = i;
+            const bool weak = (kind & kWeak) != 0;
+            if (!(afterVowel && (previousWeak || weak)) && ++groups > 1) break;
+            afterVowel = true;
+            previousWeak = weak;
+        }
+        if (groups > 1) {
+            // A second syllable: no monosyllable (most forms end here); on to the next ";".
+            const void* next = std::memchr(item.data() + i, ';', n - i);
+            i = next ? static_cast<std::size_t>(static_cast<const char*>(next) - item.data()) : n;
+        } else if (count >= 2 && accent < n) {
+            item[accent] = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(item[accent])));
+        }
+        if (i >= n) return;
     }
 }
 
@@ -705,25 +707,36 @@ bool IsRaForm(string_view alt, int person) {
     return pos >= 1 && alt.substr(static_cast<std::size_t>(pos - 1), 2) == "ra";
 }
 
-// Keeps the -ra forms, the -se forms or both, in the order the selection asks for.
-string SelectPastSubjunctive(const string& item, int person, uint8_t selection) {
-    if (selection > 3) return item;
+// Keeps the -ra forms, the -se forms or both, in the order the selection asks for. The item
+// has one alternative more than it has ";", each up to the next ";" or "/".
+void SelectPastSubjunctive(string& item, int person, uint8_t selection) {
+    if (selection > 3) return;
     string ra, se;
-    const int n = TextRules::CountAlternatives(item);
-    for (int i = 1; i <= n; ++i) {
-        const string alt = TextRules::NthAlternative(item, i);
+    const auto n = std::count(item.begin(), item.end(), ';') + 1;
+    std::size_t start = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        std::size_t end = start;
+        while (end < item.size() && item[end] != ';' && item[end] != '/') ++end;
+        const string_view alt = string_view(item).substr(start, end - start);
         string& list = IsRaForm(alt, person) ? ra : se;
         if (!list.empty()) list += ';';
         list += alt;
+        start = end + 1;
     }
-    auto join = [](const string& a, const string& b) {
-        return a.empty() ? b : b.empty() ? a : a + ";" + b;
+    auto join = [&item](string& a, const string& b) {
+        if (a.empty()) item = b;
+        else if (b.empty()) item = std::move(a);
+        else {
+            a += ';';
+            a += b;
+            item = std::move(a);
+        }
     };
     switch (selection) {
-    case 0: return ra;
-    case 1: return join(ra, se);
-    case 2: return join(se, ra);
-    default: return se;
+    case 0: item = std::move(ra); break;
+    case 1: join(ra, se); break;
+    case 2: join(se, ra); break;
+    default: item = std::move(se); break;
     }
 }
 
@@ -803,12 +816,13 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         } else {
             const string a(1, third[n - 4]);
             const string accented = TextRules::AccentVowel(a);
-            string b = third.substr(0, n - 4);
-            if (future && cls == 63) b = "_" + b;
+            string b = future && cls == 63 ? "_" : "";
+            b.append(third, 0, n - 4);
             for (int p = 1; p <= 6; ++p) {
                 const string& theme = p == 4 ? accented : a;
-                if (future) slot[p] = b + theme + string(Ending(78 + p));
-                else slot[p] = b + theme + string(Ending(66 + p)) + ";" + b + theme + string(Ending(72 + p));
+                string& form = slot[p];
+                form.assign(b).append(theme).append(Ending(future ? 78 + p : 66 + p));
+                if (!future) form.append(";").append(b).append(theme).append(Ending(72 + p));
             }
         }
     }
@@ -876,7 +890,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         for (int p = 1; p <= 6; ++p) slot[p] = TextRules::ReplaceLastInAlternatives(slot[p], "", "½");
     if (subjunctive && !future)
         for (int p = 1; p <= 6; ++p)
-            slot[p] = SelectPastSubjunctive(slot[p], p, EngineOptions.EspPastSubjunctiveForms);
+            SelectPastSubjunctive(slot[p], p, EngineOptions.EspPastSubjunctiveForms);
     if (!subjunctive && EngineOptions.optLEsp_voseo > 0) {
         // The standard form stays first (cantaste); the colloquial one drops the i of -steis
         // (cantastes, comistes, vivistes); type 0 has no ending.
