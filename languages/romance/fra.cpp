@@ -7,6 +7,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
+#include "languages/romance/ending_table.h"
 #include "languages/romance/fra.h"
 #include "languages/romance/list_fields.h"
 #include "languages/romance/rule_letters.h"
@@ -62,6 +63,7 @@ bool EndsInGu(std::string_view text) {
 }
 
 using Conj_Fra::Ending;
+using Endings = EndingTable::TTable;
 
 // The bytes a French infinitive may hold.
 constexpr std::array<bool, 256> kFrenchLetters = [] {
@@ -430,6 +432,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     const int group = rec.ConjugationType;
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
     const std::string_view stem = ShortStem(rec);
+    const Endings endings(Conj_Fra::Facts.Language);
     PersonTexts t;
     for (int n = 1; n <= 6; ++n) SetPresent(t[n], stem);
     const std::string_view wholeKey = sub ? "1t" : "1s";
@@ -455,9 +458,9 @@ void Present(TVerbRecord rec, std::string& forms) {
             // Class 3 takes its endings without the spelling join, and so does a stem in "gu"
             // outside class 8: only arguer writes "guë" (délègue, not délèguë).
             if (verbClass == 3 || (verbClass != 8 && EndsInGu(t[n])))
-                t[n] += Ending(ending);
+                t[n] += endings(ending);
             else
-                Conj_Fra::JoinInPlace(t[n], Ending(ending));
+                Conj_Fra::JoinInPlace(t[n], endings(ending));
             TextRules::CutInPlace(t[n], kPresentText);
         }
     }
@@ -488,9 +491,10 @@ void PastBase(const TVerbRecord& rec, std::string& base) {
 }
 
 // Person n of the imperfect, from the stem PastBase gives.
-void PastPerson(const TVerbRecord& rec, std::string_view base, int n, std::string& slot) {
+void PastPerson(const TVerbRecord& rec, const Endings& endings, std::string_view base, int n,
+                std::string& slot) {
     slot.assign(base);
-    Conj_Fra::JoinInPlace(slot, Ending(36 + n));
+    Conj_Fra::JoinInPlace(slot, endings(36 + n));
     TextRules::CutInPlace(slot, Capacity::Form);
     auto add = [&slot](std::string_view a, std::string_view b, std::string_view c = {}) {
         std::string v = slot;
@@ -502,7 +506,7 @@ void PastPerson(const TVerbRecord& rec, std::string_view base, int n, std::strin
     switch (rec.VerbClass) {
     case 46: add(";*", ReplaceLast(slot, "iss", "")); break;
     case 51: add(";*", ReplaceLast(slot, "uïss", "y")); break;
-    case 65: add(";+", ReplaceLast(ShortStem(rec), "e", "oy"), Ending(36 + n)); break;
+    case 65: add(";+", ReplaceLast(ShortStem(rec), "e", "oy"), endings(36 + n)); break;
     case 95:
         if (n == 4 || n == 5) slot = TextRules::CutTo(ReplaceLast(StripFormMarks(slot), "y", "*ii"), Capacity::Form);
         break;
@@ -512,8 +516,9 @@ void PastPerson(const TVerbRecord& rec, std::string_view base, int n, std::strin
 }
 
 // Person n of the passé simple into `slot`: the stem `base`, the ending of the class's series.
-void PreteritePerson(int verbClass, int series, std::string_view base, int n, std::string& slot) {
-    std::string_view ending = series ? Ending(36 + 6 * series + n) : std::string_view();
+void PreteritePerson(const Endings& endings, int verbClass, int series, std::string_view base,
+                     int n, std::string& slot) {
+    std::string_view ending = series ? endings(36 + 6 * series + n) : std::string_view();
     std::string cut, changed; // an overlong ending cut; the ending of the classes that change it
     if (ending.size() > kEndingText) ending = cut = TextRules::CutTo(ending, kEndingText);
     slot.assign(base);
@@ -543,9 +548,10 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     std::string base, slot;
     PastBase(rec, base);
+    const Endings endings(Conj_Fra::Facts.Language);
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        PastPerson(rec, base, n, slot);
+        PastPerson(rec, endings, base, n, slot);
         forms += slot;
         forms += '/';
     }
@@ -568,12 +574,13 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         base = RuleCodes::MarkedIrregular(base);
     }
     const int series = PreteriteSeries(verbClass);
+    const Endings endings(Conj_Fra::Facts.Language);
     forms.reserve(kListRoom);
     if (rec.SecondSeries) {
         // The imperfect subjunctive is built on the passé-simple 3rd plural: the five
         // letters from the linking vowel on are cut off.
         std::string third;
-        PreteritePerson(verbClass, series, base, 6, third);
+        PreteritePerson(endings, verbClass, series, base, 6, third);
         if (third.size() < 5) {
             forms = "//////";
             return;
@@ -585,7 +592,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         std::string ending, slot;
         for (int n = 1; n <= 6; ++n) {
             ending.assign(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
-            ending += Ending(60 + n);
+            ending += endings(60 + n);
             slot.assign(third);
             Conj_Fra::JoinInPlace(slot, ending);
             TextRules::CutInPlace(slot, Capacity::Form);
@@ -603,7 +610,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const bool read = verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui");
     std::string slot;
     for (int n = 1; n <= 6; ++n) {
-        PreteritePerson(verbClass, series, base, n, slot);
+        PreteritePerson(endings, verbClass, series, base, n, slot);
         // luisis beside the luis of today: the is of the stem goes (il luit).
         if (read)
             slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "is*", "*"), Capacity::Form);
@@ -638,13 +645,14 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         ReplaceLastIn(base, code.Old, code.New);
         base = RuleCodes::MarkedIrregular(base);
     }
-    const int endings = rec.Variant ? 66 : 36;
+    const int first = rec.Variant ? 66 : 36;
+    const Endings endings(Conj_Fra::Facts.Language);
     const bool alternative = codes.Read(code, "5x");
     std::string slot;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
         slot.assign(base);
-        slot += Ending(endings + n);
+        slot += endings(first + n);
         TextRules::CutInPlace(slot, Capacity::Form);
         if (alternative)
             slot = TextRules::CutTo(slot + ";" + code.Apply(StripFormMarks(slot)), Capacity::Form);
@@ -758,7 +766,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     // The first form of the imperfect's 3rd plural, "aient" turned into "ant".
     std::string base, form;
     PastBase(rec, base);
-    PastPerson(rec, base, 6, form);
+    PastPerson(rec, Endings(Conj_Fra::Facts.Language), base, 6, form);
     const std::size_t semi = form.find(';');
     if (semi != std::string::npos) form.resize(semi);
     ReplaceLastIn(form, "aient", "ant");

@@ -5,6 +5,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/romance/ending_table.h"
 #include "languages/romance/rule_letters.h"
 
 using std::string;
@@ -17,6 +18,7 @@ using ModuleHelpers::HasCode;
 using RuleCodes::ReplaceLast;
 using RuleCodes::Unmarked;
 using Conj_ita::Ending;
+using Endings = EndingTable::TTable;
 using Conj_ita::JoinStemEnding;
 
 using Texts = std::array<string, 7>; // index 1..6
@@ -220,6 +222,7 @@ namespace {
 // changes that touch them are thrown away.
 void PresentMood(const TVerbRecord& rec, Texts& mood) {
     RuleCodes::TCode code;
+    const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
@@ -266,7 +269,7 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         else
             Conj_ita::JoinInPlace(x, ending, type);
     };
-    auto ending = [&](int n) { return Ending(sub ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
+    auto ending = [&](int n) { return endings(sub ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
     if (!holds(ownKey))
         for (int n = 1; n <= 6; ++n) add(mood[n], ending(n));
     if (read("1b")) {
@@ -305,7 +308,7 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         break;
     case 22:
     case 99:
-        if (c == 22) I[1] = stem + string(Ending(1)) + ";" + I[1];
+        if (c == 22) I[1] = stem + string(endings(1)) + ";" + I[1];
         I[2] = "*" + ReplaceLast(I[2], "i", "ai");
         I[3] = Unmarked(ReplaceLast(I[3], "e", "a"));
         // The compounds stress the ending and write it: rifà, disfà.
@@ -320,7 +323,7 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         each({2, 4, 11, 12, 13, 14, 15, 16}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
         break;
     case 29:
-        I[3] += ";" + stem + string(Ending(15));
+        I[3] += ";" + stem + string(endings(15));
         break;
     case 62:
         each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "a"); });
@@ -368,9 +371,9 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         each({1, 11, 12, 13, 16}, [](const string& x) { return x + ";+" + ReplaceLast(x, "c", "ci"); });
         break;
     case 115:
-        I[1] = I[1] + ";" + ReplaceLast(I[1], "oc", "uoc") + ";" + stem + string(Ending(1));
+        I[1] = I[1] + ";" + ReplaceLast(I[1], "oc", "uoc") + ";" + stem + string(endings(1));
         each({6, 11, 16}, [](const string& x) { return x + ";" + ReplaceLast(x, "oc", "uoc"); });
-        for (int n : kPersons1236) S[n] += ";" + stem + string(Ending(24 + n));
+        for (int n : kPersons1236) S[n] += ";" + stem + string(endings(24 + n));
         break;
     case 116:
         each({4, 14, 15}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
@@ -378,10 +381,10 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         each({14, 15}, [](const string& x) { return x + ";" + Unmarked(ReplaceLast(x, "i", "ri")); });
         break;
     case 117:
-        I[4] = stem + string(Ending(10)) + ";" + I[4];
-        I[5] = stem + string(Ending(11)) + ";" + I[5];
-        S[4] = stem + string(Ending(28)) + ";" + S[4];
-        S[5] = stem + string(Ending(29)) + ";" + S[5];
+        I[4] = stem + string(endings(10)) + ";" + I[4];
+        I[5] = stem + string(endings(11)) + ";" + I[5];
+        S[4] = stem + string(endings(28)) + ";" + S[4];
+        S[5] = stem + string(endings(29)) + ";" + S[5];
         I[1] += ";*" + ReplaceLast(I[1], "uo", "o");
         break;
     case 123:
@@ -390,13 +393,13 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
     case 133:
         if (stem == "assal")
             for (int n : kPersons1236) {
-                I[n] += ";*" + stem + "isc" + string(Ending(12 + n));
-                S[n] += ";*" + stem + "isc" + string(Ending(24 + n));
+                I[n] += ";*" + stem + "isc" + string(endings(12 + n));
+                S[n] += ";*" + stem + "isc" + string(endings(24 + n));
             }
         break;
     case 134:
         each({4, 14, 15}, [](const string& x) { return ReplaceLast(x, "ii", "i"); });
-        I[1] = "*" + ReplaceLast(stem, "ap", "") + string(Ending(7));
+        I[1] = "*" + ReplaceLast(stem, "ap", "") + string(endings(7));
         I[2] = "*" + ReplaceLast(I[2], "p", "");
         I[3] = "*" + ReplaceLast(I[3], "pe", "");
         // The third plural is sanno, not the sappiono the 1j stem would give.
@@ -414,23 +417,23 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         break;
     case 138: {
         const string gg = "*" + ReplaceLast(stem, "d", "gg");
-        for (int n : {1, 6}) I[n] += ";" + gg + string(Ending(6 + n));
-        for (int n : kPersons1236) S[n] += ";" + gg + string(Ending(24 + n));
+        for (int n : {1, 6}) I[n] += ";" + gg + string(endings(6 + n));
+        for (int n : kPersons1236) S[n] += ";" + gg + string(endings(24 + n));
         if (stem == "possed")
             for (int n : kPersons1236) {
-                S[n] = stem + string(Ending(24 + n)) + ";" + S[n];
-                I[n] = stem + string(Ending(6 + n)) + ";" + I[n];
+                S[n] = stem + string(endings(24 + n)) + ";" + S[n];
+                I[n] = stem + string(endings(6 + n)) + ";" + I[n];
             }
         break;
     }
     case 139:
-        I[1] = stem + string(Ending(1)) + ";" + I[1];
-        I[2] = stem + string(Ending(2)) + ";*" + ReplaceLast(I[2], "i", "ai");
-        I[3] = stem + string(Ending(3));
-        I[4] = stem + string(Ending(4)) + ";" + I[4];
+        I[1] = stem + string(endings(1)) + ";" + I[1];
+        I[2] = stem + string(endings(2)) + ";*" + ReplaceLast(I[2], "i", "ai");
+        I[3] = stem + string(endings(3));
+        I[4] = stem + string(endings(4)) + ";" + I[4];
         I[5] = Unmarked(ReplaceLast(I[5], "et", "at"));
-        I[6] = stem + string(Ending(6)) + ";*" + ReplaceLast(I[6], "ccio", "n");
-        for (int n = 1; n <= 6; ++n) S[n] = stem + string(Ending(18 + n)) + ";" + S[n];
+        I[6] = stem + string(endings(6)) + ";*" + ReplaceLast(I[6], "ccio", "n");
+        for (int n = 1; n <= 6; ++n) S[n] = stem + string(endings(18 + n)) + ";" + S[n];
         break;
     case 142:
         each(sub1236, [](const string& x) { return ReplaceLast(x, "i", "*ia"); });
@@ -466,8 +469,8 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         I[3] = ReplaceLast(I[3], "o", "ol");
         break;
     case 162:
-        for (int n : {1, 4, 6}) I[n] += ";" + JoinStemEnding(stem, Ending(6 + n), 2);
-        for (int n = 1; n <= 6; ++n) S[n] += ";" + JoinStemEnding(stem, Ending(24 + n), 2);
+        for (int n : {1, 4, 6}) I[n] += ";" + JoinStemEnding(stem, endings(6 + n), 2);
+        for (int n = 1; n <= 6; ++n) S[n] += ";" + JoinStemEnding(stem, endings(24 + n), 2);
         break;
     default:
         break;
@@ -561,6 +564,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
 void Past(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
+    const Endings endings(Conj_ita::Facts.Language);
     const int c = Cls(rec);
     string stem = rec.Stem;
     uint8_t type = rec.ConjugationType;
@@ -591,10 +595,10 @@ void Past(TVerbRecord rec, std::string& forms) {
         if (c == 1)
             slot[n] = "*" + ReplaceLast(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
         else if (c == 71)
-            slot[n] = stem + string(Ending(6 * type + 24 + n)) + ";*" + ReplaceLast(stem, "d", "dic") +
-                      string(Ending(36 + n));
+            slot[n] = stem + string(endings(6 * type + 24 + n)) + ";*" + ReplaceLast(stem, "d", "dic") +
+                      string(endings(36 + n));
         else
-            slot[n] = stem + string(Ending(6 * type + 24 + n));
+            slot[n].assign(stem).append(endings(6 * type + 24 + n));
         if (c == 77) slot[n] += ";" + ReplaceLast(slot[n], "pi", "pie");
     }
     WriteFormList(slot, Capacity::Form, forms);
@@ -606,6 +610,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
+    const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     uint8_t type = rec.ConjugationType;
@@ -627,7 +632,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     if (!second && c == 141 && stem.ends_with("ng"))
         for (int n : kPersons136) slot[n] = ReplaceLast(slot[n], "ng", "gn");
 
-    auto regular = [&](int n) { return JoinStemEnding(stem, Ending(6 * type + 42 + n), type); };
+    auto regular = [&](int n) { return JoinStemEnding(stem, endings(6 * type + 42 + n), type); };
     const bool whole = codes.Read(code, "2s");
     if (whole)
         for (int n = first; n <= last; ++n) slot[n] = "*" + ReplaceLast(slot[n], code.Old, Item(code.New, n));
@@ -639,31 +644,32 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             if (n >= first && n <= last) slot[n] = regular(n);
     }
     if (!whole && !strong)
-        for (int n = first; n <= last; ++n) Conj_ita::JoinInPlace(slot[n], Ending(6 * type + 42 + n), type);
+        for (int n = first; n <= last; ++n) Conj_ita::JoinInPlace(slot[n], endings(6 * type + 42 + n), type);
     if (!second && codes.Has("2u"))
         for (int n : kPersons136) slot[n] += ";" + regular(n);
     if (!second && codes.Has("2a"))
-        for (int n : kPersons136) slot[n] += ";" + JoinStemEnding(stem, Ending(120 + n), type);
+        for (int n : kPersons136) slot[n] += ";" + JoinStemEnding(stem, endings(120 + n), type);
 
     for (int n : kPersons136) {
         if (second) continue;
         string& s = slot[n];
-        const string sig = "*" + string(Ending(114 + n));
+        // The strong ending marked irregular, for the classes that add it.
+        auto sig = [&] { return "*" + string(endings(114 + n)); };
         switch (c) {
-        case 25: case 116: s += ";" + stem + sig; break;
-        case 27: s += ";" + ReplaceLast(stem, "v", "") + sig; break;
-        case 64: s += ";" + stem + "*" + string(Ending(108 + n)) + ";" + stem + sig; break;
-        case 65: s += ";" + ReplaceLast(stem, "r", "er") + sig; break;
-        case 71: s += ";" + stem + "is" + sig; break;
-        case 74: case 78: s = ReplaceLast(stem, "d", "s") + sig + ";" + s; break;
-        case 93: case 127: case 136: s += ";" + stem + string(Ending(54 + n)); break;
-        case 118: case 161: s = ReplaceLast(stem, "d", "") + sig + ";" + s; break;
+        case 25: case 116: s += ";" + stem + sig(); break;
+        case 27: s += ";" + ReplaceLast(stem, "v", "") + sig(); break;
+        case 64: s += ";" + stem + "*" + string(endings(108 + n)) + ";" + stem + sig(); break;
+        case 65: s += ";" + ReplaceLast(stem, "r", "er") + sig(); break;
+        case 71: s += ";" + stem + "is" + sig(); break;
+        case 74: case 78: s = ReplaceLast(stem, "d", "s") + sig() + ";" + s; break;
+        case 93: case 127: case 136: s += ";" + stem + string(endings(54 + n)); break;
+        case 118: case 161: s = ReplaceLast(stem, "d", "") + sig() + ";" + s; break;
         case 124:
-            if (stem == "propend") s = stem + string(Ending(54 + n)) + ";" + s;
+            if (stem == "propend") s = stem + string(endings(54 + n)) + ";" + s;
             break;
         case 156: s += ";" + ReplaceLast(s, "l", "s"); break;
-        case 157: s = ReplaceLast(stem, "ig", "") + "*" + string(Ending(72 + n)) + ";" + s; break;
-        case 158: s = ReplaceLast(stem, "g", "") + sig + ";" + s; break;
+        case 157: s = ReplaceLast(stem, "ig", "") + "*" + string(endings(72 + n)) + ";" + s; break;
+        case 158: s = ReplaceLast(stem, "g", "") + sig() + ";" + s; break;
         case 160: s += ";" + ReplaceLast(s, "is", "ess"); break;
         default: break;
         }
@@ -676,7 +682,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             stem = DropLast(stem, 2);
         }
         if (!second)
-            for (int n : kPersons136) slot[n] += ";" + stem + string(Ending(120 + n));
+            for (int n : kPersons136) slot[n] += ";" + stem + string(endings(120 + n));
     }
     if (!second && c == 84) slot[3] += ";" + stem + "*ètte";
     if (c == 142)
@@ -685,11 +691,11 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     if (second) {
         const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
         for (int n = 1; n <= 6; ++n) {
-            const string_view ending = Ending(6 * type + 60 + n);
+            const string_view ending = endings(6 * type + 60 + n);
             slot[n].assign(base);
             if (!ending.empty()) slot[n] += ending.substr(1);
             // benedire: the popular benedissi, then the standard benedicessi.
-            if (c == 71) slot[n] += ";*" + ReplaceLast(stem, "d", "dic") + string(Ending(72 + n));
+            if (c == 71) slot[n] += ";*" + ReplaceLast(stem, "d", "dic") + string(endings(72 + n));
         }
     } else if (c == 23) {
         for (int n : kPersons245) slot[n] += ";*" + ReplaceLast(slot[n], "l", "g");
@@ -703,6 +709,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     RuleCodes::TCode code;
     forms.clear();
     if (!Buildable(rec)) return;
+    const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     uint8_t type = rec.ConjugationType;
@@ -725,7 +732,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     string s;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        string ending(Ending(block + n));
+        string ending(endings(block + n));
         if (shortened && !ending.empty()) ending[0] = '*';
         TextRules::CutInPlace(ending, kEnding);
         s.assign(stem);
@@ -741,10 +748,10 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         case 72:
             // A changed stem other than b*er keeps the regular forms in front.
             if (stem != "b*er")
-                s = plain + string(Ending((future ? 84 : 96) + n)) + ";" + s;
+                s = plain + string(endings((future ? 84 : 96) + n)) + ";" + s;
             break;
         case 103:
-            if (!future) s = stem + string(Ending(96 + n)) + ";" + s;
+            if (!future) s = stem + string(endings(96 + n)) + ";" + s;
             break;
         case 112: case 149: s += ";*" + ReplaceLast(s, "ir", "r"); break;
         case 135: case 159: s += ";*" + ReplaceLast(s, "glie", "r"); break;
