@@ -44,9 +44,9 @@ constexpr std::size_t kListRoom = 128;
 
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
 
-// Appends the text and "/"; a text that outgrows its capacity loses whole trailing
-// alternatives, never a part of one.
-void AppendItem(string& out, string_view text, std::size_t capacity) {
+// Appends a text longer than its capacity and "/": it loses whole trailing alternatives,
+// never a part of one.
+void AppendCutItem(string& out, string_view text, std::size_t capacity) {
     while (text.size() > capacity) {
         const std::size_t semi = text.rfind(';');
         if (semi == string_view::npos) {
@@ -56,6 +56,13 @@ void AppendItem(string& out, string_view text, std::size_t capacity) {
         }
         text = text.substr(0, semi);
     }
+    out += text;
+    out += '/';
+}
+
+// Appends the text and "/", cut as AppendCutItem cuts it.
+inline void AppendItem(string& out, string_view text, std::size_t capacity) {
+    if (text.size() > capacity) return AppendCutItem(out, text, capacity);
     out += text;
     out += '/';
 }
@@ -124,11 +131,16 @@ string_view Pronoun(uint8_t reflexive, uint8_t person) {
 
 void JoinInPlace(string& text, string_view ending, uint8_t type) {
     const bool front = !ending.empty() && kFront[static_cast<unsigned char>(ending.front())];
-    if (type == 1 && front) {
-        if (text.ends_with('c') || text.ends_with('g')) {
+    const std::size_t n = text.size();
+    if (type == 1 && front && n > 0) {
+        const char last = text[n - 1];
+        const char before = n >= 2 ? text[n - 2] : '\0';
+        if (last == 'c' || last == 'g') {
             text.insert(0, 1, '+');
             text += 'h';
-        } else if (text.ends_with("ci") || text.ends_with("gi") || text.ends_with("gli")) {
+        } else if (last == 'i' && (before == 'c' || before == 'g' ||
+                                   (before == 'l' && n >= 3 && text[n - 3] == 'g'))) {
+            // ci, gi, gli
             text.pop_back();
             text.insert(0, 1, '+');
         }
