@@ -40,16 +40,34 @@ string_view Harmony(const TVerbRecord& rec, string_view back, string_view front)
 }
 string_view PersonEnding(const TVerbRecord& rec, int j) { return Taiv_Suo::Ending(Front(rec) ? j + 6 : j); }
 
+// The first alternative of field `item` (from 1) of a list; empty past its last "/".
 string FirstAlternative(string_view list, int item) {
-    return TextRules::NthAlternative(TextRules::NthField(list, item), 1);
+    if (item < 1) item = 1;
+    std::size_t start = 0;
+    for (int k = 1; k < item; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == string_view::npos) return {};
+        start = end + 1;
+    }
+    const std::size_t end = list.find('/', start);
+    if (end == string_view::npos) return {};
+    const string_view field = list.substr(start, end - start);
+    return string(field.substr(0, field.find(';')));
+}
+
+// One item of a list: the slot cut to a form's capacity, then its "/".
+void AppendItem(string& out, string_view slot) {
+    if (slot.size() <= Capacity::Form) out += slot;
+    else out += Cut(slot, Capacity::Form);
+    out += '/';
 }
 
 string Join(const Slots& s, int count) {
     string out;
-    for (int p = 1; p <= count; ++p) {
-        out += Cut(s[static_cast<std::size_t>(p)], Capacity::Form);
-        out += '/';
-    }
+    std::size_t size = 0;
+    for (int p = 1; p <= count; ++p) size += s[static_cast<std::size_t>(p)].size() + 1;
+    out.reserve(size);
+    for (int p = 1; p <= count; ++p) AppendItem(out, s[static_cast<std::size_t>(p)]);
     return out;
 }
 
@@ -80,28 +98,67 @@ string ClassAlternative(int verbClass, const string& form, string_view from33, s
     }
 }
 
-// The active present of a copy, whatever the caller's flags. The passive forms and the
-// inflected infinitives of a verb all start from it (the infinitives once per case the options
-// name), so the last one is kept for the record and module table it was built for: it reads
-// no option. Guarded by the engine lock, like every engine-wide state.
-string ActivePresent(TVerbRecord rec) {
-    rec.SecondSeries = 0;
+// The record as the kept forms below see it: the fields that the dispatch sets per tense and
+// that none of them reads are cleared, so that every tense of a verb finds them.
+TVerbRecord KeptKey(TVerbRecord rec) {
     rec.Compound = 0;
-    static struct {
+    rec.Variant = 0;
+    rec.Auxiliary = 0;
+    rec.Reflexive = 0;
+    return rec;
+}
+
+// The last values built for a record and module table: the verb in hand, the auxiliary whose
+// forms its compound tenses ask for in between, and the verb before (so that the auxiliary,
+// used once per verb, is never the one dropped). Guarded by the engine lock, like every
+// engine-wide state.
+template <typename T>
+class TKept {
+public:
+    template <typename Build>
+    const T& Get(const TVerbRecord& rec, Build build) {
+        ++Clock_;
+        TEntry* oldest = &Entries_[0];
+        for (TEntry& e : Entries_) {
+            if (e.Valid && e.Epoch == PreparationEpoch && e.Record == rec) {
+                e.Used = Clock_;
+                return e.Value;
+            }
+            if (e.Used < oldest->Used) oldest = &e;
+        }
+        TEntry& e = *oldest;
+        e.Valid = false;
+        build(rec, e.Value);
+        e.Record = rec;
+        e.Epoch = PreparationEpoch;
+        e.Used = Clock_;
+        e.Valid = true;
+        return e.Value;
+    }
+
+private:
+    struct TEntry {
         bool Valid = false;
         uint32_t Epoch = 0;
+        uint64_t Used = 0;
         TVerbRecord Record;
-        string Forms;
-    } last;
-    if (last.Valid && last.Epoch == PreparationEpoch && last.Record == rec) return last.Forms;
-    string forms;
-    Taiv_Suo::Present(rec, forms);
-    last.Forms = forms;
-    last.Record = rec;
-    last.Epoch = PreparationEpoch;
-    last.Valid = true;
-    return forms;
+        T Value;
+    };
+    std::array<TEntry, 3> Entries_;
+    uint64_t Clock_ = 0;
+};
+
+// The present of a copy in either voice, whatever the caller's compound flag (the passive of
+// a compound is asked of Present itself). The passive forms, the imperative and the inflected
+// infinitives of a verb all start from it (the infinitives once per case the options name), so
+// it is kept: it reads no option. The reference holds until the next call.
+const string& CachedPresent(const TVerbRecord& verb, bool passive) {
+    static TKept<string> kept[2];
+    TVerbRecord rec = KeptKey(verb);
+    rec.SecondSeries = passive ? 1 : 0;
+    return kept[passive ? 1 : 0].Get(rec, [](const TVerbRecord& r, string& forms) { Taiv_Suo::Present(r, forms); });
 }
+const string& ActivePresent(const TVerbRecord& rec) { return CachedPresent(rec, false); }
 
 // Active first person singular without its last letter, a final "a"/"ä" turned into "e":
 // the base of every type 1 passive.
@@ -129,16 +186,6 @@ string PassivePair(const TVerbRecord& rec, const string& form, const string& neg
     s[1] = WithReversedPair(pair, form);
     s[2] = WithReversedPair(pair, negative);
     return Join(s, 2);
-}
-
-// Ending of case k (from 1) of the infinitives: "a" becomes "ä" for a front verb.
-string CaseEnding(const TVerbRecord& rec, uint8_t k) {
-    if (k == 0) return {};
-    string e(Taiv_Suo::Ending(24 + k));
-    if (Front(rec))
-        for (char& c : e)
-            if (c == 'a') c = 'ä';
-    return e;
 }
 
 } // namespace
@@ -406,23 +453,28 @@ void Present(TVerbRecord rec, std::string& forms) {
     const int cls = rec.VerbClass, type = rec.ConjugationType;
     const string a(Harmony(rec, "a", "ä"));
     Slots s;
+    // Every slot starts from the same stem, so each grade is computed once and copied.
+    auto setGraded = [&s, &rec](std::initializer_list<int> persons, bool strong) {
+        string graded = rec.Stem;
+        GradeStem(graded, strong, rec);
+        for (int p : persons) s[p] = graded;
+    };
     for (int p = 1; p <= 6; ++p) s[p] = rec.Stem;
     switch (type) {
     case 1:
-        if (!((cls >= 34 && cls <= 40) || cls == 46))
-            for (int p : {1, 2, 4, 5}) GradeStem(s[p], false, rec);
+        if (!((cls >= 34 && cls <= 40) || cls == 46)) setGraded({1, 2, 4, 5}, false);
         DoubleLast(s[3]);
         break;
     case 3:
-        if (cls == 4 || cls == 5 || cls == 31 || cls == 51)
-            for (int p = 1; p <= 6; ++p) GradeStem(s[p], true, rec);
+        if (cls == 4 || cls == 5 || cls == 31 || cls == 51) setGraded({1, 2, 3, 4, 5, 6}, true);
         for (int p = 1; p <= 6; ++p) s[p] += 'e';
         DoubleLast(s[3]);
         break;
     case 4:
+        setGraded({1, 2, 3, 4, 5, 6}, true);
         for (int p = 1; p <= 6; ++p) {
-            GradeStem(s[p], true, rec);
-            s[p] = DropLast(s[p], 1) + a;
+            if (!s[p].empty()) s[p].pop_back();
+            s[p] += a;
         }
         if (!EndsWith(s[3], a + a)) s[3] += a;
         break;
@@ -431,10 +483,8 @@ void Present(TVerbRecord rec, std::string& forms) {
         DoubleLast(s[3]);
         break;
     case 6:
-        for (int p = 1; p <= 6; ++p) {
-            GradeStem(s[p], true, rec);
-            s[p] = ReplaceLast(s[p], "t", "ne");
-        }
+        setGraded({1, 2, 3, 4, 5, 6}, true);
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], "t", "ne");
         DoubleLast(s[3]);
         break;
     default: // types 2 and 0
@@ -568,7 +618,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         return;
     }
 
-    const string present = ActivePresent(rec);
+    const string& present = ActivePresent(rec);
     Slots s;
     for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternative(present, p), BackEndingLength(p));
     if (type != 0 && type != 2 && type != 4) s[3] = DropLast(s[3], 1);
@@ -714,11 +764,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         forms = PassivePair(rec, form, "älköön " + DropLast(form, 2));
         return;
     }
-    TVerbRecord passiveCopy = rec;
-    passiveCopy.SecondSeries = 1;
-    string passivePresent;
-    Present(passiveCopy, passivePresent);
-    const string pp = TextRules::NthField(passivePresent, 1);
+    const string pp = TextRules::NthField(CachedPresent(rec, true), 1);
 
     s[2] = DropLast(FirstAlternative(ActivePresent(rec), 1), 1);
     const bool front = Front(rec);
@@ -812,12 +858,19 @@ void Participles(TVerbRecord rec, int variant, std::string& forms) {
     }
 }
 
-void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+namespace {
+
+// What the inflected infinitives of a verb share whatever case the options name: built once
+// per record and module table (the dispatch asks once per case), read by the engine lock.
+struct TInfinitiveBases {
+    string First, Second, Third, Fourth, Fifth; // Second to Fourth still without their case
+    string PassiveSecond, PassiveThird;
+    bool FrontSecond = false, FrontThirdFourth = false;
+};
+
+TInfinitiveBases BuildInfinitiveBases(TVerbRecord rec) {
+    TInfinitiveBases b;
     const int cls = rec.VerbClass;
-    const bool passive = rec.SecondSeries != 0;
-    rec.SecondSeries = 0;
     const string p6 = FirstAlternative(ActivePresent(rec), 6);
     string passiveStem;
     {
@@ -827,39 +880,84 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
         PresentParticiple(passiveCopy, participle);
         passiveStem = DropLast(FirstAlternative(participle, 1), 2);
     }
-    Slots s;
-    s[1] = FirstInfinitive(rec);
-    s[2] = DropLast(s[1], 1);
-    if (Last(s[2]) == 'e') s[2] = "*" + ReplaceLast(s[2], "e", "i");
-    s[2] += 'e';
+    b.First = FirstInfinitive(rec);
+    b.Second = DropLast(b.First, 1);
+    if (Last(b.Second) == 'e') b.Second = "*" + ReplaceLast(b.Second, "e", "i");
+    b.Second += 'e';
     if (cls == 47) rec.LanguageFlag = 0;
-    s[3] = cls == 1 ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
-    s[4] = DropLast(s[3], 1) + "i";
-    s[5] = s[3] + string(Harmony(rec, "isillani", "isilläni"));
-    s[3] += CaseEnding(rec, EngineOptions.OptLSuo_3inf);
-    s[4] += CaseEnding(rec, EngineOptions.OptLSuo_4inf);
+    b.FrontThirdFourth = Front(rec);
+    b.Third = cls == 1 ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
+    b.Fourth = DropLast(b.Third, 1) + "i";
+    b.Fifth = ClassAlternative(cls, b.Third + string(Harmony(rec, "isillani", "isilläni")), "ene", "ea*", "eä",
+                               "ene*");
     if (cls == 47) rec.LanguageFlag = 1;
-    s[2] += CaseEnding(rec, EngineOptions.OptLSuo_2inf);
-    for (int p : {3, 4, 5}) s[p] = ClassAlternative(cls, s[p], "ene", "ea*", "eä", "ene*");
+    b.FrontSecond = Front(rec);
+    const TPair pair = ClassPair(rec);
+    b.PassiveSecond = WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä")));
+    b.PassiveThird = WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män")));
+    return b;
+}
+
+const TInfinitiveBases& InfinitiveBases(const TVerbRecord& verb) {
+    static TKept<TInfinitiveBases> kept;
+    return kept.Get(KeptKey(verb), [](const TVerbRecord& r, TInfinitiveBases& b) { b = BuildInfinitiveBases(r); });
+}
+
+// Ending of case k (from 1) of the infinitives onto a text: "a" becomes "ä" for a front verb.
+void AddCaseEnding(string& text, bool front, uint8_t k) {
+    if (k == 0) return;
+    const std::size_t from = text.size();
+    text += Taiv_Suo::Ending(24 + k);
+    if (front)
+        for (std::size_t i = from; i < text.size(); ++i)
+            if (text[i] == 'a') text[i] = 'ä';
+}
+
+} // namespace
+
+void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const bool passive = rec.SecondSeries != 0;
+    rec.SecondSeries = 0;
+    const TInfinitiveBases& b = InfinitiveBases(rec);
+    forms.reserve(b.First.size() + b.Fifth.size() + 48);
     if (passive) {
-        const TPair pair = ClassPair(rec);
-        s[1].clear();
-        s[2] = WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä")));
-        s[3] = WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män")));
-        s[4].clear();
-        s[5].clear();
+        forms += '/';
+        AppendItem(forms, b.PassiveSecond);
+        AppendItem(forms, b.PassiveThird);
+        forms += "///";
+        return;
     }
-    forms = Join(s, 6);
+    const int cls = rec.VerbClass;
+    string slot;
+    auto withCase = [&](const string& base, bool front, uint8_t k, bool alternative) {
+        slot = base;
+        AddCaseEnding(slot, front, k);
+        if (alternative) slot = ClassAlternative(cls, slot, "ene", "ea*", "eä", "ene*");
+        AppendItem(forms, slot);
+    };
+    AppendItem(forms, b.First);
+    withCase(b.Second, b.FrontSecond, EngineOptions.OptLSuo_2inf, false);
+    withCase(b.Third, b.FrontThirdFourth, EngineOptions.OptLSuo_3inf, true);
+    withCase(b.Fourth, b.FrontThirdFourth, EngineOptions.OptLSuo_4inf, true);
+    AppendItem(forms, b.Fifth);
+    forms += '/';
 }
 
 namespace {
 // The routing's participle role, for callers that carry the variant in the record.
 void ParticiplesOfRecord(TVerbRecord rec, std::string& forms) { Participles(rec, rec.Variant, forms); }
+// The routing's present: the kept present of the verb in hand where it applies.
+void PresentOfRecord(TVerbRecord rec, std::string& forms) {
+    if (rec.SecondSeries != 0 && rec.Compound != 0) Present(rec, forms);
+    else forms = CachedPresent(rec, rec.SecondSeries != 0);
+}
 } // namespace
 
 void Register(TLanguageModule& m) {
     Module::Register(m, &PrepareVerb, {
-        {Role::Present, &Present},
+        {Role::Present, &PresentOfRecord},
         {Role::Past, &Past},
         {Role::Potential, &Potential},
         {Role::Conditional, &Conditional},

@@ -287,6 +287,30 @@ TEST_F(FinnishModule, OwnImperfectCodes) {
     EXPECT_EQ(TextRules::NthField(antoi, 6), "an*sivat;ansivat;ant½ivat");
 }
 
+TEST_F(FinnishModule, InflectedInfinitiveCasesFollowTheOptionsAcrossVerbs) {
+    // The verb's shared parts are kept between calls: the case of each call, the verb and the
+    // auxiliary in between, and a verb asked again after others must still come out right.
+    struct Case {
+        const char* Verb;
+        uint8_t Passive, Second, Third, Fourth;
+        const char* Expected;
+    } cases[] = {
+        {"sanoa", 0, 2, 3, 0, "sanoa/sanoessa/sanomasta/sanomi/sanomaisillani//"},
+        {"olla", 0, 0, 4, 0, "olla/olle/*o*lemaan/*o*lemi/*o*lemaisillani//"},
+        {"sanoa", 0, 7, 0, 1, "sanoa/sanoen/sanoma/sanominen/sanomaisillani//"},
+        {"sanoa", 1, 2, 3, 1, "/sanottaessa/sanottaman////"},
+        {"käydä", 0, 2, 3, 0, "käydä/käydessä/käymästä/käymi/käymäisilläni//"},
+        {"seistä", 0, 2, 3, 1, "seistä/seistessä/*seisomasta/*seisominen/*seisomaisillani//"},
+        {"sanoa", 0, 2, 3, 0, "sanoa/sanoessa/sanomasta/sanomi/sanomaisillani//"},
+    };
+    for (const Case& c : cases) {
+        Options::Set(*Options::Find("OptLSuo_2inf"), c.Second);
+        Options::Set(*Options::Find("OptLSuo_3inf"), c.Third);
+        Options::Set(*Options::Find("OptLSuo_4inf"), c.Fourth);
+        EXPECT_EQ(Generate(&Taiv_Suo::InflectedInfinitive, c.Verb, c.Passive), c.Expected) << c.Verb;
+    }
+}
+
 TEST_F(FinnishModule, ArchaicPotentialOfOlla) {
     // The short forms of "olla" as archaic alternatives, kept only with the archaism option.
     EXPECT_EQ(Generate(&Taiv_Suo::Potential, "olla"),
