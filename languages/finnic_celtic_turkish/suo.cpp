@@ -98,29 +98,20 @@ string ClassAlternative(int verbClass, const string& form, string_view from33, s
     }
 }
 
-// The record as the kept forms below see it: the fields that the dispatch sets per tense and
-// that none of them reads are cleared, so that every tense of a verb finds them.
-TVerbRecord KeptKey(TVerbRecord rec) {
-    rec.Compound = 0;
-    rec.Variant = 0;
-    rec.Auxiliary = 0;
-    rec.Reflexive = 0;
-    return rec;
-}
-
 // The last values built for a record and module table: the verb in hand, the auxiliary whose
 // forms its compound tenses ask for in between, and the verb before (so that the auxiliary,
-// used once per verb, is never the one dropped). Guarded by the engine lock, like every
-// engine-wide state.
+// used once per verb, is never the one dropped). A keeper holds one voice; the fields that the
+// dispatch sets per tense and that none of the kept values reads are left out of the match.
+// Guarded by the engine lock, like every engine-wide state.
 template <typename T>
 class TKept {
 public:
     template <typename Build>
-    const T& Get(const TVerbRecord& rec, Build build) {
+    const T& Get(const TVerbRecord& rec, uint8_t series, Build build) {
         ++Clock_;
         TEntry* oldest = &Entries_[0];
         for (TEntry& e : Entries_) {
-            if (e.Valid && e.Epoch == PreparationEpoch && e.Record == rec) {
+            if (e.Valid && e.Epoch == PreparationEpoch && SameVerb(e.Record, rec)) {
                 e.Used = Clock_;
                 return e.Value;
             }
@@ -128,8 +119,10 @@ public:
         }
         TEntry& e = *oldest;
         e.Valid = false;
-        build(rec, e.Value);
         e.Record = rec;
+        e.Record.SecondSeries = series;
+        e.Record.Compound = e.Record.Variant = e.Record.Auxiliary = e.Record.Reflexive = 0;
+        build(e.Record, e.Value);
         e.Epoch = PreparationEpoch;
         e.Used = Clock_;
         e.Valid = true;
@@ -137,6 +130,11 @@ public:
     }
 
 private:
+    static bool SameVerb(const TVerbRecord& a, const TVerbRecord& b) {
+        return a.VerbClass == b.VerbClass && a.ConjugationType == b.ConjugationType &&
+               a.LanguageFlag == b.LanguageFlag && a.Language == b.Language && a.Stem == b.Stem &&
+               a.VerbRules == b.VerbRules;
+    }
     struct TEntry {
         bool Valid = false;
         uint32_t Epoch = 0;
@@ -152,11 +150,10 @@ private:
 // a compound is asked of Present itself). The passive forms, the imperative and the inflected
 // infinitives of a verb all start from it (the infinitives once per case the options name), so
 // it is kept: it reads no option. The reference holds until the next call.
-const string& CachedPresent(const TVerbRecord& verb, bool passive) {
+const string& CachedPresent(const TVerbRecord& rec, bool passive) {
     static TKept<string> kept[2];
-    TVerbRecord rec = KeptKey(verb);
-    rec.SecondSeries = passive ? 1 : 0;
-    return kept[passive ? 1 : 0].Get(rec, [](const TVerbRecord& r, string& forms) { Taiv_Suo::Present(r, forms); });
+    return kept[passive ? 1 : 0].Get(rec, passive ? 1 : 0,
+                                     [](const TVerbRecord& r, string& forms) { Taiv_Suo::Present(r, forms); });
 }
 const string& ActivePresent(const TVerbRecord& rec) { return CachedPresent(rec, false); }
 
@@ -596,9 +593,6 @@ void Past(TVerbRecord rec, std::string& forms) {
     const bool passive = rec.SecondSeries != 0;
     rec.SecondSeries = 0;
     const int cls = rec.VerbClass, type = rec.ConjugationType;
-    const string infinitive = FirstInfinitive(rec);
-    const char c7 = At(infinitive, static_cast<long>(infinitive.size()) - 2);
-    const int syl = CountSyllables(Syllabify(infinitive));
 
     if (passive) {
         if (cls == 47) rec.LanguageFlag = 1;
@@ -618,6 +612,9 @@ void Past(TVerbRecord rec, std::string& forms) {
         return;
     }
 
+    const string infinitive = FirstInfinitive(rec);
+    const char c7 = At(infinitive, static_cast<long>(infinitive.size()) - 2);
+    const int syl = CountSyllables(Syllabify(infinitive));
     const string& present = ActivePresent(rec);
     Slots s;
     for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternative(present, p), BackEndingLength(p));
@@ -898,9 +895,10 @@ TInfinitiveBases BuildInfinitiveBases(TVerbRecord rec) {
     return b;
 }
 
-const TInfinitiveBases& InfinitiveBases(const TVerbRecord& verb) {
+// The record's voice is the active one: the passive items are kept beside the active ones.
+const TInfinitiveBases& InfinitiveBases(const TVerbRecord& rec) {
     static TKept<TInfinitiveBases> kept;
-    return kept.Get(KeptKey(verb), [](const TVerbRecord& r, TInfinitiveBases& b) { b = BuildInfinitiveBases(r); });
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TInfinitiveBases& b) { b = BuildInfinitiveBases(r); });
 }
 
 // Ending of case k (from 1) of the infinitives onto a text: "a" becomes "ä" for a front verb.
@@ -930,17 +928,25 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
         return;
     }
     const int cls = rec.VerbClass;
-    string slot;
-    auto withCase = [&](const string& base, bool front, uint8_t k, bool alternative) {
-        slot = base;
-        AddCaseEnding(slot, front, k);
-        if (alternative) slot = ClassAlternative(cls, slot, "ene", "ea*", "eä", "ene*");
-        AppendItem(forms, slot);
+    const bool alternative = cls == 27 || cls == 33 || cls == 49;
+    // A base and its case, built in the list, then cut (and given the class's alternative)
+    // as an item of its own.
+    auto withCase = [&](const string& base, bool front, uint8_t k, bool withAlternative) {
+        const std::size_t start = forms.size();
+        forms += base;
+        AddCaseEnding(forms, front, k);
+        if (!withAlternative && forms.size() - start <= Capacity::Form) {
+            forms += '/';
+            return;
+        }
+        string item = forms.substr(start);
+        forms.resize(start);
+        AppendItem(forms, withAlternative ? ClassAlternative(cls, item, "ene", "ea*", "eä", "ene*") : item);
     };
     AppendItem(forms, b.First);
     withCase(b.Second, b.FrontSecond, EngineOptions.OptLSuo_2inf, false);
-    withCase(b.Third, b.FrontThirdFourth, EngineOptions.OptLSuo_3inf, true);
-    withCase(b.Fourth, b.FrontThirdFourth, EngineOptions.OptLSuo_4inf, true);
+    withCase(b.Third, b.FrontThirdFourth, EngineOptions.OptLSuo_3inf, alternative);
+    withCase(b.Fourth, b.FrontThirdFourth, EngineOptions.OptLSuo_4inf, alternative);
     AppendItem(forms, b.Fifth);
     forms += '/';
 }
