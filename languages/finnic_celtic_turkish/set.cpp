@@ -14,18 +14,31 @@ constexpr std::size_t kStemCapacity = 30;
 string_view Rules(const TVerbRecord& rec) { return Conj_set::ClassRule(rec.VerbClass); }
 bool Front(const TVerbRecord& rec) { return rec.LanguageFlag == 1; }
 
+// A class code applied through the stem-letter digits, read once for all the slots it fills.
+struct TClassFill {
+    string Old, New;
+    bool Present = false;
+    TClassFill(string_view key, const TVerbRecord& rec) {
+        Present = RuleWithHarmony(key, Rules(rec), Old, Front(rec), New);
+    }
+    void Apply(string& text) const {
+        if (Present) text = FillStemLetters(text, Old, New);
+    }
+};
+
 // A class code applied to a text through the stem-letter digits; false when the class lacks it.
 bool FillByClass(string& text, string_view key, const TVerbRecord& rec) {
-    string oldPart, newPart;
-    if (!RuleWithHarmony(key, Rules(rec), oldPart, Front(rec), newPart)) return false;
-    text = FillStemLetters(text, oldPart, newPart);
-    return true;
+    const TClassFill fill(key, rec);
+    fill.Apply(text);
+    return fill.Present;
 }
 
-// A class code whose new text is put before the text.
-void PrefixByClass(string& text, string_view key, const TVerbRecord& rec) {
+// A class code whose new text is put before each of the persons named.
+void PrefixByClass(ModuleSkeleton::TPersons& s, std::initializer_list<int> persons, string_view key,
+                   const TVerbRecord& rec) {
     RuleCodes::TCode code;
-    if (code.Read(key, Rules(rec))) text = code.New + text;
+    if (!code.Read(key, Rules(rec))) return;
+    for (int p : persons) s[p] = code.New + s[p];
 }
 
 // The six slots of a tense: the class's stem code on the stem (kept in the record), then its
@@ -34,8 +47,9 @@ ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, string_view stemKey, string
                                    string_view thirdKey) {
     FillByClass(rec.Stem, stemKey, rec);
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    for (int p : {1, 2, 4, 5}) FillByClass(s[p], personKey, rec);
-    for (int p : {3, 6}) FillByClass(s[p], thirdKey, rec);
+    const TClassFill person(personKey, rec), third(thirdKey, rec);
+    for (int p : {1, 2, 4, 5}) person.Apply(s[p]);
+    for (int p : {3, 6}) third.Apply(s[p]);
     return s;
 }
 
@@ -64,7 +78,8 @@ string NominalItem(const TVerbRecord& rec, string_view verbKey, string_view back
     else if (!FillByClass(item, verbKey, rec))
         item += Front(rec) ? front : back;
     if (code.Read(verbKey2, rec.VerbRules)) item = code.Apply(item);
-    PrefixByClass(item, prefixKey, rec);
+    RuleCodes::TCode prefix;
+    if (prefix.Read(prefixKey, Rules(rec))) item = prefix.New + item;
     return item;
 }
 
@@ -83,6 +98,9 @@ bool RuleWithHarmony(string_view key, string_view rules, string& oldPart, bool f
 }
 
 string FillStemLetters(string_view text, string_view oldPart, string_view newPart) {
+    // Most codes name no stem letter: nothing to fill in.
+    if (oldPart.find_first_of("1234") == string_view::npos && newPart.find_first_of("1234") == string_view::npos)
+        return ReplaceLast(text, oldPart, newPart);
     string parts[2] = {string(oldPart), string(newPart)};
     for (string& part : parts)
         for (char digit = '1'; digit <= '4'; ++digit) {
@@ -136,7 +154,7 @@ void Present(TVerbRecord rec, string& forms) {
     }
     if (code.Read("1a", rec.VerbRules)) s = ModuleSkeleton::FillPersons(code.Apply(rec.Stem));
     AddEndings(s, "1s", "1p", 0, rec);
-    for (int p = 1; p <= 6; ++p) PrefixByClass(s[p], "1i", rec);
+    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "1i", rec);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
@@ -147,9 +165,9 @@ void Past(TVerbRecord rec, string& forms) {
         for (int p : {3, 6}) s[p] = code.Apply(s[p]);
     if (code.Read("3a", rec.VerbRules)) s = ModuleSkeleton::FillPersons(code.Apply(rec.Stem));
     AddEndings(s, "3s", "3p", 3, rec);
-    for (int p = 1; p <= 6; ++p) PrefixByClass(s[p], "3g", rec);
-    for (int p : {3, 6}) PrefixByClass(s[p], "3h", rec);
-    for (int p : {1, 2, 4, 5}) PrefixByClass(s[p], "3i", rec);
+    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "3g", rec);
+    PrefixByClass(s, {3, 6}, "3h", rec);
+    PrefixByClass(s, {1, 2, 4, 5}, "3i", rec);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
