@@ -3,6 +3,8 @@
 // past tenses on the participle) share nothing but their results.
 #include "languages/romance/rom.h"
 
+#include "languages/romance/rule_letters.h"
+
 using std::string;
 using std::string_view;
 
@@ -31,9 +33,52 @@ void AddAlternative(string_view key, string_view rules, string& text) {
         text += ";" + ReplaceLast(text, k->Old, k->New);
 }
 
+// The rule readers above for the codes of one group, read only where the rules hold them.
+using RuleLetters::TGroup;
+std::optional<RuleCodes::TReplacement> Replacement(const TGroup& codes, string_view key) {
+    RuleCodes::TCode code;
+    if (!codes.Read(code, key)) return std::nullopt;
+    return RuleCodes::TReplacement{std::move(code.Old), std::move(code.New)};
+}
+bool Apply(string& text, const TGroup& codes, string_view key, std::size_t capacity = Capacity::Form) {
+    RuleCodes::TCode code;
+    if (!codes.Read(code, key)) return false;
+    text = TextRules::CutTo(ReplaceLast(text, code.Old, code.New), capacity);
+    return true;
+}
+int Number(const TGroup& codes, string_view key, string_view rules) {
+    return codes.Has(key) ? RuleCodes::Number(key, rules) : -1;
+}
+void AddAlternative(const TGroup& codes, string_view key, string& text) {
+    RuleCodes::TCode code;
+    if (codes.Read(code, key)) text += ";" + ReplaceLast(text, code.Old, code.New);
+}
+
 // A fixed word before every alternative of an item, not only before its first one.
 string Before(string_view words, string_view item) {
-    return EachAlternative(item, [&](string_view alt) { return string(words) + string(alt); });
+    string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = item.find(';', start);
+        out += words;
+        out += item.substr(start, end == string_view::npos ? end : end - start);
+        if (end == string_view::npos) return out;
+        out += ';';
+        start = end + 1;
+    }
+}
+
+// The persons, each cut to a form's capacity and ended by "/", into forms (the persons are
+// consumed).
+void JoinInto(TPersons& s, string& forms) {
+    std::size_t size = 6;
+    for (int n = 1; n <= 6; ++n) size += s[n].size();
+    forms.clear();
+    forms.reserve(size);
+    for (int n = 1; n <= 6; ++n) {
+        TextRules::CutInPlace(s[n], Capacity::Form);
+        forms += s[n];
+        forms += '/';
+    }
 }
 
 string FirstAlternative(string_view item) { return TextRules::NthAlternative(item, 1); }
@@ -168,21 +213,22 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
+    const TGroup classCodes('4', C), ownCodes('4', V);
     std::optional<RuleCodes::TReplacement> k;
     string s;
-    if ((k = RuleCodes::Replacement("4c", C))) {
+    if ((k = Replacement(classCodes, "4c"))) {
         s = "*" + DropLast(rec.Stem, 1) + k->New;
-        RuleCodes::Apply(s, "4a", C);
-    } else if ((k = RuleCodes::Replacement("4a", C))) {
+        Apply(s, classCodes, "4a");
+    } else if ((k = Replacement(classCodes, "4a"))) {
         s = ReplaceLast(rec.Stem, k->Old, k->New);
-    } else if ((k = RuleCodes::Replacement("4a", V))) {
+    } else if ((k = Replacement(ownCodes, "4a"))) {
         s = "*" + k->New;
     } else {
         constexpr string_view kEndings[] = {"", "at", "ut", "ut", "it", "ât"};
         s = rec.Stem + string(kEndings[rec.ConjugationType <= 5 ? rec.ConjugationType : 0]);
     }
-    AddAlternative("4b", C, s);
-    if ((k = RuleCodes::Replacement("4b", V))) s += ";*" + k->New;
+    AddAlternative(classCodes, "4b", s);
+    if ((k = Replacement(ownCodes, "4b"))) s += ";*" + k->New;
     forms = ModuleSkeleton::Item(s);
 }
 
@@ -208,13 +254,14 @@ TPersons SimplePresent(const TVerbRecord& rec) {
     const uint8_t type = rec.ConjugationType;
     const int c = rec.VerbClass;
     const bool subjunctive = rec.SecondSeries == 1;
-    const bool z = Has("1z", C);
+    const TGroup classCodes('1', C), ownCodes('1', V);
+    const bool z = classCodes.Has("1z");
     std::optional<RuleCodes::TReplacement> k;
 
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "1j", C, Capacity::Stem);
+    Apply(stem, classCodes, "1j", Capacity::Stem);
     string tail;
-    if (const int n = RuleCodes::Number("1w", C); n >= 1 && n <= 10) {
+    if (const int n = Number(classCodes, "1w", C); n >= 1 && n <= 10) {
         const std::size_t keep = stem.size() > static_cast<std::size_t>(n) ? stem.size() - n : 0;
         tail = stem.substr(keep);
         stem.resize(keep);
@@ -229,16 +276,16 @@ TPersons SimplePresent(const TVerbRecord& rec) {
     // Only the first of these that the class holds changes the stem.
     const Change changes[] = {{"1a", {3, 6}}, {"1e", {1, 6}}, {"1g", {4, 5}}, {"1b", {1, 2, 3, 6}}};
     for (const Change& ch : changes)
-        if ((k = RuleCodes::Replacement(ch.Key, C))) {
+        if ((k = Replacement(classCodes, ch.Key))) {
             for (int n : ch.Persons) s[n] = ReplaceLast(s[n], k->Old, k->New);
             break;
         }
-    RuleCodes::Apply(s[1], "1f", C);
-    RuleCodes::Apply(s[3], "1d", C);
+    Apply(s[1], classCodes, "1f");
+    Apply(s[3], classCodes, "1d");
     for (int n = 1; n <= 6; ++n) s[n] += tail;
-    RuleCodes::Apply(s[2], "1c", C);
+    Apply(s[2], classCodes, "1c");
 
-    if ((k = RuleCodes::Replacement("1s", C))) {
+    if ((k = Replacement(classCodes, "1s"))) {
         for (int n = 1; n <= 6; ++n) s[n] = "*" + ReplaceLast(stem, k->Old, PersonForm(k->New, n));
     } else if (type >= 1 && type <= 5) {
         int first = 0;
@@ -248,7 +295,7 @@ TPersons SimplePresent(const TVerbRecord& rec) {
         case 4: first = z ? 25 : 19; break;
         case 5: first = c == 22 ? 37 : 31; break;
         }
-        const bool plain = type <= 4 && Has("1x", C);
+        const bool plain = type <= 4 && classCodes.Has("1x");
         for (int n = 1; n <= 6; ++n)
             s[n] = plain ? s[n] + string(Conj_Rom::Ending(first - 1 + n))
                          : Conj_Rom::JoinStemEnding(s[n], Conj_Rom::Ending(first - 1 + n), type);
@@ -275,7 +322,7 @@ TPersons SimplePresent(const TVerbRecord& rec) {
             lastLetter(s[3], "e");
         else if (type >= 2 && type <= 4)
             lastLetter(s[3], "å");
-        if ((k = RuleCodes::Replacement("1t", C)))
+        if ((k = Replacement(classCodes, "1t")))
             for (int n = 1; n <= 6; ++n)
                 s[n] = "*" + ReplaceLast(stem, k->Old, PersonForm(k->New, n));
         if (c == 46 || c == 47 || c == 48) {
@@ -285,20 +332,20 @@ TPersons SimplePresent(const TVerbRecord& rec) {
             s[6] = s[3];
         }
     }
-    if ((k = RuleCodes::Replacement("1r", C)))
+    if ((k = Replacement(classCodes, "1r")))
         for (int n : {1, 2, 3, 6}) s[n] = ReplaceLast(stem, k->Old, PersonForm(k->New, n));
-    RuleCodes::Apply(s[4], "1v", C);
-    for (int n : {3, 4, 6}) RuleCodes::Apply(s[n], "1q", C);
+    Apply(s[4], classCodes, "1v");
+    for (int n : {3, 4, 6}) Apply(s[n], classCodes, "1q");
     if (subjunctive) {
-        if ((k = RuleCodes::Replacement("1h", C)))
+        if ((k = Replacement(classCodes, "1h")))
             s[3] = ReplaceLast(stem, k->Old, k->New);
         else
-            RuleCodes::Apply(s[3], "1i", C);
-        if ((k = RuleCodes::Replacement("1k", C))) s[3] += ";" + ReplaceLast(stem, k->Old, k->New);
+            Apply(s[3], classCodes, "1i");
+        if ((k = Replacement(classCodes, "1k"))) s[3] += ";" + ReplaceLast(stem, k->Old, k->New);
         s[6] = s[3];
     }
 
-    switch (RuleCodes::Number("1m", C)) {
+    switch (Number(classCodes, "1m", C)) {
     case 1:
         for (int n : {1, 2, 3, 6}) s[n] += ";" + stem + string(Conj_Rom::Ending(6 + n));
         if (subjunctive) s[6] = s[3] = ReplaceLast(s[3], "eazå", "eze");
@@ -334,15 +381,15 @@ TPersons SimplePresent(const TVerbRecord& rec) {
 
     if (!subjunctive) {
         constexpr string_view kKeys[] = {"1a", "1b", "1c", "1d", "1e", "1f"};
-        for (int n = 1; n <= 6; ++n) AddAlternative(kKeys[n - 1], V, s[n]);
+        for (int n = 1; n <= 6; ++n) AddAlternative(ownCodes, kKeys[n - 1], s[n]);
         RuleCodes::Apply(s[2], "2b", V);
     } else {
-        AddAlternative("1a", V, s[1]);
-        AddAlternative("1b", V, s[2]);
-        AddAlternative("1d", V, s[4]);
-        AddAlternative("1e", V, s[5]);
-        AddAlternative("1g", V, s[3]);
-        AddAlternative("1g", V, s[6]);
+        AddAlternative(ownCodes, "1a", s[1]);
+        AddAlternative(ownCodes, "1b", s[2]);
+        AddAlternative(ownCodes, "1d", s[4]);
+        AddAlternative(ownCodes, "1e", s[5]);
+        AddAlternative(ownCodes, "1g", s[3]);
+        AddAlternative(ownCodes, "1g", s[6]);
     }
     return s;
 }
@@ -364,7 +411,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     } else {
         s = SimplePresent(rec);
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    JoinInto(s, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -410,7 +457,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         }
     }
     AddAlternative("1h", rec.VerbRules, s[2]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    JoinInto(s, forms);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -421,6 +468,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const uint8_t type = rec.ConjugationType;
+    const TGroup ownCodes('1', V);
     TPersons s;
 
     if (rec.Compound == 1) {
@@ -428,44 +476,46 @@ void Past(TVerbRecord rec, std::string& forms) {
         const string b = UnstressedBase(rec, C);
         for (int n = 1; n <= 6; ++n) {
             s[n] = b + string(Conj_Rom::Ending(60 + n));
-            AddAlternative("1n", V, s[n]);
+            AddAlternative(ownCodes, "1n", s[n]);
         }
-        forms = ModuleSkeleton::JoinPersons(s);
+        JoinInto(s, forms);
         return;
     }
 
     if (rec.SecondSeries == 1) {
         string b = ParticipleBase(rec, C);
         if (b.ends_with('u') && type == 3) b = ReplaceLast(b, "u", "e");
+        const TGroup classCodes('2', C);
         for (int n = 1; n <= 6; ++n) {
             s[n] = "½" + b + string(Conj_Rom::Ending(66 + n));
-            RuleCodes::Apply(s[n], "2h", C);
+            Apply(s[n], classCodes, "2h");
         }
         s[1] += ";" + ReplaceLast(s[1], "e", "u") + ";" + ReplaceLast(s[1], "e", "im");
         s[3] += ";" + ReplaceLast(s[4], "e", "i");
         s[6] = s[3];
         s[4] += ";" + s[4] + "u";
-        forms = ModuleSkeleton::JoinPersons(s);
+        JoinInto(s, forms);
         return;
     }
 
+    const TGroup classCodes('3', C);
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "3c", C);
+    Apply(stem, classCodes, "3c");
     stem = TextRules::CutTo(stem, Capacity::Stem);
     for (int n = 1; n <= 6; ++n) s[n] = stem;
-    RuleCodes::Apply(s[1], "3a", C);
+    Apply(s[1], classCodes, "3a");
     s[4] = s[1];
     const int first = (type == 1 || type == 5) ? 43 : (type >= 2 && type <= 4) ? 49 : 0;
     if (first != 0)
         for (int n = 1; n <= 6; ++n) s[n] += string(Conj_Rom::Ending(first - 1 + n));
-    if (Has("3b", C)) {
-        RuleCodes::Apply(s[1], "3b", C);
+    if (classCodes.Has("3b")) {
+        Apply(s[1], classCodes, "3b");
         s[4] = s[1];
     } else {
-        for (int n = 1; n <= 6; ++n) RuleCodes::Apply(s[n], "3d", C);
+        for (int n = 1; n <= 6; ++n) Apply(s[n], classCodes, "3d");
     }
-    for (int n = 1; n <= 6; ++n) AddAlternative("1i", V, s[n]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    for (int n = 1; n <= 6; ++n) AddAlternative(ownCodes, "1i", s[n]);
+    JoinInto(s, forms);
 }
 
 // Simple perfect (4).
@@ -508,10 +558,11 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     default: break;
     }
 
-    AddAlternative("1j", V, s[1]);
-    AddAlternative("1k", V, s[3]);
-    for (int n : {2, 4, 5, 6}) AddAlternative("1o", V, s[n]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    const TGroup ownCodes('1', V);
+    AddAlternative(ownCodes, "1j", s[1]);
+    AddAlternative(ownCodes, "1k", s[3]);
+    for (int n : {2, 4, 5, 6}) AddAlternative(ownCodes, "1o", s[n]);
+    JoinInto(s, forms);
 }
 
 // Future (Variant 1) and conditional (Variant 0); with Compound 1 their perfects.
@@ -524,7 +575,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     for (int n = 1; n <= 6; ++n)
         s[n] = Before(string(Conj_Rom::Ending(first + n)) + (rec.Compound == 1 ? " fi " : " "),
                       rest);
-    forms = ModuleSkeleton::JoinPersons(s);
+    JoinInto(s, forms);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
