@@ -2,6 +2,7 @@
 // the diaeresis letters and the stress mark is a double quote before the stressed vowel.
 #include "languages/romance/lat.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 using std::string;
@@ -263,18 +264,25 @@ void MarksBeforeStress(string& text) {
 // every person is empty. The persons are consumed.
 void JoinInto(TPersons& s, string& forms) {
     forms.clear();
-    bool none = true;
-    for (int p = 1; p <= 6; ++p) none = none && s[p].empty();
-    if (none) return;
-    std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += s[p].size();
-    forms.reserve(size);
+    std::size_t size = 6, longest = 0;
     for (int p = 1; p <= 6; ++p) {
-        MarksBeforeStress(s[p]);
-        TextRules::CutInPlace(s[p], Capacity::Form);
+        size += s[p].size();
+        longest = std::max(longest, s[p].size());
+    }
+    if (size == 6) return;
+    forms.reserve(size);
+    // The marks move before the cut: a person that is cut gets its own pass, the others one
+    // pass over the whole list (a "/" is no mark, so no swap crosses a person).
+    const bool cut = longest > Capacity::Form;
+    for (int p = 1; p <= 6; ++p) {
+        if (cut) {
+            MarksBeforeStress(s[p]);
+            TextRules::CutInPlace(s[p], Capacity::Form);
+        }
         forms += s[p];
         forms += '/';
     }
+    if (!cut) MarksBeforeStress(forms);
 }
 string One(string text) {
     if (text.empty()) return NoForms();
