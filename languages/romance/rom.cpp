@@ -119,9 +119,9 @@ string ParticipleBase(const TVerbRecord& rec, string_view classRules) {
 }
 
 // The base where the stress leaves the stem (the pluperfect, the first two persons of the simple
-// perfect): "2d" of the verb or else of the class weakens its vowel (trase: trăsei, trăsesem).
-string UnstressedBase(const TVerbRecord& rec, string_view classRules) {
-    string b = ParticipleBase(rec, classRules);
+// perfect), from the participle's base b: "2d" of the verb or else of the class weakens its
+// vowel (trase: trăsei, trăsesem).
+string UnstressedBase(const TVerbRecord& rec, string_view classRules, string b) {
     if (!RuleCodes::Apply(b, "2d", rec.VerbRules)) RuleCodes::Apply(b, "2d", classRules);
     return b;
 }
@@ -473,7 +473,7 @@ void Past(TVerbRecord rec, std::string& forms) {
 
     if (rec.Compound == 1) {
         if (rec.SecondSeries == 1) return;
-        const string b = UnstressedBase(rec, C);
+        const string b = UnstressedBase(rec, C, ParticipleBase(rec, C));
         for (int n = 1; n <= 6; ++n) {
             s[n] = b + string(Conj_Rom::Ending(60 + n));
             AddAlternative(ownCodes, "1n", s[n]);
@@ -525,7 +525,7 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const string b = ParticipleBase(rec, C);
-    const string weak = UnstressedBase(rec, C);
+    const string weak = UnstressedBase(rec, C, b);
     TPersons s;
     for (int n = 1; n <= 6; ++n) s[n] = (n <= 2 ? weak : b) + string(Conj_Rom::Ending(54 + n));
 
