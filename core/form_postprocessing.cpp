@@ -203,19 +203,24 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
     return {};
 }
 
-std::string MaskImpersonalPersons(std::string_view classRules, std::string_view verbRules,
-                                  std::string_view forms) {
+namespace {
+
+enum class ImpersonalCode { None, KeepThird, KeepThirdAndSixth };
+
+ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules) {
+    // Neither code can be found in rules without its letter, which most rules lack.
+    if (classRules.find_first_of("UI") == std::string_view::npos &&
+        verbRules.find_first_of("UI") == std::string_view::npos)
+        return ImpersonalCode::None;
     auto has = [&](std::string_view key) {
         return RuleCodeNumber(key, classRules) >= 0 || RuleCodeNumber(key, verbRules) >= 0;
     };
-    bool keepSix;
-    if (has("U"))
-        keepSix = true;
-    else if (has("I"))
-        keepSix = false;
-    else
-        return std::string(forms);
+    if (has("U")) return ImpersonalCode::KeepThirdAndSixth;
+    if (has("I")) return ImpersonalCode::KeepThird;
+    return ImpersonalCode::None;
+}
 
+std::string MaskImpersonal(std::string_view forms, bool keepSix) {
     std::string out;
     int i = 0;
     ForEachItem(forms, [&](std::string_view item) {
@@ -226,6 +231,22 @@ std::string MaskImpersonalPersons(std::string_view classRules, std::string_view 
         out += '/';
     });
     return out;
+}
+
+} // namespace
+
+std::string MaskImpersonalPersons(std::string_view classRules, std::string_view verbRules,
+                                  std::string_view forms) {
+    const ImpersonalCode code = ImpersonalCodeOf(classRules, verbRules);
+    if (code == ImpersonalCode::None) return std::string(forms);
+    return MaskImpersonal(forms, code == ImpersonalCode::KeepThirdAndSixth);
+}
+
+void MaskImpersonalPersonsInPlace(std::string_view classRules, std::string_view verbRules,
+                                  std::string& forms) {
+    const ImpersonalCode code = ImpersonalCodeOf(classRules, verbRules);
+    if (code != ImpersonalCode::None)
+        forms = MaskImpersonal(forms, code == ImpersonalCode::KeepThirdAndSixth);
 }
 
 namespace {
@@ -256,10 +277,20 @@ std::string MaskItems(std::string_view forms, uint8_t tenseCode, std::string_vie
 
 } // namespace
 
+namespace {
+// Without any of the three codes there is nothing to mask.
+bool MayMaskDefective(std::string_view verbRules) {
+    return verbRules.find_first_of("yzY") != std::string_view::npos;
+}
+} // namespace
+
+void MaskDefectiveFormsInPlace(std::string_view verbRules, uint8_t tenseCode, std::string& forms) {
+    if (MayMaskDefective(verbRules)) forms = MaskDefectiveForms(verbRules, tenseCode, forms);
+}
+
 std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
                                std::string_view forms) {
-    // Without any of the three codes there is nothing to mask.
-    if (verbRules.find_first_of("yzY") == std::string_view::npos) return std::string(forms);
+    if (!MayMaskDefective(verbRules)) return std::string(forms);
     const std::string tt = TwoDigits(tenseCode);
     std::string mask, from, to;
     bool wholeTense = false, braces = false;
@@ -284,12 +315,22 @@ std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
     return out;
 }
 
+namespace {
+// A whole list with nothing to drop comes back as it is.
+bool NothingArchaicToFilter(std::string_view forms, bool keepAll) {
+    return (keepAll || forms.find(kArchaic) == std::string_view::npos) &&
+           (forms.empty() || forms.back() == '/');
+}
+} // namespace
+
+void FilterArchaicFormsInPlace(std::string& forms) {
+    if (!NothingArchaicToFilter(forms, EngineOptions.OptLAll_archaism != 0))
+        forms = FilterArchaicForms(forms);
+}
+
 std::string FilterArchaicForms(std::string_view forms) {
     const bool keepAll = EngineOptions.OptLAll_archaism != 0;
-    // A whole list with nothing to drop comes back as it is.
-    if ((keepAll || forms.find(kArchaic) == std::string_view::npos) &&
-        (forms.empty() || forms.back() == '/'))
-        return std::string(forms);
+    if (NothingArchaicToFilter(forms, keepAll)) return std::string(forms);
     std::string out;
     out.reserve(forms.size());
     ForEachItem(forms, [&](std::string_view item) {

@@ -374,8 +374,7 @@ std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
         const int32_t index = tense - row->Offset;
         result = RunEngine(copy, index);
         if (row->MaskAfter && index >= 0)
-            result = TextRules::MaskDefectiveForms(copy.VerbRules, static_cast<uint8_t>(index),
-                                                   result);
+            TextRules::MaskDefectiveFormsInPlace(copy.VerbRules, static_cast<uint8_t>(index), result);
         break;
     }
     case Act::IndicEngine:

@@ -93,7 +93,7 @@ struct TSlotRun {
     const TCell& Cell;
     const TSlotTraits& Traits;
     std::string_view ClassRules;
-    std::string VerbRules;
+    std::string_view VerbRules; // the main verb's: Copy may become the auxiliary
     bool R, S;
     bool CompoundRan = false;
 };
@@ -111,7 +111,7 @@ std::string CompoundPath(TSlotRun& run, Role role) {
     // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
     // joined persons.
     if (c.Form == CompoundForm::MaskedAuxiliary)
-        forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
+        TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
     if (simple) run.Copy.Compound = 1;
     run.CompoundRan = true;
     return forms;
@@ -163,7 +163,7 @@ uint8_t TenseCode(const TSlotRun& run, Slot slot) {
     return run.Traits.Codes[(run.R ? 2 : 0) + (run.S ? 1 : 0)];
 }
 
-std::string PostProcess(const TSlotRun& run, Slot slot, std::string forms) {
+void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
     const TSlotTraits& t = run.Traits;
     const TCell& cell = run.Cell;
     const bool masks = !cell.NoMasks && !(t.MasksInBranchOnly && cell.Generator == NoRole);
@@ -173,12 +173,12 @@ std::string PostProcess(const TSlotRun& run, Slot slot, std::string forms) {
         const bool impersonal =
             t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::MaskedAuxiliary);
         if (impersonal && t.ImpersonalFirst)
-            forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
-        forms = TextRules::MaskDefectiveForms(run.VerbRules, code, forms);
+            TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
+        TextRules::MaskDefectiveFormsInPlace(run.VerbRules, code, forms);
         if (impersonal && !t.ImpersonalFirst)
-            forms = TextRules::MaskImpersonalPersons(run.ClassRules, run.VerbRules, forms);
+            TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
     }
-    return TextRules::FilterArchaicForms(forms);
+    TextRules::FilterArchaicFormsInPlace(forms);
 }
 
 // The slot results of the verb in hand: its compound tenses each ask for its participle, a
@@ -281,7 +281,8 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int partici
     }
     if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
 
-    result = PostProcess(run, slot, std::move(forms));
+    PostProcess(run, slot, forms);
+    result.swap(forms);
 }
 
 std::string Run(Slot slot, const TVerbRecord& rec, int participleVariant = 0) {

@@ -68,6 +68,11 @@ std::string MaskImpersonalPersons(std::string_view classRules, std::string_view 
 std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,
                                std::string_view forms);
 std::string FilterArchaicForms(std::string_view forms);
+// The same three on a list in place: a list they leave as it is is not copied.
+void MaskImpersonalPersonsInPlace(std::string_view classRules, std::string_view verbRules,
+                                  std::string& forms);
+void MaskDefectiveFormsInPlace(std::string_view verbRules, uint8_t tenseCode, std::string& forms);
+void FilterArchaicFormsInPlace(std::string& forms);
 std::string MarkFormsArchaic(std::string_view forms);
 std::string DropArchaicParticiples(std::string_view participle);
 std::string StripFormMarks(std::string_view text);
