@@ -38,12 +38,6 @@ void ForEachAlternative(std::string_view item, F f) {
     }
 }
 
-std::vector<std::string> SplitAlternatives(std::string_view item) {
-    std::vector<std::string> alts;
-    ForEachAlternative(item, [&](std::string_view a) { alts.emplace_back(a); });
-    return alts;
-}
-
 bool IsArchaic(std::string_view alternative) {
     return alternative.find(kArchaic) != std::string_view::npos;
 }
@@ -61,20 +55,32 @@ std::string FinnishPlural(std::string_view alt) {
     return ReplaceLast(s, "e", "ee");
 }
 
-// Appends one compound item: every pair (auxiliary alternative, participle alternative),
-// auxiliary first, becomes one alternative, joined by `join`; then the closing "/".
+// Appends one compound item: every pair (auxiliary alternative, participle alternative of
+// the ";"-separated `participles`), auxiliary first, becomes one alternative, joined by
+// `join`; then the closing "/".
 template <class Join>
-void AppendPairs(std::string& out, std::string_view auxItem,
-                 const std::vector<std::string>& participles, Join join) {
+void AppendPairs(std::string& out, std::string_view auxItem, std::string_view participles,
+                 Join join) {
     bool first = true;
     ForEachAlternative(auxItem, [&](std::string_view aux) {
-        for (const std::string& p : participles) {
+        ForEachAlternative(participles, [&](std::string_view p) {
             if (!first) out += ';';
             first = false;
             join(out, aux, p);
-        }
+        });
     });
     out += '/';
+}
+
+constexpr std::string_view kFormMarks{"*+_\xBD", 4};
+static_assert(kFormMarks[3] == kArchaic[0]);
+
+// The text without its form marks: the text itself when it has none (most have none),
+// otherwise the marks are stripped into `room`.
+std::string_view Unmarked(std::string_view text, std::string& room) {
+    if (FindAnyOf(text, kFormMarks) == std::string_view::npos) return text;
+    room = StripFormMarks(text);
+    return room;
 }
 
 void AuxBlankParticiple(std::string& out, std::string_view aux, std::string_view p) {
@@ -95,19 +101,21 @@ std::string_view TrimBlanks(std::string_view s) {
 std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
                                std::string_view participle, uint8_t language,
                                uint8_t auxiliarySelector, uint8_t series) {
-    std::string part = EngineOptions.OptLAll_ArchaicParticiples == 0
-                           ? DropArchaicParticiples(participle)
-                           : std::string(participle);
-    part = StripFormMarks(part);
-    const std::string aux = StripFormMarks(auxiliaryForms);
-    const std::string extraText = extra.empty() ? std::string() : StripFormMarks(extra);
+    const std::string kept = EngineOptions.OptLAll_ArchaicParticiples == 0
+                                 ? DropArchaicParticiples(participle)
+                                 : std::string(participle);
+    std::string partRoom, auxRoom, extraRoom;
+    const std::string_view part = Unmarked(kept, partRoom);
+    const std::string_view aux = Unmarked(auxiliaryForms, auxRoom);
+    const std::string_view extraText = Unmarked(extra, extraRoom);
     const int n = CountFields(aux);
     if (n == 0) return {};
 
     // A participle that lacks its closing "/" is read as if it had it.
-    const std::vector<std::string> alts = SplitAlternatives(WithoutClosingSlash(part));
+    const std::string_view alts = WithoutClosingSlash(part);
     const bool plural = auxiliarySelector == 2;
     std::string out;
+    out.reserve(aux.size() + static_cast<std::size_t>(n) * (alts.size() + 2));
     int i = 0;
 
     const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
@@ -155,11 +163,19 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         return out;
 
     case CompoundJoin::PluralParticiple: {
-        std::vector<std::string> current = alts;
+        std::string current(alts);
         ForEachItem(aux, [&](std::string_view a) {
             ++i;
-            if (i == 4)
-                for (std::string& p : current) p = FinnishPlural(p);
+            if (i == 4) {
+                std::string plurals;
+                bool first = true;
+                ForEachAlternative(current, [&](std::string_view p) {
+                    if (!first) plurals += ';';
+                    first = false;
+                    plurals += FinnishPlural(p);
+                });
+                current = std::move(plurals);
+            }
             const bool empty = (series == 1 && i > 2) ||
                                (series == 0 && extraText == "36" && i != 3 && i != 6);
             if (empty)
@@ -209,8 +225,8 @@ enum class ImpersonalCode { None, KeepThird, KeepThirdAndSixth };
 
 ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules) {
     // Neither code can be found in rules without its letter, which most rules lack.
-    if (classRules.find_first_of("UI") == std::string_view::npos &&
-        verbRules.find_first_of("UI") == std::string_view::npos)
+    if (FindAnyOf(classRules, "UI") == std::string_view::npos &&
+        FindAnyOf(verbRules, "UI") == std::string_view::npos)
         return ImpersonalCode::None;
     auto has = [&](std::string_view key) {
         return RuleCodeNumber(key, classRules) >= 0 || RuleCodeNumber(key, verbRules) >= 0;
@@ -280,7 +296,7 @@ std::string MaskItems(std::string_view forms, uint8_t tenseCode, std::string_vie
 namespace {
 // Without any of the three codes there is nothing to mask.
 bool MayMaskDefective(std::string_view verbRules) {
-    return verbRules.find_first_of("yzY") != std::string_view::npos;
+    return FindAnyOf(verbRules, "yzY") != std::string_view::npos;
 }
 } // namespace
 

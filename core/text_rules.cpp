@@ -97,7 +97,7 @@ std::string NthAlternative(std::string_view item, int n) {
     if (n < 1) n = 1;
     std::size_t start = 0;
     for (int k = 1;; ++k) {
-        std::size_t end = item.find_first_of(";/", start);
+        std::size_t end = FindAnyOf(item, ";/", start);
         if (end == std::string_view::npos) {
             if (k == n) return std::string(item.substr(start));
             return {};

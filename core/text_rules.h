@@ -18,6 +18,15 @@ void CutInPlace(std::string& text, std::size_t capacity);
 uint64_t CutCount();
 void ResetCutCount();
 
+// The first byte of `text` at or after `from` that is one of `bytes`, npos when there is
+// none. A plain loop: the library's search calls memchr once per byte of the text.
+inline std::size_t FindAnyOf(std::string_view text, std::string_view bytes, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        for (const char b : bytes)
+            if (text[i] == b) return i;
+    return std::string_view::npos;
+}
+
 // List access.
 std::string NthField(std::string_view list, int n);
 int CountFields(std::string_view text);
