@@ -378,6 +378,17 @@ private:
     char* At;
 };
 
+// The length of the ASCII run at the start of [p, end), eight bytes at a time.
+std::size_t AsciiRun(const char* p, const char* const end) {
+    const char* const start = p;
+    for (uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, sizeof word);
+        if ((word & 0x8080808080808080u) != 0) break;
+    }
+    while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return static_cast<std::size_t>(p - start);
+}
+
 // Each byte of the engine's code page as UTF-8, from the platform's own conversion.
 const TUtf8Table& CodePageUtf8() {
     static const TUtf8Table table = [] {
@@ -432,8 +443,8 @@ std::u16string PronounsToWide(int32_t language, std::string_view text) {
 void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string& out) {
     if (text.empty()) return;
     const TLanguageMapping* m = MappingOf(language);
-    TUtf8Out utf8(out, text.size());
     if (m != nullptr) {
+        TUtf8Out utf8(out, text.size());
         const TUtf8Table& letters = Utf8Tables()[static_cast<std::size_t>(m - kMappings)];
         MapForLanguage(*m, text, [&](std::u16string_view piece, int byte) {
             if (byte >= 0) utf8.Put(letters[static_cast<std::size_t>(byte)]);
@@ -441,15 +452,23 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         });
         return;
     }
-    // ASCII runs in one copy each: most forms have no other letters.
-    const TUtf8Table& table = CodePageUtf8();
+    // ASCII runs in one copy each: most forms have no other letters, and a text of ASCII
+    // alone is appended as it is.
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end) {
-        const char* run = p;
-        while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
-        utf8.Put(run, static_cast<std::size_t>(p - run));
-        if (p != end) utf8.Put(table[static_cast<unsigned char>(*p++)]);
+    std::size_t run = AsciiRun(p, end);
+    if (run == text.size()) {
+        out.append(text);
+        return;
+    }
+    const TUtf8Table& table = CodePageUtf8();
+    TUtf8Out utf8(out, text.size());
+    for (;;) {
+        utf8.Put(p, run);
+        p += run;
+        if (p == end) break;
+        utf8.Put(table[static_cast<unsigned char>(*p++)]);
+        run = AsciiRun(p, end);
     }
 }
 

@@ -157,6 +157,37 @@ TEST_F(CliTest, BatchFieldsAndBlankLines) {
     }
 }
 
+// Numbers are an optional "-" and decimal digits within 32 bits; anything else is a malformed
+// line, however close to a number it looks.
+TEST_F(CliTest, BatchNumbers) {
+    WriteLexicon();
+    const Result first = Run(Db() + "batch", "amar\t1\t0\t1\n");
+    ASSERT_EQ(first.Status, 0);
+    struct Case {
+        const char* input;
+        int status;
+        const char* out; // nullptr: the answer of amar's first person
+    } cases[] = {
+        {"amar\t001\t0\t1\n", 0, nullptr},
+        {"amar\t1\t-0\t1\n", 0, nullptr},
+        {"amar\t-2147483648\t0\t1\n", 0, "\n"},
+        {"amar\t2147483647\t0\t1\n", 0, "\n"},
+        {"amar\t+1\t0\t1\n", 1, "\n"},
+        {"amar\t-\t0\t1\n", 1, "\n"},
+        {"amar\t1\t0\t1a\n", 1, "\n"},
+        {"amar\t1 \t0\t1\n", 1, "\n"},
+        {"amar\t1\t2147483648\t1\n", 1, "\n"},
+        {"amar\t1\t0\t-2147483649\n", 1, "\n"},
+        {"amar\t99999999999999999999\t0\t1\n", 1, "\n"},
+        {"amar\t\xD9\xA1\t0\t1\n", 1, "\n"}, // an Arabic-Indic digit one
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(Db() + "batch", c.input);
+        EXPECT_EQ(r.Status, c.status) << c.input;
+        EXPECT_EQ(r.Out, c.out ? c.out : first.Out) << c.input;
+    }
+}
+
 // A client that keeps the pipe open gets each answer before it sends the next request.
 TEST_F(CliTest, BatchAnswersEachLineWhileThePipeStaysOpen) {
     WriteLexicon();

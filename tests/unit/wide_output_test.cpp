@@ -142,6 +142,13 @@ TEST(WideOutput, Utf8OutputIsTheWideOutputEncoded) {
     }
     texts.push_back(all);
     texts.push_back("");
+    // One other letter at each place of a longer ASCII text: the ASCII runs are read
+    // eight bytes at a time.
+    for (std::size_t at = 0; at < 19; ++at) {
+        std::string text(19, 'a');
+        text[at] = '\xE9';
+        texts.push_back(text);
+    }
     for (int32_t language = -2; language < 300; ++language) {
         for (const std::string& text : texts) {
             std::string out = "x";

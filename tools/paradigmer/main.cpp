@@ -1,6 +1,5 @@
 // paradigmer: the command-line client over the automation object.
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <cstdio>
 #include <iostream>
@@ -48,12 +47,21 @@ struct UsageError {
     std::string Message;
 };
 
+// An optional "-" and decimal digits that fit 32 bits, nothing else. Read by hand: a batch
+// line has three of them.
 int32_t ParseNumber(std::string_view text, std::string_view what) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw UsageError{std::string(what) + " must be a number: '" + std::string(text) + "'"};
-    return value;
+    const bool negative = !text.empty() && text[0] == '-';
+    constexpr int64_t kMost = int64_t{1} << 31; // -2^31 is the lowest
+    const int64_t most = negative ? kMost : kMost - 1;
+    int64_t value = 0;
+    bool ok = text.size() > (negative ? 1u : 0u);
+    for (std::size_t i = negative ? 1 : 0; ok && i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        value = value * 10 + digit;
+        ok = digit <= 9 && value <= most;
+    }
+    if (!ok) throw UsageError{std::string(what) + " must be a number: '" + std::string(text) + "'"};
+    return static_cast<int32_t>(negative ? -value : value);
 }
 
 void Check(const TMemberStatus& status) {
