@@ -275,10 +275,12 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 
 namespace {
 
-// The present indicative and subjunctive persons of a verb of a class, both at once: the
-// imperative takes persons of both. The voseo persons replace the indicative ones unless the
-// record asks for the subjunctive.
-void PresentPersons(const TVerbRecord& rec, Persons& ind, Persons& sub) {
+enum : uint8_t { kIndicative = 1, kSubjunctive = 2 };
+
+// The present indicative and subjunctive persons of a verb of a class, of the moods asked
+// for: the imperative takes persons of both. The voseo persons replace the indicative ones
+// unless the record asks for the subjunctive.
+void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons& sub) {
     const int cls = rec.VerbClass;
     const string_view r = Conj_Esp::ClassRule(cls);
     const string& v = rec.VerbRules;
@@ -352,14 +354,14 @@ void PresentPersons(const TVerbRecord& rec, Persons& ind, Persons& sub) {
         if (t == 3) concatenate = n1d == 4 || n1c >= 0;
         const int indBase = (t - 1) * 6;
         const int subBase = t == 1 ? 6 : 0;
+        auto join = [&](string& form, string_view ending) {
+            if (concatenate) form += ending;
+            else form = JoinStemEnding(form, ending, t);
+        };
+        // From here on neither mood reads the other: the one not asked for keeps its stems.
         for (int p = 1; p <= 6; ++p) {
-            if (concatenate) {
-                ind[p] += Ending(indBase + p);
-                sub[p] += Ending(subBase + p);
-            } else {
-                ind[p] = JoinStemEnding(ind[p], Ending(indBase + p), t);
-                sub[p] = JoinStemEnding(sub[p], Ending(subBase + p), t);
-            }
+            if (moods & kIndicative) join(ind[p], Ending(indBase + p));
+            if (moods & kSubjunctive) join(sub[p], Ending(subBase + p));
         }
         sub[1] = sub[3];
     }
@@ -521,7 +523,7 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     Persons ind, sub;
-    PresentPersons(rec, ind, sub);
+    PresentPersons(rec, rec.SecondSeries ? kSubjunctive : kIndicative, ind, sub);
     FormList(rec.SecondSeries ? sub : ind, forms);
 }
 
@@ -539,7 +541,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     {
         Persons ind, sub;
         rec.SecondSeries = 0;
-        PresentPersons(rec, ind, sub);
+        PresentPersons(rec, kIndicative | kSubjunctive, ind, sub);
         FormList(sub, list);
         FormList(ind, indicative);
     }
@@ -690,7 +692,7 @@ void Past(TVerbRecord rec, string& forms) {
         if (n2c == 2) slot[p] = "*" + TextRules::NthField("iba/ibas/iba/íbamos/ibais/iban/", p);
         else if (n2c == 3) slot[p] = "*" + TextRules::NthField("era/eras/era/éramos/erais/eran/", p);
         // A verb of no known type gets no endings.
-        else slot[p] = s + string(t >= 1 && t <= 3 ? Ending((t + 2) * 6 + p) : string_view());
+        else slot[p].assign(s).append(t >= 1 && t <= 3 ? Ending((t + 2) * 6 + p) : string_view());
     }
     if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
         const string w = Conj_Esp::VoseoForm(slot[5], t);
@@ -759,10 +761,12 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         else slot[3] = "*" + ReplaceLast(s, "o", "u");
         slot[6] = slot[3];
     }
+    // The subjunctives are built from the preterite 3pl alone.
+    const int firstPerson = subjunctive ? 6 : 1;
     string from, to;
     if (!RuleCodes::Replacement("2b", r, from, to)) {
         const bool accented = RuleCodes::Number("2c", r) == 1;
-        for (int p = 1; p <= 6; ++p) {
+        for (int p = firstPerson; p <= 6; ++p) {
             if (t == 1) slot[p] = JoinStemEnding(slot[p], Ending(36 + p), 1);
             else if (t == 2 || t == 3)
                 slot[p] = JoinStemEnding(slot[p], Ending(accented ? 54 + p : (t + 5) * 6 + p), t);
@@ -777,7 +781,8 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             to.pop_back();
         }
         if (!to.empty() && (to.back() == 'j' || to.back() == 'u')) ending[6] = "eron";
-        for (int p = 1; p <= 6; ++p) slot[p] = "*" + JoinStemEnding(ReplaceLast(slot[p], from, to), ending[p], t);
+        for (int p = firstPerson; p <= 6; ++p)
+            slot[p] = "*" + JoinStemEnding(ReplaceLast(slot[p], from, to), ending[p], t);
     }
 
     switch (cls) {
@@ -917,7 +922,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     } else f = "*" + s + "dr";
     if (cls == 63) f = "_" + f;
     Persons slot;
-    for (int p = 1; p <= 6; ++p) slot[p] = f + string(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
+    for (int p = 1; p <= 6; ++p) slot[p].assign(f).append(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
     if (cls == 48) slot[1] += ";" + ReplaceLast(slot[1], "u", "o");
     FormList(slot, forms);
 }
