@@ -36,11 +36,13 @@ void AddAlternative(string_view key, string_view rules, string& text) {
 // The rule readers above for the codes of one group, read only where the rules hold them.
 using RuleLetters::TGroup;
 std::optional<RuleCodes::TReplacement> Replacement(const TGroup& codes, string_view key) {
+    if (!codes.Has(key)) return std::nullopt;
     RuleCodes::TCode code;
     if (!codes.Read(code, key)) return std::nullopt;
     return RuleCodes::TReplacement{std::move(code.Old), std::move(code.New)};
 }
 bool Apply(string& text, const TGroup& codes, string_view key, std::size_t capacity = Capacity::Form) {
+    if (!codes.Has(key)) return false;
     RuleCodes::TCode code;
     if (!codes.Read(code, key)) return false;
     text = TextRules::CutTo(ReplaceLast(text, code.Old, code.New), capacity);
@@ -50,6 +52,7 @@ int Number(const TGroup& codes, string_view key, string_view rules) {
     return codes.Has(key) ? RuleCodes::Number(key, rules) : -1;
 }
 void AddAlternative(const TGroup& codes, string_view key, string& text) {
+    if (!codes.Has(key)) return;
     RuleCodes::TCode code;
     if (codes.Read(code, key)) text += ";" + ReplaceLast(text, code.Old, code.New);
 }
@@ -152,7 +155,9 @@ uint8_t TypeByEnding(string_view verb) {
 }
 
 string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
-    string s(stem);
+    string s;
+    s.reserve(stem.size() + ending.size() + 3);
+    s += stem;
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
     if (type == 1 && front && s.ends_with('c')) s += "+h";
     // "st" before "i" becomes "șt" (exiști, guști), any other "t" becomes "ț" (cânți).
@@ -160,7 +165,8 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
         s = "+" + ReplaceLast(s, "st", "St");
     else if (s.ends_with('t') && ending.starts_with('i'))
         s = "+" + ReplaceLast(s, "t", "T");
-    return s + string(ending);
+    s += ending;
+    return s;
 }
 
 } // namespace Conj_Rom
@@ -296,9 +302,12 @@ TPersons SimplePresent(const TVerbRecord& rec) {
         case 5: first = c == 22 ? 37 : 31; break;
         }
         const bool plain = type <= 4 && classCodes.Has("1x");
-        for (int n = 1; n <= 6; ++n)
-            s[n] = plain ? s[n] + string(Conj_Rom::Ending(first - 1 + n))
-                         : Conj_Rom::JoinStemEnding(s[n], Conj_Rom::Ending(first - 1 + n), type);
+        for (int n = 1; n <= 6; ++n) {
+            if (plain)
+                s[n] += Conj_Rom::Ending(first - 1 + n);
+            else
+                s[n] = Conj_Rom::JoinStemEnding(s[n], Conj_Rom::Ending(first - 1 + n), type);
+        }
     }
     // The -ea verbs of class 10 keep their "e" where the ending is stressed: veghem, vegheați.
     if (c == 10 && type == 1) {
