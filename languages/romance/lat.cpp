@@ -339,8 +339,8 @@ TPersons PassivePerfect(TVerbRecord rec, const TPersonList& esse) {
     TPersons s;
     if (participle.empty()) return s;
     // The impersonal passive has the neuter: ventum est.
-    const string neuter = TextRules::ReplaceLastInAlternatives(participle, "us", "um");
     const bool impersonal = Intransitive(rec);
+    const string neuter = impersonal ? TextRules::ReplaceLastInAlternatives(participle, "us", "um") : string();
     // Every alternative of the participle takes the form of esse: lautus sum;lavatus sum.
     EachSlot(s, [&](string& slot, int p) {
         const string& base = p == 3 && impersonal ? neuter : p <= 3 ? participle : plural;
