@@ -1,6 +1,8 @@
 // German: helpers, verb preparation and the tense generators.
 #include "languages/germanic/ger.h"
 
+#include <algorithm>
+
 #include "core/compound_lookup.h"
 #include "core/engine_state.h"
 #include "core/lexicon.h"
@@ -19,64 +21,130 @@ using RuleCodes::ReplaceLast;
 
 using Slots = std::array<string, 7>; // persons 1..6
 
-constexpr string_view kFuture = "werde/wirst/wird/werden/werdet/werden/";
-constexpr string_view kConditional = "würde/würdest/würde/würden/würdet/würden/";
+// The auxiliaries of the future and the conditional, persons 1..6.
+constexpr std::array<string_view, 7> kFuture{"", "werde", "wirst", "wird", "werden", "werdet", "werden"};
+constexpr std::array<string_view, 7> kConditional{"", "würde", "würdest", "würde", "würden", "würdet", "würden"};
 
-string DropFirst(string_view s, std::size_t k) { return string(s.substr(k < s.size() ? k : s.size())); }
-// A separable prefix of several words ("wieder auf") stands joined in front of the stem.
+// The letters of a separable prefix of several words ("wieder auf") as it stands joined in
+// front of the stem.
+std::size_t JoinedSize(string_view prefix) {
+    return prefix.size() - static_cast<std::size_t>(std::count(prefix.begin(), prefix.end(), ' '));
+}
 string Joined(string_view prefix) {
     string out;
     for (char c : prefix)
         if (c != ' ') out += c;
     return out;
 }
-// The prefix of a prefix code ("0c{>auf}" gives "auf").
-bool PrefixCode(string_view key, string_view verbRules, string& prefix) {
-    RuleCodes::TCode code;
-    if (!code.Read(key, verbRules)) return false;
-    prefix = code.New;
-    return true;
+
+// A braces code of the rules read as views into them ("1b{a>ä}": Old "a", New "ä"): a
+// generator asks for a dozen codes, most of them absent, and copies none. Read as
+// TextRules::TryRuleCodeReplacement reads it; a part longer than a form is cut as it cuts.
+// The rules must outlive the views.
+struct TCodeView {
+    string_view Old, New;
+
+    bool Read(string_view key, string_view rules) {
+        Old = New = {};
+        std::size_t p = rules.find(key);
+        while (p != string_view::npos && p != 0 && rules[p - 1] != '/') p = rules.find(key, p + 1);
+        if (p == string_view::npos) return false;
+        const std::size_t from = p + key.size() + 1;
+        const string_view rest = from < rules.size() ? rules.substr(from) : string_view();
+        const std::size_t gt = rest.find('>');
+        std::size_t newStart = 0;
+        if (gt != string_view::npos) {
+            Old = rest.substr(0, gt);
+            newStart = gt + 1;
+        }
+        const std::size_t close = rest.find('}', newStart);
+        if (close != string_view::npos) New = rest.substr(newStart, close - newStart);
+        if (Old.size() > Capacity::Form || New.size() > Capacity::Form) {
+            TextRules::TryRuleCodeReplacement(key, rules, OwnOld, OwnNew);
+            Old = OwnOld;
+            New = OwnNew;
+        }
+        return true;
+    }
+
+private:
+    string OwnOld, OwnNew;
+};
+
+// Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
+string_view Field(string_view list, int n) {
+    if (n < 1) n = 1;
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == string_view::npos) return {};
+        if (k == n) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// The last `from` of the text replaced by `to` in place (an empty `from` appends `to`), then
+// the text cut to the capacity: ReplaceLast and Cut without the copies.
+void ReplaceIn(string& text, string_view from, string_view to, std::size_t capacity) {
+    if (from.empty()) text.append(to);
+    else if (const std::size_t at = text.rfind(from); at != string::npos) text.replace(at, from.size(), to);
+    TextRules::CutInPlace(text, capacity);
+}
+// The text, ";" and the text with the code applied, cut to a form.
+void AppendReplaced(string& text, string_view base, string_view from, string_view to) {
+    string alt(base);
+    ReplaceIn(alt, from, to, string::npos);
+    text += ';';
+    text += alt;
+    TextRules::CutInPlace(text, Capacity::Form);
 }
 
 void Apply(string& text, string_view key, string_view rules, std::size_t capacity) {
-    RuleCodes::TCode code;
-    if (code.Read(key, rules)) text = Cut(ReplaceLast(text, code.Old, code.New), capacity);
+    TCodeView code;
+    if (code.Read(key, rules)) ReplaceIn(text, code.Old, code.New, capacity);
 }
 void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, string_view rules) {
-    RuleCodes::TCode code;
+    TCodeView code;
     if (!code.Read(key, rules)) return;
-    for (int p : persons) s[p] = Cut(ReplaceLast(s[p], code.Old, code.New), Capacity::Form);
+    for (int p : persons) ReplaceIn(s[p], code.Old, code.New, Capacity::Form);
 }
 // The alternative made from the finished form of each listed person.
 void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key,
                     string_view rules) {
-    RuleCodes::TCode code;
+    TCodeView code;
     if (!code.Read(key, rules)) return;
-    for (int p : persons) s[p] = Cut(s[p] + ";" + ReplaceLast(s[p], code.Old, code.New), Capacity::Form);
+    for (int p : persons) AppendReplaced(s[p], s[p], code.Old, code.New);
 }
 // A per-person list code ("1s", "3t"): item i of its new text serves person i.
 bool PerPersonList(Slots& s, string_view key, string_view rules) {
-    RuleCodes::TCode code;
+    TCodeView code;
     if (!code.Read(key, rules)) return false;
-    const string from = code.Old, list = code.New;
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(ReplaceLast(s[p], from, TextRules::NthField(list, p)), Capacity::Form);
+    for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], code.Old, Field(code.New, p), Capacity::Form);
     return true;
 }
 void EndingBlock(Slots& s, string_view key, string_view rules) {
     int n = TextRules::RuleCodeNumber(key, rules);
     if (n < 1) n = 1;
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(s[p] + string(Conj_ger::Ending(6 * (n - 1) + p)), Capacity::Form);
+    for (int p = 1; p <= 6; ++p) {
+        s[p] += Conj_ger::Ending(6 * (n - 1) + p);
+        TextRules::CutInPlace(s[p], Capacity::Form);
+    }
 }
 void Fill(Slots& s, string_view text) {
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(text, Capacity::Form);
+    for (int p = 1; p <= 6; ++p) {
+        s[p].assign(text);
+        TextRules::CutInPlace(s[p], Capacity::Form);
+    }
 }
-string Join(const Slots& s) {
-    string out;
+void Join(const Slots& s, string& out) {
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += s[p].size();
+    out.clear();
+    out.reserve(size);
     for (int p = 1; p <= 6; ++p) {
         out += s[p];
         out += '/';
     }
-    return out;
 }
 
 // A reflexive verb's finite forms carry the person's pronoun after the verb and before a
@@ -92,40 +160,73 @@ void AddReflexivePronouns(Slots& s, const TVerbRecord& rec, std::initializer_lis
     }
 }
 
+// Each alternative of the item appended to `out` without the prefix in front and with it
+// behind. Alternatives are read as TextRules::NthAlternative reads them ("/" ends one too),
+// as many as the item has ";".
+void AppendDetached(string& out, string_view item, string_view prefix) {
+    const std::size_t drop = JoinedSize(prefix);
+    const int n = TextRules::CountAlternatives(item);
+    std::size_t start = 0;
+    bool more = true;
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) out += ';';
+        string_view alt;
+        if (more) {
+            std::size_t end = start;
+            while (end < item.size() && item[end] != ';' && item[end] != '/') ++end;
+            alt = item.substr(start, end - start);
+            more = end < item.size();
+            start = end + 1;
+        }
+        out += alt.substr(drop < alt.size() ? drop : alt.size());
+        out += ' ';
+        out += prefix;
+    }
+}
+
+// The prefix behind the form (`both`: the form, ";" and the prefix behind it), cut to a form;
+// `scratch` is a buffer of the caller's, reused from person to person.
+void DetachIn(string& form, string_view prefix, bool both, string& scratch) {
+    scratch.clear();
+    if (both) {
+        scratch += form;
+        scratch += ';';
+    }
+    AppendDetached(scratch, form, prefix);
+    TextRules::CutInPlace(scratch, Capacity::Form);
+    form.swap(scratch);
+}
+
 // The separable prefix goes behind every finite form; a prefix read both ways ("0e") adds
 // the separated form as the alternative.
 void PlacePrefixes(Slots& s, string_view verbRules) {
-    string prefix;
-    if (PrefixCode("0c", verbRules, prefix))
-        for (int p = 1; p <= 6; ++p) s[p] = Cut(Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
-    if (PrefixCode("0e", verbRules, prefix))
-        for (int p = 1; p <= 6; ++p)
-            s[p] = Cut(s[p] + ";" + Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
+    TCodeView code;
+    string scratch;
+    if (code.Read("0c", verbRules))
+        for (int p = 1; p <= 6; ++p) DetachIn(s[p], code.New, false, scratch);
+    if (code.Read("0e", verbRules))
+        for (int p = 1; p <= 6; ++p) DetachIn(s[p], code.New, true, scratch);
 }
 
 // The present with its prefixes still in front.
-Slots BuildPresent(const TVerbRecord& rec) {
-    RuleCodes::TCode code;
+void BuildPresent(const TVerbRecord& rec, Slots& s) {
+    TCodeView code;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
     string stem = Cut(rec.Stem, Capacity::Stem);
     Apply(stem, "1a", cls, Capacity::Stem);
-    Slots s;
     Fill(s, stem);
     if (rec.SecondSeries == 0) {
         if (code.Read("1b", cls)) {
-            s[3] = Cut(ReplaceLast(s[3], code.Old, code.New), Capacity::Form);
-            s[2] = Cut(ReplaceLast(s[2], code.Old, code.New), Capacity::Form);
+            ReplaceIn(s[3], code.Old, code.New, Capacity::Form);
+            ReplaceIn(s[2], code.Old, code.New, Capacity::Form);
         }
         ApplyTo(s, {1, 2, 3}, "1g", cls);
         ApplyTo(s, {1}, "1c", cls);
         ApplyTo(s, {5}, "1d", cls);
         if (!PerPersonList(s, "1s", cls)) EndingBlock(s, "1p", cls);
         AddAlternative(s, {2}, "1e", cls);
-        if (code.Read("1f", cls)) {
-            const string from = code.Old, list = code.New;
-            for (int p = 2; p <= 3; ++p)
-                s[p] = Cut(s[p] + ";" + ReplaceLast(s[p], from, TextRules::NthField(list, p - 1)), Capacity::Form);
-        }
+        if (code.Read("1f", cls))
+            for (int p = 2; p <= 3; ++p) AppendReplaced(s[p], s[p], code.Old, Field(code.New, p - 1));
         AddAlternative(s, {1}, "1h", cls);
     } else {
         ApplyTo(s, {1, 2, 3, 4, 5, 6}, "1c", cls);
@@ -135,11 +236,10 @@ Slots BuildPresent(const TVerbRecord& rec) {
             // wir sammeln, wir wandern, not "sammlen", "wanderen". Tun is not one of them:
             // its subjunctive is "wir tuen".
             if (code.Read("0d", cls) && code.Old == "n" && (stem.ends_with("el") || stem.ends_with("er")))
-                for (int p : {4, 6}) s[p] = Cut(stem + "+" + code.Old, Capacity::Form);
+                for (int p : {4, 6}) s[p] = Cut(stem + "+" + string(code.Old), Capacity::Form);
         }
         AddAlternative(s, {1, 2, 3}, "1h", cls);
     }
-    return s;
 }
 
 // Deletes the last character of every alternative.
@@ -201,6 +301,7 @@ bool IsKnown(uint8_t language, std::string_view verb) {
 
 std::string TodaysSpelling(std::string_view verb) {
     string v;
+    v.reserve(verb.size() + 2);
     // "ß" after a short vowel became "ss": it stands before a consonant or at the end, or
     // ends the prefix "miß" (mißlingen, mißachten); before a vowel it is kept (grüßen).
     for (std::size_t i = 0; i < verb.size(); ++i) {
@@ -208,7 +309,8 @@ std::string TodaysSpelling(std::string_view verb) {
         const bool beforeVowel =
             i + 1 < verb.size() && string_view("aeiouyäöü").find(verb[i + 1]) != string_view::npos;
         const bool miss = i >= 2 && verb.substr(i - 2, 2) == "mi";
-        v += sharpS && (!beforeVowel || miss) ? string("ss") : string(1, verb[i]);
+        if (sharpS && (!beforeVowel || miss)) v += "ss";
+        else v += verb[i];
     }
     // Single words respelled by the reform.
     static constexpr struct { string_view Old, New; } kRespelled[] = {
@@ -224,13 +326,7 @@ std::string TodaysSpelling(std::string_view verb) {
 
 std::string DetachPrefix(std::string_view item, std::string_view prefix) {
     string out;
-    const int n = TextRules::CountAlternatives(item);
-    for (int k = 1; k <= n; ++k) {
-        if (k > 1) out += ';';
-        out += DropFirst(TextRules::NthAlternative(item, k), Joined(prefix).size());
-        out += ' ';
-        out += prefix;
-    }
+    AppendDetached(out, item, prefix);
     return out;
 }
 
@@ -239,6 +335,19 @@ std::string DetachPrefix(std::string_view item, std::string_view prefix) {
 namespace Taiv_ger {
 
 namespace {
+
+// The infinitive without its "/", into `out`.
+void BuildInfinitive(const TVerbRecord& rec, string& out) {
+    TCodeView code;
+    string stem = rec.Stem;
+    if (code.Read("0a", rec.VerbRules)) ReplaceIn(stem, code.Old, code.New, Capacity::Stem);
+    out.clear();
+    if (rec.Reflexive == 1) out = "sich ";
+    out += stem;
+    if (code.Read("0d", Conj_ger::ClassRule(rec.VerbClass))) out += code.Old;
+    else out += "en";
+    TextRules::CutInPlace(out, Capacity::Form);
+}
 
 // Windows-1252 lower case, independent of the host's locale.
 unsigned char Lower(unsigned char c) {
@@ -310,28 +419,24 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 void Infinitive(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string stem = rec.Stem;
-    if (code.Read("0a", rec.VerbRules)) stem = Cut(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
-    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
-    string form = stem + (code.Read("0d", cls) ? code.Old : string("en"));
-    if (rec.Reflexive == 1) form = "sich " + form;
-    forms = Cut(form, Capacity::Form) + "/";
+    BuildInfinitive(rec, forms);
+    forms += '/';
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s = BuildPresent(rec);
+    Slots s;
+    BuildPresent(rec, s);
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
     PlacePrefixes(s, rec.VerbRules);
-    forms = Join(s);
+    Join(s, forms);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TCodeView code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
@@ -350,10 +455,8 @@ void Past(TVerbRecord rec, std::string& forms) {
             {"3f", rec.VerbRules}, {"3f", cls}, {"3h", cls}};
         for (const auto& l : lists) {
             if (!code.Read(l.Key, l.Rules)) continue;
-            const string from = code.Old, list = code.New;
-            const int k = std::min(TextRules::CountFields(list), 6);
-            for (int p = 1; p <= k; ++p)
-                s[p] = Cut(s[p] + ";" + ReplaceLast(present, from, TextRules::NthField(list, p)), Capacity::Form);
+            const int k = std::min(TextRules::CountFields(code.New), 6);
+            for (int p = 1; p <= k; ++p) AppendReplaced(s[p], present, code.Old, Field(code.New, p));
         }
     } else {
         ApplyTo(s, {1, 2, 3, 4, 5, 6}, "3c", cls);
@@ -365,29 +468,35 @@ void Past(TVerbRecord rec, std::string& forms) {
     }
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
     PlacePrefixes(s, rec.VerbRules);
-    forms = Join(s);
+    Join(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     string inf;
-    Infinitive(rec, inf);
-    inf = TextRules::NthField(inf, 1);
-    const string_view list = rec.Variant == 1 ? kFuture : kConditional;
+    BuildInfinitive(rec, inf);
+    inf.erase(std::min(inf.find('/'), inf.size())); // the first field, as the list is read
+    const auto& auxiliary = rec.Variant == 1 ? kFuture : kConditional;
     // A reflexive infinitive after the auxiliary takes the person's own pronoun:
     // "werde mich waschen", not "werde sich waschen".
     constexpr string_view kSich = "sich ";
     const bool reflexive = rec.Reflexive != 0 && inf.starts_with(kSich);
-    Slots s;
+    const string_view rest = reflexive ? string_view(inf).substr(kSich.size()) : string_view(inf);
+    string item;
+    forms.reserve(6 * (inf.size() + 10));
     for (int p = 1; p <= 6; ++p) {
-        const string body = reflexive
-            ? string(VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p))) + " " +
-                  inf.substr(kSich.size())
-            : inf;
-        s[p] = Cut(TextRules::NthField(list, p) + " " + body, Capacity::Form);
+        item.assign(auxiliary[p]);
+        item += ' ';
+        if (reflexive) {
+            item += VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p));
+            item += ' ';
+        }
+        item += rest;
+        TextRules::CutInPlace(item, Capacity::Form);
+        forms += item;
+        forms += '/';
     }
-    forms = Join(s);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
@@ -401,22 +510,22 @@ void Gerund(TVerbRecord rec, std::string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TCodeView code, separable, inseparable, both;
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
-    string separable, inseparable, both;
-    const bool hasSeparable = PrefixCode("0c", rec.VerbRules, separable);
-    const bool hasInseparable = PrefixCode("0d", rec.VerbRules, inseparable);
-    const bool hasBoth = PrefixCode("0e", rec.VerbRules, both);
+    const bool hasSeparable = separable.Read("0c", rec.VerbRules);
+    const bool hasInseparable = inseparable.Read("0d", rec.VerbRules);
+    const bool hasBoth = both.Read("0e", rec.VerbRules);
     string stem = rec.Stem;
-    string form;
-    separable = Joined(separable);
-    if (hasSeparable) stem = DropFirst(stem, separable.size());
+    // Built in `forms`, which gets its "/" at the end.
+    string& form = forms;
+    const string joined = hasSeparable ? Joined(separable.New) : string();
+    if (hasSeparable) stem.erase(0, std::min(joined.size(), stem.size()));
     if (!hasBoth) {
         if (hasInseparable) {
-            form = inseparable;
-            stem = DropFirst(stem, inseparable.size());
+            form = inseparable.New;
+            stem.erase(0, std::min(inseparable.New.size(), stem.size()));
         } else {
             form = "ge";
         }
@@ -424,47 +533,53 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     // Verbs in -ieren take no "ge", but an inseparable prefix stays: verkalkuliert.
     if (rec.VerbClass == 108 && !hasInseparable) form.clear();
     form += stem;
-    if (hasSeparable) form = separable + form;
+    if (hasSeparable) form.insert(0, joined);
     Apply(form, "4c", cls, Capacity::Form);
     Apply(form, "4a", rec.VerbRules, Capacity::Form);
     Apply(form, "4a", cls, Capacity::Form);
     if (hasBoth && !hasInseparable) {
         string withGe = Cut(form, Capacity::Stem);
-        withGe.insert(std::min(both.size(), withGe.size()), "ge");
-        form = Cut(form + ";" + withGe, Capacity::Form);
+        withGe.insert(std::min(both.New.size(), withGe.size()), "ge");
+        form += ';';
+        form += withGe;
+        TextRules::CutInPlace(form, Capacity::Form);
     }
-    if (code.Read("4b", rec.VerbRules)) form = Cut(form + ";" + code.New, Capacity::Form);
-    else if (code.Read("4b", cls)) form = Cut(form + ";" + ReplaceLast(form, code.Old, code.New), Capacity::Form);
-    forms = form + "/";
+    if (code.Read("4b", rec.VerbRules)) {
+        form += ';';
+        form += code.New;
+        TextRules::CutInPlace(form, Capacity::Form);
+    } else if (code.Read("4b", cls)) {
+        AppendReplaced(form, form, code.Old, code.New);
+    }
+    form += '/';
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TCodeView code;
     forms.clear();
     if (rec.VerbClass == 0) return;
     rec.SecondSeries = 0;
     const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
     // Built with the prefixes still in front and moved behind at the end, so that neither
     // the letter deleted here nor the "5c" alternative can touch a prefix.
-    const Slots present = BuildPresent(rec);
-    string w = present[1];
-    const int n = TextRules::RuleCodeNumber("5p", cls);
-    if (n > 0) w = DropLastOfEach(n <= 6 ? string_view(present[n]) : string_view());
     Slots s;
-    s[2] = w;
-    if (code.Read("5b", cls)) s[2] = Cut(ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Form);
+    BuildPresent(rec, s);
+    const int n = TextRules::RuleCodeNumber("5p", cls);
+    if (n > 0) s[2] = DropLastOfEach(n <= 6 ? string_view(s[n]) : string_view());
+    else s[2] = s[1];
+    if (code.Read("5b", cls)) {
+        s[2] = rec.Stem;
+        ReplaceIn(s[2], code.Old, code.New, Capacity::Form);
+    }
     AddAlternative(s, {2}, "5c", cls);
     // The ihr-form is the present's: macht, lest, gebt.
-    s[5] = present[5];
+    for (int p : {1, 3, 4, 6}) s[p].clear();
     AddReflexivePronouns(s, rec, {2, 5});
-    string prefix;
-    for (int p : {2, 5}) {
-        if (PrefixCode("0c", rec.VerbRules, prefix))
-            s[p] = Cut(Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
-        else if (PrefixCode("0e", rec.VerbRules, prefix))
-            s[p] = Cut(s[p] + ";" + Conj_ger::DetachPrefix(s[p], prefix), Capacity::Form);
-    }
-    forms = Join(s);
+    string scratch;
+    const bool separable = code.Read("0c", rec.VerbRules);
+    if (separable || code.Read("0e", rec.VerbRules))
+        for (int p : {2, 5}) DetachIn(s[p], code.New, !separable, scratch);
+    Join(s, forms);
 }
 
 void Register(TLanguageModule& m) {
