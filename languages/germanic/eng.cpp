@@ -6,6 +6,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -15,17 +16,30 @@ namespace {
 using ModuleHelpers::HasCode;
 
 using RuleCodes::ReplaceLast;
+using RuleViews::ReplaceIn;
+using RuleViews::TCodeView;
 
-// A braced code read into its own pair: later codes must not overwrite a part still in use.
-using TCode = std::optional<RuleCodes::TReplacement>;
-
-// Applies a braced code, if present, to the text.
-void Apply(string& text, const TCode& c) {
-    if (c.has_value()) text = ReplaceLast(text, c->Old, c->New);
+// Applies a braced code of the rules, if present, to the text.
+void Apply(string& text, string_view key, string_view rules) {
+    TCodeView c;
+    if (c.Read(key, rules)) ReplaceIn(text, c.Old, c.New);
 }
 
-// A per-person list: commas separate items as "/" does.
-string List(const TCode& c) { return TextRules::CharToSlash(',', c->New); }
+// Item n (from 1) of a per-person list, where commas separate items as "/" does; the empty
+// text past its last separator.
+string_view ListItem(string_view list, int n) {
+    if (n < 1) n = 1;
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find_first_of(",/", start);
+        if (end == string_view::npos) return {};
+        if (k == n) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
+int ListItems(string_view list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](char c) { return c == ',' || c == '/'; }));
+}
 
 // "+" and a second copy of the last letter: stop -> stop+p.
 string Doubled(string_view text) {
@@ -64,16 +78,23 @@ int32_t LookupEnglish(uint8_t language, const string& verb, string& rules) {
 using Slots = std::array<string, 7>; // persons 1..6
 
 void Fill(Slots& slots, string_view form) {
-    for (int p = 1; p <= 6; ++p) slots[p] = TextRules::CutTo(form, Capacity::Form);
+    for (int p = 1; p <= 6; ++p) {
+        slots[p].assign(form);
+        TextRules::CutInPlace(slots[p], Capacity::Form);
+    }
 }
 
-string Joined(const Slots& slots) {
-    string out;
+// The persons joined into `out`, each cut to a form.
+void Join(const Slots& slots, string& out) {
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += slots[p].size();
+    out.clear();
+    out.reserve(size);
     for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(slots[p], Capacity::Form);
+        if (slots[p].size() > Capacity::Form) out += TextRules::CutTo(slots[p], Capacity::Form);
+        else out += slots[p];
         out += '/';
     }
-    return out;
 }
 
 // The first two alternatives of an item swapped; further ones keep their places.
@@ -91,10 +112,33 @@ string SwapFirstTwo(string_view item) {
     return out;
 }
 
-void Normed(string_view forms, string& out) {
+// The norm changes a list only where an item holds a "(U)" or "(E)" form, an empty
+// alternative (";;", or ";" at an item's edge) or more than a form's characters, or where
+// the list does not end with its "/".
+bool NormChanges(string_view forms) {
+    if (forms.find('(') != string_view::npos) return true;
+    if (!forms.empty() && forms.back() != '/') return true;
+    char previous = '/';
+    std::size_t length = 0;
+    for (const char c : forms) {
+        if (c == ';' && (previous == ';' || previous == '/')) return true;
+        if (c == '/') {
+            if (previous == ';' || length > Capacity::Form) return true;
+            length = 0;
+        } else {
+            ++length;
+        }
+        previous = c;
+    }
+    return false;
+}
+
+// The norm applied to the list in place.
+void Normalize(string& forms) {
+    if (!NormChanges(forms)) return;
     string result;
     Conj_eng::ApplyNorm(forms, result);
-    out = std::move(result);
+    forms.swap(result);
 }
 
 } // namespace
@@ -120,7 +164,12 @@ bool NeedsDoubling(string_view verb) {
     return result;
 }
 
+
 void ApplyNorm(string_view forms, string& out) {
+    if (!NormChanges(forms)) {
+        out.assign(forms);
+        return;
+    }
     const int n = EngineOptions.OptLEng_norm;
     string result;
     result.reserve(forms.size() + 16);
@@ -184,7 +233,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Normed("to " + rec.Stem + "/", forms);
+    forms = "to " + rec.Stem + "/";
+    Normalize(forms);
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -192,26 +242,26 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     string stem = rec.Stem;
-    Apply(stem, RuleCodes::Replacement("1v", rules));
-    stem = TextRules::CutTo(stem, Capacity::Stem);
+    Apply(stem, "1v", rules);
+    TextRules::CutInPlace(stem, Capacity::Stem);
     Slots s;
     Fill(s, stem);
-    const TCode b = RuleCodes::Replacement("1b", rules);
+    TCodeView b;
+    const bool hasB = b.Read("1b", rules);
     if (HasCode("1", rules)) {
         if (HasCode("1f", rules)) s[3] = Doubled(s[3]);
-        Apply(s[3], RuleCodes::Replacement("1a", rules));
-        Apply(s[3], b);
-        if (const TCode k = RuleCodes::Replacement("1k", rules); k.has_value()) {
-            const string list = List(k);
-            for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], k->Old, TextRules::NthField(list, p));
-        }
+        Apply(s[3], "1a", rules);
+        if (hasB) ReplaceIn(s[3], b.Old, b.New);
+        if (TCodeView k; k.Read("1k", rules))
+            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], k.Old, ListItem(k.New, p));
     }
-    if (!b.has_value()) s[3] += 's';
+    if (!hasB) s[3] += 's';
     if (rec.SecondSeries == 1) {
         Fill(s, stem);
         if (rec.VerbClass == 7) s[2] = stem + ";½*" + stem + "est";
     }
-    Normed(Joined(s), forms);
+    Join(s, forms);
+    Normalize(forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -220,33 +270,32 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     string stem = rec.Stem;
-    Apply(stem, RuleCodes::Replacement("2v", rules));
+    Apply(stem, "2v", rules);
     if (HasCode("2f", rules)) stem = Doubled(stem);
     Slots s;
     Fill(s, TextRules::CutTo(stem, Capacity::Stem));
     if (HasCode("2", rules)) {
-        if (const TCode k = RuleCodes::Replacement("2k", rules); k.has_value()) {
-            const string list = List(k);
-            for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], k->Old, TextRules::NthField(list, p));
-        }
-        const TCode e = RuleCodes::Replacement("2e", rules);
-        for (int p = 1; p <= 6; ++p) Apply(s[p], e);
-        if (const TCode g = RuleCodes::Replacement("2g", rules); g.has_value()) {
-            const string list = List(g);
-            const string first = TextRules::NthField(list, 1), second = TextRules::NthField(list, 2);
+        if (TCodeView k; k.Read("2k", rules))
+            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], k.Old, ListItem(k.New, p));
+        if (TCodeView e; e.Read("2e", rules))
+            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], e.Old, e.New);
+        if (TCodeView g; g.Read("2g", rules)) {
+            const string_view first = ListItem(g.New, 1), second = ListItem(g.New, 2);
             // A list of one item gives one form, not a second one with the old text deleted;
             // a list without items changes nothing.
-            const int items = TextRules::CountFields(list);
-            for (int p = 1; p <= 6 && items > 0; ++p)
-                s[p] = items >= 2 ? ReplaceLast(s[p], g->Old, first) + ";" + ReplaceLast(s[p], g->Old, second)
-                                  : ReplaceLast(s[p], g->Old, first);
+            const int items = ListItems(g.New);
+            for (int p = 1; p <= 6 && items > 0; ++p) {
+                const string base = s[p];
+                ReplaceIn(s[p], g.Old, first);
+                if (items >= 2) RuleViews::AppendReplaced(s[p], base, g.Old, second, string::npos);
+            }
         }
         if (HasCode("2h", rules))
             for (int p = 1; p <= 6; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
     }
     if (HasCode("2", own)) {
-        const TCode e = RuleCodes::Replacement("2e", own);
-        for (int p = 1; p <= 6; ++p) Apply(s[p], e);
+        if (TCodeView e; e.Read("2e", own))
+            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], e.Old, e.New);
         if (HasCode("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
     }
@@ -255,15 +304,21 @@ void Past(TVerbRecord rec, string& forms) {
         Fill(s, second);
         if (rec.VerbClass == 7) s[2] = s[2] + ";" + ReplaceLast(s[2], "e", "½*t");
     }
-    Normed(Joined(s), forms);
+    Join(s, forms);
+    Normalize(forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Slots s;
-    Fill(s, (rec.Variant == 1 ? "will " : "would ") + rec.Stem);
-    forms = Joined(s);
+    string item(rec.Variant == 1 ? "will " : "would ");
+    item += rec.Stem;
+    TextRules::CutInPlace(item, Capacity::Form);
+    forms.reserve(6 * (item.size() + 1));
+    for (int p = 1; p <= 6; ++p) {
+        forms += item;
+        forms += '/';
+    }
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -272,7 +327,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
     if (HasCode("4f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
-    Apply(w, RuleCodes::Replacement("4v", rules));
+    Apply(w, "4v", rules);
     // The silent "e" goes before -ing, but not where it is sounded (see, dye, hoe) nor where
     // the verb keeps it: "4e" of its own rules (singeing, boogieing), "4d" with the form
     // without it after (tingeing;tinging).
@@ -287,7 +342,11 @@ void Gerund(TVerbRecord rec, string& forms) {
     if ((rec.VerbClass == 15 || rec.VerbClass == 25 || rec.VerbClass == 27) &&
         Conj_eng::NeedsDoubling(rec.Stem))
         w = Doubled(w);
-    Normed(TextRules::CutTo(w + "ing", Capacity::Form) + "/", forms);
+    forms = w;
+    forms += "ing";
+    TextRules::CutInPlace(forms, Capacity::Form);
+    forms += '/';
+    Normalize(forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -297,22 +356,31 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view own = rec.VerbRules;
     if (HasCode("3f", rules)) rec.Stem = TextRules::CutTo(Doubled(rec.Stem), Capacity::Stem);
     string w = rec.Stem;
-    Apply(w, RuleCodes::Replacement("3v", rules));
-    if (const TCode e = RuleCodes::Replacement("3e", rules); e.has_value()) w += e->New;
-    if (const TCode g = RuleCodes::Replacement("3g", rules); g.has_value()) {
-        const string list = List(g);
-        const int items = TextRules::CountFields(list);
+    TCodeView c;
+    Apply(w, "3v", rules);
+    if (c.Read("3e", rules)) w += c.New;
+    if (c.Read("3g", rules)) {
+        const int items = ListItems(c.New);
         w.clear();
+        string form;
         for (int i = 1; i <= items; ++i) {
             if (i > 1) w += ';';
-            w += ReplaceLast(rec.Stem, g->Old, TextRules::NthField(list, i));
+            form = rec.Stem;
+            ReplaceIn(form, c.Old, ListItem(c.New, i));
+            w += form;
         }
     }
-    if (const TCode b = RuleCodes::Replacement("4b", own); b.has_value()) w += ";" + b->New;
+    if (c.Read("4b", own)) {
+        w += ';';
+        w += c.New;
+    }
     if (HasCode("3h", rules)) w = w + "ed;" + Doubled(w) + "ed";
-    Apply(w, RuleCodes::Replacement("3e", own));
+    Apply(w, "3e", own);
     if (HasCode("3x", own)) w = SwapFirstTwo(w);
-    Normed(TextRules::CutTo(w, Capacity::Form) + "/", forms);
+    forms = w;
+    TextRules::CutInPlace(forms, Capacity::Form);
+    forms += '/';
+    Normalize(forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -321,7 +389,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     Slots s;
     s[2] = s[5] = rec.Stem;
     s[4] = "Let's " + rec.Stem;
-    forms = Joined(s);
+    Join(s, forms);
 }
 
 void Register(TLanguageModule& m) {

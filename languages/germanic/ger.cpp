@@ -8,6 +8,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -18,6 +19,10 @@ using ModuleHelpers::DropLast;
 using ModuleHelpers::HasCode;
 using RuleCodes::Cut;
 using RuleCodes::ReplaceLast;
+using RuleViews::AppendReplaced;
+using RuleViews::Field;
+using RuleViews::ReplaceIn;
+using RuleViews::TCodeView;
 
 using Slots = std::array<string, 7>; // persons 1..6
 
@@ -35,68 +40,6 @@ string Joined(string_view prefix) {
     for (char c : prefix)
         if (c != ' ') out += c;
     return out;
-}
-
-// A braces code of the rules read as views into them ("1b{a>ä}": Old "a", New "ä"): a
-// generator asks for a dozen codes, most of them absent, and copies none. Read as
-// TextRules::TryRuleCodeReplacement reads it; a part longer than a form is cut as it cuts.
-// The rules must outlive the views.
-struct TCodeView {
-    string_view Old, New;
-
-    bool Read(string_view key, string_view rules) {
-        Old = New = {};
-        std::size_t p = rules.find(key);
-        while (p != string_view::npos && p != 0 && rules[p - 1] != '/') p = rules.find(key, p + 1);
-        if (p == string_view::npos) return false;
-        const std::size_t from = p + key.size() + 1;
-        const string_view rest = from < rules.size() ? rules.substr(from) : string_view();
-        const std::size_t gt = rest.find('>');
-        std::size_t newStart = 0;
-        if (gt != string_view::npos) {
-            Old = rest.substr(0, gt);
-            newStart = gt + 1;
-        }
-        const std::size_t close = rest.find('}', newStart);
-        if (close != string_view::npos) New = rest.substr(newStart, close - newStart);
-        if (Old.size() > Capacity::Form || New.size() > Capacity::Form) {
-            TextRules::TryRuleCodeReplacement(key, rules, OwnOld, OwnNew);
-            Old = OwnOld;
-            New = OwnNew;
-        }
-        return true;
-    }
-
-private:
-    string OwnOld, OwnNew;
-};
-
-// Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
-string_view Field(string_view list, int n) {
-    if (n < 1) n = 1;
-    std::size_t start = 0;
-    for (int k = 1;; ++k) {
-        const std::size_t end = list.find('/', start);
-        if (end == string_view::npos) return {};
-        if (k == n) return list.substr(start, end - start);
-        start = end + 1;
-    }
-}
-
-// The last `from` of the text replaced by `to` in place (an empty `from` appends `to`), then
-// the text cut to the capacity: ReplaceLast and Cut without the copies.
-void ReplaceIn(string& text, string_view from, string_view to, std::size_t capacity) {
-    if (from.empty()) text.append(to);
-    else if (const std::size_t at = text.rfind(from); at != string::npos) text.replace(at, from.size(), to);
-    TextRules::CutInPlace(text, capacity);
-}
-// The text, ";" and the text with the code applied, cut to a form.
-void AppendReplaced(string& text, string_view base, string_view from, string_view to) {
-    string alt(base);
-    ReplaceIn(alt, from, to, string::npos);
-    text += ';';
-    text += alt;
-    TextRules::CutInPlace(text, Capacity::Form);
 }
 
 void Apply(string& text, string_view key, string_view rules, std::size_t capacity) {

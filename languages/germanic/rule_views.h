@@ -1,0 +1,79 @@
+// Rule codes read as views into the rules, and the in-place text edits that go with them,
+// for the Germanic generators: a generator asks for a dozen codes, most of them absent, and
+// should copy none of them, nor make a new string for each replacement and cut.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/engine_state.h"
+#include "core/text_rules.h"
+
+namespace RuleViews {
+
+// A braces code ("1b{a>ä}": Old "a", New "ä"), read as TextRules::TryRuleCodeReplacement
+// reads it; a part longer than a form is cut (and counted) as it cuts. The rules must
+// outlive the views.
+struct TCodeView {
+    std::string_view Old, New;
+
+    bool Read(std::string_view key, std::string_view rules) {
+        Old = New = {};
+        std::size_t p = rules.find(key);
+        while (p != std::string_view::npos && p != 0 && rules[p - 1] != '/') p = rules.find(key, p + 1);
+        if (p == std::string_view::npos) return false;
+        const std::size_t from = p + key.size() + 1;
+        const std::string_view rest = from < rules.size() ? rules.substr(from) : std::string_view();
+        const std::size_t gt = rest.find('>');
+        std::size_t newStart = 0;
+        if (gt != std::string_view::npos) {
+            Old = rest.substr(0, gt);
+            newStart = gt + 1;
+        }
+        const std::size_t close = rest.find('}', newStart);
+        if (close != std::string_view::npos) New = rest.substr(newStart, close - newStart);
+        if (Old.size() > Capacity::Form || New.size() > Capacity::Form) {
+            TextRules::TryRuleCodeReplacement(key, rules, OwnOld, OwnNew);
+            Old = OwnOld;
+            New = OwnNew;
+        }
+        return true;
+    }
+
+private:
+    std::string OwnOld, OwnNew;
+};
+
+// Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
+inline std::string_view Field(std::string_view list, int n) {
+    if (n < 1) n = 1;
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == std::string_view::npos) return {};
+        if (k == n) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// The last `from` of the text replaced by `to` in place (an empty `from` appends `to`), then
+// the text cut to the capacity: TextRules::ReplaceLast and a cut without the copies. Both
+// parts come from a code, so they are no longer than a form.
+inline void ReplaceIn(std::string& text, std::string_view from, std::string_view to,
+                      std::size_t capacity = std::string::npos) {
+    if (from.empty()) text.append(to);
+    else if (const std::size_t at = text.rfind(from); at != std::string::npos) text.replace(at, from.size(), to);
+    TextRules::CutInPlace(text, capacity);
+}
+
+// The text gets ";" and `base` with the replacement, then is cut to the capacity.
+inline void AppendReplaced(std::string& text, std::string_view base, std::string_view from,
+                           std::string_view to, std::size_t capacity = Capacity::Form) {
+    std::string alt(base);
+    ReplaceIn(alt, from, to);
+    text += ';';
+    text += alt;
+    TextRules::CutInPlace(text, capacity);
+}
+
+} // namespace RuleViews
