@@ -2,6 +2,7 @@
 #include "languages/germanic/afr.h"
 
 #include "core/compound_lookup.h"
+#include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
 using std::string;
@@ -114,7 +115,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         RuleCodes::Unmarked(TextRules::NthField(w, 1)), [&](string_view alt) {
             return (rec.Variant == 1 ? "sal " : "sou ") + string(alt) + (rec.Compound == 1 ? " het" : "");
         });
-    forms = ModuleSkeleton::JoinPersons(ModuleSkeleton::FillPersons(form));
+    RuleViews::AppendSixTimes(forms, form);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -2,6 +2,7 @@
 #include "languages/germanic/ned.h"
 
 #include "core/compound_lookup.h"
+#include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
 using std::string;
@@ -181,12 +182,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     string inf;
     Infinitive(rec, inf);
-    inf = TextRules::NthField(inf, 1);
     const string_view aux = rec.Variant == 1 ? "zal/zult/zal/zullen/zullen/zullen/"
                                              : "zou/zou/zou/zouden/zouden/zouden/";
-    TPersons s;
-    for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthField(aux, p) + " " + inf;
-    forms = ModuleSkeleton::JoinPersons(s);
+    RuleViews::AppendPeriphrastic(forms, aux, RuleViews::Field(inf, 1));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -76,4 +76,39 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
     TextRules::CutInPlace(text, capacity);
 }
 
+// Persons 1..6 of a periphrastic form appended to `out`: `mark`, field p of the "/"-ended
+// list of auxiliaries (as TextRules::NthField reads it), a blank and the word, each cut to a
+// form and ended by "/".
+inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, std::string_view word,
+                               std::string_view mark = {}) {
+    std::string item;
+    item.reserve(mark.size() + word.size() + 16);
+    out.reserve(out.size() + 6 * (mark.size() + word.size() + 10));
+    std::size_t start = 0;
+    for (int p = 1; p <= 6; ++p) {
+        std::string_view auxiliary;
+        if (start != std::string_view::npos) {
+            const std::size_t end = auxiliaries.find('/', start);
+            if (end != std::string_view::npos) auxiliary = auxiliaries.substr(start, end - start);
+            start = end == std::string_view::npos ? end : end + 1;
+        }
+        item.assign(mark);
+        item += auxiliary;
+        item += ' ';
+        item += word;
+        TextRules::CutInPlace(item, Capacity::Form);
+        out += item;
+        out += '/';
+    }
+}
+
+// The same item for persons 1..6 appended to `out`, each cut to a form and ended by "/".
+inline void AppendSixTimes(std::string& out, std::string_view item) {
+    for (int p = 1; p <= 6; ++p) {
+        if (item.size() > Capacity::Form) out += TextRules::CutTo(item, Capacity::Form);
+        else out += item;
+        out += '/';
+    }
+}
+
 } // namespace RuleViews

@@ -295,6 +295,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string inf = TextRules::StripFormMarks(TextRules::NthField(list, 1));
     const uint8_t archaism = Archaism();
     TPersons s;
+    string_view previous;
     for (int p = 1; p <= 6; ++p) {
         string_view aux;
         if (rec.Variant == 0) aux = archaism == 2 && p == 5 ? "skullen " : "skulle ";
@@ -302,7 +303,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         else if (p <= 3) aux = "skall ";
         else if (archaism == 2 && p == 5) aux = "skolen ";
         else aux = "skola ";
-        s[p] = Before(aux, inf);
+        // The auxiliary changes at most twice: a person with the one before's takes its form.
+        s[p] = p > 1 && aux == previous ? s[p - 1] : Before(aux, inf);
+        previous = aux;
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }

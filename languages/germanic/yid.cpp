@@ -4,6 +4,7 @@
 #include "languages/germanic/yid.h"
 
 #include "core/compound_lookup.h"
+#include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
 using std::string;
@@ -26,6 +27,7 @@ constexpr string_view kWoltn = "wolt/woltst/wolt/woltn/wolt/woltn/";
 constexpr uint8_t kWordSein = 3; // ConjugationType of a verb "word + sein"
 constexpr uint8_t kWordWern = 4; // and of "word + wern"
 
+string_view ScriptMark(const TVerbRecord& rec) { return rec.Compound == 1 ? kScriptMark : string_view(); }
 string Marked(const TVerbRecord& rec, string_view form) {
     return rec.Compound == 1 ? string(kScriptMark) + string(form) : string(form);
 }
@@ -171,9 +173,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     string participle;
     PastParticiple(rec, participle);
-    TPersons s = Periphrastic(rec.Auxiliary == 1 ? kHobn : kSein, Plain(participle));
-    MarkAll(s, rec);
-    forms = ModuleSkeleton::JoinPersons(s);
+    RuleViews::AppendPeriphrastic(forms, rec.Auxiliary == 1 ? kHobn : kSein, Plain(participle), ScriptMark(rec));
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -182,9 +182,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     string w;
     if (rec.Variant == 1) Infinitive(rec, w);
     else PastParticiple(rec, w);
-    TPersons s = Periphrastic(rec.Variant == 1 ? kWeln : kWoltn, Plain(w));
-    MarkAll(s, rec);
-    forms = ModuleSkeleton::JoinPersons(s);
+    RuleViews::AppendPeriphrastic(forms, rec.Variant == 1 ? kWeln : kWoltn, Plain(w), ScriptMark(rec));
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
