@@ -123,7 +123,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
     const TCode own = Read("4f", cls);
-    const string ge = own ? own->New : string("ge");
+    const string ge(own ? own->New : string_view("ge"));
     const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
     string stem = rec.Stem;
     string form = prefixes.Front(stem, ge);
@@ -133,7 +133,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     form = Applied(form, Read("4a", cls));
     if (!prefixes.HasBoth && !prefixes.HasInseparable && ge == "ge") Separable::MarkGe(form, prefixes.Separable.size());
     form = prefixes.WithBothReadings(form, ge);
-    if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + alt->New, Capacity::Form);
+    if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(alt->New), Capacity::Form);
     else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     forms = ModuleSkeleton::Item(form);
 }

@@ -123,7 +123,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
     string stem = rec.Stem;
     RuleCodes::Apply(stem, "0a", rec.VerbRules, Capacity::Stem);
     const TCode ending = Read("0d", Conj_ned::ClassRule(rec.VerbClass));
-    forms = ModuleSkeleton::Item(stem + (ending ? ending->Old : string("en")));
+    forms = ModuleSkeleton::Item(stem + string(ending ? ending->Old : string_view("en")));
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -200,13 +200,14 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     form = separable + form;
     form = Applied(form, Read("4c", cls));
     form = Applied(form, Read("4a", rec.VerbRules));
-    if (TCode c = Read("4a", cls)) {
-        if (c->New.starts_with('t') && form.ends_with('t')) c->New[0] = '+';
-        form = Applied(form, c);
+    if (const TCode c = Read("4a", cls)) {
+        string to(c->New);
+        if (to.starts_with('t') && form.ends_with('t')) to[0] = '+';
+        form = Cut(RuleCodes::ReplaceLast(form, c->Old, to), Capacity::Form);
     }
     if (!prefixes.HasBoth && !prefixes.HasInseparable) Separable::MarkGe(form, separable.size());
     form = prefixes.WithBothReadings(form, "ge");
-    if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + own->New, Capacity::Form);
+    if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
     else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     forms = ModuleSkeleton::Item(form);
 }

@@ -3,6 +3,7 @@
 // should copy none of them, nor make a new string for each replacement and cut.
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,8 @@
 namespace RuleViews {
 
 // A braces code ("1b{a>ä}": Old "a", New "ä"), read as TextRules::TryRuleCodeReplacement
-// reads it; a part longer than a form is cut (and counted) as it cuts. The rules must
-// outlive the views.
+// reads it; a part longer than a form is cut, and counted as a cut, as it cuts. The rules
+// must outlive the views.
 struct TCodeView {
     std::string_view Old, New;
 
@@ -32,17 +33,25 @@ struct TCodeView {
         }
         const std::size_t close = rest.find('}', newStart);
         if (close != std::string_view::npos) New = rest.substr(newStart, close - newStart);
-        if (Old.size() > Capacity::Form || New.size() > Capacity::Form) {
-            TextRules::TryRuleCodeReplacement(key, rules, OwnOld, OwnNew);
-            Old = OwnOld;
-            New = OwnNew;
-        }
+        CutToForm(Old);
+        CutToForm(New);
         return true;
     }
 
 private:
-    std::string OwnOld, OwnNew;
+    static void CutToForm(std::string_view& part) {
+        if (part.size() <= Capacity::Form) return;
+        (void)TextRules::CutTo(part, Capacity::Form); // counts the cut
+        part = part.substr(0, Capacity::Form);
+    }
 };
+
+// The code of the rules, or nothing where they lack it.
+inline std::optional<TCodeView> Find(std::string_view key, std::string_view rules) {
+    TCodeView code;
+    if (!code.Read(key, rules)) return std::nullopt;
+    return code;
+}
 
 // Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
 inline std::string_view Field(std::string_view list, int n) {

@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/germanic/rule_views.h"
 
 namespace Separable {
 
 // The prefix of a prefix code ("0c{>op}" gives "op"), read into a local so that the codes
 // read after it cannot overwrite it; empty when the rules lack the code.
 inline std::string Prefix(std::string_view key, std::string_view verbRules) {
-    const std::optional<RuleCodes::TReplacement> r = RuleCodes::Replacement(key, verbRules);
-    return r ? r->New : std::string();
+    RuleViews::TCodeView code;
+    return code.Read(key, verbRules) ? std::string(code.New) : std::string();
 }
 
 // The prefix as it stands joined in front of the stem ("terug op" gives "terugop").
@@ -25,14 +26,28 @@ inline std::string Joined(std::string_view prefix) {
     return out;
 }
 
+// Each ";"-separated alternative of the item appended to `out` without its first n letters
+// and with the prefix behind.
+inline void AppendDetached(std::string& out, std::string_view item, std::string_view prefix, std::size_t n) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = item.find(';', start);
+        const std::string_view alt = item.substr(start, end == std::string_view::npos ? end : end - start);
+        out += alt.substr(n < alt.size() ? n : alt.size());
+        out += ' ';
+        out += prefix;
+        if (end == std::string_view::npos) return;
+        out += ';';
+        start = end + 1;
+    }
+}
+
 // Each alternative of the form loses the prefix in front and gets it behind: "opsta" with
 // "op" gives "sta op".
 inline std::string Detach(std::string_view item, std::string_view prefix) {
     const std::string p = RuleCodes::Cut(prefix, Capacity::Stem);
-    const std::size_t n = Joined(p).size();
-    return ModuleHelpers::EachAlternative(item, [&](std::string_view alt) {
-        return std::string(alt.substr(n < alt.size() ? n : alt.size())) + " " + p;
-    });
+    std::string out;
+    AppendDetached(out, item, p, Joined(p).size());
+    return out;
 }
 
 // The rest of the stem after its prefix; the empty text when the stem is no longer.
@@ -48,10 +63,9 @@ inline void MarkGe(std::string& form, std::size_t at) {
     else if (next == 'i') next = '\xEF';
 }
 
-using TCode = std::optional<RuleCodes::TReplacement>;
-
-// A braces code of the rules, read once.
-inline TCode Read(std::string_view key, std::string_view rules) { return RuleCodes::Replacement(key, rules); }
+// A braces code of the rules, read once, as views into the rules.
+using TCode = std::optional<RuleViews::TCodeView>;
+inline TCode Read(std::string_view key, std::string_view rules) { return RuleViews::Find(key, rules); }
 
 // The text with the code applied (unchanged without the code), cut to a form's capacity.
 inline std::string Applied(std::string_view text, const TCode& c) {
@@ -62,10 +76,23 @@ inline std::string Applied(std::string_view text, const TCode& c) {
 // The separable prefix goes behind every finite form; a prefix of both readings ("0e")
 // adds the separated form as the alternative.
 inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules) {
-    if (const std::string p = Prefix("0c", verbRules); !p.empty())
-        for (int i = 1; i <= 6; ++i) s[i] = RuleCodes::Cut(Detach(s[i], p), Capacity::Form);
-    if (const std::string p = Prefix("0e", verbRules); !p.empty())
-        for (int i = 1; i <= 6; ++i) s[i] = RuleCodes::Cut(s[i] + ";" + Detach(s[i], p), Capacity::Form);
+    RuleViews::TCodeView code;
+    std::string scratch;
+    for (const bool both : {false, true}) {
+        if (!code.Read(both ? "0e" : "0c", verbRules) || code.New.empty()) continue;
+        const std::string p = RuleCodes::Cut(code.New, Capacity::Stem);
+        const std::size_t n = Joined(p).size();
+        for (int i = 1; i <= 6; ++i) {
+            scratch.clear();
+            if (both) {
+                scratch += s[i];
+                scratch += ';';
+            }
+            AppendDetached(scratch, s[i], p, n);
+            TextRules::CutInPlace(scratch, Capacity::Form);
+            s[i].swap(scratch);
+        }
+    }
 }
 
 // The imperative made from the stem by the class's "5b", its separable prefix behind as in
@@ -114,11 +141,12 @@ struct TPrefixes {
 
     static TPrefixes Of(std::string_view verbRules) {
         TPrefixes p;
-        p.Separable = Joined(Prefix("0c", verbRules));
-        p.Inseparable = Prefix("0d", verbRules);
-        p.HasInseparable = RuleCodes::Has("0d", verbRules);
-        p.Both = Joined(Prefix("0e", verbRules));
-        p.HasBoth = RuleCodes::Has("0e", verbRules);
+        RuleViews::TCodeView code;
+        if (code.Read("0c", verbRules)) p.Separable = Joined(code.New);
+        p.HasInseparable = code.Read("0d", verbRules);
+        p.Inseparable = code.New;
+        p.HasBoth = code.Read("0e", verbRules);
+        p.Both = Joined(code.New);
         return p;
     }
 

@@ -162,7 +162,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         form = Applied(form, Read("4a", cls));
         form = Applied(form, Read("4a", rec.VerbRules));
         form = prefixes.WithBothReadings(form, "ge");
-        if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + own->New, Capacity::Form);
+        if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
         else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     }
     forms = ModuleSkeleton::Item(Marked(rec, form));
