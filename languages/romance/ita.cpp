@@ -229,26 +229,26 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 // ---------------------------------------------------------------------------------------
 namespace {
 
-// The persons of the present indicative (SecondSeries 0) or subjunctive (1), for a buildable
-// verb. Only the mood asked is built: the texts of the other stay empty, and the class
-// changes that touch them are thrown away.
-void PresentMood(const TVerbRecord& rec, Texts& mood) {
+// The persons of the present indicative (I) and subjunctive (S) of a buildable verb, of the
+// moods asked: the texts of a mood not asked stay empty, and the class changes that touch
+// them are thrown away.
+void PresentMoods(const TVerbRecord& rec, bool indicative, bool subjunctive, Texts& I, Texts& S) {
     RuleCodes::TCode code;
     const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
-    const bool sub = rec.SecondSeries != 0;
+    const bool asked[2] = {indicative, subjunctive}; // by mood: 0 indicative, 1 subjunctive
+    Texts* const moods[2] = {&I, &S};
     const RuleLetters::TGroup codes('1', rules);
     auto holds = [&codes](string_view key) { return codes.Has(key); };
     auto read = [&](string_view key) { return codes.Read(code, key); };
 
     string stem = rec.Stem;
     if (read("1h")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
-    Texts other;
-    Texts& I = sub ? other : mood;
-    Texts& S = sub ? mood : other;
-    for (int n = 1; n <= 6; ++n) mood[n] = stem;
+    for (int m = 0; m < 2; ++m)
+        if (asked[m])
+            for (int n = 1; n <= 6; ++n) (*moods[m])[n] = stem;
 
     // Stem changes in fixed sets of persons: I1-I6 are 1-6, S1-S6 are 11-16.
     struct Change {
@@ -262,16 +262,20 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         {"1n", {2, 4, 11, 12, 13, 14, 15, 16}},
     };
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
-    auto inMood = [sub](int t) { return (t > 10) == sub; };
-    const string_view ownKey = sub ? "1t" : "1s";
+    auto inMood = [&asked](int t) { return asked[t > 10 ? 1 : 0]; };
+    // The mood's own six forms replace its endings: "1s" for the indicative, "1t" the subjunctive.
+    auto ownKey = [](int m) { return m == 1 ? string_view("1t") : string_view("1s"); };
     if (HasCode("1", rules)) {
         for (const Change& ch : changes) {
             if (!read(ch.Key)) continue;
             for (int t : ch.Texts)
                 if (inMood(t)) ReplaceLastIn(text(t), code.Old, code.New);
         }
-        if (read(ownKey))
+        for (int m = 0; m < 2; ++m) {
+            if (!asked[m] || !read(ownKey(m))) continue;
+            Texts& mood = *moods[m];
             for (int n = 1; n <= 6; ++n) mood[n] = "*" + ReplaceLast(mood[n], code.Old, Item(code.New, n));
+        }
     }
 
     const bool plain = holds("1d");
@@ -281,15 +285,20 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         else
             Conj_ita::JoinInPlace(x, ending, type);
     };
-    auto ending = [&](int n) { return endings(sub ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
-    if (!holds(ownKey))
-        for (int n = 1; n <= 6; ++n) add(mood[n], ending(n));
+    auto ending = [&](int m, int n) { return endings(m == 1 ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
+    for (int m = 0; m < 2; ++m)
+        if (asked[m] && !holds(ownKey(m)))
+            for (int n = 1; n <= 6; ++n) add((*moods[m])[n], ending(m, n));
     if (read("1b")) {
         const string extended = ReplaceLast(stem, code.Old, code.New);
-        for (int n : kPersons1236) {
-            mood[n] += ';';
-            mood[n] += extended;
-            add(mood[n], ending(n));
+        for (int m = 0; m < 2; ++m) {
+            if (!asked[m]) continue;
+            Texts& mood = *moods[m];
+            for (int n : kPersons1236) {
+                mood[n] += ';';
+                mood[n] += extended;
+                add(mood[n], ending(m, n));
+            }
         }
     }
 
@@ -313,9 +322,8 @@ void PresentMood(const TVerbRecord& rec, Texts& mood) {
         each({4, 14, 15}, [](const string& x) { return "+" + ReplaceLast(x, "ii", "i"); });
         break;
     case 20:
-        if (rec.SecondSeries == 0)
-            I[1] = "*" + stem + "èo";
-        else
+        if (indicative) I[1] = "*" + stem + "èo";
+        if (subjunctive)
             for (int n = 1; n <= 3; ++n) S[n] = "*" + stem + "èa";
         break;
     case 22:
@@ -502,8 +510,10 @@ string PersonOf(const Texts& mood, int n) {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
-    Texts mood;
-    PresentMood(rec, mood);
+    const bool sub = rec.SecondSeries != 0;
+    Texts I, S;
+    PresentMoods(rec, !sub, sub, I, S);
+    const Texts& mood = sub ? S : I;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
 }
@@ -516,10 +526,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     Texts indicative, subjunctive;
-    rec.SecondSeries = 0;
-    PresentMood(rec, indicative);
-    rec.SecondSeries = 1;
-    PresentMood(rec, subjunctive);
+    PresentMoods(rec, true, true, indicative, subjunctive);
     auto ind = [&](int n) { return PersonOf(indicative, n); };
     auto sub = [&](int n) { return PersonOf(subjunctive, n); };
 
