@@ -149,11 +149,17 @@ private:
 // The present of a copy in either voice, whatever the caller's compound flag (the passive of
 // a compound is asked of Present itself). The passive forms, the imperative and the inflected
 // infinitives of a verb all start from it (the infinitives once per case the options name), so
-// it is kept: it reads no option. The reference holds until the next call.
+// both voices are built together and kept: they read no option. The reference holds until the
+// next call.
 const string& CachedPresent(const TVerbRecord& rec, bool passive) {
-    static TKept<string> kept[2];
-    return kept[passive ? 1 : 0].Get(rec, passive ? 1 : 0,
-                                     [](const TVerbRecord& r, string& forms) { Taiv_Suo::Present(r, forms); });
+    struct TVoices {
+        string Active, Passive;
+    };
+    static TKept<TVoices> kept;
+    const TVoices& v = kept.Get(rec, 0, [](const TVerbRecord& r, TVoices& built) {
+        Taiv_Suo::PresentOfBothVoices(r, built.Active, built.Passive);
+    });
+    return passive ? v.Passive : v.Active;
 }
 const string& ActivePresent(const TVerbRecord& rec) { return CachedPresent(rec, false); }
 
@@ -442,14 +448,12 @@ string FirstInfinitive(const TVerbRecord& rec) {
 void DoubleLast(string& s) {
     if (!s.empty()) s += s.back();
 }
-} // namespace
 
-void Present(TVerbRecord rec, std::string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+// The six slots both voices of the present start from: the stem graded, the class's changes
+// and the personal endings.
+void PresentSlots(const TVerbRecord& rec, Slots& s) {
     const int cls = rec.VerbClass, type = rec.ConjugationType;
     const string a(Harmony(rec, "a", "ä"));
-    Slots s;
     // Every slot starts from the same stem, so each grade is computed once and copied.
     auto setGraded = [&s, &rec](std::initializer_list<int> persons, bool strong) {
         string graded = rec.Stem;
@@ -511,26 +515,29 @@ void Present(TVerbRecord rec, std::string& forms) {
         break;
     }
     for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
-    const TPair pair = ClassPair(rec);
+}
 
-    if (rec.SecondSeries != 0) {
-        if (rec.Compound != 0) {
-            forms = "on/ei ole/";
-            return;
-        }
-        if (type == 1) {
-            string first = DropLast(s[1], 1);
-            if (Last(first) == 'a' || Last(first) == 'ä') first.back() = 'e';
-            s[1] = first + string(Harmony(rec, "taan", "tään"));
-        } else if (type >= 2 && type <= 6) {
-            s[1] = FirstInfinitive(rec) + string(Harmony(rec, "an", "än"));
-        }
-        if (pair.Present) s[1] = ReplaceLast(Unmarked(s[1]), pair.From, pair.To) + ";" + s[1];
-        s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
-        forms = Join(s, 2);
-        return;
+// The passive present from the first active slot.
+void PassivePresentFrom(const TVerbRecord& rec, const string& slot, const TPair& pair, string& forms) {
+    const int type = rec.ConjugationType;
+    Slots s;
+    s[1] = slot;
+    if (type == 1) {
+        string first = DropLast(s[1], 1);
+        if (Last(first) == 'a' || Last(first) == 'ä') first.back() = 'e';
+        s[1] = first + string(Harmony(rec, "taan", "tään"));
+    } else if (type >= 2 && type <= 6) {
+        s[1] = FirstInfinitive(rec) + string(Harmony(rec, "an", "än"));
     }
+    if (pair.Present) s[1] = ReplaceLast(Unmarked(s[1]), pair.From, pair.To) + ";" + s[1];
+    s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
+    forms = Join(s, 2);
+}
 
+// The active present from the slots.
+void ActivePresentFrom(const TVerbRecord& rec, Slots& s, const TPair& pair, string& forms) {
+    const int cls = rec.VerbClass;
+    const string a(Harmony(rec, "a", "ä"));
     switch (cls) {
     case 27:
         for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
@@ -554,6 +561,33 @@ void Present(TVerbRecord rec, std::string& forms) {
     if (pair.Present)
         for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(Unmarked(s[p]), pair.From, pair.To) + ";" + s[p];
     forms = Join(s, 6);
+}
+
+} // namespace
+
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    if (rec.SecondSeries != 0 && rec.Compound != 0) {
+        forms = "on/ei ole/";
+        return;
+    }
+    Slots s;
+    PresentSlots(rec, s);
+    const TPair pair = ClassPair(rec);
+    if (rec.SecondSeries != 0) PassivePresentFrom(rec, s[1], pair, forms);
+    else ActivePresentFrom(rec, s, pair, forms);
+}
+
+void PresentOfBothVoices(const TVerbRecord& rec, std::string& active, std::string& passive) {
+    active.clear();
+    passive.clear();
+    if (rec.VerbClass == 0) return;
+    Slots s;
+    PresentSlots(rec, s);
+    const TPair pair = ClassPair(rec);
+    PassivePresentFrom(rec, s[1], pair, passive);
+    ActivePresentFrom(rec, s, pair, active);
 }
 
 namespace {

@@ -53,6 +53,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 
 void Infinitive(TVerbRecord rec, std::string& forms);
 void Present(TVerbRecord rec, std::string& forms);
+// Both voices of the present from one pass over the slots.
+void PresentOfBothVoices(const TVerbRecord& rec, std::string& active, std::string& passive);
 void Past(TVerbRecord rec, std::string& forms);
 void Conditional(TVerbRecord rec, std::string& forms);
 void Potential(TVerbRecord rec, std::string& forms);

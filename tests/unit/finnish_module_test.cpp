@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/engine_state.h"
+#include "core/languages.h"
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
@@ -309,6 +310,27 @@ TEST_F(FinnishModule, InflectedInfinitiveCasesFollowTheOptionsAcrossVerbs) {
         Options::Set(*Options::Find("OptLSuo_4inf"), c.Fourth);
         EXPECT_EQ(Generate(&Taiv_Suo::InflectedInfinitive, c.Verb, c.Passive), c.Expected) << c.Verb;
     }
+}
+
+TEST_F(FinnishModule, KeptPresentOfEitherVoiceMatchesTheGenerator) {
+    // The module's present is kept per verb for both voices: asked in turns for verbs, voices
+    // and the compound flag, it must give what the generator builds afresh.
+    const GeneratorFn present = Languages::Module(10)[Role::Present];
+    ASSERT_NE(present, nullptr);
+    struct Call {
+        const char* Verb;
+        uint8_t Passive, Compound;
+    } calls[] = {{"sanoa", 0, 0}, {"sanoa", 1, 0}, {"olla", 0, 0}, {"lohkoa", 1, 0}, {"sanoa", 1, 1},
+                 {"lohkoa", 0, 0}, {"seistä", 1, 0}, {"tehdä", 0, 1}, {"olla", 1, 0}, {"sanoa", 0, 0}};
+    for (const Call& c : calls) {
+        TVerbRecord rec = Prepare(c.Verb, c.Passive);
+        rec.Compound = c.Compound;
+        std::string kept = "stale", fresh = "stale";
+        present(rec, kept);
+        Taiv_Suo::Present(rec, fresh);
+        EXPECT_EQ(kept, fresh) << c.Verb << ' ' << int(c.Passive) << ' ' << int(c.Compound);
+    }
+    EXPECT_EQ(Generate(present, "lohkoa", 1), "lohkotaan;*lohotaan/ei lohkota;*lohota/");
 }
 
 TEST_F(FinnishModule, ArchaicPotentialOfOlla) {
