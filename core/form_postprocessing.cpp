@@ -78,7 +78,7 @@ static_assert(kFormMarks[3] == kArchaic[0]);
 // The text without its form marks: the text itself when it has none (most have none),
 // otherwise the marks are stripped into `room`.
 std::string_view Unmarked(std::string_view text, std::string& room) {
-    if (FindAnyOf(text, kFormMarks) == std::string_view::npos) return text;
+    if (!HasAnyOf(text, kFormMarks)) return text;
     room = StripFormMarks(text);
     return room;
 }
@@ -192,9 +192,10 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
             const std::string first = NthField(aux, 1);
             w = std::string_view(first).ends_with(join.BeWord) ? join.BeWord : join.HaveWord;
         }
+        std::string first; // one buffer for every pair
         ForEachItem(aux, [&](std::string_view a) {
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
-                std::string first(x);
+                first.assign(x);
                 if (!w.empty()) {
                     std::size_t at = first.rfind(w);
                     if (at != std::string::npos) first.erase(at, w.size());
@@ -225,8 +226,7 @@ enum class ImpersonalCode { None, KeepThird, KeepThirdAndSixth };
 
 ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules) {
     // Neither code can be found in rules without its letter, which most rules lack.
-    if (FindAnyOf(classRules, "UI") == std::string_view::npos &&
-        FindAnyOf(verbRules, "UI") == std::string_view::npos)
+    if (!HasAnyOf(classRules, "UI") && !HasAnyOf(verbRules, "UI"))
         return ImpersonalCode::None;
     auto has = [&](std::string_view key) {
         return RuleCodeNumber(key, classRules) >= 0 || RuleCodeNumber(key, verbRules) >= 0;
@@ -296,7 +296,7 @@ std::string MaskItems(std::string_view forms, uint8_t tenseCode, std::string_vie
 namespace {
 // Without any of the three codes there is nothing to mask.
 bool MayMaskDefective(std::string_view verbRules) {
-    return FindAnyOf(verbRules, "yzY") != std::string_view::npos;
+    return HasAnyOf(verbRules, "yzY");
 }
 } // namespace
 

@@ -112,7 +112,7 @@ std::string_view GermanStem(std::string_view rest) {
 // merely begin with a prefix's letters (beten, ankern, anwidern, einen). A verb that is the
 // prefix alone ("weg") is all prefix.
 bool GermanRestIsVerb(std::string_view rest) {
-    return rest.empty() || TextRules::FindAnyOf(GermanStem(rest), "aeiouyäöü") != std::string_view::npos;
+    return rest.empty() || TextRules::HasAnyOf(GermanStem(rest), "aeiouyäöü");
 }
 
 std::string DetectGermanPrefix(std::string_view verb, bool testRest) {
@@ -461,7 +461,7 @@ int CountVowels(std::string_view word) {
 
 bool LastVowelIsSlender(std::string_view word) {
     constexpr std::string_view kSlender = "ií";
-    if (TextRules::FindAnyOf(word, kSlender) == std::string_view::npos || word.ends_with("aigh"))
+    if (!TextRules::HasAnyOf(word, kSlender) || word.ends_with("aigh"))
         return false;
     for (std::size_t i = word.size(); i-- > 0;)
         if (IsVowelChar(word[i])) return kSlender.find(word[i]) != std::string_view::npos;

@@ -27,6 +27,14 @@ inline std::size_t FindAnyOf(std::string_view text, std::string_view bytes, std:
     return std::string_view::npos;
 }
 
+// Whether `text` holds any of `bytes`: one memchr search per byte of the set, which for a
+// set of a few bytes beats a loop over the text.
+inline bool HasAnyOf(std::string_view text, std::string_view bytes) {
+    for (const char b : bytes)
+        if (text.find(b) != std::string_view::npos) return true;
+    return false;
+}
+
 // List access.
 std::string NthField(std::string_view list, int n);
 int CountFields(std::string_view text);
