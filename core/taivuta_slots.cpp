@@ -187,17 +187,22 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
 // Guarded by the engine lock, like every engine-wide state.
 class TSlotMemo {
 public:
+    // The record's byte fields in one word, the slot, auxiliary and variant in the other:
+    // the search compares two words an entry.
     struct TKey {
-        Slot Which;
-        int Variant;
-        uint8_t Fields[9];
+        uint64_t Record;
+        uint64_t Call;
         bool operator==(const TKey&) const = default;
     };
 
     static TKey KeyOf(Slot slot, const TVerbRecord& r, int variant) {
-        return {slot, variant,
-                {r.VerbClass, r.ConjugationType, r.LanguageFlag, r.Reflexive, r.SecondSeries,
-                 r.Variant, r.Compound, r.Language, r.Auxiliary}};
+        const uint64_t record = uint64_t{r.VerbClass} | uint64_t{r.ConjugationType} << 8 |
+                                uint64_t{r.LanguageFlag} << 16 | uint64_t{r.Reflexive} << 24 |
+                                uint64_t{r.SecondSeries} << 32 | uint64_t{r.Variant} << 40 |
+                                uint64_t{r.Compound} << 48 | uint64_t{r.Language} << 56;
+        const uint64_t call = uint64_t{r.Auxiliary} | uint64_t{static_cast<uint8_t>(slot)} << 8 |
+                              uint64_t{static_cast<uint32_t>(variant)} << 32;
+        return {record, call};
     }
 
     // The result built before for this key, or nullptr; from here on the memo is this verb's.

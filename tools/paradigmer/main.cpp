@@ -47,9 +47,13 @@ struct UsageError {
     std::string Message;
 };
 
-// An optional "-" and decimal digits that fit 32 bits, nothing else. Read by hand: a batch
-// line has three of them.
-int32_t ParseNumber(std::string_view text, std::string_view what) {
+[[noreturn, gnu::noinline, gnu::cold]] void NotANumber(std::string_view text, std::string_view what) {
+    throw UsageError{std::string(what) + " must be a number: '" + std::string(text) + "'"};
+}
+
+// An optional "-" and decimal digits that fit 32 bits, nothing else. Read by hand, the error
+// out of line: a batch line has three of them.
+inline int32_t ParseNumber(std::string_view text, std::string_view what) {
     const bool negative = !text.empty() && text[0] == '-';
     constexpr int64_t kMost = int64_t{1} << 31; // -2^31 is the lowest
     const int64_t most = negative ? kMost : kMost - 1;
@@ -60,7 +64,7 @@ int32_t ParseNumber(std::string_view text, std::string_view what) {
         value = value * 10 + digit;
         ok = digit <= 9 && value <= most;
     }
-    if (!ok) throw UsageError{std::string(what) + " must be a number: '" + std::string(text) + "'"};
+    if (!ok) NotANumber(text, what);
     return static_cast<int32_t>(negative ? -value : value);
 }
 
