@@ -14,6 +14,7 @@
 #include "core/text_rules.h"
 #include "morphology/analyzer/analyzer.h"
 #include "tests/unit/lexicon_fixture.h"
+#include "tests/unit/time_limits.h"
 #include "tests/unit/toy_language.h"
 
 namespace {
@@ -214,14 +215,14 @@ TEST_F(AnalyzerTest, ThousandsOfVerbsSpelledAlike) {
     ASSERT_TRUE(VerbDb::WriteFile(path_.string(), image.Bytes, error)) << error;
     const auto start = std::chrono::steady_clock::now();
     Fixture::WriteFormIndex(path_.string());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Fixture::kLinearWorkLimit);
 
     ASSERT_EQ(VerbLexicon::OpenDatabase(path_.string()), 0);
     deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(path_.string());
     const auto asked = std::chrono::steady_clock::now();
     TCandidateList list;
     EXPECT_TRUE(deparadigmer_unit::Deconjugate(kLanguage, "hablo", list));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, Fixture::kLinearWorkLimit);
     EXPECT_EQ(list.Entries, std::vector<std::string>{"hablar[100%]"});
     deparadigmer_unit::MorphologyClient.reset();
 }

@@ -9,6 +9,7 @@
 
 #include "core/engine_state.h"
 #include "tests/unit/lexicon_fixture.h"
+#include "tests/unit/time_limits.h"
 #include "tests/unit/tverb_fixture.h"
 
 namespace {
@@ -205,12 +206,12 @@ TEST_F(TverbTest, VerbsOfOneClassOverAnEndlessEmptyRuleChain) {
     std::u16string value;
     auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(verb.GetVerbsofsametype(kSpanish, 1, 0, value).Ok);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Fixture::kLinearWorkLimit);
     EXPECT_EQ(value.size(), 32767u * 10 - 1);
     EXPECT_EQ(value.substr(0, 20), u"v100000ar;v100001ar;");
     start = std::chrono::steady_clock::now();
     ASSERT_TRUE(verb.GetInflectionW(u"v100000ar", kSpanish, 0, 1, value).Ok);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Fixture::kLinearWorkLimit);
 }
 
 // The lexicon spells Turkish in engine letters ("I" for ı, "S" for ş, "G" for ğ); the members
