@@ -417,11 +417,14 @@ std::string MarkAlternatives(std::string_view item, std::string_view mark) {
     std::string out;
     out.reserve(item.size() + m.size() * 2);
     out.append(item.substr(0, lead));
-    out.append(m);
-    for (char c : item.substr(lead)) {
-        out += c;
-        if (c == ';') out.append(m);
-    }
+    // An alternative that carries the mark already keeps one.
+    bool first = true;
+    ForEachAlternative(item.substr(lead), [&](std::string_view alt) {
+        if (!first) out += ';';
+        first = false;
+        if (!alt.starts_with(m)) out.append(m);
+        out.append(alt);
+    });
     return out;
 }
 

@@ -187,11 +187,12 @@ inline bool Apply(std::string& text, std::string_view key, std::string_view rule
 }
 // The form without its marks ("*", "+", "_", "½").
 inline std::string Unmarked(std::string_view form) { return TextRules::StripFormMarks(form); }
-// The form marked irregular as a whole: one "*" in front, not a second one before a letter
-// that its replacement has marked already.
-inline std::string MarkedIrregular(std::string_view form) {
-    return form.starts_with('*') ? std::string(form) : "*" + std::string(form);
+// The form with a mark in front ("*" irregular, "+" spelling change), not a second one before
+// a letter that an earlier step has marked already.
+inline std::string Marked(char mark, std::string_view form) {
+    return form.starts_with(mark) ? std::string(form) : mark + std::string(form);
 }
+inline std::string MarkedIrregular(std::string_view form) { return Marked('*', form); }
 // The text cut to a capacity.
 inline std::string Cut(std::string_view text, std::size_t capacity) {
     return TextRules::CutTo(text, capacity);

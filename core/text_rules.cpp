@@ -216,6 +216,9 @@ std::string ApplySubstitutionRules(std::string_view text, std::string_view rules
 // ---- Text editing ----
 
 namespace {
+// The marks a form carries before one of its letters: irregular, spelling change, not in use.
+bool IsFormMark(char c) { return c == '*' || c == '+' || c == '_'; }
+
 // One occurrence of old replaced by new, the last or the first; an empty old appends new.
 std::string ReplaceOne(std::string_view text, std::string_view oldPart, std::string_view newPart,
                        bool last) {
@@ -223,11 +226,19 @@ std::string ReplaceOne(std::string_view text, std::string_view oldPart, std::str
     newPart = CutView(newPart, Capacity::Form);
     std::string out(text);
     if (oldPart.empty()) {
+        if (!out.empty() && !newPart.empty() && out.back() == newPart.front() && IsFormMark(out.back()))
+            out.pop_back();
         out.append(newPart);
         return out;
     }
     std::size_t p = last ? text.rfind(oldPart) : text.find(oldPart);
-    if (p != std::string_view::npos) out.replace(p, oldPart.size(), newPart);
+    if (p == std::string_view::npos) return out;
+    out.replace(p, oldPart.size(), newPart);
+    // A replacement that marks a letter the text marks already keeps one mark at each seam.
+    if (newPart.empty()) return out;
+    const std::size_t end = p + newPart.size();
+    if (end < out.size() && out[end] == newPart.back() && IsFormMark(out[end])) out.erase(end, 1);
+    if (p > 0 && out[p - 1] == newPart.front() && IsFormMark(out[p - 1])) out.erase(p - 1, 1);
     return out;
 }
 } // namespace

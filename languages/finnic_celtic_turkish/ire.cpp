@@ -23,7 +23,12 @@ TSlots Start(const TVerbRecord& rec) {
 // Lenites persons first..last when the class has the bare flag code.
 void LeniteFlag(TSlots& b, string_view flag, int last) {
     if (!RuleCodes::Has(flag, b.ClassRules)) return;
-    for (int p = 1; p <= last; ++p) TSlots::Set(b.S[p], Taiv_ire::Lenite(b.S[p]) + "+");
+    // A stem whose class rule marked its end already (ainmn+) keeps one mark: d'ainmn+íomar.
+    for (int p = 1; p <= last; ++p) {
+        string s = Taiv_ire::Lenite(b.S[p]);
+        if (!s.ends_with('+')) s += '+';
+        TSlots::Set(b.S[p], s);
+    }
 }
 
 // The subject pronoun after each alternative of the given persons.

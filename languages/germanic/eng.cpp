@@ -338,7 +338,7 @@ void Gerund(TVerbRecord rec, string& forms) {
         w.back() = '+';
     if (both && w.ends_with('e')) w = w + "ing;" + w.substr(0, w.size() - 1) + "+";
     if (HasCode("4h", rules)) w = w + "ing;" + Doubled(w);
-    if (rec.VerbClass == 7) w += "+e";
+    if (rec.VerbClass == 7) w += w.ends_with('+') ? "e" : "+e"; // b+eing
     if ((rec.VerbClass == 15 || rec.VerbClass == 25 || rec.VerbClass == 27) &&
         Conj_eng::NeedsDoubling(rec.Stem))
         w = Doubled(w);

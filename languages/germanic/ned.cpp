@@ -90,6 +90,9 @@ string DoubleVowel(string_view text) {
 
 string JoinStemEnding(string_view stem, string_view ending) {
     if (ending == "t" && stem.ends_with('t')) return Cut(string(stem) + "+", Capacity::Form);
+    // A stem whose spelling change marked its end (zit+) takes the marked ending without a
+    // second mark: zit+.
+    if (ending.starts_with('+') && stem.ends_with('+')) ending.remove_prefix(1);
     return Cut(string(stem) + string(ending), Capacity::Form);
 }
 

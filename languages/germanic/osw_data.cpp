@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, C_osw::ClassCount + 1> kClassRules = {
     "0z{>}/1p23/1q25/1t{s>e/e/e/em/en/en/}/2a{e>*ägh}/2b{gh>}/3p9/3q5/4a{>n}/5g{r>}", // 54 se
     "0z{>ia}/1p26/1q27/2a{igg>*ägh}/2b{gh>}/3p9/3q5/4c{igg>*egh}/4a{>in}/5a{>iande}/5g{er>}", // 55 liggia, þiggia
     "", // 56
-    "1s{æ*>m;ær*/st/r/rum/rin/ru;*æra;**aru/}/1t{*>së;*sëi;*sï;(v)*æri/së;*sëi;*sï;(v)*æri/së;*sëi;sï*;(v)*æri/sëin;*varin;*værin/sën;*vari;*værin/së/}/1q5/2a{a>*ä}/2b{ä>a}/3p9/3q5/4a{>*in}/5g{æ*m>v*ar}/5h{æ*r>v*ar}/5i{æ*r>v*ar}", // 57 vara
+    "1s{æ*>m;ær*/st/r/rum/rin/ru;*æra;*aru/}/1t{*>së;*sëi;*sï;(v)*æri/së;*sëi;*sï;(v)*æri/së;*sëi;sï*;(v)*æri/sëin;*varin;*værin/sën;*vari;*værin/së/}/1q5/2a{a>*ä}/2b{ä>a}/3p9/3q5/4a{>*in}/5g{æ*m>v*ar}/5h{æ*r>v*ar}/5i{æ*r>v*ar}", // 57 vara
     "", "", // 58-59
     "1p1/1q5/2a{a>*ö}/3p9/3q5/4a{>in}/5g{er>}", // 60 fara, taka, dragha
     "1p1/1q5/2a{and>*öþ}/3p9/3q5/4c{and>*aþ}/4a{>in}/5g{er>}", // 61 standa

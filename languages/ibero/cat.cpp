@@ -189,8 +189,9 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
     // The ending's "i" after a vowel is written "ï", and the stem gets the mark.
     auto diaeresis = [&]() {
         if (s.empty() || !IsVowel(s.back()) || last == 'y' || first != 'i') return;
-        if (last == 'i') s.back() = '+';
-        else s += '+';
+        // A stem that marks its i already (1g of the -iar verbs: anunci+i) keeps that mark.
+        if (last == 'i') s.pop_back();
+        if (!s.ends_with('+')) s += '+';
         e.front() = "ï"[0];
     };
     if (type == 1) {

@@ -146,13 +146,16 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
     const string_view head = stem.substr(0, stem.size() - cut);
     const std::size_t at = toY ? ending.rfind(f) : 0; // the last i of the ending becomes the y
     const string_view tail = dropI ? ending.substr(1) : ending;
-    string out((changed ? 1u : 0u) + head.size() + added.size() + tail.size(), '\0');
+    // A stem marked already (c0 of enraizar: +enraíz) takes no second mark: +enraíce.
+    const bool mark = changed && !stem.starts_with('+');
+    string out((mark ? 1u : 0u) + head.size() + added.size() + tail.size(), '\0');
     char* w = out.data();
-    if (changed) *w++ = '+';
+    if (mark) *w++ = '+';
+    const char* const start = w;
     w = std::copy(head.begin(), head.end(), w);
     w = std::copy(added.begin(), added.end(), w);
     // A ü before the y loses its diaeresis (arguyó).
-    if (toY && w != out.data() + 1 && w[-1] == 'ü') w[-1] = 'u';
+    if (toY && w != start && w[-1] == 'ü') w[-1] = 'u';
     std::copy(tail.begin(), tail.end(), w);
     if (toY) w[at] = 'y';
     return out;
@@ -458,11 +461,15 @@ void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons
                 ind[p] = "+" + ReplaceLast(ind[p], string_view(&c, 1), Accented(c));
             }
         break;
-    case 71:
-        ind[1] = "*" + ind[1] + ";*" + ReplaceLast(ind[1], "zco", "zgo") + ";*" + ReplaceLast(ind[1], "zco", "go");
-        for (int p = 1; p <= 6; ++p)
-            sub[p] += ";*" + ReplaceLast(sub[p], "yazc", "yazg") + ";*" + ReplaceLast(sub[p], "yazc", "yag");
+    case 71: {
+        const string yazco = RuleCodes::MarkedIrregular(ind[1]);
+        ind[1] = yazco + ";" + ReplaceLast(yazco, "zco", "zgo") + ";" + ReplaceLast(yazco, "zco", "go");
+        for (int p = 1; p <= 6; ++p) {
+            const string yazca = RuleCodes::MarkedIrregular(sub[p]);
+            sub[p] += ";" + ReplaceLast(yazca, "yazc", "yazg") + ";" + ReplaceLast(yazca, "yazc", "yag");
+        }
         break;
+    }
     case 97:
     case 98:
     case 99:

@@ -94,26 +94,28 @@ string StemForTense(string_view stem, int n, string_view classRules) {
 }
 
 string JoinStemEnding(string_view stemIn, string_view endingIn) {
-    string stem(stemIn), ending(endingIn), marks;
+    string stem(stemIn), ending(endingIn);
+    // One spelling mark however many changes the join makes (pii + aa: piyaa).
+    bool changed = false;
     const char c = stem.empty() ? '\0' : stem.back();
     const char f = ending.empty() ? '\0' : ending.front();
     if ((c == 'a' || c == 'e' || c == 'i' || c == 'o') && f == 'a') {
-        marks += '+';
+        changed = true;
         ending.insert(0, "y");
     } else if ((c == 'e' && f == 'e') || (c == 'i' && f == 'i')) {
-        marks += '+';
+        changed = true;
         ending.insert(0, "y");
     }
     if (EndsWith(stem, "ii")) {
         if (ending.starts_with("ii")) ending.erase(0, 2);
         else stem.pop_back();
-        marks += '+';
+        changed = true;
     }
     if (EndsWith(stem, "uu")) {
         stem.pop_back();
-        marks += '+';
+        changed = true;
     }
-    return marks + stem + ending;
+    return (changed ? "+" : "") + stem + ending;
 }
 
 string JoinStemVowelEnding(string_view stemIn, string_view endingIn) {

@@ -98,7 +98,7 @@ TEST(CatalanHelpers, JoinStemEnding) {
         {"menj", "i", 1, "meng+i"},         {"averigu", "e", 1, "averigü+e"},
         {"obliqu", "i", 1, "obliqü+i"},     {"canvi", "em", 1, "canviem"},
         {"cre", "i", 1, "cre+ï"},           {"continu", "is", 1, "continu+ïs"},
-        {"canvi+i", "i", 1, "canvi++ï"},    {"esbrai", "i", 1, "esbra+ï"},
+        {"canvi+i", "i", 1, "canvi+ï"},    {"esbrai", "i", 1, "esbra+ï"},
         {"fug", "a", 2, "+fuja"},           {"fug", "im", 3, "fugim"},
         {"fug", "o", 5, "+fujo"},           {"cus", "o", 5, "cuso"},
         {"llu", "im", 3, "llu+ïm"},         {"argü", "im", 3, "argu+ïm"},
@@ -187,7 +187,7 @@ TEST_F(CatalanBundled, PresentByClass) {
         {"serv", 85, 3, 1, "serveixi/serveixis/serveixi/servim/serviu/serveixin/"},
         {"coll", 18, 3, 0, "c*ullo/c*ulls/c*ull/collim/colliu/c*ullen/"},
         {"fug", 50, 3, 0, "fu+jo/fu+ges/fu*ig/fugim/fugiu/fugen/"},
-        {"canvi", 14, 1, 1, "canvi++ï/canvi++ïs/canvi++ï/canviem/canvieu/canvi++ïn/"},
+        {"canvi", 14, 1, 1, "canvi+ï/canvi+ïs/canvi+ï/canviem/canvieu/canvi+ïn/"},
         {"pag", 55, 1, 1, "pagu+i/pagu+is/pagu+i/pagu+em/pagu+eu/pagu+in/"},
         {"empèny", 9, 2, 0, "empenyo/empenys/empeny/empenyem/empenyeu/empenyen/"},
         // "1t" whole forms keep their own 1st and 2nd plural.

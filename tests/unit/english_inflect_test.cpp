@@ -71,7 +71,7 @@ TEST_F(EnglishInflect, WorkedExamplesThroughTheLexicon) {
     EXPECT_EQ(Inflect(2, "stop"), "stop+ped/stop+ped/stop+ped/stop+ped/stop+ped/stop+ped/");
     EXPECT_EQ(TextRules::NthField(Inflect(2, "travel"), 1), "traveled;travel+led");
     EXPECT_EQ(TextRules::NthField(Inflect(2, "strive"), 1), "str*ove (E)");
-    EXPECT_EQ(Inflect(21, "be"), "b++eing/");
+    EXPECT_EQ(Inflect(21, "be"), "b+eing/");
     EXPECT_EQ(Inflect(21, "travel"), "traveling;travel+ling/");
     EXPECT_EQ(Inflect(21, "see"), "seeing/");
     EXPECT_EQ(Inflect(21, "dye"), "dyeing/");

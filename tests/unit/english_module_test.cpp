@@ -210,7 +210,7 @@ TEST_F(EnglishGenerators, Gerund) {
     using Taiv_eng::Gerund;
     EXPECT_EQ(Gen(Gerund, Rec("make", 1)), "mak+ing/");
     EXPECT_EQ(Gen(Gerund, Rec("lie", 9)), "l+ying/");
-    EXPECT_EQ(Gen(Gerund, Rec("be", 7)), "b++eing/");
+    EXPECT_EQ(Gen(Gerund, Rec("be", 7)), "b+eing/");
     EXPECT_EQ(Gen(Gerund, Rec("travel", 99)), "traveling;travel+ling/");
     EXPECT_EQ(Gen(Gerund, Rec("see", 1)), "seeing/");
     EXPECT_EQ(Gen(Gerund, Rec("dye", 1)), "dyeing/");

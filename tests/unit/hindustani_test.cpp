@@ -43,7 +43,7 @@ TEST(HindustaniData, ClassTableAndPronouns) {
 TEST(HindustaniJoins, GlidesAndShortenedVowels) {
     struct Case { const char* stem; const char* ending; const char* joined; bool vowelJoin; };
     const Case cases[] = {
-        {"pii", "aa", "++piyaa", false}, {"*ki", "aa", "+*kiyaa", false},
+        {"pii", "aa", "+piyaa", false}, {"*ki", "aa", "+*kiyaa", false},
         {"kar", "aa", "karaa", false},   {"*ki", "e", "*kie", false},
         {"le", "e", "+leye", false},     {"Cuu", "aa", "+Cuaa", false},
         {"", "aa", "aa", false},         {"pii", "uuN", "+piyuuN", true},

@@ -244,6 +244,9 @@ TEST_F(PostProcessing, MarksOfForms) {
         {"\\\\", "_", "\\\\_"},
         {";b", "*", "*;*b"},
         {"a", "123456789", "12345678a"},
+        // An alternative already marked not in use keeps one mark; another mark stays.
+        {"_a;b;*c", "_", "_a;_b;_*c"},
+        {"a;;b", "", "a;;b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

@@ -81,7 +81,7 @@ TEST_F(SpanishGenerators, Present) {
         {"placer subj", Rec("plac", 46, 2), Present, 1, 0,
          "*plazca/*plazcas/*plazca;*plegue;½plega/*plazcamos/*plazcáis/*plazcan/"},
         {"yacer", Rec("yac", 71, 2), Present, 0, 0,
-         "**yazco;**yazgo;**yago/yaces/yace/yacemos/yacéis/yacen/"},
+         "*yazco;*yazgo;*yago/yaces/yace/yacemos/yacéis/yacen/"},
         {"roer", Rec("ro", 57, 2), Present, 0, 0, "roo;*roigo;*royo/roes/roe/roemos/roéis/roen/"},
         {"expatriar", Rec("expatri", 99, 1), Present, 0, 0,
          "+expatrío;expatrio/+expatrías;expatrias/+expatría;expatria/expatriamos/expatriáis/"

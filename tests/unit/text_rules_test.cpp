@@ -221,6 +221,11 @@ TEST(TextRulesEditing, ReplaceLastAndFirst) {
         {"cantas", "s", "", "canta"}, {"x", "", "y", "xy"},   {"abc", "z", "y", "abc"},
         {"ab", "abc", "x", "ab"},     {"abab", "ab", "X", "abX"}, {"", "", "y", "y"},
         {"", "a", "b", ""},
+        // A mark the replacement writes next to the same mark of the text is kept once; two
+        // different marks stay.
+        {"vei*o", "o", "*g", "vei*g"}, {"f*a", "a", "*es", "f*es"}, {"ab*c", "ab", "x*", "x*c"},
+        {"anunci+", "", "+i", "anunci+i"}, {"_a", "a", "_b", "_b"}, {"*a", "a", "+b", "*+b"},
+        {"a*b", "a", "*", "*b"},
     };
     for (const auto& c : last) {
         SCOPED_TRACE(std::string(c.text) + " " + c.oldPart + ">" + c.newPart);
