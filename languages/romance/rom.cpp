@@ -57,12 +57,14 @@ void AddAlternative(const TGroup& codes, string_view key, string& text) {
     if (codes.Read(code, key)) text += ";" + ReplaceLast(text, code.Old, code.New);
 }
 
-// A fixed word before every alternative of an item, not only before its first one.
-string Before(string_view words, string_view item) {
+// Fixed words (a word and what follows it) before every alternative of an item, not only
+// before its first one.
+string Before(string_view word, string_view after, string_view item) {
     string out;
     for (std::size_t start = 0;;) {
         const std::size_t end = item.find(';', start);
-        out += words;
+        out += word;
+        out += after;
         out += item.substr(start, end == string_view::npos ? end : end - start);
         if (end == string_view::npos) return out;
         out += ';';
@@ -247,7 +249,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
         forms = ModuleSkeleton::Item((rec.Reflexive == 1 ? "a se fi " : "a fi ") + p);
         return;
     }
-    forms = ModuleSkeleton::Item(Before(rec.Reflexive == 1 ? "a se " : "a ", BareInfinitive(rec)));
+    forms = ModuleSkeleton::Item(Before(rec.Reflexive == 1 ? "a se " : "a ", {}, BareInfinitive(rec)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -414,9 +416,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     if (rec.Compound == 1) {
         const string p = Unmarked(ParticipleItem(rec));
         for (int n = 1; n <= 6; ++n)
-            s[n] = Before(rec.SecondSeries == 1 ? string("fi ")
-                                                : string(Conj_Rom::Ending(72 + n)) + " ",
-                          p);
+            s[n] = rec.SecondSeries == 1 ? Before("fi ", {}, p) : Before(Conj_Rom::Ending(72 + n), " ", p);
     } else {
         s = SimplePresent(rec);
     }
@@ -582,8 +582,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const int first = rec.Variant != 0 ? 78 : 84;
     TPersons s;
     for (int n = 1; n <= 6; ++n)
-        s[n] = Before(string(Conj_Rom::Ending(first + n)) + (rec.Compound == 1 ? " fi " : " "),
-                      rest);
+        s[n] = Before(Conj_Rom::Ending(first + n), rec.Compound == 1 ? " fi " : " ", rest);
     JoinInto(s, forms);
 }
 
