@@ -720,6 +720,7 @@ bool IsRaForm(string_view alt, int person) {
 // has one alternative more than it has ";", each up to the next ";" or "/".
 void SelectPastSubjunctive(string& item, int person, uint8_t selection) {
     if (selection > 3) return;
+    const bool keepRa = selection != 3, keepSe = selection != 0;
     string ra, se;
     const auto n = std::count(item.begin(), item.end(), ';') + 1;
     std::size_t start = 0;
@@ -727,10 +728,12 @@ void SelectPastSubjunctive(string& item, int person, uint8_t selection) {
         std::size_t end = start;
         while (end < item.size() && item[end] != ';' && item[end] != '/') ++end;
         const string_view alt = string_view(item).substr(start, end - start);
-        string& list = IsRaForm(alt, person) ? ra : se;
+        start = end + 1;
+        const bool isRa = IsRaForm(alt, person);
+        if (!(isRa ? keepRa : keepSe)) continue;
+        string& list = isRa ? ra : se;
         if (!list.empty()) list += ';';
         list += alt;
-        start = end + 1;
     }
     auto join = [&item](string& a, const string& b) {
         if (a.empty()) item = b;
@@ -827,14 +830,15 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             for (int p = 1; p <= 6; ++p) slot[p].clear();
         } else {
             const string a(1, third[n - 4]);
-            const string accented = TextRules::AccentVowel(a);
+            // The stem with its theme vowel, accented in the 1pl.
             string b = future && cls == 63 ? "_" : "";
             b.append(third, 0, n - 4);
+            const string plain = b + a, accented = b + TextRules::AccentVowel(a);
             for (int p = 1; p <= 6; ++p) {
-                const string& theme = p == 4 ? accented : a;
+                const string& stem = p == 4 ? accented : plain;
                 string& form = slot[p];
-                form.assign(b).append(theme).append(Ending(future ? 78 + p : 66 + p));
-                if (!future) form.append(";").append(b).append(theme).append(Ending(72 + p));
+                form.assign(stem).append(Ending(future ? 78 + p : 66 + p));
+                if (!future) form.append(1, ';').append(stem).append(Ending(72 + p));
             }
         }
     }
