@@ -25,7 +25,11 @@ using Persons = std::array<string, 7>; // index 1..6
 
 constexpr int kPersons1236[] = {1, 2, 3, 6};
 // Letters that may start the ending after a stem whose spelling then changes (c/qu, g/gu, z/c).
-constexpr string_view kFrontVowels = "eéèêëiíìîï";
+constexpr std::array<bool, 256> kFrontVowelBytes = [] {
+    std::array<bool, 256> t{};
+    for (const char c : string_view("eéèêëiíìîï")) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
 constexpr string_view kAcuteVowels = "áéíóú";
 // Every byte a Spanish infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
 constexpr string_view kSpanishLetters =
@@ -113,7 +117,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
     const char l1 = stem.empty() ? '\0' : stem.back();
     const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
     const char f = ending.empty() ? '\0' : ending.front();
-    const bool frontVowel = f != '\0' && kFrontVowels.find(f) != string_view::npos;
+    const bool frontVowel = kFrontVowelBytes[static_cast<unsigned char>(f)];
     // Every respelling changes the stem's last letters: `cut` of them go, `added` comes in.
     std::size_t cut = 0;
     string_view added;
