@@ -31,6 +31,25 @@ TEST(SpanishJoin, SpellingAdjustments) {
             << c.stem << " + " << c.ending;
 }
 
+TEST(SpanishSpelling, OneSyllableFormsLoseTheirAccent) {
+    const struct {
+        const char* item;
+        const char* expected;
+    } cases[] = {
+        {"crié", "crie"},          {"+*rió", "+*rio"},       {"huís", "huis"},
+        {"guiáis", "guiais"},      {"guié;guíe", "guie;guíe"}, {"rió;rió;", "rio;rio;"},
+        {"dé", "dé"},              {"leí", "leí"},           {"oí", "oí"},
+        {"ahí", "ahí"},            {"cayó", "cayó"},         {"frío", "frío"},
+        {"hayáis", "hayáis"},      {"yó", "yó"},             {"", ""},
+        {";", ";"},                {"cantó/rió", "cantó/rió"},
+    };
+    for (const auto& c : cases) {
+        std::string item = c.item;
+        Conj_Esp::DropMonosyllableAccents(item);
+        EXPECT_EQ(item, c.expected) << c.item;
+    }
+}
+
 TEST(SpanishVoseo, FormsAndImperatives) {
     EXPECT_EQ(Conj_Esp::VoseoForm("cantáis;cantéis", 1), "cantás;cantés");
     EXPECT_EQ(Conj_Esp::VoseoForm("coméis", 2), "comés");
