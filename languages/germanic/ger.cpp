@@ -22,6 +22,7 @@ using RuleCodes::ReplaceLast;
 using RuleViews::AppendReplaced;
 using RuleViews::Field;
 using RuleViews::ReplaceIn;
+using RuleViews::TCodeIndex;
 using RuleViews::TCodeView;
 
 using Slots = std::array<string, 7>; // persons 1..6
@@ -42,31 +43,31 @@ string Joined(string_view prefix) {
     return out;
 }
 
-void Apply(string& text, string_view key, string_view rules, std::size_t capacity) {
+void Apply(string& text, string_view key, const TCodeIndex& rules, std::size_t capacity) {
     TCodeView code;
-    if (code.Read(key, rules)) ReplaceIn(text, code.Old, code.New, capacity);
+    if (rules.Read(key, code)) ReplaceIn(text, code.Old, code.New, capacity);
 }
-void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, string_view rules) {
+void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, const TCodeIndex& rules) {
     TCodeView code;
-    if (!code.Read(key, rules)) return;
+    if (!rules.Read(key, code)) return;
     for (int p : persons) ReplaceIn(s[p], code.Old, code.New, Capacity::Form);
 }
 // The alternative made from the finished form of each listed person.
 void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key,
-                    string_view rules) {
+                    const TCodeIndex& rules) {
     TCodeView code;
-    if (!code.Read(key, rules)) return;
+    if (!rules.Read(key, code)) return;
     for (int p : persons) AppendReplaced(s[p], s[p], code.Old, code.New);
 }
 // A per-person list code ("1s", "3t"): item i of its new text serves person i.
-bool PerPersonList(Slots& s, string_view key, string_view rules) {
+bool PerPersonList(Slots& s, string_view key, const TCodeIndex& rules) {
     TCodeView code;
-    if (!code.Read(key, rules)) return false;
+    if (!rules.Read(key, code)) return false;
     for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], code.Old, Field(code.New, p), Capacity::Form);
     return true;
 }
-void EndingBlock(Slots& s, string_view key, string_view rules) {
-    int n = TextRules::RuleCodeNumber(key, rules);
+void EndingBlock(Slots& s, string_view key, const TCodeIndex& rules) {
+    int n = rules.Number(key);
     if (n < 1) n = 1;
     for (int p = 1; p <= 6; ++p) {
         s[p] += Conj_ger::Ending(6 * (n - 1) + p);
@@ -154,12 +155,12 @@ void PlacePrefixes(Slots& s, string_view verbRules) {
 // The present with its prefixes still in front.
 void BuildPresent(const TVerbRecord& rec, Slots& s) {
     TCodeView code;
-    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass));
     string stem = Cut(rec.Stem, Capacity::Stem);
     Apply(stem, "1a", cls, Capacity::Stem);
     Fill(s, stem);
     if (rec.SecondSeries == 0) {
-        if (code.Read("1b", cls)) {
+        if (cls.Read("1b", code)) {
             ReplaceIn(s[3], code.Old, code.New, Capacity::Form);
             ReplaceIn(s[2], code.Old, code.New, Capacity::Form);
         }
@@ -168,7 +169,7 @@ void BuildPresent(const TVerbRecord& rec, Slots& s) {
         ApplyTo(s, {5}, "1d", cls);
         if (!PerPersonList(s, "1s", cls)) EndingBlock(s, "1p", cls);
         AddAlternative(s, {2}, "1e", cls);
-        if (code.Read("1f", cls))
+        if (cls.Read("1f", code))
             for (int p = 2; p <= 3; ++p) AppendReplaced(s[p], s[p], code.Old, Field(code.New, p - 1));
         AddAlternative(s, {1}, "1h", cls);
     } else {
@@ -178,7 +179,7 @@ void BuildPresent(const TVerbRecord& rec, Slots& s) {
             // A verb in -eln or -ern keeps its bare "n" in the first and third plural:
             // wir sammeln, wir wandern, not "sammlen", "wanderen". Tun is not one of them:
             // its subjunctive is "wir tuen".
-            if (code.Read("0d", cls) && code.Old == "n" && (stem.ends_with("el") || stem.ends_with("er")))
+            if (cls.Read("0d", code) && code.Old == "n" && (stem.ends_with("el") || stem.ends_with("er")))
                 for (int p : {4, 6}) s[p] = Cut(stem + "+" + string(code.Old), Capacity::Form);
         }
         AddAlternative(s, {1, 2, 3}, "1h", cls);
@@ -382,7 +383,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     TCodeView code;
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass)), own(rec.VerbRules);
     // The whole present stem: the alternatives built from it must not lose a long prefix.
     const string present = Cut(rec.Stem, Capacity::Stem);
     string stem = present;
@@ -394,10 +395,10 @@ void Past(TVerbRecord rec, std::string& forms) {
         ApplyTo(s, {1, 3}, "3e", cls);
         ApplyTo(s, {1, 3, 5}, "3g", cls);
         if (!PerPersonList(s, "3s", cls)) EndingBlock(s, "3p", cls);
-        const struct { string_view Key, Rules; } lists[] = {
-            {"3f", rec.VerbRules}, {"3f", cls}, {"3h", cls}};
+        const struct { string_view Key; const TCodeIndex& Rules; } lists[] = {
+            {"3f", own}, {"3f", cls}, {"3h", cls}};
         for (const auto& l : lists) {
-            if (!code.Read(l.Key, l.Rules)) continue;
+            if (!l.Rules.Read(l.Key, code)) continue;
             const int k = std::min(TextRules::CountFields(code.New), 6);
             for (int p = 1; p <= k; ++p) AppendReplaced(s[p], present, code.Old, Field(code.New, p));
         }
@@ -406,7 +407,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         if (!PerPersonList(s, "3t", cls)) {
             EndingBlock(s, "3q", cls);
             AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", cls);
-            AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", rec.VerbRules);
+            AddAlternative(s, {1, 2, 3, 4, 5, 6}, "3d", own);
         }
     }
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
@@ -477,9 +478,9 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 108 && !hasInseparable) form.clear();
     form += stem;
     if (hasSeparable) form.insert(0, joined);
-    Apply(form, "4c", cls, Capacity::Form);
-    Apply(form, "4a", rec.VerbRules, Capacity::Form);
-    Apply(form, "4a", cls, Capacity::Form);
+    if (code.Read("4c", cls)) ReplaceIn(form, code.Old, code.New, Capacity::Form);
+    if (code.Read("4a", rec.VerbRules)) ReplaceIn(form, code.Old, code.New, Capacity::Form);
+    if (code.Read("4a", cls)) ReplaceIn(form, code.Old, code.New, Capacity::Form);
     if (hasBoth && !hasInseparable) {
         string withGe = Cut(form, Capacity::Stem);
         withGe.insert(std::min(both.New.size(), withGe.size()), "ge");
@@ -502,15 +503,15 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     rec.SecondSeries = 0;
-    const string_view cls = Conj_ger::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass));
     // Built with the prefixes still in front and moved behind at the end, so that neither
     // the letter deleted here nor the "5c" alternative can touch a prefix.
     Slots s;
     BuildPresent(rec, s);
-    const int n = TextRules::RuleCodeNumber("5p", cls);
+    const int n = cls.Number("5p");
     if (n > 0) s[2] = DropLastOfEach(n <= 6 ? string_view(s[n]) : string_view());
     else s[2] = s[1];
-    if (code.Read("5b", cls)) {
+    if (cls.Read("5b", code)) {
         s[2] = rec.Stem;
         ReplaceIn(s[2], code.Old, code.New, Capacity::Form);
     }

@@ -3,6 +3,8 @@
 // should copy none of them, nor make a new string for each replacement and cut.
 #pragma once
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,57 @@ private:
         (void)TextRules::CutTo(part, Capacity::Form); // counts the cut
         part = part.substr(0, Capacity::Form);
     }
+};
+
+// The codes of one rule text found by their first two characters, for a generator that asks
+// one text for many codes, most of them absent: the text is run through once, and a code
+// that begins with a digit and a small letter, as nearly all do, is then found at once. The
+// answers are those of TCodeView::Read and TextRules::RuleCodeNumber on the whole text.
+class TCodeIndex {
+public:
+    explicit TCodeIndex(std::string_view rules) : Rules(rules), Long(rules.size() >= 0xFF) {
+        for (std::size_t p = 0; !Long;) {
+            if (p + 1 < rules.size())
+                if (const int slot = Slot(rules[p], rules[p + 1]); slot >= 0 && Start[slot] == 0)
+                    Start[slot] = static_cast<uint8_t>(p + 1);
+            p = rules.find('/', p);
+            if (p == std::string_view::npos) break;
+            ++p;
+        }
+    }
+
+    bool Read(std::string_view key, TCodeView& code) const {
+        const std::optional<std::string_view> text = From(key);
+        if (!text) {
+            code.Old = code.New = {};
+            return false;
+        }
+        return code.Read(key, *text);
+    }
+    // The code's number as TextRules::RuleCodeNumber gives it: -1 where the code is absent.
+    int Number(std::string_view key) const {
+        const std::optional<std::string_view> text = From(key);
+        return text ? TextRules::RuleCodeNumber(key, *text) : -1;
+    }
+    std::string_view Text() const { return Rules; }
+
+private:
+    static int Slot(char a, char b) {
+        return a >= '0' && a <= '9' && b >= 'a' && b <= 'z' ? (a - '0') * 26 + (b - 'a') : -1;
+    }
+    // The text from the code on; the whole text for a key the index does not cover; nothing
+    // where the code is absent.
+    std::optional<std::string_view> From(std::string_view key) const {
+        if (key.size() != 2 || Long) return Rules;
+        const int slot = Slot(key[0], key[1]);
+        if (slot < 0) return Rules;
+        if (Start[slot] == 0) return std::nullopt;
+        return Rules.substr(Start[slot] - 1u);
+    }
+
+    std::string_view Rules;
+    bool Long;                         // too long for the positions: searched as a whole
+    std::array<uint8_t, 260> Start{};  // first code of digit and letter, from 1; 0: none
 };
 
 // The code of the rules, or nothing where they lack it.
