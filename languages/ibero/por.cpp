@@ -242,6 +242,13 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
                 (*mood)[k] += ";" + Marked("+", Replace((*mood)[k], "i", "í"));
         break;
     case 36:
+        // The contracted hemos and heis are haver's own: reaver has only the forms with v,
+        // regular as haver's havemos and haveis.
+        if (s != "hav") {
+            ind[4] = plain(ind[4]);
+            ind[5] = plain(ind[5]);
+            break;
+        }
         ind[4] = Replace(ind[4], "av", "") + ";" + plain(ind[4]);
         ind[5] = Replace(ind[5], "av", "") + ";½" + plain(ind[5]);
         break;
