@@ -144,13 +144,15 @@ void Imperative(TVerbRecord rec, string& forms) {
                 s[p] += ";" + RuleCodes::ReplaceLast(rec.Stem, b.Old, f);
                 fromStem[p] = true;
             }
-    if (row.MiddleVoiceForms && rec.Reflexive == 1 && rec.Compound == 0)
-        for (int p = 1; p <= 6; ++p)
+    if (row.MiddleVoiceForms && rec.Reflexive == 1 && rec.Compound == 0) {
+        for (int p = 1; p <= 6; ++p) {
             if (p == 2 && fromStem[p])
                 s[p] = ModuleHelpers::EachAlternative(
                     s[p], [](string_view a) { return Taiv_ice::MiddleVoiceSplit(a, ""); });
             else if (fromStem[p])
                 s[p] = Taiv_ice::MiddleVoice(s[p]);
+        }
+    }
     forms = ModuleSkeleton::JoinPersons(s);
 }
 

@@ -40,7 +40,7 @@ struct TWhen {
 struct TForm {
     Role Generator;
     TWhen When;
-    std::string_view Pattern, Key, StemSuffix, Person5;
+    std::string_view Pattern, Key{}, StemSuffix{}, Person5{};
 };
 
 struct TFallback {
