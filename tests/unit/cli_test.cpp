@@ -117,7 +117,9 @@ TEST_F(CliTest, TurkishLexiconCommandsGiveTurkishLetters) {
     const std::pair<const char*, const char*> cases[] = {
         {"verb 31 1", "\xC4\xB1\xC5\x9F\xC4\xB1nmak\n"},
         {"verbs 31 11", "\xC4\xB1\xC5\x9F\xC4\xB1nmak;da\xC4\x9F\xC4\xB1tmak\n"},
-        {"infinitive 'da\xC4\x9F\xC4\xB1a' 31", "da\xC4\x9F\xC4\xB1tmak[-->100%]\n"},
+        // The nearest lexicon verb first, then the guess from the form itself.
+        {"infinitive 'da\xC4\x9F\xC4\xB1" "a' 31",
+         "da\xC4\x9F\xC4\xB1tmak[-->100%]\nda\xC4\x9F\xC4\xB1" "amak[50%]\n"},
     };
     for (const auto& [arguments, expected] : cases) {
         const Result r = Run(Db() + arguments);

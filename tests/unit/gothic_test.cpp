@@ -70,7 +70,9 @@ TEST_F(GothicLexicon, PreparationByGuessAndType) {
         Taiv_Got::PrepareVerb(LanguageId::Gothic, c.verb, rec);
         EXPECT_EQ(rec.VerbClass, c.verbClass) << c.verb;
         EXPECT_EQ(rec.ConjugationType, c.type) << c.verb;
-        if (c.verbClass != 0) EXPECT_EQ(rec.Stem, c.stem) << c.verb;
+        if (c.verbClass != 0) {
+            EXPECT_EQ(rec.Stem, c.stem) << c.verb;
+        }
     }
 }
 

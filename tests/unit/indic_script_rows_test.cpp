@@ -30,8 +30,9 @@ void CheckRows(uint8_t language, int firstTense, int lastTense, NativeScriptFn s
                 const std::string item = TextRules::NthField(plain, p);
                 const std::string second = TextRules::NthField(marked, p);
                 EXPECT_EQ(second, script(item)) << verb << " " << tense << " " << p;
-                if (script == &SecondScript::Marked)
+                if (script == &SecondScript::Marked) {
                     EXPECT_EQ(second.substr(SecondScript::Mark.size()), item) << verb << " " << tense;
+                }
             }
         }
     }
