@@ -110,9 +110,13 @@ using TPersons = std::array<std::string, 9>;
 
 // The TFormList of persons 1..count: each cut to a person's capacity and ended by "/".
 inline std::string JoinPersons(const TPersons& persons, int count = 6) {
+    const int last = count < static_cast<int>(persons.size()) ? count : static_cast<int>(persons.size()) - 1;
+    std::size_t size = 0;
+    for (int p = 1; p <= last; ++p) size += persons[static_cast<std::size_t>(p)].size() + 1;
     std::string out;
-    for (int p = 1; p <= count && p < static_cast<int>(persons.size()); ++p) {
-        out += TextRules::CutTo(persons[static_cast<std::size_t>(p)], Capacity::Form);
+    out.reserve(size);
+    for (int p = 1; p <= last; ++p) {
+        out += TextRules::CutView(persons[static_cast<std::size_t>(p)], Capacity::Form);
         out += '/';
     }
     return out;
@@ -128,7 +132,9 @@ inline TPersons FillPersons(std::string_view text, int count = 6) {
 
 // One item: the text cut to a person's capacity, ended by "/".
 inline std::string Item(std::string_view text) {
-    return TextRules::CutTo(text, Capacity::Form) + "/";
+    std::string out(TextRules::CutView(text, Capacity::Form));
+    out += '/';
+    return out;
 }
 
 } // namespace ModuleSkeleton

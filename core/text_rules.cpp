@@ -9,13 +9,6 @@ namespace {
 
 std::atomic<uint64_t> g_cuts{0};
 
-// The view form of CutTo, for the hot paths that only read the cut text.
-std::string_view CutView(std::string_view text, std::size_t capacity) {
-    if (text.size() <= capacity) return text;
-    g_cuts.fetch_add(1, std::memory_order_relaxed);
-    return text.substr(0, capacity);
-}
-
 // Start of the first code that begins with key: at the very start of the rules or right
 // after a "/". npos when there is none.
 std::size_t FindCode(std::string_view key, std::string_view rules) {
@@ -46,6 +39,12 @@ void ReadBraces(std::string_view rules, std::size_t from, std::string& oldPart,
 }
 
 } // namespace
+
+std::string_view CutView(std::string_view text, std::size_t capacity) {
+    if (text.size() <= capacity) return text;
+    g_cuts.fetch_add(1, std::memory_order_relaxed);
+    return text.substr(0, capacity);
+}
 
 std::string CutTo(std::string_view text, std::size_t capacity) {
     return std::string(CutView(text, capacity));

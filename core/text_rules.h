@@ -14,6 +14,8 @@ namespace TextRules {
 // Capacity cuts. Every fixed-size cut of the engine goes through CutTo, which counts the
 // cuts that really removed characters, so tests can assert that real data never loses any.
 std::string CutTo(std::string_view text, std::size_t capacity);
+// The same cut as a view of the text, for a caller that only appends or reads it.
+std::string_view CutView(std::string_view text, std::size_t capacity);
 void CutInPlace(std::string& text, std::size_t capacity);
 uint64_t CutCount();
 void ResetCutCount();
