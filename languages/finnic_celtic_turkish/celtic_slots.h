@@ -22,12 +22,10 @@ enum class List {
 };
 
 using EndingFn = std::string_view (*)(int n);
-// Stem and ending joined (a language may merge letters at the seam).
-using JoinFn = std::string (*)(std::string_view stem, std::string_view ending);
+// The ending put on the slot in place (a language may merge letters at the seam).
+using JoinFn = void (*)(std::string& slot, std::string_view ending);
 
-inline std::string Concatenated(std::string_view stem, std::string_view ending) {
-    return std::string(stem) + std::string(ending);
-}
+inline void Concatenated(std::string& slot, std::string_view ending) { slot += ending; }
 
 struct TSlots {
     std::string Stem;
@@ -41,6 +39,11 @@ struct TSlots {
 
     static void Set(std::string& slot, std::string_view text) {
         slot = RuleCodes::Cut(text, Capacity::Form);
+    }
+    // A freshly built text moves into the slot: no second copy.
+    static void Set(std::string& slot, std::string&& text) {
+        slot = std::move(text);
+        TextRules::CutInPlace(slot, Capacity::Form);
     }
     // Applies a braces code to the given persons; false when the rules lack it.
     bool Apply(std::string_view key, std::string_view rules, std::initializer_list<int> persons) {
@@ -59,7 +62,8 @@ struct TSlots {
         if (n > 0)
             for (int p = 1; p <= kPersons; ++p) {
                 std::string& slot = S[static_cast<std::size_t>(p)];
-                Set(slot, join(slot, ending((n - 1) * kPersons + p)));
+                join(slot, ending((n - 1) * kPersons + p));
+                TextRules::CutInPlace(slot, Capacity::Form);
             }
         return true;
     }

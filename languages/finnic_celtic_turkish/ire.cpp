@@ -25,21 +25,41 @@ void LeniteFlag(TSlots& b, string_view flag, int last) {
     if (!RuleCodes::Has(flag, b.ClassRules)) return;
     // A stem whose class rule marked its end already (ainmn+) keeps one mark: d'ainmn+íomar.
     for (int p = 1; p <= last; ++p) {
-        string s = Taiv_ire::Lenite(b.S[p]);
-        if (!s.ends_with('+')) s += '+';
-        TSlots::Set(b.S[p], s);
+        Taiv_ire::LeniteInPlace(b.S[p]);
+        if (!b.S[p].ends_with('+')) b.S[p] += '+';
+        TextRules::CutInPlace(b.S[p], Capacity::Form);
     }
 }
 
-// The subject pronoun after each alternative of the given persons.
+// The subject pronoun after each alternative of the given persons, built in one reused
+// buffer.
 void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
+    string out;
     for (int p : persons) {
-        const string pronoun = " " + string(Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p)));
-        const string& slot = b.S[p];
-        string out;
-        for (int k = 1, n = TextRules::CountAlternatives(slot); k <= n; ++k)
-            out += (k > 1 ? ";" : "") + TextRules::NthAlternative(slot, k) + pronoun;
-        TSlots::Set(b.S[p], out);
+        const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
+        string& slot = b.S[p];
+        out.clear();
+        if (slot.find('/') != string::npos) {
+            // A "/" separates alternatives too, though only ";" counts them.
+            for (int k = 1, n = TextRules::CountAlternatives(slot); k <= n; ++k) {
+                if (k > 1) out += ';';
+                out += TextRules::NthAlternative(slot, k);
+                out += ' ';
+                out += pronoun;
+            }
+        } else {
+            for (std::size_t start = 0;;) {
+                const std::size_t end = slot.find(';', start);
+                out.append(slot, start, end == string::npos ? string::npos : end - start);
+                out += ' ';
+                out += pronoun;
+                if (end == string::npos) break;
+                out += ';';
+                start = end + 1;
+            }
+        }
+        TextRules::CutInPlace(out, Capacity::Form);
+        slot.swap(out);
     }
 }
 
@@ -56,15 +76,16 @@ string_view Ending(int n) { return Conj_ire::Ending(n); }
 
 // Stem and ending: a stem in "t" or "th" takes an ending in "t" with one t (caitear,
 // titeá, éistear), the marks after the stem kept.
-string Join(string_view stem, string_view ending) {
+void Join(string& stem, string_view ending) {
     const std::size_t last = stem.find_last_not_of("+*");
-    if (ending.starts_with('t') && last != string_view::npos) {
-        if (stem[last] == 't') return string(stem) + string(ending.substr(1));
-        if (stem[last] == 'h' && last > 0 && stem[last - 1] == 't')
-            return string(stem.substr(0, last)) + string(stem.substr(last + 1)) +
-                   string(ending.substr(1));
+    if (ending.starts_with('t') && last != string::npos) {
+        if (stem[last] == 't') return void(stem.append(ending.substr(1)));
+        if (stem[last] == 'h' && last > 0 && stem[last - 1] == 't') {
+            stem.erase(last, 1);
+            return void(stem.append(ending.substr(1)));
+        }
     }
-    return string(stem) + string(ending);
+    stem += ending;
 }
 
 } // namespace
@@ -73,18 +94,22 @@ namespace Taiv_ire {
 
 bool IsSlender(string_view word) { return Prefix::LastVowelIsSlender(word); }
 
-string Lenite(string_view form) {
-    if (form.empty()) return {};
+void LeniteInPlace(string& form) {
+    if (form.empty()) return;
     const char c = form[0];
-    if (kVowels.find(c) != string_view::npos) return "d'" + string(form);
-    if (c == 'f') return "d'fh" + string(form.substr(1));
+    if (kVowels.find(c) != string_view::npos) return void(form.insert(0, "d'"));
+    if (c == 'f') return void(form.replace(0, 1, "d'fh"));
     // s lenites only before a vowel or l, n, r (scuab, stop, smaoinigh, spreag keep it).
     if (c == 's' && form.size() > 1 && string_view("lnr").find(form[1]) == string_view::npos &&
         kVowels.find(form[1]) == string_view::npos)
-        return string(form);
-    if (string_view("bcdgmpst").find(c) != string_view::npos)
-        return string(1, c) + "h" + string(form.substr(1));
-    return string(form);
+        return;
+    if (string_view("bcdgmpst").find(c) != string_view::npos) form.insert(1, 1, 'h');
+}
+
+string Lenite(string_view form) {
+    string out(form);
+    LeniteInPlace(out);
+    return out;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {

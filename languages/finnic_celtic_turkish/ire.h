@@ -36,6 +36,7 @@ namespace Taiv_ire {
 bool IsSlender(std::string_view word);
 // The lenited form: "d'" before a vowel, "h" after b, c, d, g, m, p, s, t, "d'fh" for f.
 std::string Lenite(std::string_view form);
+void LeniteInPlace(std::string& form);
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 

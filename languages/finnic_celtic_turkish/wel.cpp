@@ -25,12 +25,15 @@ void Set(string& slot, string_view text) { CelticSlots::TSlots::Set(slot, text);
 
 // Stem and ending; a stem in "i" or "w" takes an ending that starts with the same letter
 // without doubling it (cofi, cofit; cadwn, galwch).
-string JoinedEnding(string_view stem, string_view ending) {
+void JoinedEnding(string& stem, string_view ending) {
     const std::size_t i = ending.find_first_not_of("%~");
     if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w') && i != string_view::npos &&
-        ending[i] == stem.back())
-        return string(stem) + string(ending.substr(0, i)) + string(ending.substr(i + 1));
-    return string(stem) + string(ending);
+        ending[i] == stem.back()) {
+        stem.append(ending.substr(0, i));
+        stem.append(ending.substr(i + 1));
+        return;
+    }
+    stem += ending;
 }
 
 // The "0a" stem code of the verb's rules, else of its class.
