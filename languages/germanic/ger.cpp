@@ -427,18 +427,21 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     constexpr string_view kSich = "sich ";
     const bool reflexive = rec.Reflexive != 0 && inf.starts_with(kSich);
     const string_view rest = reflexive ? string_view(inf).substr(kSich.size()) : string_view(inf);
-    string item;
-    forms.reserve(6 * (inf.size() + 10));
+    forms.reserve(6 * (inf.size() + 12));
     for (int p = 1; p <= 6; ++p) {
-        item.assign(auxiliary[p]);
-        item += ' ';
+        const std::size_t start = forms.size();
+        forms += auxiliary[p];
+        forms += ' ';
         if (reflexive) {
-            item += VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p));
-            item += ' ';
+            forms += VerbLexicon::Pronoun(rec.Language, 1, static_cast<uint8_t>(p));
+            forms += ' ';
         }
-        item += rest;
-        TextRules::CutInPlace(item, Capacity::Form);
-        forms += item;
+        forms += rest;
+        if (forms.size() - start > Capacity::Form) { // cut (and counted) as every form is
+            string item = forms.substr(start);
+            TextRules::CutInPlace(item, Capacity::Form);
+            forms.replace(start, string::npos, item);
+        }
         forms += '/';
     }
 }
