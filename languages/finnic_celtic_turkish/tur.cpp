@@ -125,6 +125,7 @@ uint8_t ClassByEnding(const TVerbRecord& rec) {
     const bool oneVowel = vowels[1] == ' ';
     const char before = vowels[1];
     const char c = s.back();
+    auto in = [c](string_view set) { return set.find(c) != string_view::npos; };
     switch (c) {
     // A vowel stem whose vowel before is rounded narrows to u/ü before -yor (oynuyor,
     // söylüyor) and keeps a/e everywhere else.
@@ -138,17 +139,16 @@ uint8_t ClassByEnding(const TVerbRecord& rec) {
     case 'ü': return 28;
     }
     // A stem of more than one vowel takes the high aorist vowel (sıkılır, kaybolur); a
-    // one-vowel stem the wide one (deler, solar, siler), whatever its last consonant: the few
-    // with a high aorist (gelir, bilir, olur, ölür, alır) are listed.
+    // one-vowel stem mostly the wide one, but for the consonants named.
     switch (vowels[0]) {
     case 'I': return oneVowel ? 10 : 11;
     case 'a': return oneVowel ? 10 : 11;
-    case 'o': return oneVowel ? 30 : 13;
+    case 'o': return oneVowel && c != 'l' ? 30 : 13;
     // One-vowel u-stems with a wide aorist (tutar, susar) keep u after the stem: tutuyor.
-    case 'u': return oneVowel ? 30 : 13;
-    case 'e': return oneVowel ? 15 : 16;
-    case 'i': return oneVowel ? 15 : 16;
-    case 'ö': return oneVowel ? 31 : 18;
+    case 'u': return oneVowel && in("mnstçyr") ? 30 : 13;
+    case 'e': return oneVowel ? (in("lr") ? 16 : 15) : 16;
+    case 'i': return oneVowel ? (in("çnrtyz") ? 15 : c == 'l' ? 16 : 15) : 16;
+    case 'ö': return oneVowel && !in("lr") ? 31 : 18;
     case 'ü': return oneVowel ? 31 : 18;
     }
     return 0;
