@@ -77,8 +77,11 @@ string_view Ending(int n) { return Conj_ire::Ending(n); }
 // Stem and ending: a stem in "t" or "th" takes an ending in "t" with one t (caitear,
 // titeá, éistear), the marks after the stem kept.
 void Join(string& stem, string_view ending) {
-    const std::size_t last = stem.find_last_not_of("+*");
-    if (ending.starts_with('t') && last != string::npos) {
+    if (!ending.starts_with('t')) return void(stem += ending);
+    std::size_t end = stem.size();
+    while (end > 0 && (stem[end - 1] == '+' || stem[end - 1] == '*')) --end;
+    if (end > 0) {
+        const std::size_t last = end - 1;
         if (stem[last] == 't') return void(stem.append(ending.substr(1)));
         if (stem[last] == 'h' && last > 0 && stem[last - 1] == 't') {
             stem.erase(last, 1);
@@ -181,12 +184,10 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         AddPronouns(b, {1, 2, 3, 5, 6});
     } else {
         b.ApplyAll("5a", b.ClassRules);
-        b.Apply("5b", b.ClassRules, {7});
-        b.Apply("5b", b.ClassRules, {2});
+        b.Apply("5b", b.ClassRules, {7, 2});
         LeniteFlag(b, "5l", 7);
         b.Block("5p", &Ending, &Join);
-        b.Apply("5c", b.ClassRules, {3});
-        b.Apply("5c", b.ClassRules, {5});
+        b.Apply("5c", b.ClassRules, {3, 5});
         Lists(b, rec.VerbRules, '5');
         AddPronouns(b, {3, 5});
     }
