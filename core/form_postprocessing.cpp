@@ -101,9 +101,14 @@ std::string_view TrimBlanks(std::string_view s) {
 std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
                                std::string_view participle, uint8_t language,
                                uint8_t auxiliarySelector, uint8_t series) {
-    const std::string kept = EngineOptions.OptLAll_ArchaicParticiples == 0
-                                 ? DropArchaicParticiples(participle)
-                                 : std::string(participle);
+    // A closed participle without an archaic alternative is its own archaic-free form.
+    std::string dropped;
+    std::string_view kept = participle;
+    if (EngineOptions.OptLAll_ArchaicParticiples == 0 &&
+        (!participle.ends_with('/') || participle.find(kArchaic) != std::string_view::npos)) {
+        dropped = DropArchaicParticiples(participle);
+        kept = dropped;
+    }
     std::string partRoom, auxRoom, extraRoom;
     const std::string_view part = Unmarked(kept, partRoom);
     const std::string_view aux = Unmarked(auxiliaryForms, auxRoom);
@@ -397,15 +402,20 @@ std::string DropArchaicParticiples(std::string_view participle) {
     return out;
 }
 
-std::string StripFormMarks(std::string_view text) {
+void StripFormMarksInPlace(std::string& text) {
+    if (!HasAnyOf(text, kFormMarks)) return;
     // One pass that writes every byte and moves on past the kept ones.
-    std::string out(text.size(), '\0');
-    char* at = out.data();
+    char* at = text.data();
     for (const char c : text) {
         *at = c;
         at += c != '*' && c != '+' && c != '_' && c != kArchaic[0];
     }
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    text.resize(static_cast<std::size_t>(at - text.data()));
+}
+
+std::string StripFormMarks(std::string_view text) {
+    std::string out(text);
+    StripFormMarksInPlace(out);
     return out;
 }
 

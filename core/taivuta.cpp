@@ -271,6 +271,7 @@ std::string_view AuxiliaryForms(Role role, const TVerbRecord& rec, std::string& 
     if (e != nullptr && (e->Built >> n & 1) != 0) return e->Forms[n];
     scratch.clear();
     if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(rec, scratch);
+    TextRules::StripFormMarksInPlace(scratch);
     // The generator may have prepared another auxiliary meanwhile.
     if (holds(e)) {
         e->Forms[n] = scratch;

@@ -43,9 +43,9 @@ std::string PresentParticiple(const TVerbRecord& rec);
 void InflectedInfinitive(const TVerbRecord& rec, std::string& result);
 
 void PrepareAuxiliary(TVerbRecord& rec);
-// The forms of `role` of the auxiliary that PrepareAuxiliary last made of `rec`, built once per
-// prepared auxiliary; for any other record they are built into `scratch`. Valid until the next
-// engine call.
+// The forms of `role` of the auxiliary that PrepareAuxiliary last made of `rec`, without their
+// form marks (the compound join drops them), built once per prepared auxiliary; for any other
+// record they are built into `scratch`. Valid until the next engine call.
 std::string_view AuxiliaryForms(Role role, const TVerbRecord& rec, std::string& scratch);
 std::string BuildPronouns(const TVerbRecord& rec, uint16_t tense, std::string_view forms);
 

@@ -96,6 +96,7 @@ struct TSlotRun {
     std::string_view VerbRules; // the main verb's: Copy may become the auxiliary
     bool R, S;
     bool CompoundRan = false;
+    bool JoinFollows = false; // the prelude's join takes the forms: they may come unmarked
 };
 
 // The compound path of a +C cell, in place of the plain generator call.
@@ -127,8 +128,17 @@ std::string Generate(TSlotRun& run, int participleVariant) {
             run.Copy.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
     }
     if (run.R && cell.Compound.Form != CompoundForm::None) return CompoundPath(run, role);
-    std::string forms = cell.WithVariant ? CallParticiples(run.Copy, participleVariant)
-                                         : CallGenerator(role, run.Copy);
+    std::string forms;
+    if (cell.WithVariant) {
+        forms = CallParticiples(run.Copy, participleVariant);
+    } else if (run.JoinFollows) {
+        std::string scratch;
+        const std::string_view aux = AuxiliaryForms(role, run.Copy, scratch);
+        if (aux.data() == scratch.data()) forms.swap(scratch);
+        else forms.assign(aux);
+    } else {
+        forms = CallGenerator(role, run.Copy);
+    }
     if (cell.Item != 0 && !forms.empty()) forms = TextRules::NthField(forms, cell.Item) + "/";
     return forms;
 }
@@ -274,13 +284,16 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int partici
     const bool preludeRuns = prelude != nullptr && run.R && !prelude->PreludeSkipped.Has(rec.Language);
     TCompoundBuild build;
     if (preludeRuns) build = StartCompound(run.Copy, prelude->Arguments);
+    const bool joins =
+        prelude != nullptr && run.R && !prelude->StepSkipped.Has(rec.Language) &&
+        (!prelude->StepOnlyFirstSeries || !run.S || prelude->StepAnySeries.Has(rec.Language));
+    run.JoinFollows = joins && preludeRuns;
 
     if (traits.Variant >= 0) run.Copy.Variant = static_cast<uint8_t>(traits.Variant);
     PresetVariant(cell, run.Copy);
     std::string forms = Generate(run, participleVariant);
 
-    if (prelude != nullptr && run.R && !prelude->StepSkipped.Has(rec.Language) &&
-        (!prelude->StepOnlyFirstSeries || !run.S || prelude->StepAnySeries.Has(rec.Language))) {
+    if (joins) {
         const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
         forms = JoinCompound(build, forms, prelude->Arguments, extra, run.Copy);
     }

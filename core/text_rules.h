@@ -95,6 +95,8 @@ void FilterArchaicFormsInPlace(std::string& forms);
 std::string MarkFormsArchaic(std::string_view forms);
 std::string DropArchaicParticiples(std::string_view participle);
 std::string StripFormMarks(std::string_view text);
+// The same on a text in place; a text without marks (most have none) is left untouched.
+void StripFormMarksInPlace(std::string& text);
 std::string MarkAlternatives(std::string_view item, std::string_view mark);
 
 } // namespace TextRules
