@@ -16,7 +16,10 @@ namespace {
 using ModuleHelpers::HasCode;
 
 using RuleCodes::ReplaceLast;
+using RuleViews::Fill;
+using RuleViews::Join;
 using RuleViews::ReplaceIn;
+using RuleViews::Slots;
 using RuleViews::TCodeView;
 
 // Applies a braced code of the rules, if present, to the text.
@@ -75,27 +78,6 @@ int32_t LookupEnglish(uint8_t language, const string& verb, string& rules) {
     return found.Class;
 }
 
-using Slots = std::array<string, 7>; // persons 1..6
-
-void Fill(Slots& slots, string_view form) {
-    for (int p = 1; p <= 6; ++p) {
-        slots[p].assign(form);
-        TextRules::CutInPlace(slots[p], Capacity::Form);
-    }
-}
-
-// The persons joined into `out`, each cut to a form.
-void Join(const Slots& slots, string& out) {
-    std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += slots[p].size();
-    out.clear();
-    out.reserve(size);
-    for (int p = 1; p <= 6; ++p) {
-        if (slots[p].size() > Capacity::Form) out += TextRules::CutTo(slots[p], Capacity::Form);
-        else out += slots[p];
-        out += '/';
-    }
-}
 
 // The first two alternatives of an item swapped; further ones keep their places.
 string SwapFirstTwo(string_view item) {

@@ -21,11 +21,12 @@ using RuleCodes::Cut;
 using RuleCodes::ReplaceLast;
 using RuleViews::AppendReplaced;
 using RuleViews::Field;
+using RuleViews::Fill;
+using RuleViews::Join;
 using RuleViews::ReplaceIn;
+using RuleViews::Slots;
 using RuleViews::TCodeIndex;
 using RuleViews::TCodeView;
-
-using Slots = std::array<string, 7>; // persons 1..6
 
 // The auxiliaries of the future and the conditional, persons 1..6.
 constexpr std::array<string_view, 7> kFuture{"", "werde", "wirst", "wird", "werden", "werdet", "werden"};
@@ -72,22 +73,6 @@ void EndingBlock(Slots& s, string_view key, const TCodeIndex& rules) {
     for (int p = 1; p <= 6; ++p) {
         s[p] += Conj_ger::Ending(6 * (n - 1) + p);
         TextRules::CutInPlace(s[p], Capacity::Form);
-    }
-}
-void Fill(Slots& s, string_view text) {
-    for (int p = 1; p <= 6; ++p) {
-        s[p].assign(text);
-        TextRules::CutInPlace(s[p], Capacity::Form);
-    }
-}
-void Join(const Slots& s, string& out) {
-    std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += s[p].size();
-    out.clear();
-    out.reserve(size);
-    for (int p = 1; p <= 6; ++p) {
-        out += s[p];
-        out += '/';
     }
 }
 

@@ -173,4 +173,27 @@ inline void AppendSixTimes(std::string& out, std::string_view item) {
     }
 }
 
+// Persons 1..6 of a generator, built in place ([0] unused).
+using Slots = std::array<std::string, 7>;
+
+// Every person set to one text, cut to a form.
+inline void Fill(Slots& s, std::string_view text) {
+    for (int p = 1; p <= 6; ++p) {
+        s[p].assign(text);
+        TextRules::CutInPlace(s[p], Capacity::Form);
+    }
+}
+
+// The persons joined into `out` as a form list, each cut to a form.
+inline void Join(const Slots& s, std::string& out) {
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += s[p].size();
+    out.clear();
+    out.reserve(size);
+    for (int p = 1; p <= 6; ++p) {
+        out += TextRules::CutView(s[p], Capacity::Form);
+        out += '/';
+    }
+}
+
 } // namespace RuleViews
