@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/germanic/rule_views.h"
 
 namespace OccitanoRomance {
 
@@ -72,13 +73,24 @@ int32_t VerbClassOf(uint8_t language, const std::string& stem, std::string_view 
     return verbClass;
 }
 
-// Whole forms: item p of new, each of its alternatives put in place of old in the stem.
+// Whole forms: item p of the new list, each of its alternatives put in place of old in the
+// stem (a person past the list's items gets an empty form).
+inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem, std::string_view oldPart,
+                       std::string_view newList) {
+    std::size_t start = 0;
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t end = start == std::string_view::npos ? start : newList.find('/', start);
+        const std::string_view item = end == std::string_view::npos ? std::string_view()
+                                                                    : newList.substr(start, end - start);
+        start = end == std::string_view::npos ? end : end + 1;
+        f[p] = ModuleHelpers::EachAlternative(item, [&](std::string_view alt) {
+            return RuleCodes::ReplaceLast(stem, oldPart, alt);
+        });
+    }
+}
 inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
                        const RuleCodes::TReplacement& r) {
-    for (int p = 1; p <= 6; ++p)
-        f[p] = ModuleHelpers::EachAlternative(TextRules::NthField(r.New, p), [&](std::string_view alt) {
-            return RuleCodes::ReplaceLast(stem, r.Old, alt);
-        });
+    WholeForms(f, stem, r.Old, r.New);
 }
 
 // Both moods of a present, built side by side.
@@ -138,13 +150,19 @@ inline uint8_t AuxiliarySelector(std::string_view classRules, std::string_view o
 // with its replacement, the verb's own "4b" its text.
 inline std::string ParticipleFromCodes(std::string_view stem, std::string_view classRules,
                                        std::string_view ownRules, std::string_view regular) {
-    const auto class4a = RuleCodes::Replacement("4a", classRules);
-    const auto own4a = RuleCodes::Replacement("4a", ownRules);
-    std::string p(regular);
-    if (class4a) p = RuleCodes::ReplaceLast(stem, class4a->Old, class4a->New);
-    if (own4a) p = RuleCodes::ReplaceLast(stem, own4a->Old, own4a->New);
-    if (const auto c = RuleCodes::Replacement("4b", classRules)) p += ";" + RuleCodes::ReplaceLast(stem, c->Old, c->New);
-    if (const auto c = RuleCodes::Replacement("4b", ownRules)) p += ";" + c->New;
+    RuleViews::TCodeView c;
+    std::string p;
+    if (c.Read("4a", ownRules)) p = RuleCodes::ReplaceLast(stem, c.Old, c.New);
+    else if (c.Read("4a", classRules)) p = RuleCodes::ReplaceLast(stem, c.Old, c.New);
+    else p = regular;
+    if (c.Read("4b", classRules)) {
+        p += ';';
+        p += RuleCodes::ReplaceLast(stem, c.Old, c.New);
+    }
+    if (c.Read("4b", ownRules)) {
+        p += ';';
+        p += c.New;
+    }
     return p;
 }
 

@@ -1,6 +1,7 @@
 // Romansh: helpers, verb preparation, the generators and the conditional tense engine.
 #include "languages/romance/rha.h"
 
+#include "languages/germanic/rule_views.h"
 #include "languages/occitano_romance.h"
 
 using std::string;
@@ -11,6 +12,8 @@ namespace {
 using ModuleHelpers::DropLast;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
+// The class's codes, found once per generator call: most keys a generator asks for are absent.
+using TCodes = RuleViews::TCodeIndex;
 
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
@@ -39,27 +42,29 @@ constexpr string_view kFutureConditional[] = {
 constexpr string_view kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
                                    "vegni/vegnies/vegni/vegnîen/vegnîes/vegnien/"};
 
-string Join(string_view stem, string_view ending, uint8_t type) {
-    return Conj_rha::JoinStemEnding(stem, ending, type);
+// Applies the braces code `key` of the class to the given persons.
+void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
+    RuleViews::TCodeView c;
+    if (codes.Read(key, c))
+        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
 }
 
-// Applies the braces code `key` of the rules to the given persons.
-void ApplyTo(TPersons& f, string_view key, string_view rules, std::initializer_list<int> persons) {
-    if (const auto c = RuleCodes::Replacement(key, rules))
-        for (int p : persons) f[p] = ReplaceLast(f[p], c->Old, c->New);
+// Ending block n (from 1) joined to each person.
+void JoinBlock(TPersons& f, int n, uint8_t type) {
+    for (int p = 1; p <= 6; ++p) Conj_rha::AppendEnding(f[p], Conj_rha::Ending(6 * (n - 1) + p), type);
 }
 
 // The forms of a list code ("1s", "3s"...) applied to the stem, or the ending block of a
 // block code joined to each form; false when the rules hold neither.
-void ListOrBlock(TPersons& f, const TVerbRecord& rec, string_view rules, string_view listKey,
+void ListOrBlock(TPersons& f, const TVerbRecord& rec, const TCodes& codes, string_view listKey,
                  string_view blockKey) {
-    if (const auto c = RuleCodes::Replacement(listKey, rules)) {
-        OccitanoRomance::WholeForms(f, rec.Stem, *c);
+    RuleViews::TCodeView c;
+    if (codes.Read(listKey, c)) {
+        OccitanoRomance::WholeForms(f, rec.Stem, c.Old, c.New);
         return;
     }
-    const int n = RuleCodes::Number(blockKey, rules);
-    if (n <= 0) return;
-    for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_rha::Ending(6 * (n - 1) + p), rec.ConjugationType);
+    const int n = codes.Number(blockKey);
+    if (n > 0) JoinBlock(f, n, rec.ConjugationType);
 }
 
 // The verb's own further imperfect forms: old + item n after the form, for non-empty items.
@@ -72,26 +77,21 @@ void OwnFurtherForms(TPersons& f, string_view key, string_view ownRules) {
     }
 }
 
-OccitanoRomance::PresentForms BuildPresent(const TVerbRecord& rec) {
-    const string_view rules = Conj_rha::ClassRule(rec.VerbClass);
-    OccitanoRomance::PresentForms out;
-    TPersons& ind = out.Indicative;
-    TPersons& sub = out.Subjunctive;
-    ind = sub = ModuleSkeleton::FillPersons(rec.Stem);
-    ApplyTo(ind, "1a", rules, {1, 2, 3, 4, 5, 6});
-    ApplyTo(sub, "1a", rules, {1, 2, 3, 4, 5, 6});
-    ApplyTo(sub, "1b", rules, {1, 2, 3, 6});
-    ApplyTo(sub, "1c", rules, {1, 2, 3, 4, 5, 6});
-    ApplyTo(ind, "1b", rules, {1, 2, 3, 6});
-    ApplyTo(ind, "1e", rules, {4, 5});
-    ApplyTo(sub, "1f", rules, {4, 5});
-    ListOrBlock(ind, rec, rules, "1s", "1p");
-    ListOrBlock(sub, rec, rules, "1t", "1q");
-    for (int p = 1; p <= 6; ++p) {
-        TextRules::CutInPlace(ind[p], kPresentText);
-        TextRules::CutInPlace(sub[p], kPresentText);
+// One mood of the present.
+TPersons BuildPresent(const TVerbRecord& rec, const TCodes& codes, bool subjunctive) {
+    TPersons f = ModuleSkeleton::FillPersons(rec.Stem);
+    ApplyTo(f, "1a", codes, {1, 2, 3, 4, 5, 6});
+    ApplyTo(f, "1b", codes, {1, 2, 3, 6});
+    if (subjunctive) {
+        ApplyTo(f, "1c", codes, {1, 2, 3, 4, 5, 6});
+        ApplyTo(f, "1f", codes, {4, 5});
+        ListOrBlock(f, rec, codes, "1t", "1q");
+    } else {
+        ApplyTo(f, "1e", codes, {4, 5});
+        ListOrBlock(f, rec, codes, "1s", "1p");
     }
-    return out;
+    for (int p = 1; p <= 6; ++p) TextRules::CutInPlace(f[p], kPresentText);
+    return f;
 }
 
 // Item 1 of the participle without its marks.
@@ -103,19 +103,30 @@ string PlainParticiple(const TVerbRecord& rec) {
 
 // Each alternative of a form after a text.
 string After(string_view before, string_view form) {
-    return ModuleHelpers::EachAlternative(form, [&](string_view alt) { return string(before) + string(alt); });
+    string out;
+    out.reserve(form.size() + 2 * before.size());
+    for (std::size_t start = 0;;) {
+        const std::size_t end = form.find(';', start);
+        out += before;
+        out += form.substr(start, end == string_view::npos ? end : end - start);
+        if (end == string_view::npos) return out;
+        out += ';';
+        start = end + 1;
+    }
 }
 
 // A compound tense: the haver paradigm with the participle, or the esser paradigm with the
 // agreeing participle (every alternative of the participle gets its auxiliary).
 TPersons Compound(const TVerbRecord& rec, const TParadigms& paradigms, string_view link = " ") {
     const string p = PlainParticiple(rec);
-    const string agreeing = Taiv_rha::AgreeingParticiples(p);
+    const bool haver = rec.Auxiliary == 1;
+    const string agreeing = haver ? string() : Taiv_rha::AgreeingParticiples(p);
     TPersons f;
+    string before;
     for (int n = 1; n <= 6; ++n) {
-        const bool haver = rec.Auxiliary == 1;
-        const string aux = TextRules::NthField(haver ? paradigms.Haver : paradigms.Esser, n);
-        f[n] = After(aux + string(link), haver ? p : TextRules::NthField(agreeing, n));
+        before.assign(RuleViews::Field(haver ? paradigms.Haver : paradigms.Esser, n));
+        before += link;
+        f[n] = After(before, haver ? string_view(p) : RuleViews::Field(agreeing, n));
     }
     return f;
 }
@@ -130,13 +141,11 @@ string LinkedInfinitive(const TVerbRecord& rec) {
 
 // The stem of the conditional: the "6a" change of the stem, or the 1st plural of the present
 // without its ending.
-string ConditionalStem(const TVerbRecord& rec, string_view rules) {
-    if (const auto c = RuleCodes::Replacement("6a", rules)) return ReplaceLast(rec.Stem, c->Old, c->New);
-    TVerbRecord simple = rec;
-    simple.Compound = 0;
-    simple.SecondSeries = 0;
-    string s = BuildPresent(simple).Indicative[4];
-    const int n = RuleCodes::Number("1p", rules);
+string ConditionalStem(const TVerbRecord& rec, const TCodes& codes) {
+    RuleViews::TCodeView c;
+    if (codes.Read("6a", c)) return ReplaceLast(rec.Stem, c.Old, c.New);
+    string s = std::move(BuildPresent(rec, codes, false)[4]);
+    const int n = codes.Number("1p");
     if (n > 0) {
         const string_view ending = Conj_rha::Ending(6 * (n - 1) + 4);
         const std::size_t at = ending.empty() ? string::npos : s.rfind(ending);
@@ -163,12 +172,18 @@ uint8_t TypeByEnding(string_view verb) {
     return 0;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+void AppendEnding(string& form, string_view ending, uint8_t type) {
     // "tg" is one soft sound of its own (spetgel), not a hard g.
     if (type == 1 && !ending.empty() && (ending.front() == 'e' || ending.front() == 'i') &&
-        (stem.ends_with('c') || stem.ends_with('g')) && !stem.ends_with("tg"))
-        return string(stem) + "+h" + string(ending);
-    return string(stem) + string(ending);
+        (form.ends_with('c') || form.ends_with('g')) && !form.ends_with("tg"))
+        form += "+h";
+    form += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    string form(stem);
+    AppendEnding(form, ending, type);
+    return form;
 }
 
 } // namespace Conj_rha
@@ -178,14 +193,17 @@ namespace Taiv_rha {
 
 string AgreeingParticiples(string_view participle) {
     const string p = RuleCodes::Unmarked(participle);
+    const string singular = ModuleHelpers::EachAlternative(p, [](string_view alt) { return string(alt) + "s"; });
+    const string plural = ModuleHelpers::EachAlternative(p, [](string_view alt) {
+        // -iu gives -i (partiu: parti), -au gives -ai (cantau: cantai).
+        string form = ReplaceLast(alt, "u", "i");
+        if (form.ends_with("ii")) form.pop_back();
+        return form;
+    });
     string out;
-    for (int n = 1; n <= 6; ++n) {
-        out += ModuleHelpers::EachAlternative(p, [&](string_view alt) {
-            if (n <= 3) return string(alt) + "s";
-            // -iu gives -i (partiu: parti), -au gives -ai (cantau: cantai).
-            const string plural = ReplaceLast(alt, "u", "i");
-            return plural.ends_with("ii") ? plural.substr(0, plural.size() - 1) : plural;
-        });
+    out.reserve(3 * (singular.size() + plural.size() + 2));
+    for (const string* form : {&singular, &singular, &singular, &plural, &plural, &plural}) {
+        out += *form;
         out += '/';
     }
     return out;
@@ -235,7 +253,8 @@ void Present(TVerbRecord rec, string& forms) {
         forms = ModuleSkeleton::JoinPersons(Compound(rec, kPerfect[rec.SecondSeries != 0]));
         return;
     }
-    forms = OccitanoRomance::MoodOf(BuildPresent(rec), rec);
+    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    forms = ModuleSkeleton::JoinPersons(BuildPresent(rec, codes, rec.SecondSeries != 0));
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -245,14 +264,14 @@ void Past(TVerbRecord rec, string& forms) {
         forms = ModuleSkeleton::JoinPersons(Compound(rec, kPluperfect[rec.SecondSeries != 0]));
         return;
     }
-    const string_view rules = Conj_rha::ClassRule(rec.VerbClass);
+    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
     // The imperfect is stressed on its ending: a stem that changes when unstressed ("1e",
     // as in the present's 1st and 2nd plural) changes here too (cuorer: currevel).
     TPersons f = ModuleSkeleton::FillPersons(rec.Stem);
-    ApplyTo(f, "1e", rules, {1, 2, 3, 4, 5, 6});
-    ApplyTo(f, "3a", rules, {1, 2, 3, 4, 5, 6});
+    ApplyTo(f, "1e", codes, {1, 2, 3, 4, 5, 6});
+    ApplyTo(f, "3a", codes, {1, 2, 3, 4, 5, 6});
     const bool subjunctive = rec.SecondSeries != 0;
-    ListOrBlock(f, rec, rules, subjunctive ? "3t" : "3s", subjunctive ? "3q" : "3p");
+    ListOrBlock(f, rec, codes, subjunctive ? "3t" : "3s", subjunctive ? "3q" : "3p");
     OwnFurtherForms(f, subjunctive ? "3N" : "3M", rec.VerbRules);
     forms = ModuleSkeleton::JoinPersons(f);
 }
@@ -260,14 +279,14 @@ void Past(TVerbRecord rec, string& forms) {
 void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_rha::ClassRule(rec.VerbClass);
-    TPersons f = ModuleSkeleton::FillPersons(ConditionalStem(rec, rules));
+    TPersons f;
     switch (subTense) {
     case 1:
     case 3: {
-        const int n = RuleCodes::Number(subTense == 1 ? "6p" : "6q", rules);
-        if (n > 0)
-            for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_rha::Ending(6 * (n - 1) + p), rec.ConjugationType);
+        const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+        f = ModuleSkeleton::FillPersons(ConditionalStem(rec, codes));
+        const int n = codes.Number(subTense == 1 ? "6p" : "6q");
+        if (n > 0) JoinBlock(f, n, rec.ConjugationType);
         break;
     }
     case 2:
@@ -287,6 +306,7 @@ void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
         break;
     }
     default:
+        f = ModuleSkeleton::FillPersons(ConditionalStem(rec, TCodes(Conj_rha::ClassRule(rec.VerbClass))));
         break;
     }
     forms = ModuleSkeleton::JoinPersons(f);
@@ -326,15 +346,14 @@ void Gerund(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_rha::ClassRule(rec.VerbClass);
-    TVerbRecord simple = rec;
-    simple.SecondSeries = 0;
-    const TPersons present = BuildPresent(simple).Indicative;
+    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    const TPersons present = BuildPresent(rec, codes, false);
     TPersons f;
     f[2] = ReplaceLast(present[2], "s", "");
     f[5] = ReplaceLast(present[5], "s", "");
-    if (const auto c = RuleCodes::Replacement("8a", rules)) f[2] = ReplaceLast(rec.Stem, c->Old, c->New);
-    if (const auto c = RuleCodes::Replacement("8b", rules)) f[5] = ReplaceLast(rec.Stem, c->Old, c->New);
+    RuleViews::TCodeView c;
+    if (codes.Read("8a", c)) f[2] = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (codes.Read("8b", c)) f[5] = ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::JoinPersons(f);
 }
 

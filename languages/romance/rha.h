@@ -32,6 +32,8 @@ uint8_t TypeByEnding(std::string_view verb);
 // A hard c or g of the first type keeps its sound before e and i: stem + "+h" + ending
 // (not the "tg" of spitgar).
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
+// The same join onto the form in place.
+void AppendEnding(std::string& form, std::string_view ending, uint8_t type);
 } // namespace Conj_rha
 
 namespace Suf {
