@@ -1,6 +1,8 @@
 // Old Occitan: helpers, verb preparation and the tense generators.
 #include "languages/romance/ooc.h"
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -21,20 +23,26 @@ constexpr string_view kOldOccitanLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
     "áàéèíìóòúùçïü";
 
-string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecord& rec) {
-    return Conj_ooc::JoinStemEnding(stem, ending, type, rec.VerbRules);
-}
+// The class's codes, found once per generator call: most keys a generator asks for are absent.
+using TCodes = RuleViews::TCodeIndex;
+using RuleViews::TCodeView;
 
-// Applies the braces code `key` of the rules to the given persons.
-void ApplyTo(TPersons& f, string_view key, string_view rules, std::initializer_list<int> persons) {
-    if (const auto c = RuleCodes::Replacement(key, rules))
-        for (int p : persons) f[p] = ReplaceLast(f[p], c->Old, c->New);
+// Applies the braces code `key` of the class to the given persons.
+void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
+    TCodeView c;
+    if (codes.Read(key, c))
+        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
 }
 
 // Adds to every person the form with the code's change as a further alternative.
-void AddChanged(TPersons& f, string_view key, string_view rules, std::initializer_list<int> persons) {
-    if (const auto c = RuleCodes::Replacement(key, rules))
-        for (int p : persons) f[p] += ";" + ReplaceLast(f[p], c->Old, c->New);
+void AddChanged(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
+    TCodeView c;
+    if (codes.Read(key, c))
+        for (int p : persons) {
+            const string changed = ReplaceLast(f[p], c.Old, c.New);
+            f[p] += ';';
+            f[p] += changed;
+        }
 }
 
 constexpr std::initializer_list<int> kAll = {1, 2, 3, 4, 5, 6};
@@ -42,69 +50,70 @@ constexpr std::initializer_list<int> kAll = {1, 2, 3, 4, 5, 6};
 // The verb's own lists: old + item n in place of the form (or after it, `added`), for the
 // items that are not empty.
 void OwnList(TPersons& f, string_view key, string_view ownRules, bool added) {
-    const auto c = RuleCodes::Replacement(key, ownRules);
-    if (!c) return;
+    TCodeView c;
+    if (!c.Read(key, ownRules)) return;
     for (int p = 1; p <= 6; ++p) {
-        const string item = TextRules::NthField(c->New, p);
+        const string_view item = RuleViews::Field(c.New, p);
         if (item.empty()) continue;
-        f[p] = added ? f[p] + ";" + c->Old + item : c->Old + item;
+        if (added) f[p] += ';';
+        else f[p].clear();
+        f[p] += c.Old;
+        f[p] += item;
     }
 }
 
 // The ending n of a block for every person.
-void JoinBlock(TPersons& f, int before, uint8_t type, const TVerbRecord& rec) {
-    for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_ooc::Ending(before + p), type, rec);
+void JoinBlock(TPersons& f, int before, uint8_t type) {
+    for (int p = 1; p <= 6; ++p) Conj_ooc::AppendEnding(f[p], Conj_ooc::Ending(before + p), type);
 }
 
 using OccitanoRomance::PresentForms;
 
-PresentForms BuildPresent(const TVerbRecord& rec) {
-    const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
+// One mood of the present.
+TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive) {
     const string& stem = rec.Stem;
     const uint8_t type = rec.ConjugationType;
     const bool regular = type >= 1 && type <= 4;
-    PresentForms out;
-    TPersons& ind = out.Indicative;
-    TPersons& sub = out.Subjunctive;
-    ind = sub = ModuleSkeleton::FillPersons(stem);
-    ApplyTo(ind, "1b", rules, {1, 2, 3, 6});
-    ApplyTo(sub, "1b", rules, {1, 2, 3, 6});
-
-    if (const auto c = RuleCodes::Replacement("1s", rules)) OccitanoRomance::WholeForms(ind, stem, *c);
-    else if (regular) JoinBlock(ind, type == 1 ? 0 : 6, type, rec);
-    ApplyTo(ind, "1c", rules, {1});
-    ApplyTo(ind, "1h", rules, {2});
-    ApplyTo(ind, "1i", rules, {4, 5, 6});
-    AddChanged(ind, "1C", rules, {1});
-
-    if (const auto c = RuleCodes::Replacement("1t", rules)) {
-        OccitanoRomance::WholeForms(sub, stem, *c);
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    ApplyTo(f, "1b", codes, {1, 2, 3, 6});
+    TCodeView c;
+    if (!subjunctive) {
+        if (codes.Read("1s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New);
+        else if (regular) JoinBlock(f, type == 1 ? 0 : 6, type);
+        ApplyTo(f, "1c", codes, {1});
+        ApplyTo(f, "1h", codes, {2});
+        ApplyTo(f, "1i", codes, {4, 5, 6});
+        AddChanged(f, "1C", codes, {1});
+        OwnList(f, "1m", rec.VerbRules, false);
+        OwnList(f, "1M", rec.VerbRules, true);
     } else {
-        ApplyTo(sub, "1d", rules, kAll);
-        if (regular) JoinBlock(sub, type == 1 ? 12 : 18, type, rec);
-        AddChanged(sub, "1D", rules, kAll);
-        if (const auto c = RuleCodes::Replacement("1E", rules))
-            for (int p = 1; p <= 6; ++p)
-                sub[p] += ";" + ReplaceLast(stem, c->Old, c->New) + string(Conj_ooc::Ending(18 + p));
+        if (codes.Read("1t", c)) {
+            OccitanoRomance::WholeForms(f, stem, c.Old, c.New);
+        } else {
+            ApplyTo(f, "1d", codes, kAll);
+            if (regular) JoinBlock(f, type == 1 ? 12 : 18, type);
+            AddChanged(f, "1D", codes, kAll);
+            if (codes.Read("1E", c))
+                for (int p = 1; p <= 6; ++p) {
+                    f[p] += ';';
+                    f[p] += ReplaceLast(stem, c.Old, c.New);
+                    f[p] += Conj_ooc::Ending(18 + p);
+                }
+        }
+        ApplyTo(f, "1f", codes, {3});
+        ApplyTo(f, "1g", codes, {1, 3});
+        OwnList(f, "1n", rec.VerbRules, false);
+        OwnList(f, "1N", rec.VerbRules, true);
     }
-    ApplyTo(sub, "1f", rules, {3});
-    ApplyTo(sub, "1g", rules, {1, 3});
-
-    OwnList(ind, "1m", rec.VerbRules, false);
-    OwnList(ind, "1M", rec.VerbRules, true);
-    OwnList(sub, "1n", rec.VerbRules, false);
-    OwnList(sub, "1N", rec.VerbRules, true);
-    for (int p = 1; p <= 6; ++p) {
-        TextRules::CutInPlace(ind[p], kPresentText);
-        TextRules::CutInPlace(sub[p], kPresentText);
-    }
-    return out;
+    for (int p = 1; p <= 6; ++p) TextRules::CutInPlace(f[p], kPresentText);
+    return f;
 }
 
 // The stem with a class code applied, cut to a stem's length.
-string ChangedStem(const TVerbRecord& rec, string_view key, string_view rules) {
+string ChangedStem(const TVerbRecord& rec, string_view key, const TCodes& codes) {
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, key, rules, Capacity::Stem);
+    TCodeView c;
+    if (codes.Read(key, c)) stem = TextRules::CutTo(ReplaceLast(stem, c.Old, c.New), Capacity::Stem);
     return stem;
 }
 
@@ -121,31 +130,48 @@ uint8_t TypeByEnding(string_view verb) {
     return 0;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
-    string s(stem);
-    string e(ending);
-    if (s.empty()) return e;
+void AppendEnding(string& s, string_view e, uint8_t type) {
+    if (s.empty()) {
+        s.assign(e);
+        return;
+    }
     const char c = s.back();
     if (e.empty()) {
-        if (s.back() == 'd') s = DropLast(s, 1) + "t+";
-        if (s.back() == 'j') s = DropLast(s, 1) + "i+";
-        if (s.back() == 'z') s = DropLast(s, 1) + "s+";
-        return s;
+        if (c == 'd') s.back() = 't';
+        else if (c == 'j') s.back() = 'i';
+        else if (c == 'z') s.back() = 's';
+        else return;
+        s += '+';
+        return;
     }
     const char first = e.front();
     if (type == 1 && IsFront(first)) {
-        if (c == 'c') s = DropLast(s, 1) + "qu+";
-        else if (c == 'g') s += "+u";
-        else if (c == 'j') s = DropLast(s, 1) + "g+";
-        else if (c == "ç"[0]) s = DropLast(s, 1) + "c+";
-    } else if (type >= 2 && type <= 4 && IsVowel(first) && !IsFront(first)) {
-        if (c == 'c') s = "+" + DropLast(s, 1) + "ç";
-        else if (c == 'g') s = "+" + DropLast(s, 1) + "j";
+        if (c == 'c') {
+            s.back() = 'q';
+            s += "u+";
+        } else if (c == 'g') {
+            s += "+u";
+        } else if (c == 'j' || c == "ç"[0]) {
+            s.back() = c == 'j' ? 'g' : 'c';
+            s += '+';
+        }
+    } else if (type >= 2 && type <= 4 && IsVowel(first) && !IsFront(first) && (c == 'c' || c == 'g')) {
+        s.back() = c == 'c' ? "ç"[0] : 'j';
+        s.insert(s.begin(), '+');
     }
     // The stem's i merges with the ending's; a double z is written once.
     if (c == 'i' && (first == 'i' || first == "í"[0])) s.back() = '+';
-    if (c == 'z' && first == 'z') e.front() = '+';
-    return s + e;
+    if (c == 'z' && first == 'z') {
+        s += '+';
+        e.remove_prefix(1);
+    }
+    s += e;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
+    string s(stem);
+    AppendEnding(s, ending, type);
+    return s;
 }
 
 } // namespace Conj_ooc
@@ -188,16 +214,17 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = OccitanoRomance::MoodOf(BuildPresent(rec), rec);
+    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
+    forms = ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0));
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
+    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
     const uint8_t type = rec.ConjugationType;
-    TPersons f = ModuleSkeleton::FillPersons(ChangedStem(rec, "3a", rules));
-    if (type >= 1 && type <= 4) JoinBlock(f, type == 1 ? 24 : 30, type, rec);
+    TPersons f = ModuleSkeleton::FillPersons(ChangedStem(rec, "3a", codes));
+    if (type >= 1 && type <= 4) JoinBlock(f, type == 1 ? 24 : 30, type);
     // The verb "to be" has an imperfect of its own.
     if (rec.VerbClass == 1)
         for (int p = 1; p <= 6; ++p) f[p] = TextRules::NthField("*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/", p);
@@ -207,26 +234,26 @@ void Past(TVerbRecord rec, string& forms) {
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
+    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
     const uint8_t type = rec.ConjugationType;
-    const string stem = ChangedStem(rec, "2a", rules);
+    const string stem = ChangedStem(rec, "2a", codes);
     TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (const auto c = RuleCodes::Replacement("2s", rules)) OccitanoRomance::WholeForms(f, stem, *c);
-    else if (type == 1 || type == 4) JoinBlock(f, 66, type, rec);
-    else if (type == 2 || type == 3) JoinBlock(f, 72, type, rec);
+    if (TCodeView c; codes.Read("2s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New);
+    else if (type == 1 || type == 4) JoinBlock(f, 66, type);
+    else if (type == 2 || type == 3) JoinBlock(f, 72, type);
     OwnList(f, "2m", rec.VerbRules, false);
     OwnList(f, "2M", rec.VerbRules, true);
     if (rec.SecondSeries != 0) {
         // Both tenses are built on the 1st plural of the preterite without its last letter.
         f = ModuleSkeleton::FillPersons(DropLast(f[4], 1));
-        ApplyTo(f, "2f", rules, {4, 5});
-        ApplyTo(f, "2g", rules, {1, 2, 3, 6});
+        ApplyTo(f, "2f", codes, {4, 5});
+        ApplyTo(f, "2g", codes, {1, 2, 3, 6});
         int before = 96;
         if (rec.Variant == 0) {
-            ApplyTo(f, "2h", rules, {2, 6});
+            ApplyTo(f, "2h", codes, {2, 6});
         } else {
-            ApplyTo(f, "2j", rules, kAll);
-            ApplyTo(f, "2i", rules, {1, 2, 3, 6});
+            ApplyTo(f, "2j", codes, kAll);
+            ApplyTo(f, "2i", codes, {1, 2, 3, 6});
             before = 102;
         }
         for (int p = 1; p <= 6; ++p) f[p] += Conj_ooc::Ending(before + p);
@@ -280,7 +307,10 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = OccitanoRomance::Imperative(BuildPresent(rec), Conj_ooc::ClassRule(rec.VerbClass), rec.Stem);
+    const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
+    const TCodes codes(rules);
+    const PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
+    forms = OccitanoRomance::Imperative(present, rules, rec.Stem);
 }
 
 void Register(TLanguageModule& m) {
