@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -29,15 +31,25 @@ string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecor
 }
 
 using OccitanoRomance::WorkingStem;
+// The class's codes, found once per generator call: most keys a generator asks for are absent.
+using TCodes = RuleViews::TCodeIndex;
+using RuleViews::TCodeView;
 
 // Joins ending block `first` (entry of person 1) to every person; block 0 adds nothing.
-void JoinBlock(TPersons& f, int first, uint8_t type, const TVerbRecord& rec) {
+void JoinBlock(TPersons& f, int first, uint8_t type) {
     if (first == 0) return;
-    for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_Occ::Ending(first + p - 1), type, rec);
+    for (int p = 1; p <= 6; ++p) Conj_Occ::AppendEnding(f[p], Conj_Occ::Ending(first + p - 1), type);
 }
 
 void Change(TPersons& f, const TReplacement& r, std::initializer_list<int> persons) {
     for (int p : persons) f[p] = ReplaceLast(f[p], r.Old, r.New);
+}
+
+// The class code `key` applied to the given persons.
+void Change(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
+    TCodeView c;
+    if (codes.Read(key, c))
+        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
 }
 
 // The verb's own further alternatives of a tense: old + item p of new, or item p alone.
@@ -53,10 +65,10 @@ void OwnAlternatives(TPersons& f, string_view key, string_view ownRules) {
 
 // Verbs of two joined infinitives: the first element's ending and joiner become the
 // element's own ending of the person (`ending(p)`) and the joiner.
-template <class EndingOf> void JoinedCompound(TPersons& f, string_view rules, EndingOf ending) {
-    const auto c = RuleCodes::Replacement("8a", rules);
-    if (!c) return;
-    for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c->Old, string(ending(p)) + c->New);
+template <class EndingOf> void JoinedCompound(TPersons& f, const TCodes& codes, EndingOf ending) {
+    TCodeView c;
+    if (!codes.Read("8a", c)) return;
+    for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, string(ending(p)) + string(c.New));
 }
 
 // The infinitive ending of a type; "" for type 0.
@@ -85,65 +97,50 @@ int PresentBlock(bool subjunctive, uint8_t type) {
 
 using OccitanoRomance::PresentForms;
 
-PresentForms BuildPresent(const TVerbRecord& rec) {
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+// One mood of the present.
+TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive) {
+    const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
-    PresentForms out;
-    TPersons& ind = out.Indicative;
-    TPersons& sub = out.Subjunctive;
-    for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = stem;
-    const auto c1a = RuleCodes::Replacement("1a", rules);
-    if (c1a) {
-        Change(ind, *c1a, {1, 2, 3, 6});
-        Change(sub, *c1a, {1, 2, 3, 6});
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    TCodeView c1a;
+    const bool has1a = codes.Read("1a", c1a);
+    if (has1a)
+        for (int p : {1, 2, 3, 6}) f[p] = ReplaceLast(f[p], c1a.Old, c1a.New);
+    if (subjunctive) {
+        Change(f, "1h", codes, {1, 2, 3, 4, 5, 6});
+        Change(f, "1g", codes, {1, 2, 3, 6});
+    } else {
+        Change(f, "1k", codes, {1, 2, 4, 5, 6});
+        Change(f, "1l", codes, {3});
     }
-    if (const auto c = RuleCodes::Replacement("1h", rules)) Change(sub, *c, {1, 2, 3, 4, 5, 6});
-    if (const auto c = RuleCodes::Replacement("1g", rules)) Change(sub, *c, {1, 2, 3, 6});
-    if (const auto c = RuleCodes::Replacement("1k", rules)) Change(ind, *c, {1, 2, 4, 5, 6});
-    if (const auto c = RuleCodes::Replacement("1l", rules)) Change(ind, *c, {3});
 
-    if (const auto c = RuleCodes::Replacement("1s", rules)) WholeForms(ind, stem, *c);
-    else JoinBlock(ind, PresentBlock(false, type), type, rec);
-    if (const auto c = RuleCodes::Replacement("1t", rules)) WholeForms(sub, stem, *c);
-    else JoinBlock(sub, PresentBlock(true, type), type, rec);
-    RuleCodes::Apply(ind[1], "1b", rules, kPresentText);
+    TCodeView c;
+    if (codes.Read(subjunctive ? "1t" : "1s", c)) WholeForms(f, stem, c.Old, c.New);
+    else JoinBlock(f, PresentBlock(subjunctive, type), type);
+    if (!subjunctive && codes.Read("1b", c)) f[1] = TextRules::CutTo(ReplaceLast(f[1], c.Old, c.New), kPresentText);
 
-    if (RuleCodes::Has("1z", rules)) {
-        const auto c1f = RuleCodes::Replacement("1f", rules);
+    if (RuleCodes::Has("1z", codes.Text())) {
+        TCodeView c1f;
+        const bool has1f = codes.Read("1f", c1f);
         for (int p : {1, 2, 3, 6}) {
-            if (c1f) {
-                ind[p] += ";" + ReplaceLast(ind[p], c1f->Old, c1f->New);
-                sub[p] += ";" + ReplaceLast(sub[p], c1f->Old, c1f->New);
-            } else if (c1a) {
-                ind[p] += ";" + ReplaceLast(ind[p], c1a->New, c1a->Old);
-                sub[p] += ";" + ReplaceLast(sub[p], c1a->New, c1a->Old);
-            }
+            if (has1f) f[p] += ";" + ReplaceLast(f[p], c1f.Old, c1f.New);
+            else if (has1a) f[p] += ";" + ReplaceLast(f[p], c1a.New, c1a.Old);
         }
-        if (RuleCodes::Has("1q", rules)) {
+        if (RuleCodes::Has("1q", codes.Text())) {
             // The forms with the infix iss; the plain 1st and 2nd plural stay as archaic.
+            const int from = subjunctive ? 30 : 12, to = subjunctive ? 24 : 6;
             for (int p = 1; p <= 6; ++p) {
-                const string i = ReplaceLast(ind[p], Conj_Occ::Ending(p + 12), Conj_Occ::Ending(p + 6));
-                const string s = ReplaceLast(sub[p], Conj_Occ::Ending(p + 30), Conj_Occ::Ending(p + 24));
-                if (p == 4 || p == 5) {
-                    ind[p] += "½;" + i;
-                    sub[p] += "½;" + s;
-                } else {
-                    ind[p] = i;
-                    sub[p] = s;
-                }
+                const string i = ReplaceLast(f[p], Conj_Occ::Ending(p + from), Conj_Occ::Ending(p + to));
+                if (p == 4 || p == 5) f[p] += "½;" + i;
+                else f[p] = i;
             }
         }
     }
-    OwnAlternatives(ind, "1s", rec.VerbRules);
-    OwnAlternatives(sub, "1t", rec.VerbRules);
-    JoinedCompound(ind, rules, [](int p) { return Conj_Occ::Ending(p); });
-    JoinedCompound(sub, rules, [](int p) { return Conj_Occ::Ending(p + 18); });
-    for (int p = 1; p <= 6; ++p) {
-        TextRules::CutInPlace(ind[p], kPresentText);
-        TextRules::CutInPlace(sub[p], kPresentText);
-    }
-    return out;
+    OwnAlternatives(f, subjunctive ? "1t" : "1s", rec.VerbRules);
+    if (subjunctive) JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p + 18); });
+    else JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p); });
+    for (int p = 1; p <= 6; ++p) TextRules::CutInPlace(f[p], kPresentText);
+    return f;
 }
 
 } // namespace
@@ -162,24 +159,33 @@ uint8_t TypeByEnding(string_view infinitive) {
     return 0;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
+void AppendEnding(string& s, string_view ending, uint8_t type) {
     // An empty stem (a two-letter infinitive) takes its ending as it is.
-    if (ending.empty() || stem.empty() || !IsVowel(ending.front())) return string(stem) + string(ending);
-    string s(stem);
-    const char last = s.back();
-    const bool front = IsFront(ending.front());
-    if (type == 1 || type == 5) {
-        if (front) {
-            if (last == 'c') s = DropLast(s, 1) + "qu+";
-            else if (last == 'g') s += "+u";
-            else if (last == 'j') s = DropLast(s, 1) + "g+";
-            else if (last == "ç"[0]) s = DropLast(s, 1) + "c+";
+    if (!ending.empty() && !s.empty() && IsVowel(ending.front())) {
+        const char last = s.back();
+        const bool front = IsFront(ending.front());
+        if ((type == 1 || type == 5) && front) {
+            if (last == 'c') {
+                s.back() = 'q';
+                s += "u+";
+            } else if (last == 'g') {
+                s += "+u";
+            } else if (last == 'j' || last == "ç"[0]) {
+                s.back() = last == 'j' ? 'g' : 'c';
+                s += '+';
+            }
+        } else if (type >= 2 && type <= 4 && !front && (last == 'c' || last == 'g')) {
+            s.back() = last == 'c' ? "ç"[0] : 'j';
+            s.insert(s.begin(), '+');
         }
-    } else if (type >= 2 && type <= 4) {
-        if (!front && last == 'c') s = "+" + DropLast(s, 1) + "ç";
-        else if (!front && last == 'g') s = "+" + DropLast(s, 1) + "j";
     }
-    return s + string(ending);
+    s += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
+    string s(stem);
+    AppendEnding(s, ending, type);
+    return s;
 }
 
 } // namespace Conj_Occ
@@ -235,22 +241,23 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = OccitanoRomance::MoodOf(BuildPresent(rec), rec);
+    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    forms = ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0));
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (const auto c = RuleCodes::Replacement("5a", rules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    Change(f, "5a", codes, {1, 2, 3, 4, 5, 6});
     const int block = type == 1 ? 37 : IsOneOf(type, {2, 4, 5, 6}) ? 49 : type == 3 ? 109
                                      : type == 7 ? 43 : 0;
-    JoinBlock(f, block, type, rec);
-    if (const auto c = RuleCodes::Replacement("5s", rules)) WholeForms(f, stem, *c);
-    JoinedCompound(f, rules, [](int p) { return Conj_Occ::Ending(p + 36); });
+    JoinBlock(f, block, type);
+    if (TCodeView c; codes.Read("5s", c)) WholeForms(f, stem, c.Old, c.New);
+    JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p + 36); });
     OwnAlternatives(f, "3s", rec.VerbRules);
     forms = ModuleSkeleton::JoinPersons(f);
 }
@@ -263,15 +270,15 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         forms = ModuleSkeleton::JoinPersons(TPersons{});
         return;
     }
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (const auto c = RuleCodes::Replacement("2a", rules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    Change(f, "2a", codes, {1, 2, 3, 4, 5, 6});
     if (const auto c = RuleCodes::Replacement("2a", rec.VerbRules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
     const int block = IsOneOf(type, {1, 4, 5, 6}) ? 55 : IsOneOf(type, {2, 7}) ? 61
                       : type == 3 ? 115 : 0;
-    JoinBlock(f, block, type, rec);
+    JoinBlock(f, block, type);
     if (subjunctive) {
         // The stem of the 3rd plural without the length of the ending "èri"; a type-0 verb
         // (no preterite ending) keeps its whole form.
@@ -280,13 +287,11 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         const string base = f[6].substr(0, n);
         for (int p = 1; p <= 6; ++p) f[p] = base + string(Conj_Occ::Ending(p + 66));
     }
-    JoinedCompound(f, rules, [](int p) { return Conj_Occ::Ending(p + 54); });
-    if (subjunctive) {
-        if (const auto c = RuleCodes::Replacement("8a", rules))
-            for (int p = 1; p <= 6; ++p)
-                f[p] = ReplaceLast(f[p], string(Conj_Occ::Ending(p + 54)) + c->New,
-                                   string(Conj_Occ::Ending(p + 66)) + c->New);
-    }
+    JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p + 54); });
+    if (TCodeView c; subjunctive && codes.Read("8a", c))
+        for (int p = 1; p <= 6; ++p)
+            f[p] = ReplaceLast(f[p], string(Conj_Occ::Ending(p + 54)) + string(c.New),
+                               string(Conj_Occ::Ending(p + 66)) + string(c.New));
     OwnAlternatives(f, subjunctive ? "3t" : "2s", rec.VerbRules);
     forms = ModuleSkeleton::JoinPersons(f);
 }
@@ -294,16 +299,16 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     string future;
-    if (const auto c = RuleCodes::Replacement("3a", rules)) future = ReplaceLast(stem, c->Old, c->New);
+    if (TCodeView c; codes.Read("3a", c)) future = ReplaceLast(stem, c.Old, c.New);
     else future = stem + string(type == 5 ? "r" : InfinitiveEnding(type));
     const int base = rec.Variant != 0 ? 72 : 78;
     TPersons f;
-    for (int p = 1; p <= 6; ++p) f[p] = future + string(Conj_Occ::Ending(p + base));
-    JoinedCompound(f, rules, [base](int p) { return "ar" + string(Conj_Occ::Ending(p + base)); });
+    for (int p = 1; p <= 6; ++p) (f[p] = future) += Conj_Occ::Ending(p + base);
+    JoinedCompound(f, codes, [base](int p) { return "ar" + string(Conj_Occ::Ending(p + base)); });
     if (const auto c = RuleCodes::Replacement("5a", rec.VerbRules)) {
         const string& items = c->New;
         for (std::size_t start = 0; start < items.size();) {
@@ -340,22 +345,20 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
-    const auto class4a = RuleCodes::Replacement("4a", rules);
-    const auto own4a = RuleCodes::Replacement("4a", rec.VerbRules);
+    TCodeView c, own4a;
+    const bool hasOwn4a = own4a.Read("4a", rec.VerbRules);
     string form;
-    if (class4a || own4a) {
-        form = stem;
-        if (class4a) form = ReplaceLast(stem, class4a->Old, class4a->New);
-        if (own4a) form = ReplaceLast(stem, own4a->Old, own4a->New);
-    } else if (type == 1) form = stem + "at";
+    if (hasOwn4a) form = ReplaceLast(stem, own4a.Old, own4a.New);
+    else if (c.Read("4a", rules)) form = ReplaceLast(stem, c.Old, c.New);
+    else if (type == 1) form = stem + "at";
     else if (IsOneOf(type, {2, 7})) form = stem + "it";
     else if (type == 3) form = stem + "ït";
     else if (type == 4) form = Join(stem, "ut", 4, rec);
     else if (IsOneOf(type, {5, 6})) form = stem + "ut";
     else form = stem;
-    if (const auto c = RuleCodes::Replacement("4b", rules)) form += ";" + ReplaceLast(stem, c->Old, c->New);
-    if (const auto c = RuleCodes::Replacement("4b", rec.VerbRules)) form += ";" + c->New;
-    if (const auto c = RuleCodes::Replacement("8a", rules)) form = ReplaceLast(form, c->Old, "at" + c->New);
+    if (c.Read("4b", rules)) form += ";" + ReplaceLast(stem, c.Old, c.New);
+    if (c.Read("4b", rec.VerbRules)) (form += ';') += c.New;
+    if (c.Read("8a", rules)) form = ReplaceLast(form, c.Old, "at" + string(c.New));
     if (rec.Reflexive != 0) form.insert(0, "_");
     forms = ModuleSkeleton::Item(form);
 }
@@ -363,7 +366,10 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = OccitanoRomance::Imperative(BuildPresent(rec), Conj_Occ::ClassRule(rec.VerbClass), rec.Stem);
+    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
+    const TCodes codes(rules);
+    const OccitanoRomance::PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
+    forms = OccitanoRomance::Imperative(present, rules, rec.Stem);
 }
 
 void Register(TLanguageModule& m) {
