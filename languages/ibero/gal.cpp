@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -193,18 +194,20 @@ string_view TypeRow(uint8_t type) {
     return Taiv_Gal::GalTypeEndings[type - 1u].Ending;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
-    string s(stem);
-    string e(ending);
-    const char l1 = stem.empty() ? '\0' : stem.back();
-    const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
-    const auto p = RuleCodes::Replacement("P", verbRules);
-    const bool trema = (l2 == "qu" || l2 == "gu") && p && p->New == "ü";
+void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbRules) {
+    const char l1 = s.empty() ? '\0' : s.back();
+    const char two[2] = {s.size() >= 2 ? s[s.size() - 2] : '\0', l1};
+    const string_view l2 = s.size() >= 2 ? string_view(two, 2) : string_view();
+    const bool trema = (l2 == "qu" || l2 == "gu") && [&] {
+        RuleViews::TCodeView p;
+        return p.Read("P", verbRules) && p.New == "ü";
+    }();
     const char f = ending.empty() ? '\0' : ending.front();
     const bool front = f != '\0' && kFrontVowels.find(f) != string_view::npos;
     bool changed = false;
+    // `from` ends the stem: it is replaced where it stands.
     auto respell = [&](string_view from, string_view to) {
-        s = ReplaceLast(s, from, to);
+        s.replace(s.size() - from.size(), from.size(), to);
         changed = true;
     };
     if (type == 1 && front) {
@@ -220,12 +223,19 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         else if (l2 == "qü") respell("qü", "qu");
         else if (l2 == "gü") respell("gü", "gu");
     }
-    if (changed) s = "+" + s;
+    if (changed) s.insert(s.begin(), '+');
     if (type == 6 && f == 'i') {
-        e[0] = static_cast<char>(0xED); // í
-        s += "+";
+        s += '+';
+        s += static_cast<char>(0xED); // í
+        ending.remove_prefix(1);
     }
-    return s + e;
+    s += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
+    string s(stem);
+    AppendEnding(s, ending, type, verbRules);
+    return s;
 }
 
 string AttachPronoun(string_view item, string_view pronoun, bool dropLast) {
@@ -304,51 +314,41 @@ string UnaccentLastVowel(string_view stem) {
     return s;
 }
 
-// The present of both moods, without the enclitic.
-void PresentForms(const TVerbRecord& rec, TPersons& ind, TPersons& sub) {
-    const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
+// One mood of the present, without the enclitic.
+TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
+    const RuleViews::TCodeIndex codes(Conj_Gal::ClassRule(rec.VerbClass));
     const string& s = rec.Stem;
-    ind = FillPersons(s);
-    sub = FillPersons(s);
-    auto cut = [](string& f) { TextRules::CutInPlace(f, kPresentForm); };
-    if (rec.LanguageFlag && !RuleCodes::Has("1b", r)) {
-        ind[1] += "+i";
-        for (int k = 1; k <= 6; ++k) sub[k] += "+i";
-    }
-    if (const auto c = RuleCodes::Replacement("1a", r)) {
-        ind[1] = RuleCodes::MarkedIrregular(ReplaceLast(ind[1], c->Old, c->New));
-        for (int k = 1; k <= 6; ++k)
-            sub[k] = RuleCodes::MarkedIrregular(ReplaceLast(sub[k], c->Old, c->New));
-    }
-    for (int k : {1, 2, 3, 6}) {
-        RuleCodes::Apply(ind[k], "1b", r);
-        RuleCodes::Apply(sub[k], "1b", r);
-    }
-    for (int k : {2, 3, 6}) RuleCodes::Apply(ind[k], "1d", r);
-    for (int k = 1; k <= 6; ++k) {
-        cut(ind[k]);
-        cut(sub[k]);
-    }
+    TPersons f = FillPersons(s);
+    // The persons a change of the whole mood reaches: in the indicative only the 1st singular.
+    const int changed = subjunctive ? 6 : 1;
+    RuleViews::TCodeView c;
+    if (rec.LanguageFlag && codes.Number("1b") < 0)
+        for (int k = 1; k <= changed; ++k) f[k] += "+i";
+    if (codes.Read("1a", c))
+        for (int k = 1; k <= changed; ++k) f[k] = RuleCodes::MarkedIrregular(ReplaceLast(f[k], c.Old, c.New));
+    if (codes.Read("1b", c))
+        for (int k : {1, 2, 3, 6}) f[k] = TextRules::CutTo(ReplaceLast(f[k], c.Old, c.New), Capacity::Form);
+    if (!subjunctive && codes.Read("1d", c))
+        for (int k : {2, 3, 6}) f[k] = TextRules::CutTo(ReplaceLast(f[k], c.Old, c.New), Capacity::Form);
+    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(f[k], kPresentForm);
     const uint8_t t = rec.ConjugationType;
-    if (const auto list = RuleCodes::Replacement("1s", r)) {
-        for (int k = 1; k <= 6; ++k) ind[k] = ListForm(s, *list, k);
+    if (codes.Read(subjunctive ? "1t" : "1s", c)) {
+        const TReplacement list{string(c.Old), string(c.New)};
+        for (int k = 1; k <= 6; ++k) f[k] = ListForm(s, list, k);
     } else if (t >= 1 && t <= 3) {
-        for (int k = 1; k <= 6; ++k) ind[k] = Join(rec, ind[k], Ending((t - 1) * 6 + k));
+        const int before = subjunctive ? (t == 1 ? 18 : 24) : (t - 1) * 6;
+        for (int k = 1; k <= 6; ++k)
+            Conj_Gal::AppendEnding(f[k], Ending(before + k), rec.ConjugationType, rec.VerbRules);
     }
-    if (const auto list = RuleCodes::Replacement("1t", r)) {
-        for (int k = 1; k <= 6; ++k) sub[k] = ListForm(s, *list, k);
-    } else if (t >= 1 && t <= 3) {
-        for (int k = 1; k <= 6; ++k) sub[k] = Join(rec, sub[k], Ending((t == 1 ? 18 : 24) + k));
-    }
-    if (rec.LanguageFlag && rec.VerbClass != 47)
-        for (int k : {4, 5}) ind[k] = MarkEndingI(ind[k], s.size(), "+í");
+    if (!subjunctive && rec.LanguageFlag && rec.VerbClass != 47)
+        for (int k : {4, 5}) f[k] = MarkEndingI(f[k], s.size(), "+í");
     // Before any enclitic, so that the replacement cannot reach the pronoun.
-    if (const auto c = RuleCodes::Replacement("1c", r))
-        for (int k = 1; k <= 6; ++k) AddAlternative(sub[k], *c);
-    for (int k = 1; k <= 6; ++k) {
-        cut(ind[k]);
-        cut(sub[k]);
+    if (subjunctive && codes.Read("1c", c)) {
+        const TReplacement code{string(c.Old), string(c.New)};
+        for (int k = 1; k <= 6; ++k) AddAlternative(f[k], code);
     }
+    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(f[k], kPresentForm);
+    return f;
 }
 
 } // namespace
@@ -404,16 +404,13 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
-    TPersons ind, sub;
-    PresentForms(rec, ind, sub);
-    TPersons& mood = rec.SecondSeries ? sub : ind;
+    TPersons mood = PresentMood(rec, rec.SecondSeries != 0);
     Enclitics(rec, mood);
     forms = JoinPersons(mood);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
-    TPersons ind, sub;
-    PresentForms(rec, ind, sub);
+    const TPersons ind = PresentMood(rec, false), sub = PresentMood(rec, true);
     TPersons slots;
     slots[2] = ind[3];
     slots[3] = sub[3];
@@ -463,27 +460,30 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const string& s = rec.Stem;
     const uint8_t t = rec.ConjugationType;
     TPersons pret;
+    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
+    // The other tenses need only the 3rd plural of the preterite.
+    const int firstPerson = preterite ? 1 : 6;
     const auto list = RuleCodes::Replacement("2s", r);
     if (RuleCodes::Has("2w", r)) {
         string stem = s;
         RuleCodes::Apply(stem, "2a", r);
-        for (int k = 1; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
+        for (int k = firstPerson; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
     } else if (list) {
-        for (int k = 1; k <= 6; ++k) pret[k] = ListForm(s, *list, k);
+        for (int k = firstPerson; k <= 6; ++k) pret[k] = ListForm(s, *list, k);
     } else {
-        for (int k = 1; k <= 6; ++k)
-            pret[k] = t >= 1 && t <= 3
-                          ? Conj_Gal::JoinStemEnding(s, Ending((t + 6) * 6 + k),
-                                                     rec.LanguageFlag ? 6 : t, rec.VerbRules)
-                          : s;
+        for (int k = firstPerson; k <= 6; ++k) {
+            pret[k] = s;
+            if (t >= 1 && t <= 3)
+                Conj_Gal::AppendEnding(pret[k], Ending((t + 6) * 6 + k), rec.LanguageFlag ? 6 : t, rec.VerbRules);
+        }
         // A stem without a vowel makes a word of one syllable, written without accent (rin).
         if (s.find_first_of(kVowels) == string::npos)
             for (char& c : pret[1])
                 if (IsAcute(c)) c = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(c)));
     }
-    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(pret[k], Capacity::Form);
+    for (int k = firstPerson; k <= 6; ++k) TextRules::CutInPlace(pret[k], Capacity::Form);
 
-    if (rec.SecondSeries == 0 && rec.Variant == 1) {
+    if (preterite) {
         Enclitics(rec, pret);
         if (EngineOptions.OptLGal_2sg4 && t == 2)
             pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");

@@ -32,6 +32,8 @@ uint8_t TypeByEnding(std::string_view verb);
 std::string_view TypeRow(uint8_t type); // "ar", "er", "ir"; "" for any other type
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
                            std::string_view verbRules);
+// The same join onto the form in place.
+void AppendEnding(std::string& form, std::string_view ending, uint8_t type, std::string_view verbRules);
 // The enclitic pronoun of a person on every alternative of an item, with the stress accent
 // the longer word needs (lávome, lavámonos, lavareime).
 std::string AppendEnclitic(std::string_view item, uint8_t flag, uint8_t person);
