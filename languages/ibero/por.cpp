@@ -219,15 +219,19 @@ void PresentByClass(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     auto plain = [](string_view f) { return TextRules::StripFormMarks(f); };
 
     switch (rec.VerbClass) {
-    case 10:
-        // Brazil stresses the a of aguar, desaguar, enxaguar (águo, deságua, enxágue).
-        if (norm == 0 || !EndsWith(s, "agu")) break;
+    case 10: {
+        // Brazil stresses the vowel before the gu: aguar, desaguar, enxaguar (águo, deságua,
+        // enxágue), averiguar, apaziguar (averíguo, apazígue).
+        const bool a = EndsWith(s, "agu");
+        if (norm == 0 || (!a && !EndsWith(s, "igu"))) break;
+        const string_view unstressed = a ? "agu" : "igu", stressed = a ? "águ" : "ígu";
         for (Persons* mood : {&ind, &sub})
             for (int k : kPersons1236) {
                 string& f = (*mood)[k];
-                f = ByNorm(norm, f, Marked("+", Replace(f, "agu", "águ")));
+                f = ByNorm(norm, f, Marked("+", Replace(f, unstressed, stressed)));
             }
         break;
+    }
     case 17:
         if (r)
             for (int k = 1; k <= 6; ++k) ind[k] = enc(ind[k], k);
