@@ -36,28 +36,27 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
-        ApplyTo(s, "1a", rules, 1, 6);
-        ApplyTo(s, "1d", rules, 2, 2);
-        ApplyTo(s, "1j", rules, 3, 3);
-        ApplyTo(s, "1b", rules, 4, 4);
-        ApplyTo(s, "1c", rules, 5, 5);
-        ApplyTo(s, "1h", rules, 6, 6);
-        ApplyTo(s, "1e", rules, 1, 3);
-        ApplyTo(s, "1g", rules, 4, 6);
+        ApplyTo(s, "1a", codes, 1, 6);
+        ApplyTo(s, "1d", codes, 2, 2);
+        ApplyTo(s, "1j", codes, 3, 3);
+        ApplyTo(s, "1b", codes, 4, 4);
+        ApplyTo(s, "1c", codes, 5, 5);
+        ApplyTo(s, "1h", codes, 6, 6);
+        ApplyTo(s, "1e", codes, 1, 3);
+        ApplyTo(s, "1g", codes, 4, 6);
     }
     if (rec.SecondSeries == 0) {
-        AppendBlock(s, rec.Language, RuleCodes::Number("1p", rules));
-        if (RuleCodes::TCode l; l.Read("1s", rules))
-            for (int p = 1; p <= 6; ++p) s[p] = l.Old + Field(l.New, p);
-        if (RuleCodes::TCode m; m.Read("1m", rules))
+        AppendBlock(s, rec.Language, codes.Number("1p"));
+        if (RuleViews::TCodeView l; codes.Read("1s", l))
+            for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
+        if (RuleViews::TCodeView m; codes.Read("1m", m))
             for (int p = 1; p <= 6; ++p)
-                if (const string f = Field(m.New, p); !f.empty())
-                    s[p] += ";" + RuleCodes::ReplaceLast(rec.Stem, m.Old, f);
-        if (RuleCodes::TCode m; m.Read("1m", rec.VerbRules))
-            for (int p = 1; p <= 6; ++p)
-                if (const string f = Field(m.New, p); !f.empty()) s[p] += ";" + m.Old + f;
+                if (const string_view f = Field(m.New, p); !f.empty())
+                    WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(rec.Stem, m.Old, f));
+        WestNordic::AddOwnAlternatives(s, "1m", rec.VerbRules);
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -66,26 +65,25 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules)) {
         if (RuleCodes::TCode a; a.Read("3a", rules))
             for (int p = 1; p <= 6; ++p) ApplyDoubled(s[p], a);
-        ApplyTo(s, "3c", rules, 4, 6);
-        ApplyTo(s, "3d", rules, 1, 3);
-        ApplyTo(s, "3D", rules, 1, 3);
-        ApplyTo(s, "3e", rules, 2, 2);
+        ApplyTo(s, "3c", codes, 4, 6);
+        ApplyTo(s, "3d", codes, 1, 3);
+        ApplyTo(s, "3D", codes, 1, 3);
+        ApplyTo(s, "3e", codes, 2, 2);
         if (RuleCodes::Has("3E", rules)) Undouble(s[2]);
     }
     if (rec.SecondSeries == 0) {
-        AppendBlock(s, rec.Language, RuleCodes::Number("3p", rules));
+        AppendBlock(s, rec.Language, codes.Number("3p"));
         // The class's alternative is built on the finished form.
-        if (RuleCodes::TCode m; m.Read("3m", rules))
+        if (RuleViews::TCodeView m; codes.Read("3m", m))
             for (int p = 1; p <= 6; ++p)
-                if (const string f = Field(m.New, p); !f.empty())
-                    s[p] += ";" + RuleCodes::ReplaceLast(s[p], m.Old, f);
-        if (RuleCodes::TCode m; m.Read("3m", rec.VerbRules))
-            for (int p = 1; p <= 6; ++p)
-                if (const string f = Field(m.New, p); !f.empty()) s[p] += ";" + m.Old + f;
+                if (const string_view f = Field(m.New, p); !f.empty())
+                    WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(s[p], m.Old, f));
+        WestNordic::AddOwnAlternatives(s, "3m", rec.VerbRules);
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }

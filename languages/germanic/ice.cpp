@@ -23,14 +23,12 @@ bool InList(string_view ending) {
 
 // Appends an extra alternative per person from a person list: built on the stem for the
 // class's code, the code's old text itself for the verb's own.
-void AddAlternatives(TPersons& s, string_view key, string_view rules, const string* stem) {
-    RuleCodes::TCode c;
-    if (!c.Read(key, rules)) return;
-    for (int p = 1; p <= 6; ++p) {
-        const string f = Field(c.New, p);
-        if (f.empty()) continue;
-        s[p] += ";" + (stem != nullptr ? RuleCodes::ReplaceLast(*stem, c.Old, f) : c.Old + f);
-    }
+void AddAlternatives(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, const string& stem) {
+    RuleViews::TCodeView c;
+    if (!rules.Read(key, c)) return;
+    for (int p = 1; p <= 6; ++p)
+        if (const string_view f = Field(c.New, p); !f.empty())
+            WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(stem, c.Old, f));
 }
 
 void AppendBlock(TPersons& s, uint8_t language, int block) {
@@ -131,25 +129,26 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
-        ApplyTo(s, "1a", rules, 1, 6);
-        ApplyTo(s, "1b", rules, 4, 4);
+        ApplyTo(s, "1a", codes, 1, 6);
+        ApplyTo(s, "1b", codes, 4, 4);
         if (ind) {
-            ApplyTo(s, "1d", rules, 2, 2);
-            ApplyTo(s, "1j", rules, 3, 3);
-            ApplyTo(s, "1c", rules, 5, 5);
-            ApplyTo(s, "1h", rules, 6, 6);
-            ApplyTo(s, "1e", rules, 1, 3);
-            ApplyTo(s, "1g", rules, 1, 3);
+            ApplyTo(s, "1d", codes, 2, 2);
+            ApplyTo(s, "1j", codes, 3, 3);
+            ApplyTo(s, "1c", codes, 5, 5);
+            ApplyTo(s, "1h", codes, 6, 6);
+            ApplyTo(s, "1e", codes, 1, 3);
+            ApplyTo(s, "1g", codes, 1, 3);
         } else {
-            ApplyTo(s, "1f", rules, 1, 6);
+            ApplyTo(s, "1f", codes, 1, 6);
         }
     }
     TSplit split{s, {}};
     for (int p = 1; p <= 6; ++p)
-        split.Ending[p] = BlockEntry(rec.Language, RuleCodes::Number(ind ? "1p" : "1q", rules), p);
+        split.Ending[p] = BlockEntry(rec.Language, codes.Number(ind ? "1p" : "1q"), p);
     // What a class's code adds to the 1st person's stem in the 2nd and 3rd is their ending
     // (bý, býrð, býr).
     for (int p = 2; p <= 3; ++p)
@@ -158,11 +157,11 @@ void Present(TVerbRecord rec, string& forms) {
             split.Ending[p] = split.Stem[p].substr(first.size()) + split.Ending[p];
             split.Stem[p] = first;
         }
-    AppendBlock(s, rec.Language, RuleCodes::Number(ind ? "1p" : "1q", rules));
-    if (RuleCodes::TCode l; l.Read(ind ? "1s" : "1t", rules))
-        for (int p = 1; p <= 6; ++p) s[p] = l.Old + Field(l.New, p);
-    AddAlternatives(s, ind ? "1m" : "1n", rules, &rec.Stem);
-    AddAlternatives(s, ind ? "1m" : "1n", rec.VerbRules, nullptr);
+    AppendBlock(s, rec.Language, codes.Number(ind ? "1p" : "1q"));
+    if (RuleViews::TCodeView l; codes.Read(ind ? "1s" : "1t", l))
+        for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
+    AddAlternatives(s, ind ? "1m" : "1n", codes, rec.Stem);
+    WestNordic::AddOwnAlternatives(s, ind ? "1m" : "1n", rec.VerbRules);
     MiddleVoiceAll(s, rec, &split);
     // The auxiliary of a compound tense takes its first form only.
     if (rec.Compound == 1 && rec.VerbClass == 159)
@@ -174,32 +173,33 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     const string_view own = rec.VerbRules;
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", own)) {
-        ApplyTo(s, "3a", rules, 1, 6);
-        ApplyTo(s, "3k", rules, 1, 3);
-        ApplyTo(s, "3l", rules, 4, 6);
+        ApplyTo(s, "3a", codes, 1, 6);
+        ApplyTo(s, "3k", codes, 1, 3);
+        ApplyTo(s, "3l", codes, 4, 6);
         if (ind) {
-            ApplyTo(s, "3b", rules, 1, 6);
-            ApplyTo(s, "3c", rules, 4, 6);
-            ApplyTo(s, "3d", rules, 1, 3);
-            if (RuleCodes::TCode i; i.Read("3i", rules) && s[1].ends_with(i.Old))
-                for (int p = 1; p <= 3; ++p) s[p] = i.Apply(s[p]);
-            ApplyTo(s, "3e", rules, 2, 2);
-            ApplyTo(s, "3h", own, 4, 6);
+            ApplyTo(s, "3b", codes, 1, 6);
+            ApplyTo(s, "3c", codes, 4, 6);
+            ApplyTo(s, "3d", codes, 1, 3);
+            if (RuleViews::TCodeView i; codes.Read("3i", i) && s[1].ends_with(i.Old))
+                for (int p = 1; p <= 3; ++p) s[p] = RuleCodes::ReplaceLast(s[p], i.Old, i.New);
+            ApplyTo(s, "3e", codes, 2, 2);
+            ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 4, 6);
         } else {
-            ApplyTo(s, "3f", rules, 1, 6);
-            ApplyTo(s, "3g", rules, 4, 6);
-            ApplyTo(s, "3h", own, 1, 6);
+            ApplyTo(s, "3f", codes, 1, 6);
+            ApplyTo(s, "3g", codes, 4, 6);
+            ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 1, 6);
         }
     }
     TSplit split{s, {}};
     if (ind) {
-        const int block = RuleCodes::Number("3p", rules);
-        RuleCodes::TCode j;
-        const bool merged = j.Read("3j", rules);
+        const int block = codes.Number("3p");
+        RuleViews::TCodeView j;
+        const bool merged = codes.Read("3j", j);
         for (int p = 1; p <= 6; ++p) {
             const string_view e = BlockEntry(rec.Language, block, p);
             if (merged && !Field(j.New, p).empty())
@@ -210,11 +210,11 @@ void Past(TVerbRecord rec, string& forms) {
         }
     } else {
         for (int p = 1; p <= 6; ++p)
-            split.Ending[p] = BlockEntry(rec.Language, RuleCodes::Number("3q", rules), p);
-        AppendBlock(s, rec.Language, RuleCodes::Number("3q", rules));
+            split.Ending[p] = BlockEntry(rec.Language, codes.Number("3q"), p);
+        AppendBlock(s, rec.Language, codes.Number("3q"));
     }
-    AddAlternatives(s, ind ? "3m" : "3n", rules, &rec.Stem);
-    AddAlternatives(s, ind ? "3m" : "3n", own, nullptr);
+    AddAlternatives(s, ind ? "3m" : "3n", codes, rec.Stem);
+    WestNordic::AddOwnAlternatives(s, ind ? "3m" : "3n", own);
     MiddleVoiceAll(s, rec, &split);
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -230,8 +230,16 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     TPersons s;
     // Every alternative of the infinitive takes the auxiliary.
     for (int p = 1; p <= 6; ++p) {
-        const string aux = Field(rec.Variant != 0 ? kFuture : kConditional, p) + " ";
-        s[p] = ModuleHelpers::EachAlternative(item, [&](string_view a) { return aux + string(a); });
+        const string_view aux = Field(rec.Variant != 0 ? kFuture : kConditional, p);
+        for (std::size_t start = 0;;) {
+            const std::size_t end = item.find(';', start);
+            s[p] += aux;
+            s[p] += ' ';
+            s[p].append(item, start, end == string::npos ? end : end - start);
+            if (end == string::npos) break;
+            s[p] += ';';
+            start = end + 1;
+        }
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }

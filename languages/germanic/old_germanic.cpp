@@ -20,6 +20,11 @@ std::string SplitOptional(std::string_view text, TOptionalOrder order) {
 
 std::string ExpandOptionalLetters(std::string_view list, TOptionalOrder order) {
     if (order == TOptionalOrder::LongFirst) return OptionalLetters::ExpandOptionalLetters(list);
+    // Most lists have no optional letters: they stay as they are, up to their last item.
+    if (list.find('(') == std::string_view::npos) {
+        const std::size_t last = list.rfind('/');
+        return last == std::string_view::npos ? std::string() : std::string(list.substr(0, last + 1));
+    }
     std::string out;
     const int items = TextRules::CountFields(list);
     for (int i = 1; i <= items; ++i) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/germanic/rule_views.h"
 
 namespace OldGermanic {
 
@@ -56,7 +57,7 @@ inline void DropFirst(std::string& s, std::size_t n) {
 }
 
 // Item p (from 1) of a "/"-ended list inside a code ("1g{/tt/////>/+st/////}").
-inline std::string ListItem(std::string_view list, int p) { return TextRules::NthField(list, p); }
+inline std::string_view ListItem(std::string_view list, int p) { return RuleViews::Field(list, p); }
 // The number of items of such a list, at most `persons`: a longer list from a data file
 // must not reach past the persons of a tense.
 inline int ListCount(std::string_view list, int persons) {
@@ -74,25 +75,30 @@ inline std::string Joined(std::string_view stem, std::string_view ending) {
 // The code of the rules applied to persons first..last; nothing when the rules lack it.
 inline void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules, int first,
                       int last) {
-    RuleCodes::TCode c;
+    RuleViews::TCodeView c;
     if (!c.Read(key, rules)) return;
-    for (int p = first; p <= last; ++p) s[p] = c.Apply(s[p]);
+    for (int p = first; p <= last; ++p) s[p] = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
 }
 // Persons first..last each get the alternative the code builds from them (the form once more
 // where its old text is missing); nothing when the rules lack the code.
 inline void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules,
                            int first, int last) {
-    RuleCodes::TCode c;
+    RuleViews::TCodeView c;
     if (!c.Read(key, rules)) return;
-    for (int p = first; p <= last; ++p) s[p] += ";" + c.Apply(s[p]);
+    for (int p = first; p <= last; ++p) {
+        const std::string alternative = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
+        s[p] += ';';
+        s[p] += alternative;
+    }
 }
 // A code of two lists: person p's item of the old list replaced by its item of the new list,
 // for as many persons as the old list has items, at most `persons`.
 inline void ApplyLists(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules, int persons) {
-    RuleCodes::TCode c;
+    RuleViews::TCodeView c;
     if (!c.Read(key, rules)) return;
     const int n = ListCount(c.Old, persons);
-    for (int p = 1; p <= n; ++p) s[p] = RuleCodes::ReplaceLast(s[p], ListItem(c.Old, p), ListItem(c.New, p));
+    for (int p = 1; p <= n; ++p)
+        s[p] = RuleCodes::ReplaceLast(s[p], ListItem(c.Old, p), ListItem(c.New, p));
 }
 
 } // namespace OldGermanic

@@ -20,15 +20,13 @@ void AppendBlock(TPersons& s, uint8_t language, int block) {
 
 // The class's extra alternatives built on `base` (the stem, or the finished form when
 // `onForm`), then the verb's own, its old text taken literally.
-void AddAlternatives(TPersons& s, string_view key, string_view rules, string_view own,
+void AddAlternatives(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, string_view own,
                      const string& stem, bool onForm) {
-    if (RuleCodes::TCode m; m.Read(key, rules))
+    if (RuleViews::TCodeView m; rules.Read(key, m))
         for (int p = 1; p <= 6; ++p)
-            if (const string f = Field(m.New, p); !f.empty())
-                s[p] += ";" + RuleCodes::ReplaceLast(onForm ? string(s[p]) : stem, m.Old, f);
-    if (RuleCodes::TCode m; m.Read(key, own))
-        for (int p = 1; p <= 6; ++p)
-            if (const string f = Field(m.New, p); !f.empty()) s[p] += ";" + m.Old + f;
+            if (const string_view f = Field(m.New, p); !f.empty())
+                WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(onForm ? string_view(s[p]) : stem, m.Old, f));
+    WestNordic::AddOwnAlternatives(s, key, own);
 }
 
 bool EndsWithVowel(string_view w) {
@@ -37,24 +35,25 @@ bool EndsWithVowel(string_view w) {
     return false;
 }
 
-void ReplaceFromCode(string& form, string_view key, string_view rules, bool atEnd) {
-    if (RuleCodes::TCode c; c.Read(key, rules)) form = ReplaceFromList(form, c.Old, c.New, atEnd);
+void ReplaceFromCode(string& form, string_view key, const RuleViews::TCodeIndex& rules, bool atEnd) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) form = ReplaceFromList(form, c.Old, c.New, atEnd);
 }
 
 } // namespace
 
 string ReplaceFromList(string_view word, string_view oldList, string_view newList, bool atEnd) {
-    string olds(oldList), news(newList);
-    if (olds.find('/') == string::npos) {
-        olds += '/';
-        news += '/';
+    // A single pair stands as a list of one.
+    if (oldList.find('/') == string_view::npos) {
+        const bool fits = atEnd ? word.ends_with(oldList)
+                                : !oldList.empty() && word.find(oldList) != string_view::npos;
+        return fits ? RuleCodes::ReplaceLast(word, oldList, newList.substr(0, newList.find('/'))) : string(word);
     }
-    const int n = TextRules::CountFields(olds);
+    const int n = TextRules::CountFields(oldList);
     for (int i = 1; i <= n; ++i) {
-        const string old = Field(olds, i);
+        const string_view old = Field(oldList, i);
         const bool fits = atEnd ? word.ends_with(old)
                                 : !old.empty() && word.find(old) != string_view::npos;
-        if (fits) return RuleCodes::ReplaceLast(word, old, Field(news, i));
+        if (fits) return RuleCodes::ReplaceLast(word, old, Field(newList, i));
     }
     return string(word);
 }
@@ -63,30 +62,31 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
-        ApplyTo(s, "1a", rules, 1, 6);
+        ApplyTo(s, "1a", codes, 1, 6);
         if (ind) {
-            ApplyTo(s, "1b", rules, 1, 3);
-            ApplyTo(s, "1c", rules, 4, 6);
-            ApplyTo(s, "1d", rules, 5, 5);
-            ApplyTo(s, "1e", rules, 4, 4);
+            ApplyTo(s, "1b", codes, 1, 3);
+            ApplyTo(s, "1c", codes, 4, 6);
+            ApplyTo(s, "1d", codes, 5, 5);
+            ApplyTo(s, "1e", codes, 4, 4);
         } else {
-            ApplyTo(s, "1i", rules, 2, 6);
-            ApplyTo(s, "1h", rules, 1, 6);
+            ApplyTo(s, "1i", codes, 2, 6);
+            ApplyTo(s, "1h", codes, 1, 6);
         }
     }
-    AppendBlock(s, rec.Language, RuleCodes::Number(ind ? "1p" : "1q", rules));
+    AppendBlock(s, rec.Language, codes.Number(ind ? "1p" : "1q"));
     // The -r of the 2nd and 3rd person is assimilated to an s after a vowel (less, ríss, kýss).
     if (ind)
         for (int p : {2, 3})
             if (s[p].ends_with("sr") && EndsWithVowel(string_view(s[p]).substr(0, s[p].size() - 2)))
                 s[p] = RuleCodes::ReplaceLast(s[p], "sr", "+ss");
-    if (RuleCodes::TCode l; l.Read(ind ? "1s" : "1t", rules))
-        for (int p = 1; p <= 6; ++p) s[p] = l.Old + Field(l.New, p);
-    AddAlternatives(s, ind ? "1m" : "1n", rules, rec.VerbRules, rec.Stem, false);
-    if (ind) ReplaceFromCode(s[2], "1E", rules, true);
+    if (RuleViews::TCodeView l; codes.Read(ind ? "1s" : "1t", l))
+        for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
+    AddAlternatives(s, ind ? "1m" : "1n", codes, rec.VerbRules, rec.Stem, false);
+    if (ind) ReplaceFromCode(s[2], "1E", codes, true);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
@@ -94,22 +94,24 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
+    const RuleViews::TCodeIndex codes(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules)) {
-        ApplyTo(s, "3a", rules, 1, 6);
+        ApplyTo(s, "3a", codes, 1, 6);
         if (ind) {
-            ApplyTo(s, "3c", rules, 4, 6);
-            ApplyTo(s, "3b", rules, 1, 3);
+            ApplyTo(s, "3c", codes, 4, 6);
+            ApplyTo(s, "3b", codes, 1, 3);
         } else {
-            ApplyTo(s, "3h", rules, 1, 6);
+            ApplyTo(s, "3h", codes, 1, 6);
         }
     }
-    AppendBlock(s, rec.Language, RuleCodes::Number(ind ? "3p" : "3q", rules));
-    AddAlternatives(s, ind ? "3m" : "3n", rules, rec.VerbRules, rec.Stem, true);
-    if (ind) ReplaceFromCode(s[2], "3E", rules, true);
+    AppendBlock(s, rec.Language, codes.Number(ind ? "3p" : "3q"));
+    AddAlternatives(s, ind ? "3m" : "3n", codes, rec.VerbRules, rec.Stem, true);
+    if (ind) ReplaceFromCode(s[2], "3E", codes, true);
     // The dental of the weak past meets the stem in both moods (hygða, subjunctive hygði).
-    for (int p = 1; p <= 6; ++p) ReplaceFromCode(s[p], "3F", rules, false);
+    if (RuleViews::TCodeView f; codes.Read("3F", f))
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceFromList(s[p], f.Old, f.New, false);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
@@ -121,7 +123,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (RuleCodes::Has("4", rules)) {
         RuleCodes::Apply(text, "4a", rules);
         RuleCodes::Apply(text, "4p", rules);
-        ReplaceFromCode(text, "3F", rules, false);
+        ReplaceFromCode(text, "3F", RuleViews::TCodeIndex(rules), false);
     }
     if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) text = a->New;
     if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules)) text += ";" + b->New;

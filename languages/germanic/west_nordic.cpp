@@ -48,12 +48,21 @@ string_view BlockEntry(uint8_t language, int block, int person) {
     return VerbLexicon::Ending(language, 6 * (block - 1) + person);
 }
 
-string Field(string_view list, int person) { return TextRules::NthField(list, person); }
+void ApplyTo(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
+    RuleViews::TCodeView c;
+    if (!rules.Read(key, c)) return;
+    for (int p = from; p <= to; ++p) s[p] = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
+}
 
-void ApplyTo(TPersons& s, string_view key, string_view rules, int from, int to) {
-    RuleCodes::TCode c;
-    if (!c.Read(key, rules)) return;
-    for (int p = from; p <= to; ++p) s[p] = c.Apply(s[p]);
+void AddOwnAlternatives(TPersons& s, string_view key, string_view own) {
+    RuleViews::TCodeView m;
+    if (!m.Read(key, own)) return;
+    for (int p = 1; p <= 6; ++p)
+        if (const string_view f = Field(m.New, p); !f.empty()) {
+            s[p] += ';';
+            s[p] += m.Old;
+            s[p] += f;
+        }
 }
 
 bool LastTwoEqual(string_view s) { return s.size() >= 2 && s[s.size() - 1] == s[s.size() - 2]; }
@@ -134,13 +143,13 @@ void Imperative(TVerbRecord rec, string& forms) {
     RuleCodes::TCode a, b;
     if (a.Read("6a", rules))
         for (int p = 1; p <= 6; ++p)
-            if (const string f = Field(a.New, p); !f.empty()) {
+            if (const string_view f = Field(a.New, p); !f.empty()) {
                 s[p] = RuleCodes::ReplaceLast(rec.Stem, a.Old, f);
                 fromStem[p] = true;
             }
     if (b.Read("6b", rules))
         for (int p = 1; p <= 6; ++p)
-            if (const string f = Field(b.New, p); !f.empty()) {
+            if (const string_view f = Field(b.New, p); !f.empty()) {
                 s[p] += ";" + RuleCodes::ReplaceLast(rec.Stem, b.Old, f);
                 fromStem[p] = true;
             }

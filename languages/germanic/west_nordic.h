@@ -11,6 +11,7 @@
 #include "core/languages.h"
 #include "core/module_skeleton.h"
 #include "core/verb_record.h"
+#include "languages/germanic/rule_views.h"
 
 namespace WestNordic {
 // A class table written as its rows that hold rules: class number and rule string.
@@ -79,10 +80,23 @@ std::string_view ClassRules(const TVerbRecord& rec);
 // Entry j of ending block k (block 0 or below: nothing).
 std::string_view BlockEntry(uint8_t language, int block, int person);
 // A person list ("/t//um/uð/u/"): field j, from 1.
-std::string Field(std::string_view list, int person);
+inline std::string_view Field(std::string_view list, int person) { return RuleViews::Field(list, person); }
 // The code applied to the persons from..to, when the rules hold it.
-void ApplyTo(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules, int from,
+void ApplyTo(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules, int from,
              int to);
+// The form set to `head` and `tail`.
+inline void SetJoined(std::string& form, std::string_view head, std::string_view tail) {
+    form.assign(head);
+    form += tail;
+}
+// The form gets ";" and the alternative.
+inline void AddAlternative(std::string& form, std::string_view alternative) {
+    form += ';';
+    form += alternative;
+}
+// The verb's own alternatives of a person list code: its old text and the person's item,
+// for each person whose item is not empty.
+void AddOwnAlternatives(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view own);
 // The two letters at the end are one letter twice (false for a text of fewer than two).
 bool LastTwoEqual(std::string_view s);
 
