@@ -19,10 +19,10 @@ constexpr string_view kScriptMark = "\\\\";
 string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationType == 2 ? "ôn" : "an"; }
 
 // The eight persons as a list, each in the script row when Compound is set.
-string Finished(TPersons s, const TVerbRecord& rec) {
+string Finished(TPersons& s, const TVerbRecord& rec) {
     if (rec.Compound == 1)
         for (int p = 1; p <= kPersons; ++p) s[p] = Taiv_Got::ToGothicScript(Cut(s[p], Capacity::Form));
-    return Conj_Got::ExpandOptionalLetters(ModuleSkeleton::JoinPersons(s, kPersons));
+    return Conj_Got::Optional::Join(s, kPersons);
 }
 
 // Persons 1..8 with their ending of block n.
@@ -32,9 +32,10 @@ void AddBlock(TPersons& s, int block) {
 }
 
 // An alternative per person built from `stem` with item p of the code's new list.
-void AddListAlternatives(TPersons& s, string_view key, string_view rules, string_view stem, int persons) {
-    TCode c;
-    if (!c.Read(key, rules)) return;
+template <class Rules>
+void AddListAlternatives(TPersons& s, string_view key, const Rules& rules, string_view stem, int persons) {
+    RuleViews::TCodeView c;
+    if (!OldGermanic::Read(key, rules, c)) return;
     const int n = OldGermanic::ListCount(c.New, persons);
     for (int p = 1; p <= n; ++p) s[p] += ";" + ReplaceLast(stem, c.Old, OldGermanic::ListItem(c.New, p));
 }
@@ -99,18 +100,18 @@ string Reduplicate(string_view stem) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Got::ClassRule(rec.VerbClass);
-    RuleCodes::Apply(rec.Stem, "1v", cls, Capacity::Stem);
+    const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(rec.VerbClass));
+    OldGermanic::Apply(rec.Stem, "1v", cls, Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
     if (rec.SecondSeries == 0) {
         OldGermanic::ApplyCode(s, "1c", cls, 1, 3);
-        AddBlock(s, RuleCodes::Number("1p", cls));
+        AddBlock(s, cls.Number("1p"));
         OldGermanic::ApplyLists(s, "1g", cls, kPersons);
         AddListAlternatives(s, "1F", cls, rec.Stem, kPersons);
     } else {
-        AddBlock(s, RuleCodes::Number("1q", cls));
-        TCode c;
-        if (c.Read("1t", cls))
+        AddBlock(s, cls.Number("1q"));
+        RuleViews::TCodeView c;
+        if (cls.Read("1t", c))
             for (int p = 1; p <= kPersons; ++p) s[p] = ReplaceLast(rec.Stem, c.Old, OldGermanic::ListItem(c.New, p));
         AddListAlternatives(s, "1G", cls, rec.Stem, kPersons);
     }
@@ -120,10 +121,10 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Got::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(rec.VerbClass));
     const string stem0 = rec.Stem;
     string& stem = rec.Stem;
-    if (RuleCodes::Number("2r", cls) == 1) {
+    if (cls.Number("2r") == 1) {
         TCode c0d, c0c;
         const bool has0d = c0d.Read("0d", rec.VerbRules);
         const bool has0c = c0c.Read("0c", rec.VerbRules);
@@ -133,15 +134,15 @@ void Past(TVerbRecord rec, string& forms) {
         if (has0d) stem = Cut(c0d.New + stem, Capacity::Stem);
         if (has0c) stem = Cut(c0c.New + stem, Capacity::Stem);
     }
-    RuleCodes::Apply(stem, "2v", cls, Capacity::Stem);
-    RuleCodes::Apply(stem, "2a", cls, Capacity::Stem);
+    OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
+    OldGermanic::Apply(stem, "2a", cls, Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem, kPersons);
     const bool optative = rec.SecondSeries == 1;
     if (optative) {
-        AddBlock(s, RuleCodes::Number("3q", cls));
+        AddBlock(s, cls.Number("3q"));
     } else {
         OldGermanic::ApplyCode(s, "2c", cls, 1, 3);
-        AddBlock(s, RuleCodes::Number("3p", cls));
+        AddBlock(s, cls.Number("3p"));
         OldGermanic::ApplyLists(s, "2g", cls, 3);
     }
     OldGermanic::ApplyCode(s, "3h", cls, 1, kPersons);
@@ -186,7 +187,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     OldGermanic::ApplyCode(s, "5g", cls, 2, 2);
     TCode c;
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
-    forms = Conj_Got::ExpandOptionalLetters(ModuleSkeleton::JoinPersons(s, kPersons));
+    forms = Conj_Got::Optional::Join(s, kPersons);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {

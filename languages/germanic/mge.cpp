@@ -23,20 +23,20 @@ void AddBlock(TPersons& s, int block) {
 }
 
 // Persons 1..6 rebuilt from `stem`, each with item p of the code's new list.
-bool RebuildFromList(TPersons& s, string_view key, string_view rules, string_view stem) {
-    TCode c;
-    if (!c.Read(key, rules)) return false;
+template <class Rules> bool RebuildFromList(TPersons& s, string_view key, const Rules& rules, string_view stem) {
+    RuleViews::TCodeView c;
+    if (!OldGermanic::Read(key, rules, c)) return false;
     for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(stem, c.Old, OldGermanic::ListItem(c.New, p));
     return true;
 }
 // Persons 1..6 each get the alternative built from `stem` with item p of the code's new list.
-void ListAlternatives(TPersons& s, string_view key, string_view rules, string_view stem) {
-    TCode c;
-    if (!c.Read(key, rules)) return;
+template <class Rules> void ListAlternatives(TPersons& s, string_view key, const Rules& rules, string_view stem) {
+    RuleViews::TCodeView c;
+    if (!OldGermanic::Read(key, rules, c)) return;
     for (int p = 1; p <= 6; ++p) s[p] += ";" + ReplaceLast(stem, c.Old, OldGermanic::ListItem(c.New, p));
 }
 
-string Finished(const TPersons& s) { return Conj_Mge::ExpandOptionalLetters(ModuleSkeleton::JoinPersons(s)); }
+string Finished(const TPersons& s) { return Conj_Mge::Optional::Join(s); }
 
 } // namespace
 
@@ -76,17 +76,17 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (rec.SecondSeries == 1) {
-        AddBlock(s, RuleCodes::Number("1q", cls));
+        AddBlock(s, cls.Number("1q"));
         RebuildFromList(s, "1t", cls, rec.Stem);
         AddAlternative(s, "1i", cls, 1, 6);
     } else {
         ApplyCode(s, "1k", cls, 2, 3);
         ApplyCode(s, "1l", cls, 1, 3);
         ApplyCode(s, "1b", cls, 4, 6);
-        AddBlock(s, RuleCodes::Number("1p", cls));
+        AddBlock(s, cls.Number("1p"));
         ApplyCode(s, "1d", cls, 2, 2);
         AddAlternative(s, "1g", cls, 2, 3);
         AddAlternative(s, "1h", cls, 4, 6);
@@ -99,21 +99,21 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
     const bool subjunctive = rec.SecondSeries == 1;
     const string stem0 = rec.Stem;
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "2v", cls, Capacity::Stem);
+    OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
+    if (RuleViews::TCodeView w; !subjunctive && cls.Read("2w", w)) stem = Cut(ReplaceLast(stem0, w.Old, w.New), Capacity::Stem);
     TCode c;
-    if (!subjunctive && c.Read("2w", cls)) stem = Cut(c.Apply(stem0), Capacity::Stem);
-    RuleCodes::Apply(stem, "2a", cls, Capacity::Stem);
-    if (const int n = RuleCodes::Number("2u", cls); n >= 0) {
+    OldGermanic::Apply(stem, "2a", cls, Capacity::Stem);
+    if (const int n = cls.Number("2u"); n >= 0) {
         DropLast(stem, static_cast<std::size_t>(n));
         stem = Cut("+" + stem, Capacity::Stem);
     }
     TPersons s = ModuleSkeleton::FillPersons(stem);
     if (subjunctive) {
-        AddBlock(s, RuleCodes::Number("3q", cls));
+        AddBlock(s, cls.Number("3q"));
     } else {
         ApplyCode(s, "2b", cls, 2, 2);
         ApplyCode(s, "2c", cls, 1, 1);
@@ -121,7 +121,7 @@ void Past(TVerbRecord rec, string& forms) {
         ApplyCode(s, "2d", cls, 2, 2);
         ApplyCode(s, "2d", cls, 4, 6);
         ApplyCode(s, "2e", cls, 4, 6);
-        AddBlock(s, RuleCodes::Number("3p", cls));
+        AddBlock(s, cls.Number("3p"));
         AddAlternative(s, "2f", cls, 4, 6);
         AddAlternative(s, "2f", rec.VerbRules, 4, 6);
         AddAlternative(s, "2g", cls, 1, 1);
@@ -136,10 +136,10 @@ void Past(TVerbRecord rec, string& forms) {
     if (subjunctive) ListAlternatives(s, "3i", rec.VerbRules, stem0);
     AddAlternative(s, "3f", rec.VerbRules, 1, 6);
     ListAlternatives(s, "3g", rec.VerbRules, stem0);
-    if (c.Read("3o", cls)) {
+    if (RuleViews::TCodeView o3; cls.Read("3o", o3)) {
         const string expanded = Finished(s);
         TPersons o;
-        for (int p = 1; p <= 6; ++p) o[p] = c.Apply(TextRules::NthField(expanded, p));
+        for (int p = 1; p <= 6; ++p) o[p] = ReplaceLast(RuleViews::Field(expanded, p), o3.Old, o3.New);
         forms = ModuleSkeleton::JoinPersons(o);
     } else {
         forms = Finished(s);
@@ -149,7 +149,7 @@ void Past(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
     rec.SecondSeries = 0;
     string present;
     Present(rec, present);

@@ -8,18 +8,20 @@ using ModuleSkeleton::TPersons;
 using OldGermanic::AddAlternative;
 using OldGermanic::ApplyCode;
 using OldGermanic::DropLast;
-using OldGermanic::Joined;
+using OldGermanic::AppendEnding;
 using RuleCodes::Cut;
 using RuleCodes::ReplaceLast;
 using RuleCodes::TCode;
+using RuleViews::TCodeIndex;
+using RuleViews::TCodeView;
 
 namespace {
 
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzæþðäëïöüÿ:";
 
 // The vowel that "1o" (1, 2 or 3) puts in place of the ending's vowel; "" for no "1o".
-string_view OVowel(string_view cls) {
-    switch (RuleCodes::Number("1o", cls)) {
+string_view OVowel(const TCodeIndex& cls) {
+    switch (cls.Number("1o")) {
     case 1: return "o";
     case 2: return "ä";
     case 3: return "ö";
@@ -27,12 +29,10 @@ string_view OVowel(string_view cls) {
     }
 }
 
-string Finished(const TPersons& s) {
-    return Conj_Oen::ExpandOptionalLetters(ModuleSkeleton::JoinPersons(s));
-}
+string Finished(const TPersons& s) { return Conj_Oen::Optional::Join(s); }
 
 // A code that stands without a number ("1k").
-bool Bare(string_view key, string_view rules) { return RuleCodes::Number(key, rules) == 0; }
+bool Bare(string_view key, const TCodeIndex& rules) { return rules.Number(key) == 0; }
 
 } // namespace
 
@@ -57,37 +57,39 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     string text;
-    if (RuleCodes::Has("0z", cls)) {
+    if (cls.Number("0z") >= 0) {
         text = rec.Stem + "n";
     } else {
         const string_view v = OVowel(cls);
         text = rec.Stem + (v.empty() ? string("a") : string(v)) + "n";
     }
-    TCode c;
-    if (c.Read("0a", cls)) text = c.Apply(rec.Stem);
-    if (c.Read("0b", rec.VerbRules)) text += ";" + c.New;
+    TCodeView c;
+    if (cls.Read("0a", c)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("0b", rec.VerbRules)) {
+        text += ';';
+        text += c.New;
+    }
     forms = ModuleSkeleton::Item(text);
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     string text = rec.Stem;
-    RuleCodes::Apply(text, "5c", cls);
-    const int o = RuleCodes::Number("1o", cls);
+    OldGermanic::Apply(text, "5c", cls);
+    const int o = cls.Number("1o");
     text += o == 2 ? "ände" : o == 3 ? "önde" : "ende";
-    TCode c;
-    if (c.Read("5a", cls)) text = c.Apply(rec.Stem);
+    if (TCodeView c; cls.Read("5a", c)) text = ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::Item(text);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     string text = rec.Stem;
     string stem = rec.Stem;
     string prefix = "ge";
@@ -99,9 +101,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     }
     if (Bare("1k", cls)) DropLast(text, 1);
     text = prefix + text + "ed";
-    RuleCodes::Apply(stem, "4c", cls, Capacity::Stem);
-    if (c.Read("4a", cls)) text = prefix + c.Apply(stem);
-    if (c.Read("4b", cls)) text += ";" + prefix + c.Apply(stem);
+    OldGermanic::Apply(stem, "4c", cls, Capacity::Stem);
+    if (TCodeView a; cls.Read("4a", a)) text = prefix + ReplaceLast(stem, a.Old, a.New);
+    if (TCodeView b; cls.Read("4b", b)) text += ";" + prefix + ReplaceLast(stem, b.Old, b.New);
     if (c.Read("4a", rec.VerbRules)) text = prefix + c.Apply(stem);
     if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
     forms = Conj_Oen::ExpandOptionalLetters(ModuleSkeleton::Item(text));
@@ -110,12 +112,12 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     TPersons s;
     s[2] = s[5] = rec.Stem;
-    if (const int k = RuleCodes::Number("5p", cls); k >= 1) {
-        s[2] = Joined(s[2], Conj_Oen::Ending(6 * (k + 14) + 2));
-        s[5] = Joined(s[5], Conj_Oen::Ending(6 * (k + 14) + 5));
+    if (const int k = cls.Number("5p"); k >= 1) {
+        AppendEnding(s[2], Conj_Oen::Ending(6 * (k + 14) + 2));
+        AppendEnding(s[5], Conj_Oen::Ending(6 * (k + 14) + 5));
     }
     if (const string_view v = OVowel(cls); !v.empty()) {
         s[2] += v == "o" ? string("oh") : string(v);
@@ -130,12 +132,12 @@ void Imperative(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     const bool indicative = rec.SecondSeries == 0;
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "1v", cls, Capacity::Stem);
+    OldGermanic::Apply(stem, "1v", cls, Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem);
-    if (RuleCodes::Number("1", cls) >= 0) {
+    if (cls.Number("1") >= 0) {
         if (Bare("1k", cls)) {
             for (int p = 2; p <= 3; ++p) {
                 DropLast(s[p], 1);
@@ -151,9 +153,9 @@ void Present(TVerbRecord rec, string& forms) {
     }
     if (!indicative) {
         s = ModuleSkeleton::FillPersons(stem);
-        for (int p = 1; p <= 6; ++p) s[p] = Joined(s[p], Conj_Oen::Ending(36 + p));
-    } else if (const int k = RuleCodes::Number("1p", cls); k >= 1) {
-        for (int p = 1; p <= 6; ++p) s[p] = Joined(s[p], Conj_Oen::Ending(6 * (k - 1) + p));
+        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(36 + p));
+    } else if (const int k = cls.Number("1p"); k >= 1) {
+        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k - 1) + p));
     }
     ApplyCode(s, "1f", cls, 2, 3);
     if (indicative) {
@@ -181,31 +183,31 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
+    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
     const bool indicative = rec.SecondSeries == 0;
     string stem = rec.Stem;
     if (Bare("1k", cls) || Bare("2k", cls)) {
         DropLast(stem, 1);
         stem += "+";
     }
-    RuleCodes::Apply(stem, "2v", cls, Capacity::Stem);
+    OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
     RuleCodes::Apply(stem, "2v", rec.VerbRules, Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem);
-    if (RuleCodes::Number("2", cls) >= 0) {
+    if (cls.Number("2") >= 0) {
         ApplyCode(s, "2c", cls, 1, 1);
         ApplyCode(s, "2c", cls, 3, 3);
         ApplyCode(s, "2d", cls, 2, 2);
         ApplyCode(s, "2d", cls, 4, 6);
-        if (!indicative) RuleCodes::Apply(stem, "2d", cls, Capacity::Stem);
+        if (!indicative) OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);
     }
-    const int k = RuleCodes::Number("3p", cls);
+    const int k = cls.Number("3p");
     if (!indicative) {
         s = ModuleSkeleton::FillPersons(stem);
         if (k >= 1)
-            for (int p = 1; p <= 6; ++p) s[p] = Joined(s[p], Conj_Oen::Ending(6 * (k + 10) + p));
+            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k + 10) + p));
     } else {
         if (k >= 1)
-            for (int p = 1; p <= 6; ++p) s[p] = Joined(s[p], Conj_Oen::Ending(6 * (k + 6) + p));
+            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k + 6) + p));
         AddAlternative(s, "2e", cls, 1, 1);
         AddAlternative(s, "2e", cls, 3, 3);
         AddAlternative(s, "2f", cls, 1, 6);

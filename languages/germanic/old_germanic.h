@@ -29,6 +29,13 @@ template <TOptionalOrder Order> struct TOptionalLetters {
     static std::string Drop(std::string_view text) { return DropParentheses(text); }
     static std::string Split(std::string_view text) { return SplitOptional(text, Order); }
     static std::string Expand(std::string_view list) { return ExpandOptionalLetters(list, Order); }
+    // The persons joined as a list with their optional letters expanded; most persons have
+    // none, and their list is the join as it is.
+    static std::string Join(const ModuleSkeleton::TPersons& s, int count = 6) {
+        std::string list = ModuleSkeleton::JoinPersons(s, count);
+        if (list.find('(') != std::string::npos) list = Expand(list);
+        return list;
+    }
 };
 
 // The preparation's start: the verb cut to a stem and looked up, its class 0 when it is
@@ -65,26 +72,47 @@ inline int ListCount(std::string_view list, int persons) {
     return n < persons ? n : persons;
 }
 
-// Stem + ending; a "+" that ends the stem and begins the ending is written once.
-inline std::string Joined(std::string_view stem, std::string_view ending) {
+// The ending appended to the stem; a "+" that ends the stem and begins the ending is written once.
+inline void AppendEnding(std::string& stem, std::string_view ending) {
     if (!stem.empty() && stem.back() == '+' && !ending.empty() && ending.front() == '+')
         ending.remove_prefix(1);
-    return std::string(stem) + std::string(ending);
+    stem += ending;
+}
+
+// A code of a rule text, or of a class's rule text through its index: a generator that asks
+// the class for many codes indexes it once.
+inline bool Read(std::string_view key, std::string_view rules, RuleViews::TCodeView& c) { return c.Read(key, rules); }
+inline bool Read(std::string_view key, const RuleViews::TCodeIndex& rules, RuleViews::TCodeView& c) {
+    return rules.Read(key, c);
+}
+// The number of a code as RuleCodes::Number gives it.
+inline int Number(std::string_view key, std::string_view rules) { return TextRules::RuleCodeNumber(key, rules); }
+inline int Number(std::string_view key, const RuleViews::TCodeIndex& rules) { return rules.Number(key); }
+
+// The code applied to the text in place, cut to the capacity, as RuleCodes::Apply does;
+// false when the rules lack it.
+template <class Rules>
+bool Apply(std::string& text, std::string_view key, const Rules& rules, std::size_t capacity = Capacity::Form) {
+    RuleViews::TCodeView c;
+    if (!Read(key, rules, c)) return false;
+    text = RuleCodes::ReplaceLast(text, c.Old, c.New);
+    TextRules::CutInPlace(text, capacity);
+    return true;
 }
 
 // The code of the rules applied to persons first..last; nothing when the rules lack it.
-inline void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules, int first,
-                      int last) {
+template <class Rules>
+void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, int first, int last) {
     RuleViews::TCodeView c;
-    if (!c.Read(key, rules)) return;
+    if (!Read(key, rules, c)) return;
     for (int p = first; p <= last; ++p) s[p] = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
 }
 // Persons first..last each get the alternative the code builds from them (the form once more
 // where its old text is missing); nothing when the rules lack the code.
-inline void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules,
-                           int first, int last) {
+template <class Rules>
+void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, int first, int last) {
     RuleViews::TCodeView c;
-    if (!c.Read(key, rules)) return;
+    if (!Read(key, rules, c)) return;
     for (int p = first; p <= last; ++p) {
         const std::string alternative = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
         s[p] += ';';
@@ -93,9 +121,10 @@ inline void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, st
 }
 // A code of two lists: person p's item of the old list replaced by its item of the new list,
 // for as many persons as the old list has items, at most `persons`.
-inline void ApplyLists(ModuleSkeleton::TPersons& s, std::string_view key, std::string_view rules, int persons) {
+template <class Rules>
+void ApplyLists(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, int persons) {
     RuleViews::TCodeView c;
-    if (!c.Read(key, rules)) return;
+    if (!Read(key, rules, c)) return;
     const int n = ListCount(c.Old, persons);
     for (int p = 1; p <= n; ++p)
         s[p] = RuleCodes::ReplaceLast(s[p], ListItem(c.Old, p), ListItem(c.New, p));

@@ -17,7 +17,7 @@ enum : uint8_t { kJan = 1, kOn = 2, kAn = 3, kLongAn = 4 };
 string_view ClassRules(const TVerbRecord& rec) { return Conj_Osc::ClassRule(rec.VerbClass); }
 
 void AddBlock(TPersons& s, int block) {
-    for (int p = 1; p <= kPersons; ++p) s[p] += string(Conj_Osc::Ending(kPersons * (block - 1) + p));
+    for (int p = 1; p <= kPersons; ++p) s[p] += Conj_Osc::Ending(kPersons * (block - 1) + p);
 }
 
 string Row(const TPersons& s, const TVerbRecord& rec) {

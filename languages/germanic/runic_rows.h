@@ -7,6 +7,7 @@
 
 #include "core/module_skeleton.h"
 #include "core/optional_letters.h"
+#include "languages/germanic/rule_views.h"
 
 namespace RunicRows {
 
@@ -16,9 +17,17 @@ inline constexpr std::string_view Mark = "\\\\";
 // second row (an empty person too).
 inline std::string Persons(const ModuleSkeleton::TPersons& s, int count, bool secondRow) {
     std::string out;
+    out.reserve(static_cast<std::size_t>(count) * 24);
     for (int p = 1; p <= count; ++p) {
         if (secondRow) out += Mark;
-        out += OptionalLetters::ExpandOptionalLetters(ModuleSkeleton::Item(s[static_cast<std::size_t>(p)]));
+        const std::string_view item = TextRules::CutView(s[static_cast<std::size_t>(p)], Capacity::Form);
+        // Most persons have no optional letters: the item as it is.
+        if (item.find('(') == std::string_view::npos) {
+            out += item;
+            out += '/';
+        } else {
+            out += OptionalLetters::ExpandOptionalLetters(ModuleSkeleton::Item(item));
+        }
     }
     return out;
 }
@@ -53,18 +62,19 @@ inline std::string PastParticiple(std::string stem, std::string_view classRules,
 // Persons from..to of the slots with a code applied, when the rules hold it.
 inline void ApplyTo(ModuleSkeleton::TPersons& s, int from, int to, std::string_view key,
                     std::string_view rules) {
-    RuleCodes::TCode c;
+    RuleViews::TCodeView c;
     if (!c.Read(key, rules)) return;
-    for (int p = from; p <= to; ++p) s[static_cast<std::size_t>(p)] = c.Apply(s[static_cast<std::size_t>(p)]);
+    for (int p = from; p <= to; ++p)
+        s[static_cast<std::size_t>(p)] = RuleCodes::ReplaceLast(s[static_cast<std::size_t>(p)], c.Old, c.New);
 }
 
 // "1s": every person rebuilt from the stem with its own item of the code's list.
 inline void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::string& stem,
                             std::string_view rules) {
-    RuleCodes::TCode c;
+    RuleViews::TCodeView c;
     if (!c.Read("1s", rules)) return;
     for (int p = 1; p <= count; ++p)
-        s[static_cast<std::size_t>(p)] = RuleCodes::ReplaceLast(stem, c.Old, TextRules::NthField(c.New, p));
+        s[static_cast<std::size_t>(p)] = RuleCodes::ReplaceLast(stem, c.Old, RuleViews::Field(c.New, p));
 }
 
 // The present: every person the stem, the optative series with block "1q"; the indicative

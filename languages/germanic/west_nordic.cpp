@@ -101,8 +101,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const TRow& row = RowOf(rec.Language);
     string text = rec.Stem;
-    if (const auto c = RuleCodes::Replacement(row.StemCode, ClassRules(rec)))
-        text = RuleCodes::ReplaceLast(text, c->New, c->Old);
+    if (RuleViews::TCodeView c; c.Read(row.StemCode, ClassRules(rec)))
+        text = RuleCodes::ReplaceLast(text, c.New, c.Old);
     // The auxiliary of a compound tense takes no -st in Icelandic: mun hafa dæmst.
     if (rec.Reflexive == 1 && (rec.Compound == 0 || row.InfinitiveStAlways)) text += "st";
     if (const auto b = RuleCodes::Replacement("0b", rec.VerbRules)) text += ";" + b->New;
@@ -132,22 +132,23 @@ void Imperative(TVerbRecord rec, string& forms) {
     row.Present(rec, present);
     TPersons s;
     s[2] = rec.Stem;
-    s[4] = TextRules::NthField(present, 4);
-    s[5] = TextRules::NthField(present, 5);
+    s[4] = Field(present, 4);
+    s[5] = Field(present, 5);
     if (!row.ImperativePlural[0].empty()) {
         s[4] = RuleCodes::ReplaceLast(s[4], "a", row.ImperativePlural[0]);
         s[5] = RuleCodes::ReplaceLast(s[5], "a", row.ImperativePlural[1]);
     }
     // Persons built on the stem take -st like the present's (dæmast: dæmst, dæmumst).
     bool fromStem[7] = {false, false, true, false, false, false, false};
-    RuleCodes::TCode a, b;
-    if (a.Read("6a", rules))
+    const RuleViews::TCodeIndex codes(rules);
+    RuleViews::TCodeView a, b;
+    if (codes.Read("6a", a))
         for (int p = 1; p <= 6; ++p)
             if (const string_view f = Field(a.New, p); !f.empty()) {
                 s[p] = RuleCodes::ReplaceLast(rec.Stem, a.Old, f);
                 fromStem[p] = true;
             }
-    if (b.Read("6b", rules))
+    if (codes.Read("6b", b))
         for (int p = 1; p <= 6; ++p)
             if (const string_view f = Field(b.New, p); !f.empty()) {
                 s[p] += ";" + RuleCodes::ReplaceLast(rec.Stem, b.Old, f);
