@@ -51,10 +51,41 @@ bool Code(string_view key, string_view own, string_view cls, string& from, strin
     return RuleCodes::Replacement(key, own, from, to) || RuleCodes::Replacement(key, cls, from, to);
 }
 
-void ReplaceAll(string& text, string_view oldPart, string_view newPart) {
-    for (std::size_t p = text.find(oldPart); p != string::npos;
-         p = text.find(oldPart, p + newPart.size()))
-        text.replace(p, oldPart.size(), newPart);
+// The placeholders of an ending resolved in place, in one pass: "{d}" (d, or +t after a
+// voiceless stem), the harmony placeholders, and the digits 1 to 4 (the harmony vowels; a
+// digit without its vowel goes). No replacement is longer than its placeholder, nor makes a
+// placeholder of the text around it.
+void ResolvePlaceholders(string& text, bool voiceless, bool front, string_view vowels) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < text.size();) {
+        const char c = text[r];
+        if (c == '{' && r + 2 < text.size() && text[r + 2] == '}') {
+            const char key = text[r + 1];
+            if (key == 'd') {
+                if (voiceless) text[w++] = '+', text[w++] = 't';
+                else text[w++] = 'd';
+                r += 3;
+                continue;
+            }
+            const Taiv_tur::THarmonyPlaceholder* h = nullptr;
+            for (const Taiv_tur::THarmonyPlaceholder& candidate : Taiv_tur::HarmonyPlaceholders)
+                if (candidate.Key[1] == key) h = &candidate;
+            if (h != nullptr) {
+                const string_view letter = front ? h->Front : h->Back;
+                for (const char l : letter) text[w++] = l;
+                r += 3;
+                continue;
+            }
+        }
+        if (c >= '1' && c <= '4') {
+            const std::size_t n = static_cast<std::size_t>(c - '1');
+            if (n < vowels.size()) text[w++] = vowels[n];
+        } else {
+            text[w++] = c;
+        }
+        ++r;
+    }
+    text.resize(w);
 }
 
 // The buffer marker "{v-}" / "{vy}" of an ending: after a vowel stem "-" drops the stem's
@@ -224,7 +255,13 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     for (int j = 1; j <= 6; ++j) slot[j] = string(Ending((tense - 1) * 6 + j));
 
     string stem = Cut(rec.Stem, Capacity::Stem);
-    if (Code(std::to_string(row) + "a", own, cls, from, to))
+    // The row's stem code ("1a" to "29a"), without a string of its own.
+    char rowKey[3];
+    std::size_t keySize = 0;
+    if (row >= 10) rowKey[keySize++] = static_cast<char>('0' + row / 10);
+    rowKey[keySize++] = static_cast<char>('0' + row % 10);
+    rowKey[keySize++] = 'a';
+    if (Code(string_view(rowKey, keySize), own, cls, from, to))
         stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
 
     // A vowel stem that keeps its vowel takes the high vowel of that vowel (oynadı, söyledi);
@@ -235,43 +272,31 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     if (vowels.size() == 3) vowels += HighVowel(vowels[1]);
 
     const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != string_view::npos;
-    for (int j = 1; j <= 6; ++j) {
-        ReplaceAll(slot[j], "{d}", voiceless ? "+t" : "d");
-        for (const THarmonyPlaceholder& h : HarmonyPlaceholders)
-            ReplaceAll(slot[j], h.Key, rec.LanguageFlag != 0 ? h.Front : h.Back);
-        string resolved;
-        for (char c : slot[j]) {
-            if (c >= '1' && c <= '4') {
-                const std::size_t n = static_cast<std::size_t>(c - '1');
-                if (n < vowels.size()) resolved += vowels[n];
-            } else {
-                resolved += c;
-            }
-        }
-        slot[j] = resolved;
-    }
+    for (int j = 1; j <= 6; ++j) ResolvePlaceholders(slot[j], voiceless, rec.LanguageFlag != 0, vowels);
 
     const string plainStem = stem;
     ApplyStemChange(stem, slot[1], own, cls);
+    // The persons that tenses 51 to 54 lack stay empty.
+    const bool noFirst = tense >= 51 && tense <= 54;
+    const bool noSecond = tense == 52 || tense == 54;
+    string form, personStem;
     for (int j = 1; j <= 6; ++j) {
         // A later person with a marker of its own (the imperative's second plural, whose
         // first person is empty) takes the buffer letter and the stem change by itself.
-        string personStem = stem;
-        if (j > 1 && slot[j].find("{v") != string::npos) {
+        const bool ownMarker = j > 1 && slot[j].find("{v") != string::npos;
+        if (ownMarker) {
             personStem = plainStem;
             ApplyBuffer(personStem, slot[j]);
             ApplyStemChange(personStem, slot[j], own, cls);
         }
-        slot[j] = Cut(personStem + slot[j], Capacity::Form);
-    }
-
-    if (tense == 51 || tense == 53) slot[1].clear(), slot[4].clear();
-    if (tense == 52 || tense == 54) slot[1].clear(), slot[2].clear(), slot[4].clear(), slot[5].clear();
-
-    for (int j = 1; j <= 6; ++j) {
-        if (slot[j].find(";-") != string::npos)
-            slot[j] = Cut(ExpandAlternatives(slot[j]), Capacity::Form);
-        forms += slot[j];
+        form.assign(ownMarker ? personStem : stem);
+        form += slot[j];
+        TextRules::CutInPlace(form, Capacity::Form);
+        const bool empty = (noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5));
+        if (!empty) {
+            if (form.find(";-") != string::npos) forms += Cut(ExpandAlternatives(form), Capacity::Form);
+            else forms += form;
+        }
         forms += '/';
     }
 }
