@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/germanic/rule_views.h"
 
 namespace CelticSlots {
 
@@ -27,14 +28,34 @@ using JoinFn = void (*)(std::string& slot, std::string_view ending);
 
 inline void Concatenated(std::string& slot, std::string_view ending) { slot += ending; }
 
+// Where the codes are read: the class rules through their index (a generator asks them for
+// a dozen codes), or another rule text as it stands.
+class TRules {
+public:
+    TRules(const RuleViews::TCodeIndex& index) : Index(&index), Text(index.Text()) {}
+    TRules(std::string_view text) : Text(text) {}
+    TRules(const std::string& text) : Text(text) {}
+    bool Read(std::string_view key, RuleViews::TCodeView& code) const {
+        return Index != nullptr ? Index->Read(key, code) : code.Read(key, Text);
+    }
+    int Number(std::string_view key) const {
+        return Index != nullptr ? Index->Number(key) : RuleCodes::Number(key, Text);
+    }
+
+private:
+    const RuleViews::TCodeIndex* Index = nullptr;
+    std::string_view Text;
+};
+
 struct TSlots {
     std::string Stem;
     std::string_view ClassRules;
+    RuleViews::TCodeIndex Class; // the class rules, indexed
     ModuleSkeleton::TPersons S;
 
     // Slots 1 to 7 set to `fill`.
     TSlots(std::string stem, std::string_view classRules, std::string_view fill)
-        : Stem(std::move(stem)), ClassRules(classRules),
+        : Stem(std::move(stem)), ClassRules(classRules), Class(classRules),
           S(ModuleSkeleton::FillPersons(fill, kPersons)) {}
 
     static void Set(std::string& slot, std::string_view text) {
@@ -46,18 +67,19 @@ struct TSlots {
         TextRules::CutInPlace(slot, Capacity::Form);
     }
     // Applies a braces code to the given persons; false when the rules lack it.
-    bool Apply(std::string_view key, std::string_view rules, std::initializer_list<int> persons) {
-        RuleCodes::TCode code;
-        if (!code.Read(key, rules)) return false;
-        for (int p : persons) Set(S[static_cast<std::size_t>(p)], code.Apply(S[static_cast<std::size_t>(p)]));
+    bool Apply(std::string_view key, TRules rules, std::initializer_list<int> persons) {
+        RuleViews::TCodeView code;
+        if (!rules.Read(key, code)) return false;
+        for (int p : persons) {
+            std::string& slot = S[static_cast<std::size_t>(p)];
+            Set(slot, TextRules::ReplaceLast(slot, code.Old, code.New));
+        }
         return true;
     }
-    void ApplyAll(std::string_view key, std::string_view rules) {
-        Apply(key, rules, {1, 2, 3, 4, 5, 6, 7});
-    }
+    void ApplyAll(std::string_view key, TRules rules) { Apply(key, rules, {1, 2, 3, 4, 5, 6, 7}); }
     // Appends ending block `key` of the class; false when the class has none.
     bool Block(std::string_view key, EndingFn ending, JoinFn join = &Concatenated) {
-        const int n = RuleCodes::Number(key, ClassRules);
+        const int n = Class.Number(key);
         if (n < 0) return false;
         if (n > 0)
             for (int p = 1; p <= kPersons; ++p) {
@@ -68,11 +90,11 @@ struct TSlots {
         return true;
     }
     // A per-person code for persons 1..last; false when the rules lack it.
-    bool ListCode(std::string_view key, std::string_view rules, List op, int last = kPersons) {
-        RuleCodes::TCode code;
-        if (!code.Read(key, rules)) return false;
+    bool ListCode(std::string_view key, TRules rules, List op, int last = kPersons) {
+        RuleViews::TCodeView code;
+        if (!rules.Read(key, code)) return false;
         for (int p = 1; p <= last; ++p) {
-            const std::string item = TextRules::NthField(code.New, p);
+            const std::string_view item = RuleViews::Field(code.New, p);
             std::string& slot = S[static_cast<std::size_t>(p)];
             if (op == List::Stem) {
                 std::string out;
@@ -81,29 +103,41 @@ struct TSlots {
                     if (k > 1) out += ';';
                     out += RuleCodes::ReplaceLast(Stem, code.Old, TextRules::NthAlternative(item, k));
                 }
-                Set(slot, out);
+                Set(slot, std::move(out));
                 continue;
             }
             if (item.empty()) continue;
             switch (op) {
-            case List::Replacement: Set(slot, code.Old + item); break;
-            case List::Alternative: Set(slot, slot + ";" + code.Old + item); break;
-            case List::StemAlternative:
-                Set(slot, slot + ";" + RuleCodes::ReplaceLast(Stem, code.Old, item));
+            case List::Replacement:
+                slot.assign(code.Old);
+                slot += item;
                 break;
-            case List::Edit: Set(slot, RuleCodes::ReplaceLast(slot, code.Old, item)); break;
+            case List::Alternative:
+                slot += ';';
+                slot += code.Old;
+                slot += item;
+                break;
+            case List::StemAlternative:
+                slot += ';';
+                slot += RuleCodes::ReplaceLast(Stem, code.Old, item);
+                break;
+            case List::Edit: slot = RuleCodes::ReplaceLast(slot, code.Old, item); break;
             case List::Stem: break;
             }
+            TextRules::CutInPlace(slot, Capacity::Form);
         }
         return true;
     }
     // slot p += ";" + slot p with the code applied, every person.
-    void AlternativeEdit(std::string_view key, std::string_view rules) {
-        RuleCodes::TCode code;
-        if (!code.Read(key, rules)) return;
+    void AlternativeEdit(std::string_view key, TRules rules) {
+        RuleViews::TCodeView code;
+        if (!rules.Read(key, code)) return;
         for (int p = 1; p <= kPersons; ++p) {
             std::string& slot = S[static_cast<std::size_t>(p)];
-            Set(slot, slot + ";" + code.Apply(slot));
+            std::string edited = TextRules::ReplaceLast(slot, code.Old, code.New);
+            slot += ';';
+            slot += edited;
+            TextRules::CutInPlace(slot, Capacity::Form);
         }
     }
     std::string Joined() const { return ModuleSkeleton::JoinPersons(S, kPersons); }

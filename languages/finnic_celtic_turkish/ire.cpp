@@ -66,8 +66,8 @@ void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
 // The class's per-person lists of a tense, then the verb's: "m" alternatives, "n" edits.
 void Lists(TSlots& b, string_view rules, char tense) {
     const string m{tense, 'm'}, n{tense, 'n'};
-    b.ListCode(m, b.ClassRules, List::StemAlternative);
-    b.ListCode(n, b.ClassRules, List::Edit);
+    b.ListCode(m, b.Class, List::StemAlternative);
+    b.ListCode(n, b.Class, List::Edit);
     b.ListCode(m, rules, List::Alternative);
     b.ListCode(n, rules, List::Edit);
 }
@@ -137,8 +137,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 
 void Present(TVerbRecord rec, string& forms) {
     TSlots b = Start(rec);
-    b.ApplyAll("1a", b.ClassRules);
-    b.Apply("1b", b.ClassRules, {7});
+    b.ApplyAll("1a", b.Class);
+    b.Apply("1b", b.Class, {7});
     b.Block("1p", &Ending, &Join);
     Lists(b, rec.VerbRules, '1');
     AddPronouns(b, {2, 3, 5, 6});
@@ -148,13 +148,13 @@ void Present(TVerbRecord rec, string& forms) {
 
 void Preterite(TVerbRecord rec, string& forms) {
     TSlots b = Start(rec);
-    b.ApplyAll("2a", b.ClassRules);
-    b.Apply("2b", b.ClassRules, {4, 7});
-    b.Apply("2c", b.ClassRules, {1, 2, 3, 5, 6});
+    b.ApplyAll("2a", b.Class);
+    b.Apply("2b", b.Class, {4, 7});
+    b.Apply("2c", b.Class, {1, 2, 3, 5, 6});
     LeniteFlag(b, "2l", 6);
     b.Block("2p", &Ending, &Join);
-    b.ListCode("2m", b.ClassRules, List::StemAlternative);
-    b.ListCode("2n", b.ClassRules, List::Edit);
+    b.ListCode("2m", b.Class, List::StemAlternative);
+    b.ListCode("2n", b.Class, List::Edit);
     RuleCodes::TCode seventh;
     if (seventh.Read("2o", b.ClassRules)) TSlots::Set(b.S[7], seventh.Apply(rec.Stem));
     b.ListCode("2m", rec.VerbRules, List::Alternative);
@@ -165,9 +165,9 @@ void Preterite(TVerbRecord rec, string& forms) {
 
 void Past(TVerbRecord rec, string& forms) {
     TSlots b = Start(rec);
-    b.ApplyAll("3a", b.ClassRules);
+    b.ApplyAll("3a", b.Class);
     LeniteFlag(b, "3l", 7);
-    b.Apply("3b", b.ClassRules, {2, 7});
+    b.Apply("3b", b.Class, {2, 7});
     b.Block("3p", &Ending, &Join);
     Lists(b, rec.VerbRules, '3');
     AddPronouns(b, {3, 5});
@@ -177,17 +177,17 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     TSlots b = Start(rec);
     if (rec.Variant != 0) {
-        b.ApplyAll("4a", b.ClassRules);
-        b.Apply("4b", b.ClassRules, {7});
+        b.ApplyAll("4a", b.Class);
+        b.Apply("4b", b.Class, {7});
         b.Block("4p", &Ending, &Join);
         Lists(b, rec.VerbRules, '4');
         AddPronouns(b, {1, 2, 3, 5, 6});
     } else {
-        b.ApplyAll("5a", b.ClassRules);
-        b.Apply("5b", b.ClassRules, {7, 2});
+        b.ApplyAll("5a", b.Class);
+        b.Apply("5b", b.Class, {7, 2});
         LeniteFlag(b, "5l", 7);
         b.Block("5p", &Ending, &Join);
-        b.Apply("5c", b.ClassRules, {3, 5});
+        b.Apply("5c", b.Class, {3, 5});
         Lists(b, rec.VerbRules, '5');
         AddPronouns(b, {3, 5});
     }
@@ -203,7 +203,7 @@ void Imperative(TVerbRecord rec, string& forms) {
             const string item = TextRules::NthField(code.New, p);
             if (!item.empty()) TSlots::Set(b.S[p], ReplaceLast(rec.Stem, code.Old, item));
         }
-    b.ListCode("6b", b.ClassRules, List::StemAlternative, 6);
+    b.ListCode("6b", b.Class, List::StemAlternative, 6);
     b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
     forms = b.Joined();
 }

@@ -26,8 +26,9 @@ void Set(string& slot, string_view text) { CelticSlots::TSlots::Set(slot, text);
 // Stem and ending; a stem in "i" or "w" takes an ending that starts with the same letter
 // without doubling it (cofi, cofit; cadwn, galwch).
 void JoinedEnding(string& stem, string_view ending) {
-    const std::size_t i = ending.find_first_not_of("%~");
-    if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w') && i != string_view::npos &&
+    std::size_t i = 0;
+    while (i < ending.size() && (ending[i] == '%' || ending[i] == '~')) ++i;
+    if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w') && i < ending.size() &&
         ending[i] == stem.back()) {
         stem.append(ending.substr(0, i));
         stem.append(ending.substr(i + 1));
@@ -48,7 +49,11 @@ struct TBuild : CelticSlots::TSlots {
     explicit TBuild(const TVerbRecord& rec)
         : TSlots(rec.Stem, Conj_wel::ClassRule(rec.VerbClass), rec.Stem) {}
     bool Block(string_view key) { return TSlots::Block(key, &Ending, &JoinedEnding); }
-    string Forms() const { return Conj_wel::ConvertMarkers(TSlots::Joined()); }
+    string Forms() const {
+        string forms = TSlots::Joined();
+        Conj_wel::ConvertMarkersInPlace(forms);
+        return forms;
+    }
 };
 
 // The verb-noun or verbal adjective as one item.
@@ -58,24 +63,45 @@ void OneItem(string_view text, string& forms) { forms = ModuleSkeleton::Item(tex
 
 namespace Conj_wel {
 
-string ConvertMarkers(string_view text) {
-    string out;
-    out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+void ConvertMarkersInPlace(string& text) {
+    // Most forms carry no mark; the text before the first one stays as it is (but for an
+    // "e" that the mark joins).
+    char* const t = text.data();
+    const std::size_t n = text.size();
+    std::size_t r = 0;
+    while (r < n && t[r] != '%' && t[r] != '~') ++r;
+    if (r == n) return;
+    if (r > 0) --r;
+    // Each mark and its letter become two letters or fewer: written over the text behind.
+    constexpr string_view kDiaeresis = "ë+", kCircumflex = "ô+";
+    static_assert(kDiaeresis.size() == 2 && kCircumflex.size() == 2);
+    std::size_t w = r;
+    for (; r < n; ++r) {
+        const char c = t[r];
+        const char next = r + 1 < n ? t[r + 1] : '\0';
         if (c == 'e' && next == '%') {
             // After a or o the e closes a diphthong and takes no diaeresis (chwaraewn, caewn).
-            const bool diphthong = !out.empty() && (out.back() == 'a' || out.back() == 'o');
-            out += diphthong ? "e" : "ë+";
-            ++i;
+            if (w > 0 && (t[w - 1] == 'a' || t[w - 1] == 'o')) {
+                t[w++] = 'e';
+            } else {
+                t[w++] = kDiaeresis[0];
+                t[w++] = kDiaeresis[1];
+            }
+            ++r;
         } else if (c == 'o' && next == '~') {
-            out += "ô+";
-            ++i;
+            t[w++] = kCircumflex[0];
+            t[w++] = kCircumflex[1];
+            ++r;
         } else if (c != '%' && c != '~') {
-            out += c;
+            t[w++] = c;
         }
     }
+    text.resize(w);
+}
+
+string ConvertMarkers(string_view text) {
+    string out(text);
+    ConvertMarkersInPlace(out);
     return out;
 }
 
@@ -124,18 +150,18 @@ void Infinitive(TVerbRecord rec, string& forms) {
 
 void Present(TVerbRecord rec, string& forms) {
     TBuild b(rec);
-    b.ApplyAll("1a", b.ClassRules);
-    b.Apply("1b", b.ClassRules, {7});
+    b.ApplyAll("1a", b.Class);
+    b.Apply("1b", b.Class, {7});
     if (rec.SecondSeries == 0) {
-        if (!b.ListCode("1s", b.ClassRules, List::Stem)) {
-            b.Apply("1f", b.ClassRules, {1, 2, 4, 5, 6, 7});
+        if (!b.ListCode("1s", b.Class, List::Stem)) {
+            b.Apply("1f", b.Class, {1, 2, 4, 5, 6, 7});
             b.Block("1p");
-            for (string_view key : {"1c", "1d", "1e"}) b.Apply(key, b.ClassRules, {3});
+            for (string_view key : {"1c", "1d", "1e"}) b.Apply(key, b.Class, {3});
         }
         b.ListCode("1m", rec.VerbRules, List::Replacement);
         b.ListCode("1M", rec.VerbRules, List::Alternative);
     } else {
-        b.ApplyAll("1g", b.ClassRules);
+        b.ApplyAll("1g", b.Class);
         b.Block("1q");
         b.ListCode("1n", rec.VerbRules, List::Replacement);
         b.ListCode("1N", rec.VerbRules, List::Alternative);
@@ -146,21 +172,21 @@ void Present(TVerbRecord rec, string& forms) {
 
 void Past(TVerbRecord rec, string& forms) {
     TBuild b(rec);
-    b.ApplyAll("2e", b.ClassRules);
-    b.ApplyAll("3a", b.ClassRules);
-    b.Apply("3b", b.ClassRules, {2, 7});
+    b.ApplyAll("2e", b.Class);
+    b.ApplyAll("3a", b.Class);
+    b.Apply("3b", b.Class, {2, 7});
     if (rec.SecondSeries == 0) {
-        if (!b.ListCode("3s", b.ClassRules, List::Stem)) b.Block("3p");
-        b.ListCode("3m", b.ClassRules, List::StemAlternative);
+        if (!b.ListCode("3s", b.Class, List::Stem)) b.Block("3p");
+        b.ListCode("3m", b.Class, List::StemAlternative);
         b.ListCode("3m", rec.VerbRules, List::Replacement);
         b.ListCode("3M", rec.VerbRules, List::Alternative);
         if (rec.VerbClass == kBe)
             for (int p = 1; p <= kPersons; ++p)
                 Set(b.S[p], b.S[p] + ";" + TextRules::NthField(Suf::BeImperfect, p));
     } else {
-        b.ApplyAll("3f", b.ClassRules);
-        if (!b.ListCode("3t", b.ClassRules, List::Stem)) b.Block("3q");
-        b.ListCode("3n", b.ClassRules, List::Edit);
+        b.ApplyAll("3f", b.Class);
+        if (!b.ListCode("3t", b.Class, List::Stem)) b.Block("3q");
+        b.ListCode("3n", b.Class, List::Edit);
         b.ListCode("3n", rec.VerbRules, List::Edit);
         b.AlternativeEdit("3C", rec.VerbRules);
     }
@@ -169,12 +195,12 @@ void Past(TVerbRecord rec, string& forms) {
 
 void Preterite(TVerbRecord rec, string& forms) {
     TBuild b(rec);
-    b.ApplyAll("2a", b.ClassRules);
-    b.Apply("2e", b.ClassRules, {1, 2, 3, 7});
-    b.Apply("2E", b.ClassRules, {4, 5, 6});
-    if (!b.ListCode("2s", b.ClassRules, List::Stem)) b.Block("2p");
-    b.ListCode("2m", b.ClassRules, List::StemAlternative);
-    b.ListCode("2n", b.ClassRules, List::Edit);
+    b.ApplyAll("2a", b.Class);
+    b.Apply("2e", b.Class, {1, 2, 3, 7});
+    b.Apply("2E", b.Class, {4, 5, 6});
+    if (!b.ListCode("2s", b.Class, List::Stem)) b.Block("2p");
+    b.ListCode("2m", b.Class, List::StemAlternative);
+    b.ListCode("2n", b.Class, List::Edit);
     TCode seventh;
     if (seventh.Read("2o", b.ClassRules)) Set(b.S[7], seventh.Apply(rec.Stem));
     b.ListCode("2m", rec.VerbRules, List::Alternative);
@@ -185,12 +211,12 @@ void Preterite(TVerbRecord rec, string& forms) {
 
 void Pluperfect(TVerbRecord rec, string& forms) {
     TBuild b(rec);
-    b.ApplyAll("2E", b.ClassRules);
-    b.ApplyAll("4a", b.ClassRules);
-    b.Apply("4b", b.ClassRules, {7});
-    if (!b.ListCode("4s", b.ClassRules, List::Stem)) b.Block("4p");
-    b.ListCode("4m", b.ClassRules, List::StemAlternative);
-    b.ListCode("4n", b.ClassRules, List::Edit);
+    b.ApplyAll("2E", b.Class);
+    b.ApplyAll("4a", b.Class);
+    b.Apply("4b", b.Class, {7});
+    if (!b.ListCode("4s", b.Class, List::Stem)) b.Block("4p");
+    b.ListCode("4m", b.Class, List::StemAlternative);
+    b.ListCode("4n", b.Class, List::Edit);
     b.ListCode("4m", rec.VerbRules, List::Alternative);
     b.ListCode("4n", rec.VerbRules, List::Edit);
     forms = b.Forms();
@@ -204,12 +230,12 @@ void Imperative(TVerbRecord rec, string& forms) {
     const string third = TextRules::NthAlternative(TextRules::NthField(present, 3), 1);
 
     TBuild b(rec);
-    if (!b.ListCode("6s", b.ClassRules, List::Stem)) {
+    if (!b.ListCode("6s", b.Class, List::Stem)) {
         b.Block("6p");
         Set(b.S[2], third);
-        b.Apply("6a", b.ClassRules, {2, 3, 4, 5, 6, 7});
+        b.Apply("6a", b.Class, {2, 3, 4, 5, 6, 7});
     }
-    b.ListCode("6b", b.ClassRules, List::StemAlternative, 6);
+    b.ListCode("6b", b.Class, List::StemAlternative, 6);
     b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
     b.ListCode("6m", rec.VerbRules, List::Replacement);
     b.ListCode("6M", rec.VerbRules, List::Alternative);

@@ -28,6 +28,7 @@ inline constexpr auto& Ending = Module::Ending;
 inline constexpr auto& LookupVerb = Module::LookupVerb;
 // Resolves the ending marks: "e%" becomes "ë+", "o~" becomes "ô+", other marks go.
 std::string ConvertMarkers(std::string_view text);
+void ConvertMarkersInPlace(std::string& text);
 } // namespace Conj_wel
 
 namespace Suf {
