@@ -33,16 +33,22 @@ bool EndsWith(string_view s, string_view tail) {
 string_view A(int p) { return p <= 3 ? "aa" : "e"; }
 // The past auxiliary.
 string_view P(int p) { return p <= 3 ? "Taa" : "Te"; }
+
+// Persons 1 to 6 of a fixed set of endings, [0] unused.
+using TSix = std::array<string_view, 7>;
 // The present auxiliary.
-string H(int p) { return TextRules::NthField("huuN/hai/hai/haiN/ho/haiN/", p); }
+constexpr TSix kPresentAux = {"", "huuN", "hai", "hai", "haiN", "ho", "haiN"};
 // The subjunctive auxiliary after " h".
-string O(int p) { return TextRules::NthField("uuN/o/o/oN/o/oN/", p); }
+constexpr TSix kSubjunctiveEnding = {"", "uuN", "o", "o", "oN", "o", "oN"};
 // The subjunctive endings.
-string E(int p) { return TextRules::NthField("uuN/e/e/eN/o/eN/", p); }
+constexpr TSix kVowelEnding = {"", "uuN", "e", "e", "eN", "o", "eN"};
 // The copula's subjunctive after "*h".
-string CopulaSubjunctive(int p) {
-    return TextRules::NthField("uuN/o/o/oN;*hoveeN/o;*hoo/oN;*hoveeN/", p);
-}
+constexpr TSix kCopulaSubjunctive = {"", "uuN", "o", "o", "oN;*hoveeN", "o;*hoo", "oN;*hoveeN"};
+
+string_view H(int p) { return kPresentAux[static_cast<std::size_t>(p)]; }
+string_view O(int p) { return kSubjunctiveEnding[static_cast<std::size_t>(p)]; }
+string_view E(int p) { return kVowelEnding[static_cast<std::size_t>(p)]; }
+string_view CopulaSubjunctive(int p) { return kCopulaSubjunctive[static_cast<std::size_t>(p)]; }
 
 constexpr string_view kImperfective = "t";
 constexpr string_view kProgressive = " rah";
@@ -131,68 +137,86 @@ string JoinStemVowelEnding(string_view stemIn, string_view endingIn) {
     return stem + ending;
 }
 
+namespace {
+
+// The sub-tense whose class code gives the stem that sub-tense n is built on; 0: the plain stem.
+int StemTenseOf(int n) {
+    switch (n) {
+    case 5: case 6: case 7: case 17: case 22: case 26: return 5;
+    case 8: case 14: return 8;
+    case 11: return 11;
+    case 12: case 13: return 12;
+    default: return 0;
+    }
+}
+
+// Appends every part to the form.
+template <class... Parts> void Put(string& f, const Parts&... parts) { (f.append(parts), ...); }
+
+} // namespace
+
 void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
-    const string& S = rec.Stem;
+    const string_view S = rec.Stem;
     const string_view rules = ClassRules(rec);
     const bool copula = rec.VerbClass == 10;
-    const auto T = [&](int k) { return StemForTense(S, k, rules); };
-    const auto str = [](string_view v) { return string(v); };
+    // The tense stem once per call; the perfective joins once per number.
+    const int stemTense = StemTenseOf(n);
+    const string T = stemTense != 0 ? StemForTense(S, stemTense, rules) : string();
+    string perfective[2];
+    if (stemTense == 5) {
+        perfective[0] = JoinStemEnding(T, A(1));
+        perfective[1] = JoinStemEnding(T, A(4));
+    }
+    const auto J = [&](int p) -> const string& { return perfective[p <= 3 ? 0 : 1]; };
+    const NativeScriptFn script = rec.Compound ? RowFor(rec.Language).NativeScript : nullptr;
     ModuleSkeleton::TPersons s;
     for (int p = 1; p <= 6; ++p) {
         string& f = s[static_cast<std::size_t>(p)];
         switch (n) {
-        case 1: if (copula) f = "*" + str(H(p)); break;
-        case 2: f = S + str(kImperfective) + str(A(p)) + " " + str(H(p)); break;
-        case 3: f = S + str(kImperfective) + str(A(p)) + " " + str(P(p)); break;
-        case 4: f = S + str(kProgressive) + str(A(p)) + " " + str(P(p)); break;
+        case 1: if (copula) Put(f, "*", H(p)); break;
+        case 2: Put(f, S, kImperfective, A(p), " ", H(p)); break;
+        case 3: Put(f, S, kImperfective, A(p), " ", P(p)); break;
+        case 4: Put(f, S, kProgressive, A(p), " ", P(p)); break;
         // The preterite: the perfective stem with the number ending (kiyaa, gayaa, huaa).
-        case 5: f = JoinStemEnding(T(5), A(p)); break;
-        case 6: f = JoinStemEnding(T(5), A(p)) + " " + str(H(p)); break;
-        case 7: f = JoinStemEnding(T(5), A(p)) + " " + str(P(p)); break;
+        case 5: Put(f, J(p)); break;
+        case 6: Put(f, J(p), " ", H(p)); break;
+        case 7: Put(f, J(p), " ", P(p)); break;
         case 8:
-            f = copula ? "*h" + str(O(p)) + str(kFuture) + str(A(p))
-                       : JoinStemVowelEnding(T(8), E(p)) + str(kFuture) + str(A(p));
+            if (copula) Put(f, "*h", O(p), kFuture, A(p));
+            else Put(f, JoinStemVowelEnding(T, E(p)), kFuture, A(p));
             break;
-        case 9: f = S + str(kImmediate) + str(A(p)) + " " + str(H(p)); break;
-        case 10: f = S + str(kImmediate) + str(A(p)) + " " + str(P(p)); break;
+        case 9: Put(f, S, kImmediate, A(p), " ", H(p)); break;
+        case 10: Put(f, S, kImmediate, A(p), " ", P(p)); break;
         // tuu takes the bare stem, tum the stem with "o" (or the class's own form).
         case 11:
-            if (p == 2) f = S;
-            if (p == 5) f = RuleCodes::Has("11a", rules) ? T(11) : FamiliarPlural(S);
+            if (p == 2) Put(f, S);
+            if (p == 5) f = RuleCodes::Has("11a", rules) ? T : FamiliarPlural(rec.Stem);
             break;
         case 12:
-            if (p == 2) f = T(12) + "ie";
-            if (p == 5) f = T(12) + "iyo";
+            if (p == 2) Put(f, T, "ie");
+            if (p == 5) Put(f, T, "iyo");
             break;
-        case 13: if (p == 2) f = T(12) + "iegaa"; break;
+        case 13: if (p == 2) Put(f, T, "iegaa"); break;
         // The subjunctive is the future without its "g" + ending, with the same stem changes.
         case 14:
-            f = copula ? "*h" + str(CopulaSubjunctive(p)) : JoinStemVowelEnding(T(8), E(p));
+            if (copula) Put(f, "*h", CopulaSubjunctive(p));
+            else f = JoinStemVowelEnding(T, E(p));
             break;
-        case 15: f = S + str(kImperfective) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
-        case 16: f = S + str(kProgressive) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
-        case 17: f = JoinStemEnding(T(5), A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
-        case 18: f = S + str(kImmediate) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)); break;
-        case 19: f = S + str(kImperfective) + str(A(p)); break;
-        case 20: f = S + str(kImperfective) + str(A(p)) + str(kConditionalAux) + str(A(p)); break;
-        case 21: f = S + str(kProgressive) + str(A(p)) + str(kConditionalAux) + str(A(p)); break;
-        case 22: f = JoinStemEnding(T(5), A(p)) + str(kConditionalAux) + str(A(p)); break;
-        case 23: if (copula) f = "*h" + str(O(p)) + str(kFuture) + str(A(p)); break;
-        case 24:
-            f = S + str(kImperfective) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)) +
-                str(kFuture) + str(A(p));
-            break;
-        case 25:
-            f = S + str(kProgressive) + str(A(p)) + str(kSubjunctiveAux) + str(O(p)) +
-                str(kFuture) + str(A(p));
-            break;
-        case 26:
-            f = JoinStemEnding(T(5), A(p)) + str(kSubjunctiveAux) + str(O(p)) + str(kFuture) +
-                str(A(p));
-            break;
+        case 15: Put(f, S, kImperfective, A(p), kSubjunctiveAux, O(p)); break;
+        case 16: Put(f, S, kProgressive, A(p), kSubjunctiveAux, O(p)); break;
+        case 17: Put(f, J(p), kSubjunctiveAux, O(p)); break;
+        case 18: Put(f, S, kImmediate, A(p), kSubjunctiveAux, O(p)); break;
+        case 19: Put(f, S, kImperfective, A(p)); break;
+        case 20: Put(f, S, kImperfective, A(p), kConditionalAux, A(p)); break;
+        case 21: Put(f, S, kProgressive, A(p), kConditionalAux, A(p)); break;
+        case 22: Put(f, J(p), kConditionalAux, A(p)); break;
+        case 23: if (copula) Put(f, "*h", O(p), kFuture, A(p)); break;
+        case 24: Put(f, S, kImperfective, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
+        case 25: Put(f, S, kProgressive, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
+        case 26: Put(f, J(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
         default: break;
         }
-        if (rec.Compound) f = RowFor(rec.Language).NativeScript(f);
+        if (script != nullptr) f = script(f);
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 using std::string;
 using std::string_view;
@@ -68,74 +69,63 @@ constexpr TVowel kVowels[] = {
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-const TConsonant* ConsonantOf(char c) {
-    for (const TConsonant& k : kConsonants)
-        if (k.Letter == c) return &k;
-    return nullptr;
-}
-
-// The vowel sequence that begins at position i (the text ends in a space, so none runs out).
-const TVowel& VowelAt(string_view text, std::size_t i) {
-    for (const TVowel& v : kVowels)
-        if (text.substr(i, v.Sequence.size()) == v.Sequence) return v;
-    return kVowels[std::size(kVowels) - 1]; // not reached: text[i] is a vowel
-}
-
-// Stage 1: letters to glyph codes, words still left to right.
-string Glyphs(string_view romanized) {
-    const string text = string(romanized) + " ";
-    string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == ' ' || c == '*' || c == '+' || c == ';') {
-            out += c;
-            ++i;
-        } else if (const TConsonant* k = ConsonantOf(c)) {
-            if (k->Second != 0 && i + 1 < text.size() && text[i + 1] == k->Second) {
-                out += k->DigraphCodes;
-                i += 2;
-            } else {
-                out += k->Codes;
-                ++i;
-            }
-            if (i < text.size() && IsVowel(text[i])) {
-                const TVowel& v = VowelAt(text, i);
-                out += v.AfterConsonant;
-                i += v.Sequence.size();
-                if (i < text.size() && text[i] == 'N') {
-                    out += '\xE7';
-                    ++i;
-                }
-            }
-        } else if (IsVowel(c)) {
-            const TVowel& v = VowelAt(text, i);
-            out += i == 0 ? v.Initial : v.Elsewhere;
-            i += v.Sequence.size();
-        } else {
-            out += '?';
-            ++i;
-        }
+// The consonant of each letter by its byte, found without a search of the list.
+struct TConsonantIndex {
+    std::array<const TConsonant*, 256> Of{};
+    constexpr TConsonantIndex() {
+        for (const TConsonant& k : kConsonants) Of[static_cast<Code>(k.Letter)] = &k;
     }
-    return out;
+};
+constexpr TConsonantIndex kConsonantIndex;
+
+const TConsonant* ConsonantOf(char c) { return kConsonantIndex.Of[static_cast<Code>(c)]; }
+
+static_assert(kVowels[0].Sequence == "aa" && kVowels[1].Sequence == "ii" && kVowels[2].Sequence == "uu" &&
+              kVowels[3].Sequence == "ee" && kVowels[4].Sequence == "oo" && kVowels[5].Sequence == "ai" &&
+              kVowels[6].Sequence == "au" && kVowels[7].Sequence == "a" && kVowels[8].Sequence == "i" &&
+              kVowels[9].Sequence == "u" && kVowels[10].Sequence == "e" && kVowels[11].Sequence == "o");
+
+// The vowel sequence that begins at position i (text[i] is a vowel): a doubled vowel, then
+// "ai" and "au", then the single vowel, as the order of the list has them.
+const TVowel& VowelAt(string_view text, std::size_t i) {
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    switch (c) {
+    case 'a': return next == 'a' ? kVowels[0] : next == 'i' ? kVowels[5] : next == 'u' ? kVowels[6] : kVowels[7];
+    case 'i': return next == 'i' ? kVowels[1] : kVowels[8];
+    case 'u': return next == 'u' ? kVowels[2] : kVowels[9];
+    case 'e': return next == 'e' ? kVowels[3] : kVowels[10];
+    default: return next == 'o' ? kVowels[4] : kVowels[11]; // 'o'
+    }
 }
 
-bool OneOf(Code c, std::initializer_list<Code> set) {
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
+// A set of glyph codes, tested by one lookup.
+struct TCodeSet {
+    std::array<bool, 256> In{};
+    constexpr TCodeSet(std::initializer_list<Code> codes) {
+        for (const Code c : codes) In[c] = true;
+    }
+    bool Has(Code c) const { return In[c]; }
+};
+// The glyphs a word's end leaves as they are.
+constexpr TCodeSet kUnchangedAtEnd{0x42, 0xCC, 0xE7};
+// The glyphs that do not join the next one.
+constexpr TCodeSet kNonJoining{0x42, 0x6A, 0xCB, 0xCC, 0xE7};
+// The glyphs that keep their form after a non-joining one.
+constexpr TCodeSet kKeptAfterNonJoining{0x42, 0x46, 0xCC, 0xCE, 0xE7, 0xF3, 0xF8};
 
 void Lower(char& c) { c = static_cast<char>(static_cast<Code>(c) - 1); }
 void Raise(char& c) { c = static_cast<char>(static_cast<Code>(c) + 1); }
 
-// Stage 2: the contextual forms of one word.
-void ShapeWord(string& w) {
+// Stage 2: the contextual forms of one word, the text's tail from `start` (not empty).
+void ShapeWord(string& w, std::size_t start) {
     // A word of marks alone is left as it is.
-    const std::size_t first = w.find_first_not_of("+*");
+    const std::size_t first = w.find_first_not_of("+*", start);
     if (first == string::npos) return;
     Lower(w[first]);
-    if (w.size() > 1) {
+    if (w.size() - start > 1) {
         const Code last = static_cast<Code>(w.back());
-        if (OneOf(last, {0x42, 0xCC, 0xE7})) {
+        if (kUnchangedAtEnd.Has(last)) {
         } else if (last == 0xC4) {
             w.back() = '\xE7';
         } else if (last == 0xC8) {
@@ -152,11 +142,12 @@ void ShapeWord(string& w) {
         }
     }
     // The walk follows the word as it shortens.
-    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-        if (!OneOf(static_cast<Code>(w[i]), {0x42, 0x6A, 0xCB, 0xCC, 0xE7})) continue;
+    for (std::size_t i = start; i + 1 < w.size(); ++i) {
+        if (!kNonJoining.Has(static_cast<Code>(w[i]))) continue;
         const Code next = static_cast<Code>(w[i + 1]);
-        if (OneOf(next, {0x42, 0x46, 0xCC, 0xCE, 0xE7, 0xF3, 0xF8})) continue;
+        if (kKeptAfterNonJoining.Has(next)) continue;
         if (next == 0xF2) {
+            // The word is the tail, so the last pair of the text is the word's last.
             if (i + 2 < w.size() && static_cast<Code>(w[i + 2]) == 0xC8) {
                 const std::size_t pair = w.rfind("\xF2\xC8");
                 w.replace(pair, 2, "\xCA");
@@ -167,28 +158,78 @@ void ShapeWord(string& w) {
     }
 }
 
+// Codes of one or two bytes appended byte by byte: cheaper than a call to append them.
+void PutCodes(string& out, string_view codes) {
+    for (const char b : codes) out.push_back(b);
+}
+
+// Stage 1 and 2 in one pass: letters to glyph codes, each word shaped as soon as it ends;
+// the words of the out's tail from `body` are joined by single spaces, still left to right.
+void AppendGlyphWords(string_view text, string& out) {
+    const std::size_t body = out.size();
+    std::size_t word = body; // where the word being written begins
+    const auto endWord = [&] {
+        if (out.size() == word) return;
+        ShapeWord(out, word);
+        out += ' ';
+        word = out.size();
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == ' ') {
+            endWord();
+            ++i;
+        } else if (c == '*' || c == '+' || c == ';') {
+            out += c;
+            ++i;
+        } else if (const TConsonant* k = ConsonantOf(c)) {
+            if (k->Second != 0 && i + 1 < text.size() && text[i + 1] == k->Second) {
+                PutCodes(out, k->DigraphCodes);
+                i += 2;
+            } else {
+                PutCodes(out, k->Codes);
+                ++i;
+            }
+            if (i < text.size() && IsVowel(text[i])) {
+                const TVowel& v = VowelAt(text, i);
+                PutCodes(out, v.AfterConsonant);
+                i += v.Sequence.size();
+                if (i < text.size() && text[i] == 'N') {
+                    out += '\xE7';
+                    ++i;
+                }
+            }
+        } else if (IsVowel(c)) {
+            const TVowel& v = VowelAt(text, i);
+            PutCodes(out, i == 0 ? v.Initial : v.Elsewhere);
+            i += v.Sequence.size();
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    endWord();
+    if (out.size() > body) out.pop_back(); // the space after the last word
+}
+
 } // namespace
 
-string Marked(string_view text) { return string(Mark) + string(text); }
+string Marked(string_view text) {
+    string result;
+    result.reserve(Mark.size() + text.size());
+    result += Mark;
+    result += text;
+    return result;
+}
 
 string Urdu(string_view text) {
-    const string glyphs = Glyphs(text);
     string result;
-    std::size_t start = 0;
-    while (start < glyphs.size()) {
-        std::size_t end = glyphs.find(' ', start);
-        if (end == string::npos) end = glyphs.size();
-        string word = glyphs.substr(start, end - start);
-        if (!word.empty()) {
-            ShapeWord(word);
-            result += word;
-            result += ' ';
-        }
-        start = end + 1;
-    }
-    if (!result.empty()) result.pop_back();
-    std::reverse(result.begin(), result.end());
-    return string(Mark) + result;
+    result.reserve(Mark.size() + 2 * text.size());
+    result += Mark;
+    AppendGlyphWords(text, result);
+    std::reverse(result.begin() + static_cast<std::ptrdiff_t>(Mark.size()), result.end());
+    return result;
 }
 
 } // namespace SecondScript
