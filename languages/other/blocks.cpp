@@ -1,7 +1,8 @@
 // Albanian and Hittite: preparation, the block engine and each member's last step.
 #include "languages/other/blocks.h"
 
-#include <optional>
+#include "languages/germanic/rule_views.h"
+#include "languages/other/code_key.h"
 
 using std::string;
 using std::string_view;
@@ -9,7 +10,7 @@ using std::string_view;
 namespace Family_blk {
 namespace {
 
-using RuleCodes::TReplacement;
+using RuleViews::TCodeView;
 
 // The letters an unlisted Albanian verb may be written with.
 constexpr string_view kAlbanianLetters = "abcçdeëfghijklmnopqrstuvxyz";
@@ -23,14 +24,12 @@ string_view ClassRules(const TVerbRecord& rec) {
     return VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 }
 
-string Key(int32_t n, char letter) { return std::to_string(n) + letter; }
-
 // A verb's own code holds over its class's code of the same key: the verb's own rules
 // carry what sets it apart from its class (another stem for a tense, another block, the
-// whole forms of a tense as "nw{>form1,...,form6}").
-std::optional<TReplacement> CodeOf(string_view key, const TVerbRecord& rec) {
-    if (auto own = RuleCodes::Replacement(key, rec.VerbRules)) return own;
-    return RuleCodes::Replacement(key, ClassRules(rec));
+// whole forms of a tense as "nw{>form1,...,form6}"). The code's parts are views into the
+// record's rules or the class table.
+bool CodeOf(string_view key, const TVerbRecord& rec, TCodeView& code) {
+    return code.Read(key, rec.VerbRules) || code.Read(key, ClassRules(rec));
 }
 
 // The sub-tense whose own codes serve sub-tense n too: the Albanian future is "do të" and
@@ -40,33 +39,39 @@ int32_t OwnSource(const TVerbRecord& rec, int32_t n) {
     return n == 4 ? 5 : n == 6 || n == 7 ? 2 : n;
 }
 
-std::optional<TReplacement> CodeOf(int32_t n, char letter, const TVerbRecord& rec) {
-    if (auto own = RuleCodes::Replacement(Key(n, letter), rec.VerbRules)) return own;
+bool CodeOf(int32_t n, char letter, const TVerbRecord& rec, TCodeView& code) {
+    const TCodeKey key(n, letter);
+    if (code.Read(key, rec.VerbRules)) return true;
     if (const int32_t source = OwnSource(rec, n); source != n)
-        if (auto own = RuleCodes::Replacement(Key(source, letter), rec.VerbRules)) return own;
-    return RuleCodes::Replacement(Key(n, letter), ClassRules(rec));
+        if (code.Read(TCodeKey(source, letter), rec.VerbRules)) return true;
+    return code.Read(key, ClassRules(rec));
 }
 
 int NumberOf(int32_t n, char letter, const TVerbRecord& rec) {
-    int own = RuleCodes::Number(Key(n, letter), rec.VerbRules);
+    const TCodeKey key(n, letter);
+    int own = RuleCodes::Number(key, rec.VerbRules);
     if (const int32_t source = OwnSource(rec, n); own < 0 && source != n)
-        own = RuleCodes::Number(Key(source, letter), rec.VerbRules);
-    return own >= 0 ? own : RuleCodes::Number(Key(n, letter), ClassRules(rec));
+        own = RuleCodes::Number(TCodeKey(source, letter), rec.VerbRules);
+    return own >= 0 ? own : RuleCodes::Number(key, ClassRules(rec));
 }
 
 // Steps common to both members: stem change, particle, ending block, third person; or the
 // verb's own forms of the tense behind the particle.
 ModuleSkeleton::TPersons Persons(TVerbRecord& rec, int32_t n, bool stemCode) {
-    if (stemCode)
-        if (const auto a = CodeOf(n, 'a', rec))
-            rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, a->Old, a->New), Capacity::Stem);
+    TCodeView code;
+    if (stemCode && CodeOf(n, 'a', rec, code))
+        rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
     string particle;
-    if (const auto h = CodeOf(n, 'h', rec)) particle = h->New + " ";
-    rec.Stem = RuleCodes::Cut(particle + rec.Stem, Capacity::Stem);
+    if (CodeOf(n, 'h', rec, code)) {
+        particle = code.New;
+        particle += ' ';
+        rec.Stem.insert(0, particle);
+    }
+    TextRules::CutInPlace(rec.Stem, Capacity::Stem);
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (const auto w = CodeOf(n, 'w', rec)) {
+    if (CodeOf(n, 'w', rec, code)) {
         for (int p = 1; p <= 6; ++p) {
-            const string form = TextRules::NthSeparatedField(p - 1, ",", w->New);
+            const string form = TextRules::NthSeparatedField(p - 1, ",", code.New);
             s[static_cast<std::size_t>(p)] = form.empty() ? form : particle + form;
         }
         return s;
@@ -76,7 +81,7 @@ ModuleSkeleton::TPersons Persons(TVerbRecord& rec, int32_t n, bool stemCode) {
         for (int p = 1; p <= 6; ++p)
             s[static_cast<std::size_t>(p)] +=
                 VerbLexicon::Ending(rec.Language, (block - 1) * 6 + p);
-    if (const auto j = CodeOf(n, 'j', rec)) s[3] = RuleCodes::ReplaceLast(s[3], j->Old, j->New);
+    if (CodeOf(n, 'j', rec, code)) s[3] = RuleCodes::ReplaceLast(s[3], code.Old, code.New);
     return s;
 }
 
@@ -141,8 +146,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = static_cast<uint8_t>(verbClass);
     if (verbClass == 0) return;
     RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    if (const auto a = CodeOf("0a", rec))
-        rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, a->Old, a->New), Capacity::Stem);
+    if (TCodeView a; CodeOf("0a", rec, a))
+        rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, a.Old, a.New), Capacity::Stem);
     if (rec.Stem.empty()) rec.VerbClass = 0;
 }
 
@@ -165,10 +170,11 @@ string GlossaryForms(const TVerbRecord& rec) {
     if (first.empty()) return {};
     const string active = first.substr(0, first.size() - 1);
     if (RuleCodes::Has("0n", rec.VerbRules)) return active + "//";
-    if (const auto partner = CodeOf("0R", rec))
-        return active + "/_" + RuleCodes::ReplaceLast(active, partner->Old, partner->New) + "/";
-    if (const auto active0 = CodeOf("0r", rec))
-        return "_" + RuleCodes::ReplaceLast(active, active0->Old, active0->New) + "/" + active + "/";
+    TCodeView code;
+    if (CodeOf("0R", rec, code))
+        return active + "/_" + RuleCodes::ReplaceLast(active, code.Old, code.New) + "/";
+    if (CodeOf("0r", rec, code))
+        return "_" + RuleCodes::ReplaceLast(active, code.Old, code.New) + "/" + active + "/";
     // A class without either code, or a verb without a mediopassive ("0n"): the active form
     // alone.
     return active + "//";

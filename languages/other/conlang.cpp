@@ -2,7 +2,6 @@
 // interpreter that every member's generators share.
 #include "languages/other/conlang.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/engine_state.h"
@@ -10,6 +9,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -40,19 +40,29 @@ struct TSlots {
     std::array<bool, 7> Active{}; // persons 1..6
 };
 
+// Prefix + stem + suffix, built once for every slot it goes to.
+string Formed(const TStep& step, const TVerbRecord& rec, string& scratch) {
+    const string_view suffix = SuffixOf(step, rec, scratch);
+    string form;
+    form.reserve(step.Prefix.size() + rec.Stem.size() + suffix.size());
+    form += step.Prefix;
+    form += rec.Stem;
+    form += suffix;
+    return form;
+}
+
 void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s) {
     const string& stem = rec.Stem;
     string scratch;
-    const std::optional<RuleCodes::TReplacement> replacement =
-        step.Key.empty() || step.Kind == Op::Keep ? std::nullopt
-                                                  : RuleCodes::Replacement(step.Key, rules);
-    const bool code = replacement.has_value();
-    const string from = code ? replacement->Old : string(), to = code ? replacement->New : string();
+    // The code's parts are views into the class rules.
+    RuleViews::TCodeView replacement;
+    const bool code = !step.Key.empty() && step.Kind != Op::Keep && replacement.Read(step.Key, rules);
+    const string_view from = replacement.Old, to = replacement.New;
     switch (step.Kind) {
     case Op::None: break;
     case Op::Base:
     case Op::Person4: {
-        const string form = string(step.Prefix) + stem + string(SuffixOf(step, rec, scratch));
+        const string form = Formed(step, rec, scratch);
         if (step.Kind == Op::Person4) s.Text[4] = form;
         else
             for (int p = 1; p <= 6; ++p)
@@ -60,9 +70,9 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
         break;
     }
     case Op::Alternative: {
-        const string form = string(step.Prefix) + stem + string(SuffixOf(step, rec, scratch));
+        const string form = Formed(step, rec, scratch);
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += ";" + form;
+            if (s.Active[p]) s.Text[p].append(";").append(form);
         break;
     }
     case Op::Block: {
@@ -72,16 +82,20 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
             if (s.Active[p]) s.Text[p] += VerbLexicon::Ending(rec.Language, 6 * b - 6 + p);
         break;
     }
-    case Op::Replace:
+    case Op::Replace: {
         if (!code) break;
+        const string form = RuleCodes::ReplaceLast(stem, from, to);
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] = RuleCodes::ReplaceLast(stem, from, to);
+            if (s.Active[p]) s.Text[p] = form;
         break;
-    case Op::CodeAlt:
+    }
+    case Op::CodeAlt: {
         if (!code) break;
+        const string form = RuleCodes::ReplaceLast(stem, from, to);
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += ";" + RuleCodes::ReplaceLast(stem, from, to);
+            if (s.Active[p]) s.Text[p].append(";").append(form);
         break;
+    }
     case Op::FormAlt:
         if (!code) break;
         for (int p = 1; p <= 6; ++p)
@@ -90,7 +104,7 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
     case Op::PersonAlts:
         if (!code) break;
         for (int p = 1; p <= 6; ++p) {
-            const string item = TextRules::NthField(to, p);
+            const string_view item = RuleViews::Field(to, p);
             if (!item.empty()) s.Text[p] += ";" + RuleCodes::ReplaceLast(stem, from, item);
         }
         break;
@@ -168,8 +182,8 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     for (const TStep& step : recipe->Steps)
         if (step.Kind != Op::None && step.When.Holds(rec)) Run(step, rec, rules, s);
     for (char c : recipe->Items) {
-        if (c >= '1' && c <= '6') forms += ModuleSkeleton::Item(s.Text[c - '0']);
-        else forms += '/';
+        if (c >= '1' && c <= '6') forms += TextRules::CutView(s.Text[c - '0'], Capacity::Form);
+        forms += '/';
     }
 }
 

@@ -18,11 +18,22 @@ string FiniteVerb(const TVerbRecord& rec) {
     return v;
 }
 
-// Seven items: each person's marker of the table, a blank and the verb, then `after`.
+// Seven items: each person's marker of the table, a blank and the verb, then `after`; the
+// table read once, field by field, as TextRules::NthField reads it.
 string WithMarkers(string_view table, string_view before, string_view verb, string_view after = {}) {
     ModuleSkeleton::TPersons s;
-    for (int p = 1; p <= kPersons; ++p)
-        s[p] = string(before) + TextRules::NthField(table, p) + " " + string(verb) + string(after);
+    std::size_t start = 0;
+    for (int p = 1; p <= kPersons; ++p) {
+        string_view marker;
+        if (start != string_view::npos) {
+            const std::size_t end = table.find('/', start);
+            if (end != string_view::npos) marker = table.substr(start, end - start);
+            start = end == string_view::npos ? end : end + 1;
+        }
+        string& form = s[static_cast<std::size_t>(p)];
+        form.reserve(before.size() + marker.size() + 1 + verb.size() + after.size());
+        form.append(before).append(marker).append(" ").append(verb).append(after);
+    }
     return ModuleSkeleton::JoinPersons(s, kPersons);
 }
 

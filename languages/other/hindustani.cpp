@@ -3,6 +3,8 @@
 #include "languages/other/hindustani.h"
 
 #include "core/module_helpers.h"
+#include "languages/germanic/rule_views.h"
+#include "languages/other/code_key.h"
 
 using std::string;
 using std::string_view;
@@ -93,9 +95,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
 }
 
 string StemForTense(string_view stem, int n, string_view classRules) {
-    const string key = std::to_string(n) + "a";
-    if (const auto code = RuleCodes::Replacement(key, classRules))
-        return "*" + RuleCodes::ReplaceLast(stem, code->Old, code->New);
+    if (RuleViews::TCodeView code; code.Read(TCodeKey(n, 'a'), classRules))
+        return "*" + RuleCodes::ReplaceLast(stem, code.Old, code.New);
     return string(stem);
 }
 

@@ -32,14 +32,13 @@ string VerbPart(const string& stem, string_view key, string_view suffix, string_
     return stem + string(suffix);
 }
 
-// The pattern with its "%" tokens filled; `fill` gives the text of a token letter.
-template <class TFill> string Expand(string_view pattern, const TFill& fill) {
-    string out;
+// The pattern with its "%" tokens filled, appended to `out`; `fill(letter, out)` appends the
+// text of a token letter.
+template <class TFill> void Expand(string_view pattern, const TFill& fill, string& out) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) out += fill(pattern[++i]);
+        if (pattern[i] == '%' && i + 1 < pattern.size()) fill(pattern[++i], out);
         else out += pattern[i];
     }
-    return out;
 }
 
 // The vowels of a stem; "y" and "w" are glides, consonants of the spelling.
@@ -106,16 +105,17 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     if (form == nullptr) return;
     const string v = VerbPart(rec.Stem, form->Key, form->StemSuffix,
                               VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
+    const bool vowelFinal = EndsInVowel(v);
     ModuleSkeleton::TPersons s;
     for (uint8_t p = 1; p <= 6; ++p) {
         const string_view pattern = p == 5 && !form->Person5.empty() ? form->Person5 : form->Pattern;
-        s[p] = Expand(pattern, [&](char token) -> string {
-            if (token == 'V') return v;
-            if (token == 'w') return EndsInVowel(v) ? "w" : "";
-            if (token == '0' || token == '1')
-                return string(VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p));
-            return {};
-        });
+        Expand(pattern, [&](char token, string& out) {
+            if (token == 'V') out += v;
+            else if (token == 'w') {
+                if (vowelFinal) out += 'w';
+            } else if (token == '0' || token == '1')
+                out += VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p);
+        }, s[p]);
     }
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -136,15 +136,14 @@ void Imperative(TVerbRecord rec, string& forms) {
     }
     string edited = stem;
     const bool plural = RuleCodes::Apply(edited, "5b", rules);
-    const auto fill = [&](char token) -> string {
-        if (token == 'S') return stem;
-        if (token == 'P') return edited;
-        if (token == 'W') return plural ? edited : LetterImperative(stem);
-        return {};
+    const auto fill = [&](char token, string& out) {
+        if (token == 'S') out += stem;
+        else if (token == 'P') out += edited;
+        else if (token == 'W') out += plural ? edited : LetterImperative(stem);
     };
     ModuleSkeleton::TPersons s;
-    s[2] = Expand(row->Imperative.Singular, fill);
-    s[5] = Expand(row->Imperative.Plural, fill);
+    Expand(row->Imperative.Singular, fill, s[2]);
+    Expand(row->Imperative.Plural, fill, s[5]);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "languages/germanic/rule_views.h"
+#include "languages/other/code_key.h"
+
 using std::string;
 using std::string_view;
 
@@ -68,9 +71,16 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms = ModuleSkeleton::Item(form);
 }
 
-string JoinStemEnding(string_view stem, string_view ending) {
+namespace {
+// The stem as it joins an ending: its final "u"s dropped.
+string_view WithoutFinalU(string_view stem) {
     while (!stem.empty() && stem.back() == 'u') stem.remove_suffix(1);
-    return string(stem) + string(ending);
+    return stem;
+}
+} // namespace
+
+string JoinStemEnding(string_view stem, string_view ending) {
+    return string(WithoutFinalU(stem)) + string(ending);
 }
 
 void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
@@ -86,13 +96,20 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
             s[5] = PoliteImperative(rec.Stem, rules);
     } else {
         string stem = rec.Stem;
-        if (const auto code = RuleCodes::Replacement(std::to_string(n) + "a", rules)) {
-            stem = RuleCodes::ReplaceLast(stem, code->Old, code->New);
-            if (!code->Old.empty()) stem.insert(0, "+");
+        RuleViews::TCodeView code;
+        if (code.Read(TCodeKey(n, 'a'), rules)) {
+            stem = RuleCodes::ReplaceLast(stem, code.Old, code.New);
+            if (!code.Old.empty()) stem.insert(0, "+");
         }
-        for (int p = 1; p <= 6; ++p)
-            s[static_cast<std::size_t>(p)] =
-                JoinStemEnding(stem, Conj_tam::Ending(kFirstPersonEnding - 1 + p));
+        // The join of every person drops the same final "u"s of the stem.
+        const string_view joined = WithoutFinalU(stem);
+        for (int p = 1; p <= 6; ++p) {
+            string& form = s[static_cast<std::size_t>(p)];
+            if (rec.Compound) form = SecondScript::Mark;
+            form.append(joined).append(Conj_tam::Ending(kFirstPersonEnding - 1 + p));
+        }
+        forms = ModuleSkeleton::JoinPersons(s);
+        return;
     }
     if (rec.Compound)
         for (int p = 1; p <= 6; ++p) s[static_cast<std::size_t>(p)] = NativeScript(s[static_cast<std::size_t>(p)]);
