@@ -18,10 +18,12 @@ string FiniteVerb(const TVerbRecord& rec) {
     return v;
 }
 
-// Seven items: each person's marker of the table, a blank and the verb, then `after`; the
-// table read once, field by field, as TextRules::NthField reads it.
+// Seven items: each person's marker of the table, a blank and the verb, then `after`, each
+// cut to a form and ended by "/"; the table read once, field by field, as
+// TextRules::NthField reads it.
 string WithMarkers(string_view table, string_view before, string_view verb, string_view after = {}) {
-    ModuleSkeleton::TPersons s;
+    string out, item;
+    out.reserve(kPersons * (before.size() + verb.size() + after.size() + 8));
     std::size_t start = 0;
     for (int p = 1; p <= kPersons; ++p) {
         string_view marker;
@@ -30,11 +32,11 @@ string WithMarkers(string_view table, string_view before, string_view verb, stri
             if (end != string_view::npos) marker = table.substr(start, end - start);
             start = end == string_view::npos ? end : end + 1;
         }
-        string& form = s[static_cast<std::size_t>(p)];
-        form.reserve(before.size() + marker.size() + 1 + verb.size() + after.size());
-        form.append(before).append(marker).append(" ").append(verb).append(after);
+        item.assign(before).append(marker).append(" ").append(verb).append(after);
+        out += TextRules::CutView(item, Capacity::Form);
+        out += '/';
     }
-    return ModuleSkeleton::JoinPersons(s, kPersons);
+    return out;
 }
 
 string Empty() { return ModuleSkeleton::JoinPersons({}, kPersons); }

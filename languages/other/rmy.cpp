@@ -12,13 +12,23 @@ namespace {
 constexpr std::size_t kShortest = 3;
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzZ\xB4";
 
-// Each of the six forms: the base and entry (block - 1) * 6 + p; the bare base when the
-// class has no block for the tense.
-string WithBlock(const string& base, int block) {
-    ModuleSkeleton::TPersons s;
-    for (int p = 1; p <= 6; ++p)
-        s[p] = block > 0 ? base + string(Conj_rmy::Ending((block - 1) * 6 + p)) : base;
-    return ModuleSkeleton::JoinPersons(s);
+// Form p: the base and entry (block - 1) * 6 + p; the bare base when the class has no block
+// for the tense.
+string_view EndingOf(int block, int p) {
+    return block > 0 ? Conj_rmy::Ending((block - 1) * 6 + p) : string_view();
+}
+
+// The six forms appended to `forms`, each cut to a form and ended by "/".
+void WithBlock(string_view base, int block, string& forms) {
+    forms.clear();
+    forms.reserve(6 * (base.size() + 8));
+    string item;
+    for (int p = 1; p <= 6; ++p) {
+        item.assign(base);
+        item += EndingOf(block, p);
+        forms += TextRules::CutView(item, Capacity::Form);
+        forms += '/';
+    }
 }
 
 } // namespace
@@ -47,15 +57,15 @@ string ParticipleStem(const TVerbRecord& rec) {
 void Present(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_rmy::ClassRule(rec.VerbClass);
     if (rec.SecondSeries)
-        forms = WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)), RuleCodes::Number("1q", rules));
+        WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)), RuleCodes::Number("1q", rules), forms);
     else
-        forms = WithBlock(rec.Stem, RuleCodes::Number("1p", rules));
+        WithBlock(rec.Stem, RuleCodes::Number("1p", rules), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_rmy::ClassRule(rec.VerbClass);
-    forms = WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)),
-                      RuleCodes::Number(rec.SecondSeries ? "3q" : "3p", rules));
+    WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)),
+              RuleCodes::Number(rec.SecondSeries ? "3q" : "3p", rules), forms);
 }
 
 // A second participle, given whole, follows the verb's "4b".
@@ -67,10 +77,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 
 // The citation form: the third person singular of the active present.
 void Infinitive(TVerbRecord rec, string& forms) {
-    rec.SecondSeries = 0;
-    string present;
-    Present(rec, present);
-    forms = ModuleSkeleton::Item(TextRules::NthField(present, 3));
+    string form = rec.Stem;
+    form += EndingOf(RuleCodes::Number("1p", Conj_rmy::ClassRule(rec.VerbClass)), 3);
+    forms = ModuleSkeleton::Item(form);
 }
 
 void Register(TLanguageModule& m) {
