@@ -70,13 +70,13 @@ void Infinitive(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const TRow& m = RowOf(rec.Language);
     string text = rec.Stem;
-    Reverse(text, RuleCodes::Replacement("0a", ClassRule(rec.Language, rec.VerbClass)));
-    if (const TCode a = RuleCodes::Replacement("0a", rec.VerbRules); a) {
+    Reverse(text, RuleViews::Find("0a", ClassRule(rec.Language, rec.VerbClass)));
+    if (const TView a = RuleViews::Find("0a", rec.VerbRules); a) {
         if (m.OwnInfinitiveWhole) text = a->New;
         else Apply(text, a);
     }
     if (rec.LanguageFlag == 1 && rec.Compound == 0) text += 's';
-    if (const TCode b = RuleCodes::Replacement("0b", rec.VerbRules); b) text += ";" + b->New;
+    if (const TView b = RuleViews::Find("0b", rec.VerbRules); b) text.append(";").append(b->New);
     if (m.InfinitiveKeepsReflexive && rec.Reflexive == 1)
         text = ModuleHelpers::EachAlternative(
             text, [&](string_view x) { return string(x) + string(m.Reflexive); });
@@ -90,14 +90,14 @@ void Present(TVerbRecord rec, string& forms) {
     const string_view rules = ClassRule(rec.Language, rec.VerbClass);
     const string_view own = m.OwnPresentAndPastCodes ? string_view(rec.VerbRules) : string_view{};
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = RuleCodes::Replacement("1a", own); a) Apply(rec.Stem, a);
-    else Apply(rec.Stem, RuleCodes::Replacement("1a", rules));
+    if (const TView a = RuleViews::Find("1a", own); a) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleViews::Find("1a", rules));
     TPersons s;
     Persons(s, rec.Stem, rec.Language, "1s", "1p", rules);
-    AddAlternative(s, saved, RuleCodes::Replacement("1f", own));
+    AddAlternative(s, saved, RuleViews::Find("1f", own));
     if (m.SVerbForms && rec.LanguageFlag == 1 && rec.Compound == 0)
         for (int p = 1; p <= 6; ++p) s[p] = TextRules::ReplaceLastInAlternatives(s[p], "r", "s");
-    if (const TCode q = RuleCodes::Replacement("1q", own); q)
+    if (const TView q = RuleViews::Find("1q", own); q)
         for (int p = 1; p <= 6; ++p) Apply(s[p], q);
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -109,19 +109,19 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = ClassRule(rec.Language, rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = RuleCodes::Replacement("3a", own); m.OwnPresentAndPastCodes && a.has_value()) Apply(rec.Stem, a);
-    else Apply(rec.Stem, RuleCodes::Replacement("3a", rules));
+    if (const TView a = RuleViews::Find("3a", own); m.OwnPresentAndPastCodes && a.has_value()) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleViews::Find("3a", rules));
     TPersons s;
     Persons(s, rec.Stem, rec.Language, "3s", "3p", rules);
     if (m.OwnPresentAndPastCodes) {
-        if (const TCode q = RuleCodes::Replacement("3q", own); q) s = ModuleSkeleton::FillPersons(Applied(saved, q));
-        AddAlternative(s, saved, RuleCodes::Replacement("3f", own));
-        AddAlternative(s, saved, RuleCodes::Replacement("3g", own));
-        AddAlternative(s, saved, RuleCodes::Replacement("3f", rules));
+        if (const TView q = RuleViews::Find("3q", own); q) s = ModuleSkeleton::FillPersons(Applied(saved, q));
+        AddAlternative(s, saved, RuleViews::Find("3f", own));
+        AddAlternative(s, saved, RuleViews::Find("3g", own));
+        AddAlternative(s, saved, RuleViews::Find("3f", rules));
     } else {
-        AddAlternative(s, saved, RuleCodes::Replacement("3f", own));
-        AddAlternative(s, saved, RuleCodes::Replacement("3f", rules));
-        AddAlternative(s, saved, RuleCodes::Replacement("3g", own));
+        AddAlternative(s, saved, RuleViews::Find("3f", own));
+        AddAlternative(s, saved, RuleViews::Find("3f", rules));
+        AddAlternative(s, saved, RuleViews::Find("3g", own));
     }
     // Every alternative of an s-verb takes the s, the ones added from the saved stem too.
     if (m.SVerbForms && rec.LanguageFlag == 1 && rec.Compound == 0)
@@ -143,20 +143,20 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const TRow& m = RowOf(rec.Language);
     const string_view rules = ClassRule(rec.Language, rec.VerbClass);
     const string_view own = rec.VerbRules;
-    string text = Applied(rec.Stem, RuleCodes::Replacement("4x", rules));
-    if (const TCode r = RuleCodes::Replacement("4r", rules); m.SVerbForms && rec.LanguageFlag == 1 && r.has_value())
+    string text = Applied(rec.Stem, RuleViews::Find("4x", rules));
+    if (const TView r = RuleViews::Find("4r", rules); m.SVerbForms && rec.LanguageFlag == 1 && r.has_value())
         text = Applied(rec.Stem, r);
     if (own.find("4a") == string_view::npos && rules.find("4a") == string_view::npos) text += "et";
-    const TCode ownA = RuleCodes::Replacement("4a", own);
+    const TView ownA = RuleViews::Find("4a", own);
     if (!m.OwnParticipleWhole) Apply(text, ownA);
-    Apply(text, RuleCodes::Replacement("4a", rules));
+    Apply(text, RuleViews::Find("4a", rules));
     if (m.SVerbForms && rec.LanguageFlag == 1) {
         if (text.ends_with("et")) text.replace(text.size() - 2, 2, "es");
         else if (!text.empty()) text.replace(text.size() - 1, 1, "es");
     }
     if (m.OwnParticipleWhole && ownA.has_value()) text = ownA->New;
-    if (const TCode b = RuleCodes::Replacement("4b", own); b) text += ";" + b->New;
-    else if (const TCode cb = RuleCodes::Replacement("4b", rules); cb.has_value()) text += ";" + Applied(text, cb);
+    if (const TView b = RuleViews::Find("4b", own); b) text.append(";").append(b->New);
+    else if (const TView cb = RuleViews::Find("4b", rules); cb.has_value()) text += ";" + Applied(text, cb);
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -165,7 +165,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const TRow& m = RowOf(rec.Language);
     string base;
-    const TCode b = RuleCodes::Replacement("5b", ClassRule(rec.Language, rec.VerbClass));
+    const TView b = RuleViews::Find("5b", ClassRule(rec.Language, rec.VerbClass));
     if (m.ImperativeFromInfinitive) {
         base = FirstInfinitive(rec);
         // se, tre, skje keep the e: it is their only vowel.

@@ -12,21 +12,24 @@
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "core/verb_record.h"
+#include "languages/germanic/rule_views.h"
 
 namespace Nordic {
 
 // A braces code of the rules, read once: later lookups cannot overwrite it.
 using TCode = std::optional<RuleCodes::TReplacement>;
+// The same as views into the rules, which must outlive it.
+using TView = std::optional<RuleViews::TCodeView>;
 
 // The code applied to the text: the last occurrence of its old text becomes the new one.
-inline std::string Applied(std::string_view text, const TCode& c) {
+template <class C> std::string Applied(std::string_view text, const std::optional<C>& c) {
     return c ? RuleCodes::ReplaceLast(text, c->Old, c->New) : std::string(text);
 }
-inline void Apply(std::string& text, const TCode& c) {
+template <class C> void Apply(std::string& text, const std::optional<C>& c) {
     if (c) text = RuleCodes::ReplaceLast(text, c->Old, c->New);
 }
 // The code undone: the last occurrence of its new text becomes the old one.
-inline void Reverse(std::string& text, const TCode& c) {
+template <class C> void Reverse(std::string& text, const std::optional<C>& c) {
     if (c) text = RuleCodes::ReplaceLast(text, c->New, c->Old);
 }
 
@@ -50,9 +53,9 @@ inline int Block(std::string_view key, std::string_view rules) {
 inline void Persons(TPersons& s, const std::string& stem, uint8_t language, std::string_view list,
                     std::string_view block, std::string_view rules) {
     s = ModuleSkeleton::FillPersons(stem);
-    if (const TCode l = RuleCodes::Replacement(list, rules)) {
+    if (const TView l = RuleViews::Find(list, rules)) {
         for (int p = 1; p <= 6; ++p)
-            s[p] = RuleCodes::ReplaceLast(s[p], l->Old, TextRules::NthField(l->New, p));
+            s[p] = RuleCodes::ReplaceLast(s[p], l->Old, RuleViews::Field(l->New, p));
         return;
     }
     const int k = Block(block, rules);
@@ -60,10 +63,13 @@ inline void Persons(TPersons& s, const std::string& stem, uint8_t language, std:
 }
 
 // Another alternative for every person: the saved stem with the code applied.
-inline void AddAlternative(TPersons& s, const std::string& saved, const TCode& c) {
+template <class C> void AddAlternative(TPersons& s, const std::string& saved, const std::optional<C>& c) {
     if (!c) return;
     const std::string alt = Applied(saved, c);
-    for (int p = 1; p <= 6; ++p) s[p] += ";" + alt;
+    for (int p = 1; p <= 6; ++p) {
+        s[p] += ';';
+        s[p] += alt;
+    }
 }
 
 // The lexicon lookup without a particle, the rule text cut to its stored capacity.
@@ -105,9 +111,9 @@ inline void FinishPreparation(TVerbRecord& rec, uint8_t language, std::string_vi
         rec.VerbClass = 0;
     if (rec.VerbClass == 0) return;
     rec.ConjugationType = 1;
-    Apply(rec.Stem, RuleCodes::Replacement("0x", rec.VerbRules));
+    Apply(rec.Stem, RuleViews::Find("0x", rec.VerbRules));
     rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
-    Apply(rec.Stem, RuleCodes::Replacement("0a", classRules));
+    Apply(rec.Stem, RuleViews::Find("0a", classRules));
     rec.Stem = TextRules::CutTo(rec.Stem, Capacity::Stem);
     rec.Auxiliary = AuxiliaryChoice(classRules, rec.VerbRules);
 }

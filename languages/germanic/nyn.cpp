@@ -17,7 +17,7 @@ constexpr string_view kVowels = "aeiouyæøå";
 
 // Another alternative per person: the saved stem with item i of the code's list; a list
 // shorter than six items adds nothing to the persons it lacks.
-void AddPerPerson(TPersons& s, const string& saved, const TCode& c) {
+void AddPerPerson(TPersons& s, const string& saved, const TView& c) {
     if (!c.has_value()) return;
     const int items = TextRules::CountFields(c->New);
     for (int p = 1; p <= 6 && p <= items; ++p)
@@ -75,14 +75,14 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     string text = rec.Stem;
-    Reverse(text, RuleCodes::Replacement("0a", ClassRule(rec.VerbClass)));
-    if (const TCode a = RuleCodes::Replacement("0a", rec.VerbRules); a) text = a->New;
+    Reverse(text, RuleViews::Find("0a", ClassRule(rec.VerbClass)));
+    if (const TView a = RuleViews::Find("0a", rec.VerbRules); a) text = a->New;
     if (rec.LanguageFlag == 1 && rec.Compound == 0) {
         // The s-verb's infinitive ends in -ast whichever infinitive the verb has.
         if (text.ends_with('e')) text.pop_back();
         text += text.ends_with('a') ? "st" : "ast";
     }
-    if (const TCode b = RuleCodes::Replacement("0b", rec.VerbRules); b) text += ";" + b->New;
+    if (const TView b = RuleViews::Find("0b", rec.VerbRules); b) text.append(";").append(b->New);
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -98,14 +98,14 @@ void Present(TVerbRecord rec, string& forms) {
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = RuleCodes::Replacement("1a", own); a) Apply(rec.Stem, a);
-    else Apply(rec.Stem, RuleCodes::Replacement("1a", rules));
+    if (const TView a = RuleViews::Find("1a", own); a) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleViews::Find("1a", rules));
     Persons(s, rec.Stem, kNynorsk, "1s", "1p", rules);
-    AddAlternative(s, saved, RuleCodes::Replacement("1f", rules));
-    AddPerPerson(s, saved, RuleCodes::Replacement("1f", own));
+    AddAlternative(s, saved, RuleViews::Find("1f", rules));
+    AddPerPerson(s, saved, RuleViews::Find("1f", own));
     if (rec.LanguageFlag == 1)
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
-    if (const TCode q = RuleCodes::Replacement("1q", own); q)
+    if (const TView q = RuleViews::Find("1q", own); q)
         for (int p = 1; p <= 6; ++p) Apply(s[p], q);
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -122,13 +122,13 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem.substr(0, 20);
-    if (const TCode a = RuleCodes::Replacement("3a", own); a) Apply(rec.Stem, a);
-    else Apply(rec.Stem, RuleCodes::Replacement("3a", rules));
+    if (const TView a = RuleViews::Find("3a", own); a) Apply(rec.Stem, a);
+    else Apply(rec.Stem, RuleViews::Find("3a", rules));
     Persons(s, rec.Stem, kNynorsk, "3s", "3p", rules);
-    if (const TCode q = RuleCodes::Replacement("3q", own); q) s = ModuleSkeleton::FillPersons(Applied(saved, q));
-    AddPerPerson(s, saved, RuleCodes::Replacement("3f", own));
-    AddPerPerson(s, saved, RuleCodes::Replacement("3g", own));
-    AddPerPerson(s, saved, RuleCodes::Replacement("3f", rules));
+    if (const TView q = RuleViews::Find("3q", own); q) s = ModuleSkeleton::FillPersons(Applied(saved, q));
+    AddPerPerson(s, saved, RuleViews::Find("3f", own));
+    AddPerPerson(s, saved, RuleViews::Find("3g", own));
+    AddPerPerson(s, saved, RuleViews::Find("3f", rules));
     // Every alternative of an s-verb takes the ending, the added ones too.
     if (rec.LanguageFlag == 1)
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
@@ -152,14 +152,14 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
-    string text = Applied(rec.Stem, RuleCodes::Replacement("4x", rules));
-    if (const TCode r = RuleCodes::Replacement("4r", rules); rec.LanguageFlag == 1 && r.has_value())
+    string text = Applied(rec.Stem, RuleViews::Find("4x", rules));
+    if (const TView r = RuleViews::Find("4r", rules); rec.LanguageFlag == 1 && r.has_value())
         text = Applied(rec.Stem, r);
-    Apply(text, RuleCodes::Replacement("4a", rules));
-    Apply(text, RuleCodes::Replacement("4c", rules));
-    if (const TCode a = RuleCodes::Replacement("4a", own); a) text = a->New;
-    if (const TCode b = RuleCodes::Replacement("4b", own); b) text += ";" + b->New;
-    else if (const TCode cb = RuleCodes::Replacement("4b", rules); cb.has_value()) text += ";" + Applied(text, cb);
+    Apply(text, RuleViews::Find("4a", rules));
+    Apply(text, RuleViews::Find("4c", rules));
+    if (const TView a = RuleViews::Find("4a", own); a) text = a->New;
+    if (const TView b = RuleViews::Find("4b", own); b) text.append(";").append(b->New);
+    else if (const TView cb = RuleViews::Find("4b", rules); cb.has_value()) text += ";" + Applied(text, cb);
     forms = ModuleSkeleton::Item(text);
 }
 

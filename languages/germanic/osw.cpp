@@ -1,11 +1,15 @@
 // Old Swedish: verb preparation and the tense generators.
 #include "languages/germanic/osw.h"
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
 using RuleCodes::TCode;
+using RuleViews::TCodeIndex;
+using RuleViews::TCodeView;
 
 namespace {
 
@@ -14,44 +18,56 @@ constexpr int kPersons = 6;
 string_view ClassRules(const TVerbRecord& rec) { return Conj_osw::ClassRule(rec.VerbClass); }
 
 // Item p of a code's "/"-ended list; the number of persons a list covers.
-string Item(string_view list, int p) { return TextRules::NthField(list, p); }
+string_view Item(string_view list, int p) { return RuleViews::Field(list, p); }
 int Covered(string_view list) { return std::min(TextRules::CountFields(list), kPersons); }
 
 // Person p gets entry p of ending block `block` (no block: no ending).
 void AddBlock(TPersons& s, int block) {
     for (int p = 1; p <= kPersons; ++p)
-        s[p] += string(Conj_osw::Ending(kPersons * (block - 1) + p));
+        s[p] += Conj_osw::Ending(kPersons * (block - 1) + p);
 }
 
 // A list code: person p has its `Old` replaced by item p; a skipping list leaves the persons
 // whose item equals `Old`.
-void ApplyList(TPersons& s, const TCode& c) {
+void ApplyList(TPersons& s, const TCodeView& c) {
     for (int p = 1; p <= Covered(c.New); ++p) {
-        const string item = Item(c.New, p);
+        const string_view item = Item(c.New, p);
         if (item != c.Old) s[p] = ReplaceLast(s[p], c.Old, item);
     }
 }
 
+// The person gets ";" and the alternative.
+void AddAlternative(string& form, string_view alternative) {
+    form += ';';
+    form += alternative;
+}
+
 // Adds to person p the person itself with `Old` replaced by item p (skipping as above).
-void AddListAlternatives(TPersons& s, const TCode& c) {
+void AddListAlternatives(TPersons& s, const TCodeView& c) {
     for (int p = 1; p <= Covered(c.New); ++p) {
-        const string item = Item(c.New, p);
-        if (item != c.Old) s[p] += ";" + ReplaceLast(s[p], c.Old, item);
+        const string_view item = Item(c.New, p);
+        if (item != c.Old) AddAlternative(s[p], ReplaceLast(s[p], c.Old, item));
     }
 }
 
 // Adds to person p the saved stem with `Old` replaced by item p.
-void AddSavedAlternatives(TPersons& s, const string& saved, const TCode& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) s[p] += ";" + ReplaceLast(saved, c.Old, Item(c.New, p));
+void AddSavedAlternatives(TPersons& s, const string& saved, const TCodeView& c) {
+    for (int p = 1; p <= Covered(c.New); ++p) AddAlternative(s[p], ReplaceLast(saved, c.Old, Item(c.New, p)));
 }
 
 // Person p := Old + item p, in place of the form and its endings.
-void RebuildFromList(TPersons& s, const TCode& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) s[p] = c.Old + Item(c.New, p);
+void RebuildFromList(TPersons& s, const TCodeView& c) {
+    for (int p = 1; p <= Covered(c.New); ++p) {
+        s[p].assign(c.Old);
+        s[p] += Item(c.New, p);
+    }
 }
 
+// Most persons have no optional letters: their list is the join as it is.
 string Joined(const TPersons& s) {
-    return Conj_osw::ExpandOptionalLetters(ModuleSkeleton::JoinPersons(s, kPersons));
+    string list = ModuleSkeleton::JoinPersons(s, kPersons);
+    if (list.find('(') != string::npos) list = Conj_osw::ExpandOptionalLetters(list);
+    return list;
 }
 
 } // namespace
@@ -94,22 +110,26 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
     const bool subjunctive = rec.SecondSeries != 0;
+    const TCodeIndex codes(rules);
     const string saved = rec.Stem;
-    RuleCodes::Apply(rec.Stem, "1v", rules, Capacity::Stem);
+    if (TCodeView v; codes.Read("1v", v)) {
+        rec.Stem = ReplaceLast(rec.Stem, v.Old, v.New);
+        TextRules::CutInPlace(rec.Stem, Capacity::Stem);
+    }
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
-    TCode c;
-    if (c.Read(subjunctive ? "1d" : "1c", rules)) ApplyList(s, c);
+    TCodeView c;
+    if (codes.Read(subjunctive ? "1d" : "1c", c)) ApplyList(s, c);
     if (subjunctive) {
-        if (c.Read("1t", rules)) RebuildFromList(s, c);
-        else AddBlock(s, RuleCodes::Number("1q", rules));
-        if (c.Read("1g", rules)) AddListAlternatives(s, c);
+        if (codes.Read("1t", c)) RebuildFromList(s, c);
+        else AddBlock(s, codes.Number("1q"));
+        if (codes.Read("1g", c)) AddListAlternatives(s, c);
         if (c.Read("1g", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     } else {
-        if (c.Read("1b", rules))
-            for (int p = 1; p <= 3; ++p) s[p] = c.Apply(s[p]);
-        if (c.Read("1s", rules)) RebuildFromList(s, c);
-        else AddBlock(s, RuleCodes::Number("1p", rules));
-        if (c.Read("1f", rules)) AddListAlternatives(s, c);
+        if (codes.Read("1b", c))
+            for (int p = 1; p <= 3; ++p) s[p] = ReplaceLast(s[p], c.Old, c.New);
+        if (codes.Read("1s", c)) RebuildFromList(s, c);
+        else AddBlock(s, codes.Number("1p"));
+        if (codes.Read("1f", c)) AddListAlternatives(s, c);
         if (c.Read("1f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     }
     forms = Joined(s);
@@ -124,7 +144,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (const int k = RuleCodes::Number("2u", rules); k > 0)
         rec.Stem = RuleCodes::Cut("+" + ModuleHelpers::DropLast(rec.Stem, static_cast<std::size_t>(k)), Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
-    TCode c;
+    TCodeView c;
     if (rec.SecondSeries != 0) {
         AddBlock(s, RuleCodes::Number("3q", rules));
         if (c.Read("3g", rules)) AddListAlternatives(s, c);
@@ -135,15 +155,15 @@ void Past(TVerbRecord rec, string& forms) {
         return;
     }
     if (c.Read("2b", rules))
-        for (int p = 1; p <= 3; ++p) s[p] = c.Apply(s[p]);
+        for (int p = 1; p <= 3; ++p) s[p] = ReplaceLast(s[p], c.Old, c.New);
     AddBlock(s, RuleCodes::Number("3p", rules));
     for (string_view from : {rules, string_view(rec.VerbRules)})
         if (c.Read("2f", from))
-            for (int p = 4; p <= 6; ++p) s[p] += ";" + c.Apply(s[p]);
+            for (int p = 4; p <= 6; ++p) AddAlternative(s[p], ReplaceLast(s[p], c.Old, c.New));
     for (string_view from : {rules, string_view(rec.VerbRules)})
         if (c.Read("2i", from))
             for (int p = 1; p <= kPersons; ++p)
-                if (const string to = Item(c.New, p); !to.empty())
+                if (const string_view to = Item(c.New, p); !to.empty())
                     s[p] = ReplaceLast(s[p], Item(c.Old, p), to);
     if (c.Read("3f", rules)) AddListAlternatives(s, c);
     if (c.Read("3f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
@@ -182,15 +202,15 @@ void Imperative(TVerbRecord rec, string& forms) {
     string present;
     Present(rec, present);
     TPersons s;
-    TCode c;
+    TCodeView c;
     s[2] = TextRules::NthAlternative(Item(present, 1), 1);
-    if (c.Read("5g", rules)) s[2] = c.Apply(s[2]);
+    if (c.Read("5g", rules)) s[2] = ReplaceLast(s[2], c.Old, c.New);
     else s[2] = ModuleHelpers::DropLast(s[2], 1);
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
     s[4] = Item(present, 4);
     s[5] = Item(present, 5);
-    if (c.Read("5h", rules)) s[4] = c.Apply(s[4]);
-    if (c.Read("5i", rules)) s[5] = c.Apply(s[5]);
+    if (c.Read("5h", rules)) s[4] = ReplaceLast(s[4], c.Old, c.New);
+    if (c.Read("5i", rules)) s[5] = ReplaceLast(s[5], c.Old, c.New);
     forms = Joined(s);
 }
 
