@@ -1,4 +1,5 @@
 // French: preparation, helpers and the tense generators.
+#include <algorithm>
 #include <array>
 
 #include "core/engine_state.h"
@@ -131,6 +132,17 @@ void EmitSix(const Texts& texts, std::string& forms) {
         forms += texts[n];
         forms += '/';
     }
+}
+
+// The item of a list being built that starts at `start`.
+std::string_view ItemFrom(const std::string& forms, std::size_t start) {
+    return std::string_view(forms).substr(start);
+}
+
+// The item that starts at `start` of `forms` cut to `capacity`.
+void CutItem(std::string& forms, std::size_t start, std::size_t capacity) {
+    if (forms.size() - start > capacity)
+        forms.resize(start + TextRules::CutView(ItemFrom(forms, start), capacity).size());
 }
 
 // Persons that a present stem code changes, as bits (person n is bit n - 1).
@@ -355,9 +367,9 @@ constexpr std::array<uint8_t, 256> kVowelKinds = [] {
     return kinds;
 }();
 
-void JoinInPlace(std::string& text, std::string_view ending) {
+void JoinInPlace(std::string& text, std::string_view ending, std::size_t start) {
     const uint8_t kind = ending.empty() ? 0 : kVowelKinds[static_cast<unsigned char>(ending[0])];
-    if (text.empty() || kind == 0) {
+    if (text.size() <= start || kind == 0) {
         text += ending;
         return;
     }
@@ -366,12 +378,13 @@ void JoinInPlace(std::string& text, std::string_view ending) {
     const bool front = kind == 3;
     if (last == 'c' && !front) {
         text.back() = "ç"[0];
-        text.insert(0, 1, '+');
+        text.insert(start, 1, '+');
     } else if (last == 'g' && !front) {
-        text.insert(0, 1, '+');
+        text.insert(start, 1, '+');
         text += 'e';
-    } else if (last == 'u' && text.ends_with("gu") && first == 'e') {
-        text.insert(0, 1, '+');
+    } else if (last == 'u' && text.size() - start >= 2 && text[text.size() - 2] == 'g' &&
+               first == 'e') {
+        text.insert(start, 1, '+');
         text += "ë";
         ending.remove_prefix(1);
     }
@@ -423,17 +436,17 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     if (rec.Reflexive) rec.Auxiliary = 2;
 }
 
-// The present of one mood: the subjunctive for the second series.
-void Present(TVerbRecord rec, std::string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
-    const bool sub = rec.SecondSeries != 0;
+} // namespace Taiv_Fra
+
+namespace {
+
+// The persons 1-6 of the present of one mood (`sub`: the subjunctive) of a verb with a class.
+void BuildPresent(const TVerbRecord& rec, bool sub, PersonTexts& t) {
     const int verbClass = rec.VerbClass;
     const int group = rec.ConjugationType;
     const std::string_view rules = Conj_Fra::ClassRule(verbClass);
     const std::string_view stem = ShortStem(rec);
     const Endings endings(Conj_Fra::Facts.Language);
-    PersonTexts t;
     for (int n = 1; n <= 6; ++n) SetPresent(t[n], stem);
     const std::string_view wholeKey = sub ? "1t" : "1s";
     const RuleLetters::TGroup codes('1', rules);
@@ -470,6 +483,18 @@ void Present(TVerbRecord rec, std::string& forms) {
         TextRules::CutInPlace(t[3], kPresentText);
     }
     FinishPresent(verbClass, stem, sub, t);
+}
+
+} // namespace
+
+namespace Taiv_Fra {
+
+// The present of one mood: the subjunctive for the second series.
+void Present(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    PersonTexts t;
+    BuildPresent(rec, rec.SecondSeries != 0, t);
     EmitSix(t, forms);
 }
 
@@ -490,53 +515,62 @@ void PastBase(const TVerbRecord& rec, std::string& base) {
         ReplaceLastIn(base, code.Old, code.New);
 }
 
-// Person n of the imperfect, from the stem PastBase gives.
+// Person n of the imperfect, from the stem PastBase gives, appended to `out`.
 void PastPerson(const TVerbRecord& rec, const Endings& endings, std::string_view base, int n,
-                std::string& slot) {
-    slot.assign(base);
-    Conj_Fra::JoinInPlace(slot, endings(36 + n));
-    TextRules::CutInPlace(slot, Capacity::Form);
-    auto add = [&slot](std::string_view a, std::string_view b, std::string_view c = {}) {
-        std::string v = slot;
-        v += a;
-        v += b;
-        v += c;
-        slot = TextRules::CutTo(v, Capacity::Form);
+                std::string& out) {
+    const std::size_t start = out.size();
+    out += base;
+    Conj_Fra::JoinInPlace(out, endings(36 + n), start);
+    CutItem(out, start, Capacity::Form);
+    auto add = [&](std::string_view a, const std::string& b, std::string_view c = {}) {
+        out += a;
+        out += b;
+        out += c;
+        CutItem(out, start, Capacity::Form);
     };
     switch (rec.VerbClass) {
-    case 46: add(";*", ReplaceLast(slot, "iss", "")); break;
-    case 51: add(";*", ReplaceLast(slot, "uïss", "y")); break;
+    case 46: add(";*", ReplaceLast(ItemFrom(out, start), "iss", "")); break;
+    case 51: add(";*", ReplaceLast(ItemFrom(out, start), "uïss", "y")); break;
     case 65: add(";+", ReplaceLast(ShortStem(rec), "e", "oy"), endings(36 + n)); break;
     case 95:
-        if (n == 4 || n == 5) slot = TextRules::CutTo(ReplaceLast(StripFormMarks(slot), "y", "*ii"), Capacity::Form);
+        if (n == 4 || n == 5) {
+            const std::string changed = ReplaceLast(StripFormMarks(ItemFrom(out, start)), "y", "*ii");
+            out.resize(start);
+            out += changed;
+            CutItem(out, start, Capacity::Form);
+        }
         break;
     default:
         break;
     }
 }
 
-// Person n of the passé simple into `slot`: the stem `base`, the ending of the class's series.
+// Person n of the passé simple appended to `out`: the stem `base`, the ending of the class's
+// series.
 void PreteritePerson(const Endings& endings, int verbClass, int series, std::string_view base,
-                     int n, std::string& slot) {
+                     int n, std::string& out) {
     std::string_view ending = series ? endings(36 + 6 * series + n) : std::string_view();
-    std::string cut, changed; // an overlong ending cut; the ending of the classes that change it
-    if (ending.size() > kEndingText) ending = cut = TextRules::CutTo(ending, kEndingText);
-    slot.assign(base);
+    std::string changed; // the ending of the classes that change it
+    if (ending.size() > kEndingText) ending = TextRules::CutView(ending, kEndingText);
+    const std::size_t start = out.size();
+    if (verbClass == 49) {
+        const std::string form = Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n));
+        out += TextRules::CutView(form, Capacity::Form);
+        return;
+    }
+    out += base;
     if (!ending.empty()) {
         if (verbClass == 33 || verbClass == 51 || verbClass == 93) {
             changed.assign(ending).replace(0, 1, verbClass == 93 ? "û" : "ï");
             ending = changed;
-            slot.insert(0, 1, '+');
+            out.insert(start, 1, '+');
         } else if (verbClass == 40) {
             changed.assign(ending).insert(1, "n");
             ending = changed;
         }
     }
-    Conj_Fra::JoinInPlace(slot, ending);
-    TextRules::CutInPlace(slot, Capacity::Form);
-    if (verbClass == 49)
-        slot = TextRules::CutTo(Concat("*", TextRules::NthField("jui/jeüs/jut/jeümes/jeüstes/jurent/", n)),
-                                Capacity::Form);
+    Conj_Fra::JoinInPlace(out, ending, start);
+    CutItem(out, start, Capacity::Form);
 }
 
 } // namespace
@@ -546,13 +580,12 @@ namespace Taiv_Fra {
 void Past(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    std::string base, slot;
+    std::string base;
     PastBase(rec, base);
     const Endings endings(Conj_Fra::Facts.Language);
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        PastPerson(rec, endings, base, n, slot);
-        forms += slot;
+        PastPerson(rec, endings, base, n, forms);
         forms += '/';
     }
 }
@@ -589,34 +622,44 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         char vowel = third[at];
         if (vowel == "è"[0]) vowel = 'a';
         third.resize(at);
-        std::string ending, slot;
+        std::string ending;
         for (int n = 1; n <= 6; ++n) {
             ending.assign(1, n == 3 ? Conj_Fra::Circumflex(vowel) : vowel);
             ending += endings(60 + n);
-            slot.assign(third);
-            Conj_Fra::JoinInPlace(slot, ending);
-            TextRules::CutInPlace(slot, Capacity::Form);
+            const std::size_t start = forms.size();
+            forms += third;
+            Conj_Fra::JoinInPlace(forms, ending, start);
+            CutItem(forms, start, Capacity::Form);
             if (verbClass == 40 && n == 3) {
-                slot = TextRules::CutTo(ReplaceLast(slot, "i", "î") + "+", Capacity::Form);
+                const std::string changed = ReplaceLast(ItemFrom(forms, start), "i", "î");
+                forms.resize(start);
+                forms += changed;
+                forms += '+';
+                CutItem(forms, start, Capacity::Form);
             } else if (verbClass == 93 && n != 3) {
-                slot = TextRules::CutTo(slot + ";*" + ReplaceLast(StripFormMarks(slot), "û", "u"),
-                                        Capacity::Form);
+                const std::string plain = ReplaceLast(StripFormMarks(ItemFrom(forms, start)), "û", "u");
+                forms += ";*";
+                forms += plain;
+                CutItem(forms, start, Capacity::Form);
             }
-            forms += slot;
             forms += '/';
         }
         return;
     }
     const bool read = verbClass == 97 && (stem == "lui" || stem == "relui" || stem == "entre-lui");
-    std::string slot;
     for (int n = 1; n <= 6; ++n) {
-        PreteritePerson(endings, verbClass, series, base, n, slot);
+        const std::size_t start = forms.size();
+        PreteritePerson(endings, verbClass, series, base, n, forms);
         // luisis beside the luis of today: the is of the stem goes (il luit).
-        if (read)
-            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "is*", "*"), Capacity::Form);
-        else if (n == 1 && verbClass == 116 && stem == "par")
-            slot = TextRules::CutTo("_*parui;_" + slot, Capacity::Form);
-        forms += slot;
+        if (read) {
+            const std::string today = ReplaceLast(ItemFrom(forms, start), "is*", "*");
+            forms += ';';
+            forms += today;
+            CutItem(forms, start, Capacity::Form);
+        } else if (n == 1 && verbClass == 116 && stem == "par") {
+            forms.insert(start, "_*parui;_");
+            CutItem(forms, start, Capacity::Form);
+        }
         forms += '/';
     }
 }
@@ -648,19 +691,26 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const int first = rec.Variant ? 66 : 36;
     const Endings endings(Conj_Fra::Facts.Language);
     const bool alternative = codes.Read(code, "5x");
-    std::string slot;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        slot.assign(base);
-        slot += endings(first + n);
-        TextRules::CutInPlace(slot, Capacity::Form);
-        if (alternative)
-            slot = TextRules::CutTo(slot + ";" + code.Apply(StripFormMarks(slot)), Capacity::Form);
-        if (verbClass == 51)
-            slot = TextRules::CutTo(slot + ";" + ReplaceLast(slot, "uï", "r*") + ";" +
-                                        ReplaceLast(slot, "uï", "i*"),
-                                    Capacity::Form);
-        forms += slot;
+        const std::size_t start = forms.size();
+        forms += base;
+        forms += endings(first + n);
+        CutItem(forms, start, Capacity::Form);
+        if (alternative) {
+            const std::string other = code.Apply(StripFormMarks(ItemFrom(forms, start)));
+            forms += ';';
+            forms += other;
+            CutItem(forms, start, Capacity::Form);
+        }
+        if (verbClass == 51) {
+            const std::string item(ItemFrom(forms, start));
+            forms += ';';
+            forms += ReplaceLast(item, "uï", "r*");
+            forms += ';';
+            forms += ReplaceLast(item, "uï", "i*");
+            CutItem(forms, start, Capacity::Form);
+        }
         forms += '/';
     }
 }
@@ -669,15 +719,21 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
-    TVerbRecord copy = rec;
-    copy.SecondSeries = verbClass == 1 || verbClass == 2 || verbClass == 59 ? 1 : 0;
+    PersonTexts t;
+    BuildPresent(rec, verbClass == 1 || verbClass == 2 || verbClass == 59, t);
+    // The persons as the present's list holds them: a text holding "/" would split there.
     std::string present;
-    Present(copy, present);
+    if (std::any_of(t.begin() + 1, t.end(),
+                    [](const std::string& x) { return x.find('/') != std::string::npos; }))
+        EmitSix(t, present);
+    auto item = [&](int n) {
+        return present.empty() ? std::string_view(t[n]) : ListFields::Field(present, n);
+    };
     // aller and s'en aller say "va", their 3rd singular, not "vais".
     const bool goes = verbClass == 31 || verbClass == 123;
-    const std::string_view second = ListFields::Field(present, goes ? 3 : 1);
-    const std::string_view first = ListFields::Field(present, 4);
-    const std::string_view plural = ListFields::Field(present, 5);
+    const std::string_view second = item(goes ? 3 : 1);
+    const std::string_view first = item(4);
+    const std::string_view plural = item(5);
     if (verbClass != 57 && verbClass != 58 && verbClass != 59) {
         // The persons as the present has them: "/2//4/5//".
         forms.reserve(second.size() + first.size() + plural.size() + 6);
@@ -695,6 +751,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     items[4] = first;
     items[5] = plural;
     if (verbClass == 57) {
+        TVerbRecord copy = rec;
         copy.SecondSeries = 1;
         std::string subjunctive;
         Present(copy, subjunctive);

@@ -31,8 +31,8 @@ int LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 uint8_t TypeByClass(int verbClass);
 char Circumflex(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
-// The same join with the text as the stem, in place.
-void JoinInPlace(std::string& text, std::string_view ending);
+// The same join with the text from `start` on as the stem, in place.
+void JoinInPlace(std::string& text, std::string_view ending, std::size_t start = 0);
 }
 
 namespace Suf {

@@ -33,8 +33,17 @@ constexpr std::array<bool, 256> kFront = [] {
     return front;
 }();
 // Every byte an Italian infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
-constexpr string_view kItalianLetters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ-";
+constexpr std::array<bool, 256> kItalianLetters = [] {
+    std::array<bool, 256> letters{};
+    for (char c : string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZàáèéìíîòóùúÀÈÉÌÒÙ-"))
+        letters[static_cast<unsigned char>(c)] = true;
+    return letters;
+}();
+bool ItalianLetters(string_view text) {
+    for (char c : text)
+        if (!kItalianLetters[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
 // Work texts of one person: the longest real alternatives (three of a long compound of
 // trarre) must come back whole.
 constexpr std::size_t kWorkText = Capacity::Form;
@@ -44,26 +53,24 @@ constexpr std::size_t kListRoom = 128;
 
 string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
 
-// Appends a text longer than its capacity and "/": it loses whole trailing alternatives,
-// never a part of one.
-void AppendCutItem(string& out, string_view text, std::size_t capacity) {
+// A text longer than its capacity loses whole trailing alternatives, never a part of one.
+string_view CutAlternatives(string_view text, std::size_t capacity) {
     while (text.size() > capacity) {
         const std::size_t semi = text.rfind(';');
-        if (semi == string_view::npos) {
-            out += TextRules::CutTo(text, capacity);
-            out += '/';
-            return;
-        }
+        if (semi == string_view::npos) return TextRules::CutView(text, capacity);
         text = text.substr(0, semi);
     }
-    out += text;
-    out += '/';
+    return text;
 }
 
-// Appends the text and "/", cut as AppendCutItem cuts it.
+// The text as a list item holds it.
+inline string_view ItemText(string_view text, std::size_t capacity) {
+    return text.size() > capacity ? CutAlternatives(text, capacity) : text;
+}
+
+// Appends the text, cut as CutAlternatives cuts it, and "/".
 inline void AppendItem(string& out, string_view text, std::size_t capacity) {
-    if (text.size() > capacity) return AppendCutItem(out, text, capacity);
-    out += text;
+    out += ItemText(text, capacity);
     out += '/';
 }
 
@@ -173,7 +180,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     rec.Reflexive = 0;
     rec.VerbRules.clear();
     rec.LanguageFlag = text.ends_with("rre") ? 1 : 0;
-    if (text.find_first_not_of(kItalianLetters) != string::npos) return;
+    if (!ItalianLetters(text)) return;
     // A hyphen only joins two words.
     if (text.starts_with('-') || text.ends_with('-') || text.find("--") != string::npos) return;
 
@@ -498,12 +505,7 @@ void PresentMoods(const TVerbRecord& rec, bool indicative, bool subjunctive, Tex
 }
 
 // Person n of the mood as its list holds it.
-string PersonOf(const Texts& mood, int n) {
-    string item;
-    AppendItem(item, mood[n], kWorkText);
-    item.pop_back();
-    return item;
-}
+string_view PersonOf(const Texts& mood, int n) { return ItemText(mood[n], kWorkText); }
 
 } // namespace
 
