@@ -367,7 +367,7 @@ constexpr std::array<uint8_t, 256> kVowelKinds = [] {
     return kinds;
 }();
 
-void JoinInPlace(std::string& text, std::string_view ending, std::size_t start) {
+void JoinAtSeam(std::string& text, std::string_view ending, std::size_t start) {
     const uint8_t kind = ending.empty() ? 0 : kVowelKinds[static_cast<unsigned char>(ending[0])];
     if (text.size() <= start || kind == 0) {
         text += ending;

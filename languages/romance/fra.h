@@ -31,8 +31,17 @@ int LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules);
 uint8_t TypeByClass(int verbClass);
 char Circumflex(char c);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
-// The same join with the text from `start` on as the stem, in place.
-void JoinInPlace(std::string& text, std::string_view ending, std::size_t start = 0);
+// The join of a stem that ends in c, g or u (text from `start` on) with a vowel ending.
+void JoinAtSeam(std::string& text, std::string_view ending, std::size_t start);
+// The same join with the text from `start` on as the stem, in place: only a stem in c, g or
+// u changes at the seam.
+inline void JoinInPlace(std::string& text, std::string_view ending, std::size_t start = 0) {
+    if (text.size() > start && !ending.empty()) {
+        const char last = text.back();
+        if (last == 'c' || last == 'g' || last == 'u') return JoinAtSeam(text, ending, start);
+    }
+    text += ending;
+}
 }
 
 namespace Suf {

@@ -74,6 +74,16 @@ inline void AppendItem(string& out, string_view text, std::size_t capacity) {
     out += '/';
 }
 
+// The item of a list being built that starts at `start`.
+string_view ItemFrom(const string& out, std::size_t start) { return string_view(out).substr(start); }
+
+// Ends the item that starts at `start` of `out`: cut as AppendItem cuts it, then "/".
+void EndItem(string& out, std::size_t start, std::size_t capacity) {
+    if (out.size() - start > capacity)
+        out.resize(start + CutAlternatives(ItemFrom(out, start), capacity).size());
+    out += '/';
+}
+
 void WriteFormList(const Texts& slots, std::size_t capacity, string& out) {
     out.clear();
     out.reserve(kListRoom);
@@ -136,23 +146,24 @@ string_view Pronoun(uint8_t reflexive, uint8_t person) {
     return Module::Pronoun(reflexive, person);
 }
 
-void JoinInPlace(string& text, string_view ending, uint8_t type) {
+void JoinAtSeam(string& text, string_view ending, uint8_t type, std::size_t start) {
     const bool front = !ending.empty() && kFront[static_cast<unsigned char>(ending.front())];
-    const std::size_t n = text.size();
+    const std::size_t size = text.size();
+    const std::size_t n = size > start ? size - start : 0; // the stem's length
     if (type == 1 && front && n > 0) {
-        const char last = text[n - 1];
-        const char before = n >= 2 ? text[n - 2] : '\0';
+        const char last = text[size - 1];
+        const char before = n >= 2 ? text[size - 2] : '\0';
         if (last == 'c' || last == 'g') {
-            text.insert(0, 1, '+');
+            text.insert(start, 1, '+');
             text += 'h';
         } else if (last == 'i' && (before == 'c' || before == 'g' ||
-                                   (before == 'l' && n >= 3 && text[n - 3] == 'g'))) {
+                                   (before == 'l' && n >= 3 && text[size - 3] == 'g'))) {
             // ci, gi, gli
             text.pop_back();
-            text.insert(0, 1, '+');
+            text.insert(start, 1, '+');
         }
-    } else if ((type == 2 || type == 3) && !front && text.ends_with('c')) {
-        text.insert(0, 1, '+');
+    } else if ((type == 2 || type == 3) && !front && n > 0 && text.back() == 'c') {
+        text.insert(start, 1, '+');
         text += 'i';
     }
     text += ending;
@@ -236,16 +247,23 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 // ---------------------------------------------------------------------------------------
 namespace {
 
+// Persons as bits: person n is bit n - 1.
+constexpr uint8_t kAllPersons = 0x3F;
+constexpr uint8_t PersonBit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
+
 // The persons of the present indicative (I) and subjunctive (S) of a buildable verb, of the
 // moods asked: the texts of a mood not asked stay empty, and the class changes that touch
-// them are thrown away.
-void PresentMoods(const TVerbRecord& rec, bool indicative, bool subjunctive, Texts& I, Texts& S) {
+// them are thrown away. Only the persons asked of a mood take their endings (no class
+// change reads one person's text into another's).
+void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctive, Texts& I,
+                  Texts& S) {
     RuleCodes::TCode code;
     const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const int c = Cls(rec);
-    const bool asked[2] = {indicative, subjunctive}; // by mood: 0 indicative, 1 subjunctive
+    const uint8_t persons[2] = {indicative, subjunctive}; // by mood: 0 indicative, 1 subjunctive
+    const bool asked[2] = {indicative != 0, subjunctive != 0};
     Texts* const moods[2] = {&I, &S};
     const RuleLetters::TGroup codes('1', rules);
     auto holds = [&codes](string_view key) { return codes.Has(key); };
@@ -295,7 +313,8 @@ void PresentMoods(const TVerbRecord& rec, bool indicative, bool subjunctive, Tex
     auto ending = [&](int m, int n) { return endings(m == 1 ? (type == 1 ? 18 : 24) + n : 6 * (type - 1) + n); };
     for (int m = 0; m < 2; ++m)
         if (asked[m] && !holds(ownKey(m)))
-            for (int n = 1; n <= 6; ++n) add((*moods[m])[n], ending(m, n));
+            for (int n = 1; n <= 6; ++n)
+                if (persons[m] & PersonBit(n)) add((*moods[m])[n], ending(m, n));
     if (read("1b")) {
         const string extended = ReplaceLast(stem, code.Old, code.New);
         for (int m = 0; m < 2; ++m) {
@@ -514,7 +533,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     if (!Buildable(rec)) return;
     const bool sub = rec.SecondSeries != 0;
     Texts I, S;
-    PresentMoods(rec, !sub, sub, I, S);
+    PresentMoods(rec, sub ? 0 : kAllPersons, sub ? kAllPersons : 0, I, S);
     const Texts& mood = sub ? S : I;
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
@@ -527,22 +546,27 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
+    const RuleLetters::TGroup codes('7', rules);
+    const bool seven = codes.Has("7c");
+    const int second = rec.ConjugationType == 1 && !seven ? 3 : 2;
+    const bool ownSecond = codes.Has("7a"), ownPlural = codes.Has("7b");
     Texts indicative, subjunctive;
-    PresentMoods(rec, true, true, indicative, subjunctive);
+    PresentMoods(rec, PersonBit(second) | PersonBit(4) | PersonBit(5),
+                 PersonBit(3) | PersonBit(6) | (ownSecond ? PersonBit(2) : 0) |
+                     (ownPlural ? PersonBit(5) : 0),
+                 indicative, subjunctive);
     auto ind = [&](int n) { return PersonOf(indicative, n); };
     auto sub = [&](int n) { return PersonOf(subjunctive, n); };
 
     Texts slot;
-    const RuleLetters::TGroup codes('7', rules);
-    const bool seven = codes.Has("7c");
-    slot[2] = ind(rec.ConjugationType == 1 && !seven ? 3 : 2);
+    slot[2] = ind(second);
     slot[4] = ind(4);
     slot[5] = ind(5);
     slot[3] = sub(3);
     slot[6] = sub(6);
     // abbi, abbiate: the subjunctive's own mark is the one the imperative keeps.
-    if (codes.Has("7a")) slot[2] = RuleCodes::MarkedIrregular(DropLast(sub(2), 1));
-    if (codes.Has("7b")) slot[5] = RuleCodes::MarkedIrregular(sub(5));
+    if (ownSecond) slot[2] = RuleCodes::MarkedIrregular(DropLast(sub(2), 1));
+    if (ownPlural) slot[5] = RuleCodes::MarkedIrregular(sub(5));
 
     const string& stem = rec.Stem;
     if (c == 1) slot[2] = "*" + ReplaceLast(stem, "ess", "sii");
@@ -611,18 +635,28 @@ void Past(TVerbRecord rec, std::string& forms) {
     }
     TextRules::CutInPlace(stem, Capacity::Stem);
 
-    Texts slot;
+    forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        if (c == 1)
-            slot[n] = "*" + ReplaceLast(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
-        else if (c == 71)
-            slot[n] = stem + string(endings(6 * type + 24 + n)) + ";*" + ReplaceLast(stem, "d", "dic") +
-                      string(endings(36 + n));
-        else
-            slot[n].assign(stem).append(endings(6 * type + 24 + n));
-        if (c == 77) slot[n] += ";" + ReplaceLast(slot[n], "pi", "pie");
+        const std::size_t start = forms.size();
+        if (c == 1) {
+            forms += '*';
+            forms += ReplaceLast(stem, "ess", TextRules::NthField("ero/eri/era/eravamo/eravate/erano/", n));
+        } else {
+            forms += stem;
+            forms += endings(6 * type + 24 + n);
+        }
+        if (c == 71) {
+            forms += ";*";
+            forms += ReplaceLast(stem, "d", "dic");
+            forms += endings(36 + n);
+        }
+        if (c == 77) {
+            const string item(ItemFrom(forms, start));
+            forms += ';';
+            forms += ReplaceLast(item, "pi", "pie");
+        }
+        EndItem(forms, start, Capacity::Form);
     }
-    WriteFormList(slot, Capacity::Form, forms);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -750,36 +784,53 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const bool future = rec.Variant != 0;
     const int block = future ? (type == 3 ? 90 : 84) : (type == 3 ? 102 : 96);
     const bool shortened = codes.Has("3a"), plainJoin = codes.Has("3d");
-    string s;
+    string marked; // the ending of a shortened future
     forms.reserve(kListRoom);
     for (int n = 1; n <= 6; ++n) {
-        string ending(endings(block + n));
-        if (shortened && !ending.empty()) ending[0] = '*';
-        TextRules::CutInPlace(ending, kEnding);
-        s.assign(stem);
+        string_view ending = endings(block + n);
+        if (shortened && !ending.empty()) {
+            marked.assign(ending);
+            marked[0] = '*';
+            ending = marked;
+        }
+        ending = TextRules::CutView(ending, kEnding);
+        const std::size_t start = forms.size();
+        forms += stem;
         if (plainJoin)
-            s += ending;
+            forms += ending;
         else
-            Conj_ita::JoinInPlace(s, ending, type);
+            Conj_ita::JoinInPlace(forms, ending, type, start);
+        // Another alternative made from the form so far.
+        auto add = [&](string_view separator, string_view from, string_view to) {
+            const string other = ReplaceLast(ItemFrom(forms, start), from, to);
+            forms += separator;
+            forms += other;
+        };
+        // Alternatives in front of the form so far.
+        auto prepend = [&](string_view base, string_view tail) {
+            string front(base);
+            front += tail;
+            front += ';';
+            forms.insert(start, front);
+        };
         switch (c) {
-        case 23: s += ";*" + ReplaceLast(s, "l", "g"); break;
+        case 23: add(";*", "l", "g"); break;
         case 64:
-            if (stem.ends_with("spar") || stem.ends_with("appar")) s += ";½" + ReplaceLast(s, "ri", "r");
+            if (stem.ends_with("spar") || stem.ends_with("appar")) add(";½", "ri", "r");
             break;
         case 72:
             // A changed stem other than b*er keeps the regular forms in front.
-            if (stem != "b*er")
-                s = plain + string(endings((future ? 84 : 96) + n)) + ";" + s;
+            if (stem != "b*er") prepend(plain, endings((future ? 84 : 96) + n));
             break;
         case 103:
-            if (!future) s = stem + string(endings(96 + n)) + ";" + s;
+            if (!future) prepend(stem, endings(96 + n));
             break;
-        case 112: case 149: s += ";*" + ReplaceLast(s, "ir", "r"); break;
-        case 135: case 159: s += ";*" + ReplaceLast(s, "glie", "r"); break;
-        case 138: s += ";*" + ReplaceLast(s, "ed", "ied"); break;
+        case 112: case 149: add(";*", "ir", "r"); break;
+        case 135: case 159: add(";*", "glie", "r"); break;
+        case 138: add(";*", "ed", "ied"); break;
         default: break;
         }
-        AppendItem(forms, s, Capacity::Form);
+        EndItem(forms, start, Capacity::Form);
     }
 }
 

@@ -29,8 +29,18 @@ int32_t LookupVerb(uint8_t language, std::string_view verb, std::string& verbRul
 uint8_t TypeByEnding(std::string_view text);
 std::string_view Pronoun(uint8_t reflexive, uint8_t person);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
-// The same join with the text as the stem, in place.
-void JoinInPlace(std::string& text, std::string_view ending, uint8_t type);
+// The join of a stem that ends in c, g or i (text from `start` on) with an ending.
+void JoinAtSeam(std::string& text, std::string_view ending, uint8_t type, std::size_t start);
+// The same join with the text from `start` on as the stem, in place: only a stem in c, g or
+// i changes at the seam.
+inline void JoinInPlace(std::string& text, std::string_view ending, uint8_t type,
+                        std::size_t start = 0) {
+    if (text.size() > start) {
+        const char last = text.back();
+        if (last == 'c' || last == 'g' || last == 'i') return JoinAtSeam(text, ending, type, start);
+    }
+    text += ending;
+}
 } // namespace Conj_ita
 
 namespace Suf {
