@@ -9,6 +9,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -131,17 +132,21 @@ uint8_t Norm() {
     return v <= 3 ? v : 0;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
-    const string rules = TextRules::CutTo(verbRules, Capacity::Rules);
-    if (type < 1 || type > 3) return string(stem) + string(ending);
-    const char last1 = stem.empty() ? '\0' : stem.back();
-    const string_view last2 = stem.size() >= 2 ? stem.substr(stem.size() - 2) : string_view{};
-    string from, to;
-    const bool trema = (last2 == "qu" || last2 == "gu") && ReadCode("P", rules, from, to) &&
-                       to == "ü";
+void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbRules) {
+    const string_view rules = TextRules::CutView(verbRules, Capacity::Rules);
+    if (type < 1 || type > 3) {
+        s += ending;
+        return;
+    }
+    const char last1 = s.empty() ? '\0' : s.back();
+    const char two[2] = {s.size() >= 2 ? s[s.size() - 2] : '\0', last1};
+    const string_view last2 = s.size() >= 2 ? string_view(two, 2) : string_view{};
+    const bool trema = (last2 == "qu" || last2 == "gu") && [&] {
+        RuleViews::TCodeView code;
+        return code.Read("P", rules) && code.New == "ü";
+    }();
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
 
-    string s(stem);
     string_view oldPart, newPart;
     if (type == 1 && front) {
         if (last1 == 'ç') oldPart = "ç", newPart = "c";
@@ -155,8 +160,18 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         else if (last2 == "qü") oldPart = "qü", newPart = "qu";
         else if (last2 == "gü") oldPart = "gü", newPart = "gu";
     }
-    if (!oldPart.empty()) s = Marked("+", Replace(s, oldPart, newPart));
-    return s + string(ending);
+    // The respelt letters end the stem: they are replaced where they stand.
+    if (!oldPart.empty()) {
+        s.replace(s.size() - oldPart.size(), oldPart.size(), newPart);
+        if (!s.starts_with('+')) s.insert(s.begin(), '+');
+    }
+    s += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view verbRules) {
+    string s(stem);
+    AppendEnding(s, ending, type, verbRules);
+    return s;
 }
 
 string AppendEnclitic(string_view form, uint8_t flag, uint8_t person) {
@@ -448,20 +463,21 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.LanguageFlag = Conj_Por::AccentedIClass(verbClass) ? 1 : 0;
 }
 
-void Present(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+namespace {
+
+// Both moods of the present (of a verb of a class).
+void PresentMoods(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     const int cls = rec.VerbClass;
     const string_view r = ClassRules(cls);
     const string& v = rec.VerbRules;
     const string& s = rec.Stem;
     uint8_t t = rec.ConjugationType;
-    Persons ind, sub;
     auto cut = [&] {
         CutAll(ind, kPresentForm);
         CutAll(sub, kPresentForm);
     };
-    auto join = [&](string_view f, string_view e) { return JoinStemEnding(f, e, t, v); };
+    // The ending joined onto the form in place.
+    auto join = [&](string& f, string_view e) { Conj_Por::AppendEnding(f, e, t, v); };
 
     // 1. Stems; the classes without a first person mark it not in use.
     for (int k = 1; k <= 6; ++k) ind[k] = s;
@@ -506,23 +522,25 @@ void Present(TVerbRecord rec, string& forms) {
         for (int k = 1; k <= 6; ++k) {
             string& f = ind[k];
             if (t == 1) {
-                f = join(f, Ending(k));
+                join(f, Ending(k));
             } else if (t == 2) {
                 if (IsOneOf(cls, {24, 52, 74})) f += Ending(6 + k);
-                else if (IsOneOf(cls, {25, 44, 70}) && (k == 2 || k == 3)) f = join(f, Ending(24 + k));
-                else if (IsOneOf(cls, {25, 44, 70})) f = join(f, Ending(6 + k));
-                else if (HasCode("1h", r)) f = Marked("*", join(f, Ending(18 + k)));
-                else f = join(f, Ending(6 + k));
+                else if (IsOneOf(cls, {25, 44, 70}) && (k == 2 || k == 3)) join(f, Ending(24 + k));
+                else if (IsOneOf(cls, {25, 44, 70})) join(f, Ending(6 + k));
+                else if (HasCode("1h", r)) {
+                    join(f, Ending(18 + k));
+                    f = Marked("*", f);
+                } else join(f, Ending(6 + k));
             } else if (t == 3) {
                 const string accented = Replace(Ending(12 + k), "i", "í");
                 if (HasCode("1i", r)) f = Marked("*", f + string(Ending(24 + k)));
                 else if (cls == 8 && (k == 2 || k == 3)) f += Ending(24 + k);
                 else if (IsOneOf(cls, {17, 56}) && (k == 2 || k == 3)) f += Ending(24 + k);
-                else if (cls == 17 && (k == 4 || k == 5)) f = join(f, accented);
+                else if (cls == 17 && (k == 4 || k == 5)) join(f, accented);
                 else if (cls == 17) f += Ending(12 + k);
-                else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) f = join(f, accented);
+                else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) join(f, accented);
                 else if (SoundedU(cls)) f += Ending(12 + k);
-                else f = join(f, Ending(12 + k));
+                else join(f, Ending(12 + k));
             }
         }
         cut();
@@ -537,12 +555,13 @@ void Present(TVerbRecord rec, string& forms) {
             string& f = sub[k];
             if (t == 1) {
                 if (cls == 10 || cls == 45) f += Ending(6 + k);
-                else f = join(f, Ending(6 + k));
+                else join(f, Ending(6 + k));
             } else if (t == 2) {
                 if (IsOneOf(cls, {24, 52, 74})) f += Ending(k);
-                else f = join(f, Ending(k));
+                else join(f, Ending(k));
             } else if (t == 3) {
-                f = SoundedU(cls) ? f + string(Ending(k)) : join(f, Ending(k));
+                if (SoundedU(cls)) f += Ending(k);
+                else join(f, Ending(k));
             }
         }
         cut();
@@ -572,8 +591,16 @@ void Present(TVerbRecord rec, string& forms) {
         }
         cut();
     }
+}
 
-    Finish(rec.SecondSeries ? sub : ind, cls, 1, forms);
+} // namespace
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    Persons ind, sub;
+    PresentMoods(rec, ind, sub);
+    Finish(rec.SecondSeries ? sub : ind, rec.VerbClass, 1, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -582,11 +609,14 @@ void Imperative(TVerbRecord rec, string& forms) {
     const int cls = rec.VerbClass;
     Persons slots;
     string subj, ind;
-    rec.SecondSeries = 1;
-    Present(rec, subj);
+    {
+        Persons indMood, subMood;
+        PresentMoods(rec, indMood, subMood);
+        Finish(subMood, cls, 1, subj);
+        Finish(indMood, cls, 1, ind);
+    }
     for (int k : {3, 4, 6}) slots[k] = TextRules::NthField(subj, k);
     rec.SecondSeries = 0;
-    Present(rec, ind);
     const string ind3 = TextRules::NthField(ind, 3);
     slots[2] = ind3;
     slots[5] = TextRules::NthField(ind, 5);

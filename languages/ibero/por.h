@@ -47,6 +47,8 @@ bool AccentedIClass(int verbClass);
 uint8_t Norm();
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
                            std::string_view verbRules);
+// The same join onto the form in place.
+void AppendEnding(std::string& form, std::string_view ending, uint8_t type, std::string_view verbRules);
 // Puts the enclitic on every alternative of the item, before a " (B)" or " (P)" label.
 std::string AppendEnclitic(std::string_view form, uint8_t flag, uint8_t person);
 void ExpandPersonPlaceholder(std::string& list, uint8_t first);
