@@ -3,6 +3,7 @@
 
 #include "core/lexicon.h"
 #include "core/text_rules.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -47,23 +48,25 @@ char HighVowel(char v) {
 
 // A code of the verb's own rules wins over the class's: own rules carry the stem changes of
 // single verbs (tatmak, yemek) whose class gives only their harmony.
-bool Code(string_view key, string_view own, string_view cls, string& from, string& to) {
-    return RuleCodes::Replacement(key, own, from, to) || RuleCodes::Replacement(key, cls, from, to);
+bool Code(string_view key, string_view own, string_view cls, RuleViews::TCodeView& code) {
+    return code.Read(key, own) || code.Read(key, cls);
 }
 
-// The placeholders of an ending resolved in place, in one pass: "{d}" (d, or +t after a
-// voiceless stem), the harmony placeholders, and the digits 1 to 4 (the harmony vowels; a
-// digit without its vowel goes). No replacement is longer than its placeholder, nor makes a
-// placeholder of the text around it.
-void ResolvePlaceholders(string& text, bool voiceless, bool front, string_view vowels) {
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < text.size();) {
-        const char c = text[r];
-        if (c == '{' && r + 2 < text.size() && text[r + 2] == '}') {
-            const char key = text[r + 1];
+// The placeholders of the text from `from` on resolved in place, in one pass: "{d}" (d, or
+// +t after a voiceless stem), the harmony placeholders, and the digits 1 to 4 (the harmony
+// vowels; a digit without its vowel goes). No replacement is longer than its placeholder,
+// nor makes a placeholder of the text around it.
+void ResolvePlaceholders(string& text, std::size_t from, bool voiceless, bool front, string_view vowels) {
+    char* const t = text.data();
+    const std::size_t n = text.size();
+    std::size_t w = from;
+    for (std::size_t r = from; r < n;) {
+        const char c = t[r];
+        if (c == '{' && r + 2 < n && t[r + 2] == '}') {
+            const char key = t[r + 1];
             if (key == 'd') {
-                if (voiceless) text[w++] = '+', text[w++] = 't';
-                else text[w++] = 'd';
+                if (voiceless) t[w++] = '+', t[w++] = 't';
+                else t[w++] = 'd';
                 r += 3;
                 continue;
             }
@@ -71,17 +74,16 @@ void ResolvePlaceholders(string& text, bool voiceless, bool front, string_view v
             for (const Taiv_tur::THarmonyPlaceholder& candidate : Taiv_tur::HarmonyPlaceholders)
                 if (candidate.Key[1] == key) h = &candidate;
             if (h != nullptr) {
-                const string_view letter = front ? h->Front : h->Back;
-                for (const char l : letter) text[w++] = l;
+                for (const char l : front ? h->Front : h->Back) t[w++] = l;
                 r += 3;
                 continue;
             }
         }
         if (c >= '1' && c <= '4') {
-            const std::size_t n = static_cast<std::size_t>(c - '1');
-            if (n < vowels.size()) text[w++] = vowels[n];
+            const std::size_t v = static_cast<std::size_t>(c - '1');
+            if (v < vowels.size()) t[w++] = vowels[v];
         } else {
-            text[w++] = c;
+            t[w++] = c;
         }
         ++r;
     }
@@ -115,19 +117,22 @@ bool ApplyBuffer(string& stem, string& ending) {
 // A vowel in place of "v" limits it to endings that start with that vowel: de- narrows
 // before e only (diyecek, but deyin), where ye- narrows before any vowel (yiyecek, yiyin).
 void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
-    string from, to;
-    if (!Code("0a", own, cls, from, to)) return;
+    RuleViews::TCodeView code;
+    if (!Code("0a", own, cls, code)) return;
     if (ending.empty() || !IsVowel(ending.front())) return;
+    string_view from = code.Old;
+    string unmarked;
     const std::size_t v = from.find("v:");
-    if (v != string::npos) {
-        from.erase(v, 2);
+    if (v != string_view::npos) {
+        unmarked.assign(from).erase(v, 2);
+        from = unmarked;
     } else if (from.size() >= 2 && from[1] == ':' && IsVowel(from[0])) {
         if (ending.front() != from[0]) return;
-        from.erase(0, 2);
+        from.remove_prefix(2);
     } else {
         return;
     }
-    stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
+    stem = Cut(TextRules::ReplaceLast(stem, from, code.New), Capacity::Stem);
 }
 
 } // namespace
@@ -247,13 +252,11 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
         return;
     const string_view cls = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
-    string from, to;
+    RuleViews::TCodeView code;
     string vowels;
-    if (Code("0v", own, cls, from, to) && to.size() == 3) vowels = to;
+    if (Code("0v", own, cls, code) && code.New.size() == 3) vowels = code.New;
 
-    std::array<string, 7> slot;
-    for (int j = 1; j <= 6; ++j) slot[j] = string(Ending((tense - 1) * 6 + j));
-
+    string first(Ending((tense - 1) * 6 + 1));
     string stem = Cut(rec.Stem, Capacity::Stem);
     // The row's stem code ("1a" to "29a"), without a string of its own.
     char rowKey[3];
@@ -261,41 +264,55 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     if (row >= 10) rowKey[keySize++] = static_cast<char>('0' + row / 10);
     rowKey[keySize++] = static_cast<char>('0' + row % 10);
     rowKey[keySize++] = 'a';
-    if (Code(string_view(rowKey, keySize), own, cls, from, to))
-        stem = Cut(TextRules::ReplaceLast(stem, from, to), Capacity::Stem);
+    if (Code(string_view(rowKey, keySize), own, cls, code))
+        stem = Cut(TextRules::ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
 
     // A vowel stem that keeps its vowel takes the high vowel of that vowel (oynadı, söyledi);
     // the class's third vowel is the one that replaces a dropped stem vowel (oynuyor).
     const char last = stem.empty() ? ' ' : stem.back();
-    const bool dropped = ApplyBuffer(stem, slot[1]);
+    const bool dropped = ApplyBuffer(stem, first);
     if (vowels.size() == 3 && IsVowel(last) && !dropped) vowels[2] = HighVowel(last);
     if (vowels.size() == 3) vowels += HighVowel(vowels[1]);
 
     const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != string_view::npos;
-    for (int j = 1; j <= 6; ++j) ResolvePlaceholders(slot[j], voiceless, rec.LanguageFlag != 0, vowels);
+    const bool front = rec.LanguageFlag != 0;
+    ResolvePlaceholders(first, 0, voiceless, front, vowels);
 
     const string plainStem = stem;
-    ApplyStemChange(stem, slot[1], own, cls);
+    ApplyStemChange(stem, first, own, cls);
     // The persons that tenses 51 to 54 lack stay empty.
     const bool noFirst = tense >= 51 && tense <= 54;
     const bool noSecond = tense == 52 || tense == 54;
-    string form, personStem;
+    // Each person is built at the end of the list: the stem, then its ending resolved there.
+    string ending, personStem;
     for (int j = 1; j <= 6; ++j) {
-        // A later person with a marker of its own (the imperative's second plural, whose
-        // first person is empty) takes the buffer letter and the stem change by itself.
-        const bool ownMarker = j > 1 && slot[j].find("{v") != string::npos;
-        if (ownMarker) {
-            personStem = plainStem;
-            ApplyBuffer(personStem, slot[j]);
-            ApplyStemChange(personStem, slot[j], own, cls);
+        const std::size_t start = forms.size();
+        forms += stem;
+        if (j == 1) {
+            forms += first;
+        } else {
+            const std::size_t endingAt = forms.size();
+            forms += Ending((tense - 1) * 6 + j);
+            ResolvePlaceholders(forms, endingAt, voiceless, front, vowels);
+            // A later person with a marker of its own (the imperative's second plural, whose
+            // first person is empty) takes the buffer letter and the stem change by itself.
+            if (forms.find("{v", endingAt) != string::npos) {
+                ending.assign(forms, endingAt);
+                forms.resize(start);
+                personStem = plainStem;
+                ApplyBuffer(personStem, ending);
+                ApplyStemChange(personStem, ending, own, cls);
+                forms += personStem;
+                forms += ending;
+            }
         }
-        form.assign(ownMarker ? personStem : stem);
-        form += slot[j];
-        TextRules::CutInPlace(form, Capacity::Form);
-        const bool empty = (noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5));
-        if (!empty) {
-            if (form.find(";-") != string::npos) forms += Cut(ExpandAlternatives(form), Capacity::Form);
-            else forms += form;
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        if ((noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5))) {
+            forms.resize(start);
+        } else if (forms.find(";-", start) != string::npos) {
+            const string expanded = Cut(ExpandAlternatives(string_view(forms).substr(start)), Capacity::Form);
+            forms.resize(start);
+            forms += expanded;
         }
         forms += '/';
     }
