@@ -21,7 +21,7 @@ string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationTyp
 // The eight persons as a list, each in the script row when Compound is set.
 string Finished(TPersons& s, const TVerbRecord& rec) {
     if (rec.Compound == 1)
-        for (int p = 1; p <= kPersons; ++p) s[p] = Taiv_Got::ToGothicScript(Cut(s[p], Capacity::Form));
+        for (int p = 1; p <= kPersons; ++p) s[p] = Taiv_Got::ToGothicScript(TextRules::CutView(s[p], Capacity::Form));
     return Conj_Got::Optional::Join(s, kPersons);
 }
 
@@ -63,8 +63,10 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 
 string ToGothicScript(string_view form) {
     form = form.substr(0, form.size() < Capacity::Stem ? form.size() : Capacity::Stem);
-    string key;
-    for (std::size_t i = 0; i < form.size() && key.size() < Capacity::Stem; ++i) {
+    // The key is built behind the mark, then the whole cut to a stem.
+    string key(kScriptMark);
+    key.reserve(kScriptMark.size() + form.size());
+    for (std::size_t i = 0; i < form.size() && key.size() - kScriptMark.size() < Capacity::Stem; ++i) {
         const char c = form[i];
         switch (c) {
         case 'á': case 'â': key += 'a'; break;
@@ -84,8 +86,9 @@ string ToGothicScript(string_view form) {
         default: key += c;
         }
     }
-    if (key.empty()) return {};
-    return Cut(string(kScriptMark) + key, Capacity::Stem);
+    if (key.size() == kScriptMark.size()) return {};
+    TextRules::CutInPlace(key, Capacity::Stem);
+    return key;
 }
 
 string Reduplicate(string_view stem) {

@@ -132,9 +132,7 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TPersons s;
-    s = ModuleSkeleton::FillPersons(Before(rec.Variant == 0 ? "ville " : "vil ", FirstInfinitive(rec)));
-    forms = ModuleSkeleton::JoinPersons(s);
+    RuleViews::AppendSixTimes(forms, Before(rec.Variant == 0 ? "ville " : "vil ", FirstInfinitive(rec)));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

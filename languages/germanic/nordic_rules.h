@@ -38,8 +38,16 @@ using ModuleSkeleton::TPersons;
 // Every alternative of the item after the words: "vil " over "kaste;kasta" gives
 // "vil kaste;vil kasta".
 inline std::string Before(std::string_view words, std::string_view item) {
-    return ModuleHelpers::EachAlternative(
-        item, [&](std::string_view a) { return std::string(words) + std::string(a); });
+    std::string out;
+    out.reserve(2 * (words.size() + item.size()));
+    for (std::size_t start = 0;;) {
+        const std::size_t end = item.find(';', start);
+        out += words;
+        out += item.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos) return out;
+        out += ';';
+        start = end + 1;
+    }
 }
 
 // The number of a block code; a missing code, or one below 1, means block 1.

@@ -91,8 +91,7 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     TPersons s;
     if (rec.Compound == 1) {
-        s = ModuleSkeleton::FillPersons(Before("har ", FirstParticiple(rec)));
-        forms = ModuleSkeleton::JoinPersons(s);
+        RuleViews::AppendSixTimes(forms, Before("har ", FirstParticiple(rec)));
         return;
     }
     const string_view rules = ClassRule(rec.VerbClass);
@@ -115,8 +114,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     TPersons s;
     if (rec.Compound == 1) {
-        s = ModuleSkeleton::FillPersons(Before("hadde ", FirstParticiple(rec)));
-        forms = ModuleSkeleton::JoinPersons(s);
+        RuleViews::AppendSixTimes(forms, Before("hadde ", FirstParticiple(rec)));
         return;
     }
     const string_view rules = ClassRule(rec.VerbClass);
@@ -142,9 +140,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string x = perfect ? FirstParticiple(rec) : FirstInfinitive(rec);
     string_view aux = rec.Variant == 0 ? (perfect ? "ville ha " : "ville ")
                                        : (perfect ? "vil ha " : "vil ");
-    TPersons s;
-    s = ModuleSkeleton::FillPersons(Before(aux, x));
-    forms = ModuleSkeleton::JoinPersons(s);
+    RuleViews::AppendSixTimes(forms, Before(aux, x));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

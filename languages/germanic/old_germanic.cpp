@@ -26,11 +26,20 @@ std::string ExpandOptionalLetters(std::string_view list, TOptionalOrder order) {
         return last == std::string_view::npos ? std::string() : std::string(list.substr(0, last + 1));
     }
     std::string out;
-    const int items = TextRules::CountFields(list);
-    for (int i = 1; i <= items; ++i) {
-        out += ModuleHelpers::EachAlternative(TextRules::NthField(list, i), [&](std::string_view alt) {
-            return SplitOptional(alt, order);
-        });
+    out.reserve(2 * list.size());
+    std::size_t start = 0;
+    for (std::size_t end = list.find('/'); end != std::string_view::npos;
+         start = end + 1, end = list.find('/', start)) {
+        const std::string_view item = list.substr(start, end - start);
+        for (std::size_t a = 0;;) {
+            const std::size_t semi = item.find(';', a);
+            const std::string_view alt = item.substr(a, semi == std::string_view::npos ? semi : semi - a);
+            if (alt.find('(') == std::string_view::npos) out += alt;
+            else out += SplitOptional(alt, order);
+            if (semi == std::string_view::npos) break;
+            out += ';';
+            a = semi + 1;
+        }
         out += '/';
     }
     return out;
