@@ -333,10 +333,9 @@ void FinishPresent(int verbClass, std::string_view stem, bool sub, PersonTexts& 
 namespace Conj_Fra {
 
 int LookupVerb(uint8_t language, std::string_view verb, std::string& verbRules) {
-    std::string rules;
     const int32_t verbClass = VerbLexicon::LookupVerb(
-        language, TextRules::CutTo(verb, Capacity::JoinedRules), "se ", rules);
-    verbRules = TextRules::CutTo(rules, Capacity::Rules);
+        language, TextRules::CutView(verb, Capacity::JoinedRules), "se ", verbRules);
+    TextRules::CutInPlace(verbRules, Capacity::Rules);
     return verbClass;
 }
 

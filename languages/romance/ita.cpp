@@ -124,7 +124,7 @@ int32_t LookupVerb(uint8_t language, string_view verb, string& verbRules) {
     verbRules.clear();
     if (verb.empty()) return 0;
     const int32_t verbClass =
-        VerbLexicon::LookupVerb(language, TextRules::CutTo(verb, Capacity::JoinedRules), "si",
+        VerbLexicon::LookupVerb(language, TextRules::CutView(verb, Capacity::JoinedRules), "si",
                                 verbRules);
     TextRules::CutInPlace(verbRules, Capacity::Rules);
     return verbClass;
@@ -251,6 +251,18 @@ namespace {
 constexpr uint8_t kAllPersons = 0x3F;
 constexpr uint8_t PersonBit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
 
+// Stem changes of the present in fixed sets of persons: indicative, subjunctive.
+struct StemChange {
+    string_view Key;
+    uint8_t Persons[2];
+};
+constexpr uint8_t kP1236 = 0x27, kP16 = 0x21;
+constexpr StemChange kStemChanges[] = {
+    {"1a", {kP1236, kP1236}}, {"1e", {0x08, 0x18}}, {"1f", {kP16, 0}}, {"1g", {0, kP1236}},
+    {"1j", {0x29, 0x3F}},     {"1i", {0x18, 0x18}}, {"1k", {kP16, kP1236}}, {"1m", {0x06, 0}},
+    {"1n", {0x0A, 0x3F}},
+};
+
 // The persons of the present indicative (I) and subjunctive (S) of a buildable verb, of the
 // moods asked: the texts of a mood not asked stay empty, and the class changes that touch
 // them are thrown away. Only the persons asked of a mood take their endings (no class
@@ -275,26 +287,17 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
         if (asked[m])
             for (int n = 1; n <= 6; ++n) (*moods[m])[n] = stem;
 
-    // Stem changes in fixed sets of persons: I1-I6 are 1-6, S1-S6 are 11-16.
-    struct Change {
-        string_view Key;
-        std::initializer_list<int> Texts;
-    };
-    const Change changes[] = {
-        {"1a", {1, 2, 3, 6, 11, 12, 13, 16}}, {"1e", {4, 14, 15}}, {"1f", {1, 6}},
-        {"1g", {11, 12, 13, 16}}, {"1j", {1, 4, 6, 11, 12, 13, 14, 15, 16}},
-        {"1i", {4, 5, 14, 15}}, {"1k", {1, 6, 11, 12, 13, 16}}, {"1m", {2, 3}},
-        {"1n", {2, 4, 11, 12, 13, 14, 15, 16}},
-    };
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
     auto inMood = [&asked](int t) { return asked[t > 10 ? 1 : 0]; };
     // The mood's own six forms replace its endings: "1s" for the indicative, "1t" the subjunctive.
     auto ownKey = [](int m) { return m == 1 ? string_view("1t") : string_view("1s"); };
     if (HasCode("1", rules)) {
-        for (const Change& ch : changes) {
+        for (const StemChange& ch : kStemChanges) {
             if (!read(ch.Key)) continue;
-            for (int t : ch.Texts)
-                if (inMood(t)) ReplaceLastIn(text(t), code.Old, code.New);
+            for (int m = 0; m < 2; ++m)
+                if (asked[m])
+                    for (int n = 1; n <= 6; ++n)
+                        if (ch.Persons[m] & PersonBit(n)) ReplaceLastIn((*moods[m])[n], code.Old, code.New);
         }
         for (int m = 0; m < 2; ++m) {
             if (!asked[m] || !read(ownKey(m))) continue;
@@ -745,14 +748,23 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
 
     if (second) {
         const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
+        forms.reserve(kListRoom);
         for (int n = 1; n <= 6; ++n) {
             const string_view ending = endings(6 * type + 60 + n);
-            slot[n].assign(base);
-            if (!ending.empty()) slot[n] += ending.substr(1);
+            const std::size_t start = forms.size();
+            forms += base;
+            if (!ending.empty()) forms += ending.substr(1);
             // benedire: the popular benedissi, then the standard benedicessi.
-            if (c == 71) slot[n] += ";*" + ReplaceLast(stem, "d", "dic") + string(endings(72 + n));
+            if (c == 71) {
+                forms += ";*";
+                forms += ReplaceLast(stem, "d", "dic");
+                forms += endings(72 + n);
+            }
+            EndItem(forms, start, Capacity::Form);
         }
-    } else if (c == 23) {
+        return;
+    }
+    if (c == 23) {
         for (int n : kPersons245) slot[n] += ";*" + ReplaceLast(slot[n], "l", "g");
     }
     WriteFormList(slot, Capacity::Form, forms);
@@ -847,11 +859,13 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
         ending = ItaInfinitiveEndings[rec.ConjugationType - 1];
     if (rec.Reflexive) ending = DropLast(ending, 1) + "si";
     string form = rec.Stem + ending;
-    string oldPart, newPart;
-    if (TextRules::TryRuleCodeReplacement("0a", rec.VerbRules, oldPart, newPart))
-        form = ReplaceLast(Unmarked(form), newPart, oldPart);
-    if (TextRules::TryRuleCodeReplacement("0b", rec.VerbRules, oldPart, newPart))
-        form += ";" + newPart;
+    RuleCodes::TCode code;
+    const RuleLetters::TGroup own('0', rec.VerbRules);
+    if (own.Read(code, "0a")) form = ReplaceLast(Unmarked(form), code.New, code.Old);
+    if (own.Read(code, "0b")) {
+        form += ';';
+        form += code.New;
+    }
     TextRules::CutInPlace(form, Capacity::Form);
     forms = form + "/";
 }
@@ -896,11 +910,14 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
     string form = ReplaceLast(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
-    string oldPart, newPart;
-    if (TextRules::TryRuleCodeReplacement("5a", rec.VerbRules, oldPart, newPart))
-        form = ReplaceLast(form, oldPart, newPart);
-    else if (TextRules::TryRuleCodeReplacement("5b", rec.VerbRules, oldPart, newPart))
-        form += ";" + newPart;
+    RuleCodes::TCode code;
+    const RuleLetters::TGroup own('5', rec.VerbRules);
+    if (own.Read(code, "5a")) {
+        form = ReplaceLast(form, code.Old, code.New);
+    } else if (own.Read(code, "5b")) {
+        form += ';';
+        form += code.New;
+    }
     switch (Cls(rec)) {
     case 26: form = ReplaceLast(form, "s", "*r"); break;
     case 103: form = form + ";½" + ReplaceLast(form, "o", "au"); break;
@@ -932,14 +949,13 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         base = ReplaceLast(stem, "ng", "gn");
 
     string& participle = forms;
-    string oldPart, newPart;
-    const RuleLetters::TGroup codes('4', rules);
-    const bool classCode = codes.Has("4a"), ownCode = HasCode("4a", rec.VerbRules);
+    RuleCodes::TCode mine; // a code of the verb's own rules
+    const RuleLetters::TGroup codes('4', rules), own('4', rec.VerbRules);
+    const bool classCode = codes.Has("4a"), ownCode = own.Has("4a");
     participle = base;
     if (classCode || ownCode) {
         if (classCode && codes.Read(code, "4a")) ReplaceLastIn(participle, code.Old, code.New);
-        if (TextRules::TryRuleCodeReplacement("4a", rec.VerbRules, oldPart, newPart))
-            participle = newPart;
+        if (own.Read(mine, "4a")) participle = mine.New;
     } else if (rec.ConjugationType == 1) {
         participle += "ato";
     } else if (rec.ConjugationType == 2) {
@@ -948,8 +964,10 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         participle += "ito";
     }
     if (codes.Read(code, "4b")) participle = participle + ";" + ReplaceLast(participle, code.Old, code.New);
-    if (TextRules::TryRuleCodeReplacement("4b", rec.VerbRules, oldPart, newPart))
-        participle += ";*" + newPart;
+    if (own.Read(mine, "4b")) {
+        participle += ";*";
+        participle += mine.New;
+    }
     if (rec.Reflexive) participle.insert(0, 1, '_');
     TextRules::CutInPlace(participle, Capacity::Form);
     participle += '/';
