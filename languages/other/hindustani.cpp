@@ -169,10 +169,16 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         perfective[1] = JoinStemEnding(T, A(4));
     }
     const auto J = [&](int p) -> const string& { return perfective[p <= 3 ? 0 : 1]; };
-    const NativeScriptFn script = rec.Compound ? RowFor(rec.Language).NativeScript : nullptr;
-    ModuleSkeleton::TPersons s;
+    // The persons are written straight into the list (a second-script row through its
+    // romanized form), each cut to a form as JoinPersons cuts.
+    const SecondScript::AppendFn script = rec.Compound ? RowFor(rec.Language).AppendScript : nullptr;
+    forms.clear();
+    forms.reserve(6 * (S.size() + 24));
+    string roman;
     for (int p = 1; p <= 6; ++p) {
-        string& f = s[static_cast<std::size_t>(p)];
+        const std::size_t start = forms.size();
+        roman.clear();
+        string& f = script != nullptr ? roman : forms;
         switch (n) {
         case 1: if (copula) Put(f, "*", H(p)); break;
         case 2: Put(f, S, kImperfective, A(p), " ", H(p)); break;
@@ -191,7 +197,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         // tuu takes the bare stem, tum the stem with "o" (or the class's own form).
         case 11:
             if (p == 2) Put(f, S);
-            if (p == 5) f = RuleCodes::Has("11a", rules) ? T : FamiliarPlural(rec.Stem);
+            if (p == 5) Put(f, RuleCodes::Has("11a", rules) ? T : FamiliarPlural(rec.Stem));
             break;
         case 12:
             if (p == 2) Put(f, T, "ie");
@@ -201,7 +207,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         // The subjunctive is the future without its "g" + ending, with the same stem changes.
         case 14:
             if (copula) Put(f, "*h", CopulaSubjunctive(p));
-            else f = JoinStemVowelEnding(T, E(p));
+            else Put(f, JoinStemVowelEnding(T, E(p)));
             break;
         case 15: Put(f, S, kImperfective, A(p), kSubjunctiveAux, O(p)); break;
         case 16: Put(f, S, kProgressive, A(p), kSubjunctiveAux, O(p)); break;
@@ -217,9 +223,10 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         case 26: Put(f, J(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
         default: break;
         }
-        if (script != nullptr) f = script(f);
+        if (script != nullptr) script(roman, forms);
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
     }
-    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 } // namespace Family_hiu

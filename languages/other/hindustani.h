@@ -30,11 +30,12 @@ namespace Family_hiu {
 struct TRow {
     ModuleSkeleton::TFacts Facts;
     NativeScriptFn NativeScript;
+    SecondScript::AppendFn AppendScript; // the same, appended in place
 };
 
 inline constexpr TRow Rows[] = {
-    {{LanguageId::Hindi, &C_hin::RuleOfClass, Suf::EndingsHin, {}}, &SecondScript::Marked},
-    {{LanguageId::Urdu, &C_urd::RuleOfClass, Suf::EndingsUrd, {}}, &SecondScript::Urdu},
+    {{LanguageId::Hindi, &C_hin::RuleOfClass, Suf::EndingsHin, {}}, &SecondScript::Marked, &SecondScript::AppendMarked},
+    {{LanguageId::Urdu, &C_urd::RuleOfClass, Suf::EndingsUrd, {}}, &SecondScript::Urdu, &SecondScript::AppendUrdu},
 };
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);

@@ -106,18 +106,21 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     const string v = VerbPart(rec.Stem, form->Key, form->StemSuffix,
                               VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
     const bool vowelFinal = EndsInVowel(v);
-    ModuleSkeleton::TPersons s;
+    // The persons are written straight into the list, each cut to a form as JoinPersons cuts.
+    forms.reserve(6 * (form->Pattern.size() + v.size() + 8));
     for (uint8_t p = 1; p <= 6; ++p) {
         const string_view pattern = p == 5 && !form->Person5.empty() ? form->Person5 : form->Pattern;
+        const std::size_t start = forms.size();
         Expand(pattern, [&](char token, string& out) {
             if (token == 'V') out += v;
             else if (token == 'w') {
                 if (vowelFinal) out += 'w';
             } else if (token == '0' || token == '1')
                 out += VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p);
-        }, s[p]);
+        }, forms);
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
     }
-    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {

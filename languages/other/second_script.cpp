@@ -215,20 +215,29 @@ void AppendGlyphWords(string_view text, string& out) {
 
 } // namespace
 
+void AppendMarked(string_view text, string& out) {
+    out += Mark;
+    out += text;
+}
+
+void AppendUrdu(string_view text, string& out) {
+    out += Mark;
+    const std::size_t body = out.size();
+    AppendGlyphWords(text, out);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(body), out.end());
+}
+
 string Marked(string_view text) {
     string result;
     result.reserve(Mark.size() + text.size());
-    result += Mark;
-    result += text;
+    AppendMarked(text, result);
     return result;
 }
 
 string Urdu(string_view text) {
     string result;
     result.reserve(Mark.size() + 2 * text.size());
-    result += Mark;
-    AppendGlyphWords(text, result);
-    std::reverse(result.begin() + static_cast<std::ptrdiff_t>(Mark.size()), result.end());
+    AppendUrdu(text, result);
     return result;
 }
 

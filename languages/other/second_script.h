@@ -13,4 +13,9 @@ std::string Marked(std::string_view text);
 // The mark followed by the Urdu glyph codes of a romanized text, one byte per glyph.
 std::string Urdu(std::string_view text);
 
+// The same, appended to `out`, for a generator that writes its list in place.
+using AppendFn = void (*)(std::string_view text, std::string& out);
+void AppendMarked(std::string_view text, std::string& out);
+void AppendUrdu(std::string_view text, std::string& out);
+
 } // namespace SecondScript
