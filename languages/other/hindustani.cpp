@@ -5,6 +5,7 @@
 #include "core/module_helpers.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
+#include "languages/other/in_place.h"
 
 using std::string;
 using std::string_view;
@@ -170,7 +171,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     }
     const auto J = [&](int p) -> const string& { return perfective[p <= 3 ? 0 : 1]; };
     // The persons are written straight into the list (a second-script row through its
-    // romanized form), each cut to a form as JoinPersons cuts.
+    // romanized form).
     const SecondScript::AppendFn script = rec.Compound ? RowFor(rec.Language).AppendScript : nullptr;
     forms.clear();
     forms.reserve(6 * (S.size() + 24));
@@ -224,8 +225,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         default: break;
         }
         if (script != nullptr) script(roman, forms);
-        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-        forms += '/';
+        InPlace::EndPerson(forms, start);
     }
 }
 

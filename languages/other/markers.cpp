@@ -7,6 +7,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
+#include "languages/other/in_place.h"
 
 using std::string;
 using std::string_view;
@@ -106,7 +107,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     const string v = VerbPart(rec.Stem, form->Key, form->StemSuffix,
                               VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
     const bool vowelFinal = EndsInVowel(v);
-    // The persons are written straight into the list, each cut to a form as JoinPersons cuts.
+    // The persons are written straight into the list.
     forms.reserve(6 * (form->Pattern.size() + v.size() + 8));
     for (uint8_t p = 1; p <= 6; ++p) {
         const string_view pattern = p == 5 && !form->Person5.empty() ? form->Person5 : form->Pattern;
@@ -118,8 +119,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
             } else if (token == '0' || token == '1')
                 out += VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p);
         }, forms);
-        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-        forms += '/';
+        InPlace::EndPerson(forms, start);
     }
 }
 

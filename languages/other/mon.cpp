@@ -1,6 +1,9 @@
 // Mongolian: preparation, the dictionary form and the tense engine.
 #include "languages/other/mon.h"
 
+#include "languages/germanic/rule_views.h"
+#include "languages/other/code_key.h"
+
 using std::string;
 using std::string_view;
 
@@ -66,25 +69,30 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0 || n < 0 || n > 10) return;
-    RuleCodes::Apply(rec.Stem, std::to_string(n) + "a", Conj_mon::ClassRule(rec.VerbClass), Capacity::Stem);
-    ModuleSkeleton::TPersons s;
-    int count = 6;
+    RuleCodes::Apply(rec.Stem, TCodeKey(n, 'a'), Conj_mon::ClassRule(rec.VerbClass), Capacity::Stem);
     // Placeholders are resolved before a form is cut to the stem's 30 letters, so a cut
     // never leaves half a placeholder.
-    const auto stemWith = [&](string_view suffix) { return ResolveHarmony(rec.Stem + string(suffix), rec.LanguageFlag); };
+    string form;
+    const auto stemWith = [&](string_view suffix) {
+        form.assign(rec.Stem);
+        form += suffix;
+        return ResolveHarmony(form, rec.LanguageFlag);
+    };
+    // Each item cut to a form and ended by "/", as JoinPersons writes it.
+    const auto item = [&](string_view text) {
+        forms += TextRules::CutView(text, Capacity::Form);
+        forms += '/';
+    };
     if (n >= 1 && n <= 7) {
-        s = ModuleSkeleton::FillPersons(RuleCodes::Cut(stemWith(kFiniteSuffixes[n - 1]), Capacity::Stem));
+        RuleViews::AppendSixTimes(forms, RuleCodes::Cut(stemWith(kFiniteSuffixes[n - 1]), Capacity::Stem));
     } else if (n == 8) {
-        count = 3;
-        for (int p = 0; p < 3; ++p) s[static_cast<std::size_t>(p + 1)] = stemWith(kParticiples[p]);
+        for (const string_view suffix : kParticiples) item(stemWith(suffix));
     } else if (n == 10) {
-        count = 8;
-        for (int p = 0; p < 8; ++p) s[static_cast<std::size_t>(p + 1)] = stemWith(kGerunds[p]);
+        for (const string_view suffix : kGerunds) item(stemWith(suffix));
     } else {
-        s = ModuleSkeleton::FillPersons(ResolveHarmony(rec.Stem, rec.LanguageFlag), 8);
-        if (n == 0) count = 1;
+        const string whole = ResolveHarmony(rec.Stem, rec.LanguageFlag);
+        for (int p = 1; p <= (n == 0 ? 1 : 6); ++p) item(whole);
     }
-    forms = ModuleSkeleton::JoinPersons(s, count);
 }
 
 void Register(TLanguageModule& m) {

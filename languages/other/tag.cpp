@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "languages/germanic/rule_views.h"
+#include "languages/other/code_key.h"
+
 using std::string;
 using std::string_view;
 
@@ -18,8 +21,9 @@ bool StartsWithVowel(string_view text) { return !text.empty() && IsVowel(text[0]
 // The affix buffer changed by the class's code of sub-tense n and slot letter (a, b, c); an
 // empty buffer receives the new text.
 void ChangeAffix(string& affix, int32_t n, char slot, string_view rules) {
-    RuleCodes::TCode code;
-    if (code.Read(std::to_string(n) + slot, rules)) affix = RuleCodes::Cut(code.Apply(affix), Capacity::Form);
+    RuleViews::TCodeView code;
+    if (code.Read(TCodeKey(n, slot), rules))
+        affix = RuleCodes::Cut(RuleCodes::ReplaceLast(affix, code.Old, code.New), Capacity::Form);
 }
 
 // "%" is a joint: a hyphen before a vowel, nothing before anything else.
@@ -84,7 +88,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     if (rec.VerbClass == 0 || !((n >= 0 && n <= 9) || n == 21)) return;
     const string_view rules = Conj_tag::ClassRule(rec.VerbClass);
     string prefix, infix, suffix, root = rec.Stem;
-    RuleCodes::TCode code;
+    RuleViews::TCodeView code;
     if (code.Read("0A", rules)) {
         prefix = code.New;
         root = RuleCodes::Cut(TextRules::ReplaceFirst(root, prefix, ""), Capacity::Stem);
@@ -98,14 +102,15 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         root = RuleCodes::ReplaceLast(root, suffix, "");
     }
     std::erase(root, '-');
-    if (RuleCodes::Number(std::to_string(n) + "r", rules) == 1) root = ReduplicateFirstSyllable(root);
+    if (RuleCodes::Number(TCodeKey(n, 'r'), rules) == 1) root = ReduplicateFirstSyllable(root);
     // The infix goes before a first vowel, else after the first letter.
     const std::size_t infixAt = root.empty() || StartsWithVowel(root) ? 0 : 1;
     ChangeAffix(prefix, n, 'a', rules);
     ChangeAffix(infix, n, 'b', rules);
     ChangeAffix(suffix, n, 'c', rules);
     const string form = ResolveJoints(prefix + root.substr(0, infixAt) + infix + root.substr(infixAt) + suffix);
-    forms = n == 21 ? ModuleSkeleton::Item(form) : ModuleSkeleton::JoinPersons(ModuleSkeleton::FillPersons(form));
+    if (n == 21) forms = ModuleSkeleton::Item(form);
+    else RuleViews::AppendSixTimes(forms, form);
 }
 
 void Register(TLanguageModule& m) {
