@@ -163,6 +163,10 @@ inline std::optional<TReplacement> Replacement(std::string_view key, std::string
     if (!TextRules::TryRuleCodeReplacement(key, rules, r.Old, r.New)) return std::nullopt;
     return r;
 }
+// The cheaper reader: the two halves as views into the rules (which must outlive them), when
+// the rules hold the code.
+using TextRules::TCodeView;
+inline constexpr auto& Find = TextRules::FindCodeView;
 // The same into two texts of the caller's; false (and both cleared) when the rules lack it.
 inline bool Replacement(std::string_view key, std::string_view rules, std::string& oldPart,
                         std::string& newPart) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace TextRules {
@@ -9,39 +10,30 @@ namespace {
 
 std::atomic<uint64_t> g_cuts{0};
 
-// Start of the first code that begins with key: at the very start of the rules or right
-// after a "/". npos when there is none.
-std::size_t FindCode(std::string_view key, std::string_view rules) {
-    std::size_t p = rules.find(key);
-    while (p != std::string_view::npos && p != 0 && rules[p - 1] != '/')
-        p = rules.find(key, p + 1);
-    return p;
+// Whether the view lies in the string's buffer.
+bool Inside(std::string_view part, const std::string& s) {
+    const std::less_equal<const char*> le;
+    return !part.empty() && le(s.data(), part.data()) && le(part.data(), s.data() + s.capacity());
 }
 
-// The braces read from `from` on: old up to the next ">", new from there up to the next "}".
-// Positions past the end read as empty parts.
-void ReadBraces(std::string_view rules, std::size_t from, std::string& oldPart,
-                std::string& newPart) {
-    std::string_view rest = from < rules.size() ? rules.substr(from) : std::string_view{};
-    std::string_view o, n;
-    std::size_t gt = rest.find('>');
-    std::size_t newStart = 0;
-    if (gt != std::string_view::npos) {
-        o = rest.substr(0, gt);
-        newStart = gt + 1;
+// The two halves copied into the caller's texts, whose buffers are reused. The rules may lie
+// in either text: then the halves are copied out first.
+void AssignHalves(std::string_view o, std::string_view n, std::string& oldPart,
+                  std::string& newPart) {
+    if (&oldPart == &newPart || Inside(o, oldPart) || Inside(o, newPart) || Inside(n, oldPart) ||
+        Inside(n, newPart)) {
+        std::string o2(o), n2(n);
+        oldPart = std::move(o2);
+        newPart = std::move(n2);
+        return;
     }
-    std::size_t close = rest.find('}', newStart);
-    if (close != std::string_view::npos) n = rest.substr(newStart, close - newStart);
-    // The out-arguments may be the very buffers the rules were read from.
-    std::string o2(CutView(o, Capacity::Form)), n2(CutView(n, Capacity::Form));
-    oldPart = std::move(o2);
-    newPart = std::move(n2);
+    oldPart.assign(o);
+    newPart.assign(n);
 }
 
 } // namespace
 
-std::string_view CutView(std::string_view text, std::size_t capacity) {
-    if (text.size() <= capacity) return text;
+std::string_view Detail::CutCounted(std::string_view text, std::size_t capacity) {
     g_cuts.fetch_add(1, std::memory_order_relaxed);
     return text.substr(0, capacity);
 }
@@ -121,8 +113,19 @@ std::string CharToSlash(char c, std::string_view text) {
 
 // ---- Rule-string access ----
 
+std::string_view FieldView(std::string_view list, int n) {
+    if (n < 1) n = 1;
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == std::string_view::npos) return {};
+        if (k == n) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
 int RuleCodeNumber(std::string_view key, std::string_view rules) {
-    std::size_t p = FindCode(key, rules);
+    std::size_t p = FindRuleCode(key, rules);
     if (p == std::string_view::npos) return -1;
     std::size_t i = p + key.size();
     while (i < rules.size() && rules[i] == ' ') ++i;
@@ -143,18 +146,20 @@ void RuleCodeReplacement(std::string_view key, std::string_view rules, std::stri
         newPart.clear();
         return;
     }
-    ReadBraces(rules, p + key.size() + 1, oldPart, newPart);
+    TCodeView code;
+    code.ReadFrom(rules, p + key.size() + 1);
+    AssignHalves(code.Old, code.New, oldPart, newPart);
 }
 
 bool TryRuleCodeReplacement(std::string_view key, std::string_view rules, std::string& oldPart,
                             std::string& newPart) {
-    std::size_t p = FindCode(key, rules);
-    if (p == std::string_view::npos) {
+    TCodeView code;
+    if (!code.Read(key, rules)) {
         oldPart.clear();
         newPart.clear();
         return false;
     }
-    ReadBraces(rules, p + key.size() + 1, oldPart, newPart);
+    AssignHalves(code.Old, code.New, oldPart, newPart);
     return true;
 }
 

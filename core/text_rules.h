@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,12 @@ namespace TextRules {
 // cuts that really removed characters, so tests can assert that real data never loses any.
 std::string CutTo(std::string_view text, std::size_t capacity);
 // The same cut as a view of the text, for a caller that only appends or reads it.
-std::string_view CutView(std::string_view text, std::size_t capacity);
+namespace Detail {
+std::string_view CutCounted(std::string_view text, std::size_t capacity);
+}
+inline std::string_view CutView(std::string_view text, std::size_t capacity) {
+    return text.size() <= capacity ? text : Detail::CutCounted(text, capacity);
+}
 void CutInPlace(std::string& text, std::size_t capacity);
 uint64_t CutCount();
 void ResetCutCount();
@@ -46,7 +52,108 @@ int CountAlternatives(std::string_view item);
 std::string CharToSlash(char c, std::string_view text);
 
 // Rule-string access.
+// Start of the first code that begins with key: at the very start of the rules or right
+// after a "/". npos when there is none.
+inline std::size_t FindRuleCode(std::string_view key, std::string_view rules) {
+    std::size_t p = rules.find(key);
+    while (p != std::string_view::npos && p != 0 && rules[p - 1] != '/') p = rules.find(key, p + 1);
+    return p;
+}
+
+// A braces code ("2b{s>fui}": Old "s", New "fui") read as views into the rules, which must
+// outlive them: the reader for a generator that applies or compares the halves and keeps
+// neither. A part longer than a form is cut, and counted as a cut.
+struct TCodeView {
+    std::string_view Old, New;
+    // Reads the code of the rules; false (and both halves empty) when they lack it.
+    bool Read(std::string_view key, std::string_view rules) {
+        const std::size_t p = FindRuleCode(key, rules);
+        if (p == std::string_view::npos) {
+            Old = New = {};
+            return false;
+        }
+        ReadFrom(rules, p + key.size() + 1);
+        return true;
+    }
+    // The braces read from `from` on: Old up to the next ">", New from there up to the next
+    // "}"; positions past the end read as empty halves.
+    void ReadFrom(std::string_view rules, std::size_t from) {
+        const std::string_view rest = from < rules.size() ? rules.substr(from) : std::string_view{};
+        Old = New = {};
+        const std::size_t gt = rest.find('>');
+        std::size_t newStart = 0;
+        if (gt != std::string_view::npos) {
+            Old = rest.substr(0, gt);
+            newStart = gt + 1;
+        }
+        const std::size_t close = rest.find('}', newStart);
+        if (close != std::string_view::npos) New = rest.substr(newStart, close - newStart);
+        Old = CutView(Old, Capacity::Form);
+        New = CutView(New, Capacity::Form);
+    }
+};
+
+// The code of the rules as views, or nothing where they lack it.
+inline std::optional<TCodeView> FindCodeView(std::string_view key, std::string_view rules) {
+    TCodeView code;
+    if (!code.Read(key, rules)) return std::nullopt;
+    return code;
+}
+
+// The codes of one rule text found by their first two characters, for a generator that asks
+// one text for many codes, most of them absent: the text is run through once, and a code
+// that begins with a digit and a small letter, as nearly all do, is then found at once. The
+// answers are those of TCodeView::Read and RuleCodeNumber on the whole text.
+class TCodeIndex {
+public:
+    explicit TCodeIndex(std::string_view rules) : Rules(rules), Long(rules.size() >= 0xFF) {
+        for (std::size_t p = 0; !Long;) {
+            if (p + 1 < rules.size())
+                if (const int slot = Slot(rules[p], rules[p + 1]); slot >= 0 && Start[slot] == 0)
+                    Start[slot] = static_cast<uint8_t>(p + 1);
+            p = rules.find('/', p);
+            if (p == std::string_view::npos) break;
+            ++p;
+        }
+    }
+    bool Read(std::string_view key, TCodeView& code) const {
+        const std::size_t from = From(key);
+        if (from == std::string_view::npos) {
+            code.Old = code.New = {};
+            return false;
+        }
+        return code.Read(key, Rules.substr(from));
+    }
+    // The code's number as RuleCodeNumber gives it: -1 where the code is absent.
+    int Number(std::string_view key) const;
+    std::string_view Text() const { return Rules; }
+
+private:
+    static int Slot(char a, char b) {
+        return a >= '0' && a <= '9' && b >= 'a' && b <= 'z' ? (a - '0') * 26 + (b - 'a') : -1;
+    }
+    // Where the code's search starts: 0 for a key the index does not cover; npos where the
+    // code is absent.
+    std::size_t From(std::string_view key) const {
+        if (key.size() != 2 || Long) return 0;
+        const int slot = Slot(key[0], key[1]);
+        if (slot < 0) return 0;
+        return Start[slot] == 0 ? std::string_view::npos : Start[slot] - 1u;
+    }
+
+    std::string_view Rules;
+    bool Long;                         // too long for the positions: searched as a whole
+    std::array<uint8_t, 260> Start{};  // first code of digit and letter, from 1; 0: none
+};
+
+// Field n (from 1) of a "/"-ended list as a view, as NthField gives it.
+std::string_view FieldView(std::string_view list, int n);
+
 int RuleCodeNumber(std::string_view key, std::string_view rules);
+inline int TCodeIndex::Number(std::string_view key) const {
+    const std::size_t from = From(key);
+    return from == std::string_view::npos ? -1 : RuleCodeNumber(key, Rules.substr(from));
+}
 void RuleCodeReplacement(std::string_view key, std::string_view rules, std::string& oldPart,
                          std::string& newPart);
 bool TryRuleCodeReplacement(std::string_view key, std::string_view rules, std::string& oldPart,
