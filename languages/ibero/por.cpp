@@ -85,9 +85,12 @@ string ByNorm(uint8_t norm, string_view european, string_view brazilian) {
 }
 
 string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += slots[p].size();
     string out;
+    out.reserve(size);
     for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutTo(slots[p], capacity);
+        out += TextRules::CutView(slots[p], capacity);
         out += '/';
     }
     return out;
@@ -694,25 +697,27 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (cls == 78) t = 3;
     auto join = [&](string_view f, string_view e) { return JoinStemEnding(f, e, t, v); };
 
-    // 1. The preterite.
+    // 1. The preterite; the other tenses need only its 3rd plural.
+    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
+    const int first = preterite ? 1 : 6;
     Persons p;
     string o, n;
     const bool has2a = HasCode("2a", r), has2b = HasCode("2b", r), has2s = HasCode("2s", r);
     if (HasCode("2", r)) {
-        for (int k = 1; k <= 6; ++k) p[k] = s;
+        for (int k = first; k <= 6; ++k) p[k] = s;
         if (ReadCode("2a", r, o, n))
-            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, n);
+            for (int k = first; k <= 6; ++k) p[k] = Replace(s, o, n);
         if (ReadCode("2b", r, o, n))
-            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, ListItem(n, k == 3 ? 2 : 1));
+            for (int k = first; k <= 6; ++k) p[k] = Replace(s, o, ListItem(n, k == 3 ? 2 : 1));
         if (ReadCode("2s", r, o, n)) {
-            for (int k = 1; k <= 6; ++k) p[k] = "*" + Replace(s, o, ListItem(n, k));
+            for (int k = first; k <= 6; ++k) p[k] = "*" + Replace(s, o, ListItem(n, k));
         } else {
             const bool noEnding = HasCode("2g", r);
-            for (int k = 1; k <= 6; ++k)
+            for (int k = first; k <= 6; ++k)
                 p[k] = "*" + p[k] + (noEnding && (k == 1 || k == 3) ? "" : string(Ending(78 + k)));
         }
     } else {
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = first; k <= 6; ++k) {
             if (rec.LanguageFlag && t == 2 && k == 1) p[k] = Marked("+", join(s, Ending(73)));
             else if (rec.LanguageFlag && t == 3)
                 p[k] = k == 3 ? join(s, Ending(72 + k)) : Marked("+", join(s, Ending(72 + k)));
@@ -732,7 +737,6 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     }
     CutAll(p, Capacity::Form);
 
-    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
     if (preterite) {
         auto enc = [&](string_view f, int k) {
             return TextRules::CutTo(AppendEnclitic(f, rec.Reflexive, static_cast<uint8_t>(k)), kPastForm);
