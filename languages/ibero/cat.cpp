@@ -5,6 +5,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -51,6 +53,15 @@ string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecor
     return Conj_Cat::JoinStemEnding(stem, ending, type, rec.VerbRules);
 }
 
+// Ending block `first` (entry of person 1) joined onto every person in place.
+void JoinBlock(TPersons& f, int first, uint8_t type) {
+    for (int p = 1; p <= 6; ++p) Conj_Cat::AppendEnding(f[p], Conj_Cat::Ending(first + p - 1), type);
+}
+
+// The class's codes, found once per generator call: most keys a generator asks for are absent.
+using TCodes = RuleViews::TCodeIndex;
+using RuleViews::TCodeView;
+
 using OccitanoRomance::WorkingStem;
 
 void WholeForms(TPersons& f, string_view stem, string_view oldPart, string_view newPart) {
@@ -95,9 +106,10 @@ struct PresentForms {
     TPersons Indicative, Subjunctive;
 };
 
-PresentForms BuildPresent(const TVerbRecord& rec) {
-    const string_view rules = Conj_Cat::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+// The indicative, and the subjunctive when asked for.
+PresentForms BuildPresent(const TVerbRecord& rec, bool subjunctive = true) {
+    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const string stem = WorkingStem(rec, codes.Text());
     PresentForms out;
     TPersons& ind = out.Indicative;
     TPersons& sub = out.Subjunctive;
@@ -108,45 +120,45 @@ PresentForms BuildPresent(const TVerbRecord& rec) {
         }
         return out;
     }
-    for (int p = 1; p <= 6; ++p) ind[p] = sub[p] = stem;
-    auto change = [](TPersons& f, const RuleCodes::TReplacement& r, std::initializer_list<int> persons) {
-        for (int p : persons) f[p] = ReplaceLast(f[p], r.Old, r.New);
+    ind = ModuleSkeleton::FillPersons(stem);
+    if (subjunctive) sub = ind;
+    TCodeView c;
+    auto change = [&c, &codes](TPersons& f, string_view key, std::initializer_list<int> persons) {
+        if (codes.Read(key, c))
+            for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
     };
-    if (const auto c = RuleCodes::Replacement("1a", rules)) change(ind, *c, {1, 2, 3, 4, 5, 6});
-    if (const auto c = RuleCodes::Replacement("1h", rules)) change(ind, *c, {1, 4, 5});
-    if (const auto c = RuleCodes::Replacement("1f", rules)) change(sub, *c, {1, 2, 3, 4, 5, 6});
+    change(ind, "1a", {1, 2, 3, 4, 5, 6});
+    change(ind, "1h", {1, 4, 5});
+    if (subjunctive) change(sub, "1f", {1, 2, 3, 4, 5, 6});
     uint8_t type = rec.ConjugationType;
     if (std::ranges::find(kPureIrClasses, rec.VerbClass) != std::end(kPureIrClasses)) type = 5;
-    if (const auto c = RuleCodes::Replacement("1e", rules)) change(ind, *c, {1, 2, 3, 6});
-    if (const auto c = RuleCodes::Replacement("1g", rules)) change(sub, *c, {1, 2, 3, 6});
+    change(ind, "1e", {1, 2, 3, 6});
+    if (subjunctive) change(sub, "1g", {1, 2, 3, 6});
 
     const int indBlock = PresentBlock(false, type);
     const int subBlock = PresentBlock(true, type);
-    if (const auto c = RuleCodes::Replacement("1s", rules)) {
-        WholeForms(ind, stem, c->Old, c->New);
-    } else if (indBlock != 0) {
-        for (int p = 1; p <= 6; ++p) ind[p] = Join(ind[p], Conj_Cat::Ending(indBlock + p - 1), type, rec);
-    }
-    if (const auto c = RuleCodes::Replacement("1t", rules)) {
-        WholeForms(sub, stem, c->Old, c->New);
+    if (codes.Read("1s", c)) WholeForms(ind, stem, c.Old, c.New);
+    else if (indBlock != 0) JoinBlock(ind, indBlock, type);
+    if (!subjunctive) {
+    } else if (codes.Read("1t", c)) {
+        WholeForms(sub, stem, c.Old, c.New);
     } else {
-        if (subBlock != 0)
-            for (int p = 1; p <= 6; ++p) sub[p] = Join(sub[p], Conj_Cat::Ending(subBlock + p - 1), type, rec);
+        if (subBlock != 0) JoinBlock(sub, subBlock, type);
         // Without a subjunctive stem of its own the 1st and 2nd plural are the indicative's.
-        if (!RuleCodes::Has("1f", rules)) {
+        if (codes.Number("1f") < 0) {
             sub[4] = ind[4];
             sub[5] = ind[5];
         }
     }
-    if (RuleCodes::Has("1i", rules)) {
+    if (codes.Number("1i") >= 0) {
         for (int p : kPersons1236) {
             ind[p] += ";" + Join(stem, Conj_Cat::Ending(p + 12), type, rec);
-            sub[p] += ";" + Join(stem, Conj_Cat::Ending(p + 30), type, rec);
+            if (subjunctive) sub[p] += ";" + Join(stem, Conj_Cat::Ending(p + 30), type, rec);
         }
     }
-    RuleCodes::Apply(ind[1], "1c", rules, kPresentText);
-    RuleCodes::Apply(ind[2], "1b", rules, kPresentText);
-    RuleCodes::Apply(ind[3], "1d", rules, kPresentText);
+    if (codes.Read("1c", c)) ind[1] = TextRules::CutTo(ReplaceLast(ind[1], c.Old, c.New), kPresentText);
+    if (codes.Read("1b", c)) ind[2] = TextRules::CutTo(ReplaceLast(ind[2], c.Old, c.New), kPresentText);
+    if (codes.Read("1d", c)) ind[3] = TextRules::CutTo(ReplaceLast(ind[3], c.Old, c.New), kPresentText);
     for (int p = 1; p <= 6; ++p) {
         TextRules::CutInPlace(ind[p], kPresentText);
         TextRules::CutInPlace(sub[p], kPresentText);
@@ -179,11 +191,10 @@ uint8_t TypeByEnding(string_view infinitive) {
     return 0;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
-    string s(stem);
-    string e(ending);
-    const char last = stem.empty() ? '\0' : stem.back();
-    const char first = e.empty() ? '\0' : e.front();
+void AppendEnding(string& s, string_view ending, uint8_t type) {
+    const char last = s.empty() ? '\0' : s.back();
+    const char first = ending.empty() ? '\0' : ending.front();
+    bool endingDiaeresis = false; // the ending's first letter is written "ï"
     const bool vowelF = first != '\0' && IsVowel(first);
     const bool frontF = first != '\0' && IsFront(first);
     // The ending's "i" after a vowel is written "ï", and the stem gets the mark.
@@ -192,14 +203,19 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
         // A stem that marks its i already (1g of the -iar verbs: anunci+i) keeps that mark.
         if (last == 'i') s.pop_back();
         if (!s.ends_with('+')) s += '+';
-        e.front() = "ï"[0];
+        endingDiaeresis = true;
     };
     if (type == 1) {
         if (vowelF && frontF) {
-            if (last == 'c') s = DropLast(s, 1) + "qu+";
-            else if (last == "ç"[0]) s = DropLast(s, 1) + "c+";
-            else if (last == 'j') s = DropLast(s, 1) + "g+";
-            else if (last == 'g') s += "u+";
+            if (last == 'c') {
+                s.back() = 'q';
+                s += "u+";
+            } else if (last == "ç"[0] || last == 'j') {
+                s.back() = last == 'j' ? 'g' : 'c';
+                s += '+';
+            } else if (last == 'g') {
+                s += "u+";
+            }
         }
         if (frontF && (s.ends_with("gu") || s.ends_with("qu"))) {
             s.back() = "ü"[0];
@@ -215,13 +231,23 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string
             // The diaeresis moves to the i: arguïm, arguïa, arguït.
             s.back() = 'u';
             s += '+';
-            e.front() = "ï"[0];
+            endingDiaeresis = true;
         } else if (last != "ü"[0] && !s.ends_with("gu") && !s.ends_with("qu")) {
             // The u of "gu" and "qu" is no vowel: seguim, seguia, not seguïm.
             diaeresis();
         }
     }
-    return s + e;
+    if (endingDiaeresis) {
+        s += "ï"[0];
+        ending.remove_prefix(1);
+    }
+    s += ending;
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type, string_view /*rules*/) {
+    string s(stem);
+    AppendEnding(s, ending, type);
+    return s;
 }
 
 } // namespace Conj_Cat
@@ -269,43 +295,41 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const PresentForms f = BuildPresent(rec);
+    const PresentForms f = BuildPresent(rec, rec.SecondSeries != 0);
     forms = ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Cat::ClassRule(rec.VerbClass);
-    const string stem = WorkingStem(rec, rules);
+    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
-    TPersons f;
-    for (int p = 1; p <= 6; ++p) f[p] = stem;
-    if (const auto c = RuleCodes::Replacement("5a", rules))
-        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c->Old, c->New);
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    TCodeView c;
+    if (codes.Read("5a", c))
+        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, c.New);
     const int block = type == 1 ? 49 : IsOneOf(type, {2, 3, 4, 6}) ? 55 : 0;
-    if (block != 0)
-        for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_Cat::Ending(block + p - 1), type, rec);
-    if (const auto c = RuleCodes::Replacement("5b", rules))
-        for (int p : {4, 5}) f[p] = ReplaceLast(f[p], c->Old, c->New);
-    if (const auto c = RuleCodes::Replacement("5s", rules)) WholeForms(f, stem, c->Old, c->New);
-    if (const auto c = RuleCodes::Replacement("5d", rules)) SecondAlternative(f, c->Old, c->New);
+    if (block != 0) JoinBlock(f, block, type);
+    if (codes.Read("5b", c))
+        for (int p : {4, 5}) f[p] = ReplaceLast(f[p], c.Old, c.New);
+    if (codes.Read("5s", c)) WholeForms(f, stem, c.Old, c.New);
+    if (codes.Read("5d", c)) SecondAlternative(f, c.Old, c.New);
     forms = ModuleSkeleton::JoinPersons(f);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Cat::ClassRule(rec.VerbClass);
+    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const string_view rules = codes.Text();
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
-    TPersons f;
-    for (int p = 1; p <= 6; ++p) f[p] = stem;
-    if (const auto c = RuleCodes::Replacement("2a", rules))
-        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c->Old, c->New);
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    if (TCodeView c; codes.Read("2a", c))
+        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, c.New);
     const int block = type == 1 ? 73 : IsOneOf(type, {2, 4, 6}) ? 79 : type == 3 ? 85 : 0;
-    if (block != 0)
-        for (int p = 1; p <= 6; ++p) f[p] = Join(f[p], Conj_Cat::Ending(block + p - 1), type, rec);
+    if (block != 0) JoinBlock(f, block, type);
     if (rec.SecondSeries != 0 && rec.Variant == 0) {
         // The imperfect subjunctive is built on the regular 1st singular preterite.
         const string base = DropLast(f[1], 1);

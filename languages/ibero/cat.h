@@ -33,6 +33,8 @@ inline constexpr auto& LastAccentedVowel = OccitanoRomance::LastAccentedVowel;
 inline constexpr auto& UnaccentVowel = OccitanoRomance::UnaccentVowel;
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type,
                            std::string_view rules);
+// The same join onto the form in place.
+void AppendEnding(std::string& form, std::string_view ending, uint8_t type);
 } // namespace Conj_Cat
 
 namespace Suf {
