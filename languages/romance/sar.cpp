@@ -1,6 +1,7 @@
 // Sardinian: verb preparation and the tense generators.
 #include "languages/romance/sar.h"
 
+#include "languages/germanic/rule_views.h"
 #include "languages/occitano_romance.h"
 
 using std::string;
@@ -22,7 +23,7 @@ constexpr int kAerePastSubjunctive = 60, kAerePastSubjunctive2 = 66;
 bool Regular(uint8_t type) { return type >= 1 && type <= 3; }
 
 void JoinBlock(TPersons& f, string_view stem, int before) {
-    for (int p = 1; p <= 6; ++p) f[p] = string(stem) + string(Conj_sar::Ending(before + p));
+    for (int p = 1; p <= 6; ++p) f[p].assign(stem).append(Conj_sar::Ending(before + p));
 }
 
 // The forms of one mood of the present: a whole-form list of the class, or stem + endings.
@@ -46,7 +47,9 @@ string FirstItem(void (*g)(TVerbRecord, string&), const TVerbRecord& rec) {
 
 // Person p of a fixed list followed by a text.
 string PersonOf(string_view list, int p, string_view after) {
-    return TextRules::NthField(list, p) + string(after);
+    string out(RuleViews::Field(list, p));
+    out += after;
+    return out;
 }
 
 } // namespace
@@ -154,15 +157,15 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const bool future = rec.Variant != 0;
     TPersons f;
     if (rec.Compound == 0) {
-        const string i = FirstItem(&Infinitive, rec);
+        const string after = (future ? " a " : " ") + FirstItem(&Infinitive, rec);
         for (int p = 1; p <= 6; ++p)
-            f[p] = future ? PersonOf("appo/as/at/amus/azis/ant/", p, " a " + i)
-                          : PersonOf("dio/dias/diat/diamus/diazis/diant/", p, " " + i);
+            f[p] = PersonOf(future ? "appo/as/at/amus/azis/ant/" : "dio/dias/diat/diamus/diazis/diant/", p, after);
     } else {
-        const string pp = FirstItem(&PastParticiple, rec);
+        const string after = (future ? " " : " aer ") + FirstItem(&PastParticiple, rec);
         for (int p = 1; p <= 6; ++p)
-            f[p] = future ? PersonOf("app'aer/as aer/at aer/amus aer/azis aer/ant aer/", p, " " + pp)
-                          : PersonOf("dio/dias/diat/diamus/diazis/diant/", p, " aer " + pp);
+            f[p] = PersonOf(future ? "app'aer/as aer/at aer/amus aer/azis aer/ant aer/"
+                                   : "dio/dias/diat/diamus/diazis/diant/",
+                            p, after);
     }
     forms = ModuleSkeleton::JoinPersons(f);
 }
