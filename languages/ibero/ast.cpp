@@ -84,19 +84,23 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
 void Present(TVerbRecord rec, std::string& forms) {
     const string_view rules = Conj_ast::ClassRule(rec.VerbClass);
     const string stem = RuleCodes::Cut(rec.Stem, kPresentStem);
-    TPersons ind = FillPersons(stem), sub = FillPersons(stem);
-    if (RuleCodes::Has("1b", rules)) {
-        RuleCodes::Apply(ind[1], "1b", rules, kPresentStem);
-        for (int p = 1; p <= 6; ++p) RuleCodes::Apply(sub[p], "1b", rules, kPresentStem);
-    }
-    for (int p : {2, 3, 6}) RuleCodes::Apply(ind[p], "1c", rules, kPresentStem);
+    // Only the mood asked for is built.
+    const bool subjunctive = rec.SecondSeries == 1;
+    TPersons f = FillPersons(stem);
     const uint8_t g = rec.ConjugationType;
-    AddEndings(ind, g, g == 1 ? 0 : g == 2 ? 6 : 12);
-    AddEndings(sub, g, g == 1 ? 18 : g == 2 ? 24 : 30);
-    // A whole list for the indicative (tener's tien).
-    if (const auto list = RuleCodes::Replacement("1s", rules))
-        for (int p = 1; p <= 6; ++p) ind[p] = ListForm(stem, *list, p);
-    forms = JoinPersons(rec.SecondSeries == 1 ? sub : ind);
+    if (subjunctive) {
+        if (RuleCodes::Has("1b", rules))
+            for (int p = 1; p <= 6; ++p) RuleCodes::Apply(f[p], "1b", rules, kPresentStem);
+        AddEndings(f, g, g == 1 ? 18 : g == 2 ? 24 : 30);
+    } else {
+        if (RuleCodes::Has("1b", rules)) RuleCodes::Apply(f[1], "1b", rules, kPresentStem);
+        for (int p : {2, 3, 6}) RuleCodes::Apply(f[p], "1c", rules, kPresentStem);
+        AddEndings(f, g, g == 1 ? 0 : g == 2 ? 6 : 12);
+        // A whole list for the indicative (tener's tien).
+        if (const auto list = RuleCodes::Replacement("1s", rules))
+            for (int p = 1; p <= 6; ++p) f[p] = ListForm(stem, *list, p);
+    }
+    forms = JoinPersons(f);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
