@@ -10,13 +10,17 @@ using std::string_view;
 
 namespace {
 
-// The module's vowels; "I" stands for dotless ı (TextRules::IsVowel does not know it).
-constexpr string_view kVowels = "aIoueiöü";
 // The letters of a Turkish verb in the module's spelling ("G" ğ, "I" ı, "S" ş).
 constexpr string_view kLetters = "abcçdefgGhIijklmnoöprsStuüvyzâîû";
 constexpr string_view kVoiceless = "çfhkpsSt";
 
-bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
+// The module's vowels; "I" stands for dotless ı (TextRules::IsVowel does not know it).
+bool IsVowel(char c) {
+    switch (c) {
+    case 'a': case 'I': case 'o': case 'u': case 'e': case 'i': case 'ö': case 'ü': return true;
+    }
+    return false;
+}
 bool EndsInVowel(string_view s) { return !s.empty() && IsVowel(s.back()); }
 using ModuleHelpers::DropLast;
 using RuleCodes::Cut;
@@ -62,6 +66,12 @@ void ResolvePlaceholders(string& text, std::size_t from, bool voiceless, bool fr
     std::size_t w = from;
     for (std::size_t r = from; r < n;) {
         const char c = t[r];
+        // Most bytes are letters, above the digits and the brace test: copied at once.
+        if (c > '4' && c != '{') {
+            t[w++] = c;
+            ++r;
+            continue;
+        }
         if (c == '{' && r + 2 < n && t[r + 2] == '}') {
             const char key = t[r + 1];
             if (key == 'd') {
@@ -284,6 +294,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     const bool noFirst = tense >= 51 && tense <= 54;
     const bool noSecond = tense == 52 || tense == 54;
     // Each person is built at the end of the list: the stem, then its ending resolved there.
+    forms.reserve(6 * (stem.size() + 2 * first.size() + 8));
     string ending, personStem;
     for (int j = 1; j <= 6; ++j) {
         const std::size_t start = forms.size();
