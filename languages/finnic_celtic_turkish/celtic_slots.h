@@ -55,8 +55,9 @@ struct TSlots {
 
     // Slots 1 to 7 set to `fill`.
     TSlots(std::string stem, std::string_view classRules, std::string_view fill)
-        : Stem(std::move(stem)), ClassRules(classRules), Class(classRules),
-          S(ModuleSkeleton::FillPersons(fill, kPersons)) {}
+        : Stem(std::move(stem)), ClassRules(classRules), Class(classRules) {
+        for (int p = 1; p <= kPersons; ++p) S[static_cast<std::size_t>(p)].assign(fill);
+    }
 
     static void Set(std::string& slot, std::string_view text) {
         slot = RuleCodes::Cut(text, Capacity::Form);

@@ -22,7 +22,7 @@ TSlots Start(const TVerbRecord& rec) {
 
 // Lenites persons first..last when the class has the bare flag code.
 void LeniteFlag(TSlots& b, string_view flag, int last) {
-    if (!RuleCodes::Has(flag, b.ClassRules)) return;
+    if (b.Class.Number(flag) < 0) return;
     // A stem whose class rule marked its end already (ainmn+) keeps one mark: d'ainmn+íomar.
     for (int p = 1; p <= last; ++p) {
         Taiv_ire::LeniteInPlace(b.S[p]);

@@ -1,6 +1,8 @@
 // Welsh: verb preparation and the tense generators (seven persons, the seventh impersonal).
 #include "languages/finnic_celtic_turkish/wel.h"
 
+#include <cstring>
+
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
 
 using RuleCodes::ReplaceLast;
@@ -64,36 +66,33 @@ void OneItem(string_view text, string& forms) { forms = ModuleSkeleton::Item(tex
 namespace Conj_wel {
 
 void ConvertMarkersInPlace(string& text) {
-    // Most forms carry no mark; the text before the first one stays as it is (but for an
-    // "e" that the mark joins).
-    char* const t = text.data();
-    const std::size_t n = text.size();
-    std::size_t r = 0;
-    while (r < n && t[r] != '%' && t[r] != '~') ++r;
-    if (r == n) return;
-    if (r > 0) --r;
-    // Each mark and its letter become two letters or fewer: written over the text behind.
+    // The text between two marks is moved down as one run; a mark joins the letter before it
+    // ("e%", "o~") or goes. Each pair becomes two letters or fewer, so the text is written
+    // over itself, behind where it is read.
     constexpr string_view kDiaeresis = "ë+", kCircumflex = "ô+";
     static_assert(kDiaeresis.size() == 2 && kCircumflex.size() == 2);
-    std::size_t w = r;
-    for (; r < n; ++r) {
-        const char c = t[r];
-        const char next = r + 1 < n ? t[r + 1] : '\0';
-        if (c == 'e' && next == '%') {
+    char* const t = text.data();
+    const std::size_t n = text.size();
+    std::size_t r = 0, w = 0;
+    for (;;) {
+        std::size_t m = r;
+        while (m < n && t[m] != '%' && t[m] != '~') ++m;
+        if (m == n && r == 0) return; // most forms carry no mark
+        if (w != r) std::memmove(t + w, t + r, m - r);
+        const bool letterBefore = m > r;
+        w += m - r;
+        if (m == n) break;
+        const char mark = t[m];
+        r = m + 1;
+        if (!letterBefore) continue;
+        if (mark == '%' && t[w - 1] == 'e') {
             // After a or o the e closes a diphthong and takes no diaeresis (chwaraewn, caewn).
-            if (w > 0 && (t[w - 1] == 'a' || t[w - 1] == 'o')) {
-                t[w++] = 'e';
-            } else {
-                t[w++] = kDiaeresis[0];
-                t[w++] = kDiaeresis[1];
-            }
-            ++r;
-        } else if (c == 'o' && next == '~') {
-            t[w++] = kCircumflex[0];
+            if (w >= 2 && (t[w - 2] == 'a' || t[w - 2] == 'o')) continue;
+            t[w - 1] = kDiaeresis[0];
+            t[w++] = kDiaeresis[1];
+        } else if (mark == '~' && t[w - 1] == 'o') {
+            t[w - 1] = kCircumflex[0];
             t[w++] = kCircumflex[1];
-            ++r;
-        } else if (c != '%' && c != '~') {
-            t[w++] = c;
         }
     }
     text.resize(w);
