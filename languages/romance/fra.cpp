@@ -53,6 +53,8 @@ std::string_view ShortStem(const TVerbRecord& rec) {
 // The last two letters without the marks are "gu".
 bool EndsInGu(std::string_view text) {
     auto mark = [](char c) { return c == '*' || c == '+' || c == '_' || c == "½"[0]; };
+    // Most texts end in another letter: no marks to skip.
+    if (text.empty() || (text.back() != 'u' && !mark(text.back()))) return false;
     std::size_t i = text.size();
     char last[2] = {};
     for (int k = 1; k >= 0; --k) {
@@ -126,11 +128,14 @@ int PreteriteSeries(int verbClass) {
 // Writes the six items of persons 1-6 into `forms`.
 template <typename Texts>
 void EmitSix(const Texts& texts, std::string& forms) {
-    forms.clear();
-    forms.reserve(kListRoom);
+    std::size_t size = 6;
+    for (int n = 1; n <= 6; ++n) size += texts[n].size();
+    // One allocation and one copy per person.
+    forms.resize(size);
+    char* out = forms.data();
     for (int n = 1; n <= 6; ++n) {
-        forms += texts[n];
-        forms += '/';
+        out = std::copy(texts[n].begin(), texts[n].end(), out);
+        *out++ = '/';
     }
 }
 
@@ -450,7 +455,7 @@ void BuildPresent(const TVerbRecord& rec, bool sub, PersonTexts& t) {
     const std::string_view wholeKey = sub ? "1t" : "1s";
     const RuleLetters::TGroup codes('1', rules);
     const bool whole = codes.Has(wholeKey);
-    if (HasCode("1", rules)) {
+    if (codes.Any()) {
         Code code;
         for (const PresentCode& pc : kPresentCodes) {
             const uint8_t persons = sub ? pc.subjunctive : pc.indicative;
@@ -461,7 +466,7 @@ void BuildPresent(const TVerbRecord& rec, bool sub, PersonTexts& t) {
                 TextRules::CutInPlace(t[n], kPresentText);
             }
         }
-        WholeParadigm(wholeKey, rules, t);
+        if (whole) WholeParadigm(wholeKey, rules, t);
     }
     if (!whole) {
         for (int n = 1; n <= 6; ++n) {

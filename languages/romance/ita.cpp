@@ -291,7 +291,7 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
     auto inMood = [&asked](int t) { return asked[t > 10 ? 1 : 0]; };
     // The mood's own six forms replace its endings: "1s" for the indicative, "1t" the subjunctive.
     auto ownKey = [](int m) { return m == 1 ? string_view("1t") : string_view("1s"); };
-    if (HasCode("1", rules)) {
+    if (codes.Any()) {
         for (const StemChange& ch : kStemChanges) {
             if (!read(ch.Key)) continue;
             for (int m = 0; m < 2; ++m)

@@ -33,6 +33,8 @@ class TGroup {
 public:
     TGroup(char digit, std::string_view rules) : letters_(After(digit, rules)), rules_(rules) {}
     bool Has(std::string_view key) const { return Holds(letters_, key); }
+    // The rules hold some code of the group's digit and a letter.
+    bool Any() const { return letters_ != 0; }
     bool Read(RuleCodes::TCode& code, std::string_view key) const {
         if (Has(key)) return code.Read(key, rules_);
         code.Old.clear();
