@@ -25,9 +25,9 @@ void AppendBlock(TPersons& s, uint8_t language, int block) {
 }
 
 // "CC" as old text stands for a doubled last letter; any other old text is applied.
-void ApplyDoubled(string& form, const RuleCodes::TCode& c) {
+void ApplyDoubled(string& form, const RuleViews::TCodeView& c) {
     if (c.Old == "CC") Undouble(form);
-    else form = c.Apply(form);
+    else form = RuleCodes::ReplaceLast(form, c.Old, c.New);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void Past(TVerbRecord rec, string& forms) {
     const RuleViews::TCodeIndex codes(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules)) {
-        if (RuleCodes::TCode a; a.Read("3a", rules))
+        if (RuleViews::TCodeView a; codes.Read("3a", a))
             for (int p = 1; p <= 6; ++p) ApplyDoubled(s[p], a);
         ApplyTo(s, "3c", codes, 4, 6);
         ApplyTo(s, "3d", codes, 1, 3);
@@ -94,11 +94,14 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view rules = WestNordic::ClassRules(rec);
     string text = rec.Stem;
     if (RuleCodes::Has("4", rules)) {
-        if (RuleCodes::TCode a; a.Read("4a", rules)) ApplyDoubled(text, a);
-        RuleCodes::Apply(text, "4p", rules);
+        if (RuleViews::TCodeView a; a.Read("4a", rules)) ApplyDoubled(text, a);
+        WestNordic::Apply(text, "4p", rules);
     }
-    if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) text = a->New;
-    if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules)) text += ";" + b->New;
+    if (RuleViews::TCodeView a; a.Read("4a", rec.VerbRules)) text = a.New;
+    if (RuleViews::TCodeView b; b.Read("4b", rec.VerbRules)) {
+        text += ';';
+        text += b.New;
+    }
     forms = ModuleSkeleton::Item(text);
 }
 

@@ -51,8 +51,11 @@ struct TSplit {
     TPersons Ending;
 };
 
+// The finite forms take the middle voice: a middle-voice verb outside a compound tense.
+bool MiddleVoiceOf(const TVerbRecord& rec) { return rec.Reflexive == 1 && rec.Compound == 0; }
+
 void MiddleVoiceAll(TPersons& s, const TVerbRecord& rec, const TSplit* split = nullptr) {
-    if (rec.Reflexive != 1 || rec.Compound != 0) return;
+    if (!MiddleVoiceOf(rec)) return;
     for (int p = 1; p <= 6; ++p) {
         if (split == nullptr) {
             s[p] = MiddleVoice(s[p]);
@@ -146,17 +149,21 @@ void Present(TVerbRecord rec, string& forms) {
             ApplyTo(s, "1f", codes, 1, 6);
         }
     }
-    TSplit split{s, {}};
-    for (int p = 1; p <= 6; ++p)
-        split.Ending[p] = BlockEntry(rec.Language, codes.Number(ind ? "1p" : "1q"), p);
-    // What a class's code adds to the 1st person's stem in the 2nd and 3rd is their ending
-    // (bý, býrð, býr).
-    for (int p = 2; p <= 3; ++p)
-        if (const string& first = split.Stem[1];
-            split.Stem[p].size() > first.size() && split.Stem[p].starts_with(first)) {
-            split.Ending[p] = split.Stem[p].substr(first.size()) + split.Ending[p];
-            split.Stem[p] = first;
-        }
+    // Stem and ending apart, for the middle voice alone.
+    TSplit split;
+    if (MiddleVoiceOf(rec)) {
+        split.Stem = s;
+        for (int p = 1; p <= 6; ++p)
+            split.Ending[p] = BlockEntry(rec.Language, codes.Number(ind ? "1p" : "1q"), p);
+        // What a class's code adds to the 1st person's stem in the 2nd and 3rd is their ending
+        // (bý, býrð, býr).
+        for (int p = 2; p <= 3; ++p)
+            if (const string& first = split.Stem[1];
+                split.Stem[p].size() > first.size() && split.Stem[p].starts_with(first)) {
+                split.Ending[p] = split.Stem[p].substr(first.size()) + split.Ending[p];
+                split.Stem[p] = first;
+            }
+    }
     AppendBlock(s, rec.Language, codes.Number(ind ? "1p" : "1q"));
     if (RuleViews::TCodeView l; codes.Read(ind ? "1s" : "1t", l))
         for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
@@ -195,7 +202,9 @@ void Past(TVerbRecord rec, string& forms) {
             ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 1, 6);
         }
     }
-    TSplit split{s, {}};
+    const bool middle = MiddleVoiceOf(rec);
+    TSplit split;
+    if (middle) split.Stem = s;
     if (ind) {
         const int block = codes.Number("3p");
         RuleViews::TCodeView j;
@@ -206,11 +215,11 @@ void Past(TVerbRecord rec, string& forms) {
                 s[p] = MiddleVoiceForm(TextRules::CutTo(s[p], Capacity::Stem), e);
             else
                 s[p] += e;
-            split.Ending[p] = e;
+            if (middle) split.Ending[p] = e;
         }
     } else {
-        for (int p = 1; p <= 6; ++p)
-            split.Ending[p] = BlockEntry(rec.Language, codes.Number("3q"), p);
+        if (middle)
+            for (int p = 1; p <= 6; ++p) split.Ending[p] = BlockEntry(rec.Language, codes.Number("3q"), p);
         AppendBlock(s, rec.Language, codes.Number("3q"));
     }
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.Stem);
@@ -251,8 +260,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     string text = rec.Stem;
     string middle;
     if (RuleCodes::Has("4", rules)) {
-        const bool strong = RuleCodes::Apply(text, "4a", rules);
-        RuleCodes::TCode ending;
+        const bool strong = WestNordic::Apply(text, "4a", rules);
+        RuleViews::TCodeView ending;
         if (rec.Reflexive == 1 && ending.Read("4p", rules)) {
             // The -st goes on the stem and the ending apart: a dental the ending put in place
             // of the stem's gives way to it (glatt, sett, sent: glaðst, sest, senst); the weak
@@ -260,19 +269,22 @@ void PastParticiple(TVerbRecord rec, string& forms) {
             if (!ending.Old.empty() && text.ends_with(ending.Old))
                 middle = MiddleVoiceSplit(text, "");
             else if (ending.Old.empty() && ending.New == "ð" && !strong && EndsWithVowel(text))
-                middle = MiddleVoiceSplit(text + ending.New, "");
+                middle = MiddleVoiceSplit(text + string(ending.New), "");
             else if (ending.Old.empty())
                 middle = MiddleVoiceSplit(text, ending.New);
         }
-        RuleCodes::Apply(text, "4p", rules);
+        WestNordic::Apply(text, "4p", rules);
     }
-    if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) {
-        text = a->New;
+    if (RuleViews::TCodeView a; a.Read("4a", rec.VerbRules)) {
+        text = a.New;
         middle.clear();
     }
     if (rec.Reflexive == 1) text = middle.empty() ? MiddleVoice(text) : middle;
-    if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules))
-        text += ";" + (rec.Reflexive == 1 ? MiddleVoice(b->New) : b->New);
+    if (RuleViews::TCodeView b; b.Read("4b", rec.VerbRules)) {
+        text += ';';
+        if (rec.Reflexive == 1) text += MiddleVoice(b.New);
+        else text += b.New;
+    }
     forms = ModuleSkeleton::Item(text);
 }
 

@@ -66,10 +66,10 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
-    TCode c;
-    string text = c.Read("0z", cls) ? c.Apply(rec.Stem) : rec.Stem + "en";
-    if (c.Read("0b", rec.VerbRules)) text += ";" + c.New;
-    if (c.Read("0b", cls)) text += ";" + c.Apply(rec.Stem);
+    RuleViews::TCodeView c;
+    string text = c.Read("0z", cls) ? ReplaceLast(rec.Stem, c.Old, c.New) : rec.Stem + "en";
+    if (c.Read("0b", rec.VerbRules)) text.append(";").append(c.New);
+    if (c.Read("0b", cls)) text += ";" + ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -169,8 +169,9 @@ void Imperative(TVerbRecord rec, string& forms) {
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TCode c;
-    const string text = c.Read("0z", Conj_Mge::ClassRule(rec.VerbClass)) ? c.Apply(rec.Stem) + "de" : rec.Stem + "ende";
+    RuleViews::TCodeView c;
+    const string text = c.Read("0z", Conj_Mge::ClassRule(rec.VerbClass)) ? ReplaceLast(rec.Stem, c.Old, c.New) + "de"
+                                                                        : rec.Stem + "ende";
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -185,9 +186,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         OldGermanic::DropFirst(rec.Stem, prefix.size());
     }
     string text = prefix + rec.Stem + "et";
-    RuleCodes::Apply(rec.Stem, "4c", cls, Capacity::Stem);
-    if (c.Read("4a", cls)) text = prefix + c.Apply(rec.Stem);
-    if (c.Read("4b", cls)) text += ";" + prefix + c.Apply(rec.Stem);
+    OldGermanic::Apply(rec.Stem, "4c", cls, Capacity::Stem);
+    if (RuleViews::TCodeView a; a.Read("4a", cls)) text = prefix + ReplaceLast(rec.Stem, a.Old, a.New);
+    if (RuleViews::TCodeView b; b.Read("4b", cls)) text += ";" + prefix + ReplaceLast(rec.Stem, b.Old, b.New);
     if (c.Read("4a", rec.VerbRules)) text = prefix + c.Apply(rec.Stem);
     if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
     forms = Conj_Mge::ExpandOptionalLetters(ModuleSkeleton::Item(text));

@@ -121,12 +121,15 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view rules = WestNordic::ClassRules(rec);
     string text = rec.Stem;
     if (RuleCodes::Has("4", rules)) {
-        RuleCodes::Apply(text, "4a", rules);
-        RuleCodes::Apply(text, "4p", rules);
+        WestNordic::Apply(text, "4a", rules);
+        WestNordic::Apply(text, "4p", rules);
         ReplaceFromCode(text, "3F", RuleViews::TCodeIndex(rules), false);
     }
-    if (const auto a = RuleCodes::Replacement("4a", rec.VerbRules)) text = a->New;
-    if (const auto b = RuleCodes::Replacement("4b", rec.VerbRules)) text += ";" + b->New;
+    if (RuleViews::TCodeView a; a.Read("4a", rec.VerbRules)) text = a.New;
+    if (RuleViews::TCodeView b; b.Read("4b", rec.VerbRules)) {
+        text += ';';
+        text += b.New;
+    }
     forms = ModuleSkeleton::Item(text);
 }
 

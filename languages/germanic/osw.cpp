@@ -96,12 +96,12 @@ void Infinitive(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
     string text = rec.Stem + "a";
-    TCode c;
-    if (c.Read("0z", rules)) text = c.Apply(rec.Stem);
-    if (c.Read("0a", rules)) text = c.Apply(rec.Stem);
+    TCodeView c;
+    if (c.Read("0z", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("0a", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
     if (c.Read("0a", rec.VerbRules)) text = c.New;
-    if (c.Read("0b", rec.VerbRules)) text += ";" + c.New;
-    if (c.Read("0b", rules)) text += ";" + c.Apply(rec.Stem);
+    if (c.Read("0b", rec.VerbRules)) AddAlternative(text, c.New);
+    if (c.Read("0b", rules)) AddAlternative(text, ReplaceLast(rec.Stem, c.Old, c.New));
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -176,11 +176,11 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string_view rules = ClassRules(rec);
     string text = rec.Stem + "et";
     RuleCodes::Apply(rec.Stem, "4c", rules, Capacity::Stem);
-    TCode c;
-    if (c.Read("4a", rules)) text = c.Apply(rec.Stem);
-    if (c.Read("4b", rules)) text += ";" + c.Apply(text);
+    TCodeView c;
+    if (c.Read("4a", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("4b", rules)) AddAlternative(text, ReplaceLast(text, c.Old, c.New));
     if (c.Read("4a", rec.VerbRules)) text = c.New;
-    if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
+    if (c.Read("4b", rec.VerbRules)) AddAlternative(text, c.New);
     forms = Conj_osw::ExpandOptionalLetters(ModuleSkeleton::Item(text));
 }
 
@@ -188,9 +188,9 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     string text = rec.Stem + "ande";
-    TCode c;
-    if (c.Read("5a", ClassRules(rec))) text = c.Apply(rec.Stem);
-    if (c.Read("5a", rec.VerbRules)) text = c.Apply(rec.Stem);
+    TCodeView c;
+    if (c.Read("5a", ClassRules(rec))) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("5a", rec.VerbRules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::Item(text);
 }
 

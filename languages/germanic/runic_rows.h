@@ -39,8 +39,7 @@ inline std::string Single(std::string_view text, bool secondRow) {
 
 // The infinitive with the verb's own second infinitive ("0b").
 inline std::string Infinitive(std::string text, std::string_view verbRules, bool secondRow) {
-    RuleCodes::TCode c;
-    if (c.Read("0b", verbRules)) text += ";" + c.New;
+    if (RuleViews::TCodeView c; c.Read("0b", verbRules)) text.append(";").append(c.New);
     return Single(text, secondRow);
 }
 
@@ -50,11 +49,14 @@ inline std::string Infinitive(std::string text, std::string_view verbRules, bool
 inline std::string PastParticiple(std::string stem, std::string_view classRules,
                                   std::string_view verbRules, std::string_view regularEnding,
                                   bool secondRow) {
-    RuleCodes::Apply(stem, "4c", classRules, Capacity::Stem);
-    RuleCodes::TCode c;
-    std::string text = c.Read("4a", classRules) ? c.Apply(stem) : stem + std::string(regularEnding);
-    if (c.Read("4a", verbRules)) text = c.Apply(stem);
-    if (c.Read("4b", verbRules)) text += ";" + c.New;
+    RuleViews::TCodeView c;
+    if (c.Read("4c", classRules)) {
+        stem = RuleCodes::ReplaceLast(stem, c.Old, c.New);
+        TextRules::CutInPlace(stem, Capacity::Stem);
+    }
+    std::string text = c.Read("4a", classRules) ? RuleCodes::ReplaceLast(stem, c.Old, c.New) : stem + std::string(regularEnding);
+    if (c.Read("4a", verbRules)) text = RuleCodes::ReplaceLast(stem, c.Old, c.New);
+    if (c.Read("4b", verbRules)) text.append(";").append(c.New);
     return (secondRow ? std::string(Mark) : std::string()) +
            OptionalLetters::ExpandOptionalLetters(ModuleSkeleton::Item(text));
 }

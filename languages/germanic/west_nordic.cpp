@@ -20,9 +20,7 @@ namespace {
 // other character is no verb.
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzáéíóúýðþæöøœOÓ";
 
-void ApplyCode(string& text, string_view key, string_view rules) {
-    RuleCodes::Apply(text, key, rules, Capacity::Stem);
-}
+void ApplyCode(string& text, string_view key, string_view rules) { Apply(text, key, rules, Capacity::Stem); }
 
 int32_t Lookup(const TRow& row, const string& verb, string& rules) {
     rules.clear();
@@ -105,8 +103,11 @@ void Infinitive(TVerbRecord rec, string& forms) {
         text = RuleCodes::ReplaceLast(text, c.New, c.Old);
     // The auxiliary of a compound tense takes no -st in Icelandic: mun hafa dæmst.
     if (rec.Reflexive == 1 && (rec.Compound == 0 || row.InfinitiveStAlways)) text += "st";
-    if (const auto b = RuleCodes::Replacement("0b", rec.VerbRules)) text += ";" + b->New;
-    RuleCodes::Apply(text, "0a", rec.VerbRules);
+    if (RuleViews::TCodeView b; b.Read("0b", rec.VerbRules)) {
+        text += ';';
+        text += b.New;
+    }
+    Apply(text, "0a", rec.VerbRules);
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -118,7 +119,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     string text = TextRules::NthAlternative(TextRules::NthField(inf, 1), 1);
     // The present participle of a middle-voice verb is not in use.
     if (rec.Reflexive == 1) text = RuleCodes::ReplaceLast(text, "st", "_");
-    RuleCodes::Apply(text, "5a", ClassRules(rec));
+    Apply(text, "5a", ClassRules(rec));
     forms = ModuleSkeleton::Item(text + "ndi");
 }
 

@@ -11,6 +11,7 @@
 #include "core/languages.h"
 #include "core/module_skeleton.h"
 #include "core/verb_record.h"
+#include "languages/germanic/old_germanic.h"
 #include "languages/germanic/rule_views.h"
 
 namespace WestNordic {
@@ -57,6 +58,8 @@ extern const std::array<std::string_view, 114> EndingsOno;
 }
 
 namespace WestNordic {
+
+using OldGermanic::Apply;
 
 // A member language's row: its facts, then what it does differently.
 struct TRow {
