@@ -39,49 +39,53 @@ int32_t OwnSource(const TVerbRecord& rec, int32_t n) {
     return n == 4 ? 5 : n == 6 || n == 7 ? 2 : n;
 }
 
-bool CodeOf(int32_t n, char letter, const TVerbRecord& rec, TCodeView& code) {
+// The class's codes come through an index of its rule text: a sub-tense asks it for five
+// codes, most of them absent.
+bool CodeOf(int32_t n, char letter, const TVerbRecord& rec, const RuleViews::TCodeIndex& classCodes,
+            TCodeView& code) {
     const TCodeKey key(n, letter);
     if (code.Read(key, rec.VerbRules)) return true;
     if (const int32_t source = OwnSource(rec, n); source != n)
         if (code.Read(TCodeKey(source, letter), rec.VerbRules)) return true;
-    return code.Read(key, ClassRules(rec));
+    return classCodes.Read(key, code);
 }
 
-int NumberOf(int32_t n, char letter, const TVerbRecord& rec) {
+int NumberOf(int32_t n, char letter, const TVerbRecord& rec, const RuleViews::TCodeIndex& classCodes) {
     const TCodeKey key(n, letter);
     int own = RuleCodes::Number(key, rec.VerbRules);
     if (const int32_t source = OwnSource(rec, n); own < 0 && source != n)
         own = RuleCodes::Number(TCodeKey(source, letter), rec.VerbRules);
-    return own >= 0 ? own : RuleCodes::Number(key, ClassRules(rec));
+    return own >= 0 ? own : classCodes.Number(key);
 }
 
 // Steps common to both members: stem change, particle, ending block, third person; or the
 // verb's own forms of the tense behind the particle.
 ModuleSkeleton::TPersons Persons(TVerbRecord& rec, int32_t n, bool stemCode) {
+    const RuleViews::TCodeIndex classCodes(ClassRules(rec));
     TCodeView code;
-    if (stemCode && CodeOf(n, 'a', rec, code))
+    if (stemCode && CodeOf(n, 'a', rec, classCodes, code))
         rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
     string particle;
-    if (CodeOf(n, 'h', rec, code)) {
+    if (CodeOf(n, 'h', rec, classCodes, code)) {
         particle = code.New;
         particle += ' ';
         rec.Stem.insert(0, particle);
     }
     TextRules::CutInPlace(rec.Stem, Capacity::Stem);
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (CodeOf(n, 'w', rec, code)) {
+    if (CodeOf(n, 'w', rec, classCodes, code)) {
         for (int p = 1; p <= 6; ++p) {
             const string form = TextRules::NthSeparatedField(p - 1, ",", code.New);
             s[static_cast<std::size_t>(p)] = form.empty() ? form : particle + form;
         }
         return s;
     }
-    const int block = NumberOf(n, 'p', rec);
+    const int block = NumberOf(n, 'p', rec, classCodes);
     if (block >= 2)
         for (int p = 1; p <= 6; ++p)
             s[static_cast<std::size_t>(p)] +=
                 VerbLexicon::Ending(rec.Language, (block - 1) * 6 + p);
-    if (CodeOf(n, 'j', rec, code)) s[3] = RuleCodes::ReplaceLast(s[3], code.Old, code.New);
+    if (CodeOf(n, 'j', rec, classCodes, code)) s[3] = RuleCodes::ReplaceLast(s[3], code.Old, code.New);
     return s;
 }
 
