@@ -107,10 +107,16 @@ void Tverb::SetDatabaseFile(const std::string& path) {
 
 std::string Tverb::InflectToText(const std::string& verb, int32_t language, int32_t person,
                                  int32_t tense, uint8_t pronouns) {
-    std::string forms = Taivuta::Inflect(static_cast<uint8_t>(language),
-                                         static_cast<uint16_t>(tense), verb, pronouns);
-    if (person > 0) forms = TextRules::NthField(forms, person);
+    std::string forms;
+    InflectInto(verb, language, person, tense, pronouns, forms);
     return forms;
+}
+
+void Tverb::InflectInto(std::string_view verb, int32_t language, int32_t person, int32_t tense,
+                        uint8_t pronouns, std::string& forms) {
+    Taivuta::InflectInto(static_cast<uint8_t>(language), static_cast<uint16_t>(tense), verb,
+                         pronouns, forms);
+    if (person > 0) forms = TextRules::NthField(forms, person);
 }
 
 std::u16string Tverb::InflectToWide(const std::string& verb, int32_t language, int32_t person,
@@ -169,8 +175,10 @@ TMemberStatus Tverb::AppendInflectionUtf8(const std::string& verb, int32_t langi
     const std::size_t kept = out.size();
     const TMemberStatus status = Guarded([&] {
         if (!IsLanguageId(langid)) return;
-        WideOutput::AppendUtf8ForLanguage(langid, InflectToText(verb, langid, personid, tenseid),
-                                          out);
+        // Guarded by the engine lock: its buffer serves request after request.
+        static std::string forms;
+        InflectInto(verb, langid, personid, tenseid, 0, forms);
+        WideOutput::AppendUtf8ForLanguage(langid, forms, out);
     });
     if (!status.Ok) out.resize(kept);
     return status;

@@ -69,6 +69,9 @@ private:
                                   int32_t tense);
     std::string InflectToText(const std::string& verb, int32_t language, int32_t person,
                               int32_t tense, uint8_t pronouns = 0);
+    // The same into `forms`, whose buffer the caller may keep from request to request.
+    static void InflectInto(std::string_view verb, int32_t language, int32_t person, int32_t tense,
+                            uint8_t pronouns, std::string& forms);
     std::string VerbsOfSameType(int32_t language, int32_t verbClass, int32_t count);
     std::string Infinitives(const std::string& word, int32_t language);
 

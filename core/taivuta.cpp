@@ -115,6 +115,13 @@ TPreparedVerb LastPrepared;
 
 std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,
                               uint8_t pronouns) {
+    std::string forms;
+    InflectInto(language, tense, verb, pronouns, forms);
+    return forms;
+}
+
+void InflectInto(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns,
+                 std::string& forms) {
     TPreparedVerb& last = LastPrepared;
     if (last.Matches(language, verb)) {
         CurrentLanguage = language;
@@ -129,10 +136,10 @@ std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view
         last.Valid = true;
     }
     const TVerbRecord& rec = last.Record;
-    if (rec.VerbClass == 0) return {};
-    std::string forms = DispatchTense(rec, tense);
-    if (pronouns == 0) return forms;
-    return BuildPronouns(rec, tense, forms);
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    DispatchTense(rec, tense, forms);
+    if (pronouns != 0) forms = BuildPronouns(rec, tense, forms);
 }
 
 uint8_t VerbClassOf(uint8_t language, std::string_view verb) {

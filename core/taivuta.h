@@ -9,6 +9,8 @@
 
 namespace Taivuta {
 
+enum class Slot : uint8_t;
+
 // The 72 ids that have a language module (whether or not it is built yet).
 bool IsLanguage(int language);
 // The auxiliary verbs of a language: one infinitive, or "/"-ended items (item 1 the have-type,
@@ -19,6 +21,10 @@ std::string_view AuxiliaryVerbs(int language);
 std::string Inflect(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns);
 std::string PrepareAndInflect(uint8_t language, uint16_t tense, std::string_view verb,
                               uint8_t pronouns);
+// The same answer into `forms` (its old text replaced): a caller that keeps the string from
+// request to request reuses its buffer.
+void InflectInto(uint8_t language, uint16_t tense, std::string_view verb, uint8_t pronouns,
+                 std::string& forms);
 uint8_t VerbClassOf(uint8_t language, std::string_view verb);
 int32_t VerbFootnote(uint8_t language, std::string_view verb);
 // Runs the language's preparation; returns the footnote number ("F<n>" of the verb's own
@@ -26,6 +32,7 @@ int32_t VerbFootnote(uint8_t language, std::string_view verb);
 int32_t PrepareVerb(const std::string& verb, TVerbRecord& rec);
 
 std::string DispatchTense(const TVerbRecord& rec, uint16_t tense);
+void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result);
 
 // The twelve tense slots.
 std::string Present(const TVerbRecord& rec);
@@ -41,6 +48,10 @@ std::string PastParticiple(const TVerbRecord& rec, int variant);
 std::string PresentParticiple(const TVerbRecord& rec);
 // Writes into `result`; some languages leave it as it was.
 void InflectedInfinitive(const TVerbRecord& rec, std::string& result);
+// A slot's forms into `result` as if the record's compound and second-series flags were
+// `compound` and `secondSeries` (-1: the record's own), without a copy of the record.
+void SlotForms(Slot slot, const TVerbRecord& rec, int compound, int secondSeries,
+               std::string& result);
 
 void PrepareAuxiliary(TVerbRecord& rec);
 // The forms of `role` of the auxiliary that PrepareAuxiliary last made of `rec`, without their

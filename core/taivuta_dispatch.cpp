@@ -251,24 +251,6 @@ void SetFlags(TVerbRecord& copy, int r, int s) {
     if (s >= 0) copy.SecondSeries = static_cast<uint8_t>(s);
 }
 
-void CallSlot(Slot slot, const TVerbRecord& copy, std::string& result) {
-    switch (slot) {
-    case Slot::Present: result = Present(copy); break;
-    case Slot::Past: result = Past(copy); break;
-    case Slot::Preterite: result = Preterite(copy); break;
-    case Slot::Future: result = Future(copy); break;
-    case Slot::Conditional: result = Conditional(copy); break;
-    case Slot::Pluperfect: result = Pluperfect(copy); break;
-    case Slot::Imperative: result = Imperative(copy); break;
-    case Slot::Infinitive: result = Infinitive(copy); break;
-    case Slot::Gerund: result = Gerund(copy); break;
-    case Slot::PastParticiple: result = PastParticiple(copy, 0); break;
-    case Slot::PresentParticiple: result = PresentParticiple(copy); break;
-    case Slot::InflectedInfinitive: InflectedInfinitive(copy, result); break;
-    case Slot::Count: break;
-    }
-}
-
 // Six persons, each a left part and a right part joined by `joiner`, in WorkText. A right part
 // with ";" alternatives gets the left part and the joiner before each of them.
 template <typename Left, typename Right>
@@ -311,48 +293,58 @@ std::string PeriphrasticRow(const TPeriphrasis& p, TVerbRecord copy) {
     return SixPersons(auxiliary, join, [&](int) { return form; });
 }
 
-std::string RunEngine(const TVerbRecord& copy, int32_t index) {
-    std::string forms;
-    if (index < 0) return forms; // no engine serves a negative index
-    if (const TenseEngineFn engine = Languages::Module(copy.Language).TenseEngine)
-        engine(copy, index, forms);
-    return forms;
+void RunEngine(const TVerbRecord& rec, int32_t index, std::string& result) {
+    if (index < 0) return; // no engine serves a negative index
+    if (const TenseEngineFn engine = Languages::Module(rec.Language).TenseEngine)
+        engine(rec, index, result);
 }
 
 } // namespace
 
 std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
     std::string result;
-    if (tense >= kFirstUnservedTense) return result;
+    DispatchTense(rec, tense, result);
+    return result;
+}
+
+void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) {
+    result.clear();
+    if (tense >= kFirstUnservedTense) return;
     const TTenseRow* row = RowFor(rec.Language, tense);
-    if (row == nullptr) return result;
-    TVerbRecord copy = rec;
+    if (row == nullptr) return;
     OptionOverride option(row->Option);
+    // The common case, a slot with its flags, takes the record as it is.
+    if (row->Action == Act::CallSlot) {
+        option.Set(row->Value);
+        SlotForms(row->Target, rec, row->R, row->S, result);
+        return;
+    }
     switch (row->Action) {
     case Act::Empty:
-        break;
     case Act::CallSlot:
-        SetFlags(copy, row->R, row->S);
-        option.Set(row->Value);
-        CallSlot(row->Target, copy, result);
         break;
-    case Act::PluperfectThenInflectedInfinitive:
+    case Act::PluperfectThenInflectedInfinitive: {
+        TVerbRecord copy = rec;
         SetFlags(copy, 1, 0);
         result = Pluperfect(copy);
         SetFlags(copy, 0, 0);
         InflectedInfinitive(copy, result);
         break;
+    }
     case Act::DictionaryForm:
         if (const GeneratorFn fn = Languages::Module(rec.Language)[Role::DictionaryForm])
             fn(rec, result);
         break;
-    case Act::Participles:
+    case Act::Participles: {
+        TVerbRecord copy = rec;
         for (const TStep& step : row->Steps) {
             copy.SecondSeries = step.S;
             result += PastParticiple(copy, step.Value);
         }
         break;
-    case Act::InfinitiveItems:
+    }
+    case Act::InfinitiveItems: {
+        TVerbRecord copy = rec;
         SetFlags(copy, 0, 0);
         for (const TStep& step : row->Steps) {
             copy.SecondSeries = step.S;
@@ -363,26 +355,28 @@ std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
             result += '/';
         }
         break;
+    }
     case Act::Periphrasis:
         // The main verb's forms come unmarked: an impersonal verb's missing persons are
         // marked again on the whole row, as its other tenses are.
         result = TextRules::MaskImpersonalPersons(
-            VerbLexicon::ClassRules(copy.Language, copy.VerbClass), copy.VerbRules,
-            PeriphrasticRow(*row->Periphrasis, copy));
+            VerbLexicon::ClassRules(rec.Language, rec.VerbClass), rec.VerbRules,
+            PeriphrasticRow(*row->Periphrasis, rec));
         break;
     case Act::Engine: {
         const int32_t index = tense - row->Offset;
-        result = RunEngine(copy, index);
+        RunEngine(rec, index, result);
         if (row->MaskAfter && index >= 0)
-            TextRules::MaskDefectiveFormsInPlace(copy.VerbRules, static_cast<uint8_t>(index), result);
+            TextRules::MaskDefectiveFormsInPlace(rec.VerbRules, static_cast<uint8_t>(index), result);
         break;
     }
-    case Act::IndicEngine:
+    case Act::IndicEngine: {
+        TVerbRecord copy = rec;
         copy.Compound = tense > 100 ? 1 : 0;
-        result = RunEngine(copy, tense > 100 ? tense - 140 : tense - 40);
+        RunEngine(copy, tense > 100 ? tense - 140 : tense - 40, result);
         break;
     }
-    return result;
+    }
 }
 
 } // namespace Taivuta

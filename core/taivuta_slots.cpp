@@ -191,6 +191,16 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
     TextRules::FilterArchaicFormsInPlace(forms);
 }
 
+// The compound and second-series flags a slot call runs with, over those of the record.
+struct TSlotFlags {
+    uint8_t Compound, SecondSeries;
+    explicit TSlotFlags(const TVerbRecord& rec)
+        : Compound(rec.Compound), SecondSeries(rec.SecondSeries) {}
+    TSlotFlags(const TVerbRecord& rec, int compound, int secondSeries)
+        : Compound(compound >= 0 ? static_cast<uint8_t>(compound) : rec.Compound),
+          SecondSeries(secondSeries >= 0 ? static_cast<uint8_t>(secondSeries) : rec.SecondSeries) {}
+};
+
 // The slot results of the verb in hand: its compound tenses each ask for its participle, a
 // periphrastic row for its present. An entry holds for the record's fields, the variant and
 // the options it was built under; another verb, lexicon or module table empties the memo.
@@ -205,11 +215,11 @@ public:
         bool operator==(const TKey&) const = default;
     };
 
-    static TKey KeyOf(Slot slot, const TVerbRecord& r, int variant) {
+    static TKey KeyOf(Slot slot, const TVerbRecord& r, TSlotFlags flags, int variant) {
         const uint64_t record = uint64_t{r.VerbClass} | uint64_t{r.ConjugationType} << 8 |
                                 uint64_t{r.LanguageFlag} << 16 | uint64_t{r.Reflexive} << 24 |
-                                uint64_t{r.SecondSeries} << 32 | uint64_t{r.Variant} << 40 |
-                                uint64_t{r.Compound} << 48 | uint64_t{r.Language} << 56;
+                                uint64_t{flags.SecondSeries} << 32 | uint64_t{r.Variant} << 40 |
+                                uint64_t{flags.Compound} << 48 | uint64_t{r.Language} << 56;
         const uint64_t call = uint64_t{r.Auxiliary} | uint64_t{static_cast<uint8_t>(slot)} << 8 |
                               uint64_t{static_cast<uint32_t>(variant)} << 32;
         return {record, call};
@@ -255,29 +265,34 @@ private:
 };
 TSlotMemo SlotMemo;
 
-void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int participleVariant,
-               std::string& result);
+void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
+               int participleVariant, std::string& result);
 
-void RunSlot(Slot slot, const TVerbRecord& rec, int participleVariant, std::string& result) {
+// The flags come apart from the record, so that a tense call with flags of its own does not
+// copy the record only to set them: the memo key and the build take them from `flags`.
+void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
+             std::string& result) {
     const TCell& cell = RouteOf(rec.Language)[slot];
     if (cell.Keep) return;
     if (slot == Slot::InflectedInfinitive && cell.Generator == NoRole) {
         result.clear();
         return;
     }
-    const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, participleVariant);
+    const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, flags, participleVariant);
     if (const std::string* built = SlotMemo.Find(key, rec)) {
         result.assign(*built);
         return;
     }
-    BuildSlot(slot, cell, rec, participleVariant, result);
+    BuildSlot(slot, cell, rec, flags, participleVariant, result);
     SlotMemo.Store(key, result);
 }
 
-void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int participleVariant,
-               std::string& result) {
+void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
+               int participleVariant, std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
-    TSlotRun run{rec, cell, traits, {}, rec.VerbRules, rec.Compound != 0, rec.SecondSeries != 0};
+    TSlotRun run{rec, cell, traits, {}, rec.VerbRules, flags.Compound != 0, flags.SecondSeries != 0};
+    run.Copy.Compound = flags.Compound;
+    run.Copy.SecondSeries = flags.SecondSeries;
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 
     const TPrelude* prelude = PreludeOf(slot);
@@ -305,11 +320,16 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, int partici
 
 std::string Run(Slot slot, const TVerbRecord& rec, int participleVariant = 0) {
     std::string result;
-    RunSlot(slot, rec, participleVariant, result);
+    RunSlot(slot, rec, TSlotFlags(rec), participleVariant, result);
     return result;
 }
 
 } // namespace
+
+void SlotForms(Slot slot, const TVerbRecord& rec, int compound, int secondSeries,
+               std::string& result) {
+    RunSlot(slot, rec, TSlotFlags(rec, compound, secondSeries), 0, result);
+}
 
 std::string Present(const TVerbRecord& rec) { return Run(Slot::Present, rec); }
 std::string Past(const TVerbRecord& rec) { return Run(Slot::Past, rec); }
@@ -325,7 +345,7 @@ std::string PastParticiple(const TVerbRecord& rec, int variant) {
 }
 std::string PresentParticiple(const TVerbRecord& rec) { return Run(Slot::PresentParticiple, rec); }
 void InflectedInfinitive(const TVerbRecord& rec, std::string& result) {
-    RunSlot(Slot::InflectedInfinitive, rec, 0, result);
+    RunSlot(Slot::InflectedInfinitive, rec, TSlotFlags(rec), 0, result);
 }
 
 } // namespace Taivuta

@@ -54,6 +54,16 @@ struct UsageError {
 // An optional "-" and decimal digits that fit 32 bits, nothing else. Read by hand, the error
 // out of line: a batch line has three of them.
 inline int32_t ParseNumber(std::string_view text, std::string_view what) {
+    // One to nine digits cannot leave the range: the usual field needs no range check.
+    if (text.size() - 1 < 9 && text[0] != '-') {
+        uint32_t value = 0;
+        for (const char c : text) {
+            const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+            if (digit > 9) NotANumber(text, what);
+            value = value * 10 + digit;
+        }
+        return static_cast<int32_t>(value);
+    }
     const bool negative = !text.empty() && text[0] == '-';
     constexpr int64_t kMost = int64_t{1} << 31; // -2^31 is the lowest
     const int64_t most = negative ? kMost : kMost - 1;
