@@ -427,8 +427,20 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
 }
 
 std::string_view ClassRules(int language, int verbClass) {
+    // The slots of one verb ask for its class again and again; the table is fixed while the
+    // module table is (the epoch). Guarded by the engine lock, like every engine-wide state.
+    static struct {
+        uint32_t Epoch = 0;
+        int Language = -1;
+        int Class = 0;
+        std::string_view Rules;
+    } last;
+    if (last.Epoch == PreparationEpoch && last.Language == language && last.Class == verbClass)
+        return last.Rules;
     const ClassTableFn table = Languages::Module(language).ClassRules;
-    return table ? table(static_cast<int16_t>(verbClass)) : std::string_view{};
+    const std::string_view rules = table ? table(static_cast<int16_t>(verbClass)) : std::string_view{};
+    last = {PreparationEpoch, language, verbClass, rules};
+    return rules;
 }
 
 std::string_view Ending(int language, int n) {
