@@ -201,21 +201,22 @@ void PrepareAuxiliaryAs(AuxiliaryMode mode, TVerbRecord& rec) {
 
 // The auxiliary as its preparation left it, per state of the record that reaches it: a run of
 // compound requests prepares each auxiliary once and builds each of its tenses once. The
-// preparation replaces the main verb's own text, so the key is the record's other fields; the
-// options, the lexicon and the module table hold for the whole cache, as for the prepared verb.
-// Guarded by the engine lock, like every engine-wide state.
+// preparation replaces the main verb's own text, so the key is the record's other fields. An
+// entry holds for the options it was made under, so that a tense that sets an option for its
+// call does not empty the cache for the others; the lexicon and the module table hold for the
+// whole cache, as for the prepared verb. Guarded by the engine lock, like every engine-wide state.
 struct TPreparedAuxiliaries {
     struct TEntry {
-        uint64_t Key = 0;
+        uint64_t Key = 0; // 0: made for a record that reached AuxiliaryForms unprepared
+        TEngineOptions Options{};
         TVerbRecord Record;
         std::array<std::string, static_cast<std::size_t>(Role::Count)> Forms;
         uint64_t Built = 0; // bit n: Forms[n] is built
     };
-    static constexpr std::size_t kEntries = 16; // auxiliaries times slot states of one language
+    static constexpr std::size_t kEntries = 16; // auxiliaries times slot and option states
 
-    TEngineOptions Options{};
     uint32_t Epoch = 0;
-    std::size_t Used = 0;
+    std::size_t Used = 0, Next = 0;
     std::array<TEntry, kEntries> Entries;
     TEntry* Last = nullptr; // the entry of the last preparation
 
@@ -225,28 +226,41 @@ struct TPreparedAuxiliaries {
                uint64_t{r.Compound} << 40 | uint64_t{r.Auxiliary} << 48 | uint64_t{1} << 56;
     }
 
-    bool Current() const {
-        return Epoch == PreparationEpoch && std::memcmp(&Options, &EngineOptions, sizeof Options) == 0;
+    static bool UnderCurrentOptions(const TEntry& e) {
+        return std::memcmp(&e.Options, &EngineOptions, sizeof e.Options) == 0;
+    }
+
+    void Refresh() {
+        if (Epoch == PreparationEpoch) return;
+        Used = Next = 0;
+        Last = nullptr;
+        Epoch = PreparationEpoch;
+    }
+
+    // A free entry, or the oldest one, emptied for `key` under the current options.
+    TEntry& Take(uint64_t key, const TVerbRecord& rec) {
+        TEntry& e = Entries[Next];
+        Next = (Next + 1) % kEntries;
+        if (Used < kEntries) ++Used;
+        e.Key = key;
+        e.Options = EngineOptions;
+        e.Record = rec;
+        e.Built = 0;
+        return e;
     }
 
     TEntry& Find(const TVerbRecord& rec, AuxiliaryMode mode) {
-        if (!Current()) {
-            Used = 0;
-            Last = nullptr;
-            Options = EngineOptions;
-            Epoch = PreparationEpoch;
-        }
+        Refresh();
         const uint64_t key = KeyOf(rec);
         for (std::size_t i = 0; i < Used; ++i)
-            if (Entries[i].Key == key) return Entries[i];
-        if (Used == kEntries) Used = 0;
-        TEntry& e = Entries[Used++];
-        e.Key = key;
-        e.Record = rec;
-        e.Built = 0;
+            if (Entries[i].Key == key && UnderCurrentOptions(Entries[i])) return Entries[i];
+        TEntry& e = Take(key, rec);
         PrepareAuxiliaryAs(mode, e.Record);
         return e;
     }
+
+    // The entry whose auxiliary is `rec` under the current options, the last prepared first.
+    TEntry* Holding(const TVerbRecord& rec);
 };
 TPreparedAuxiliaries Auxiliaries;
 
@@ -254,6 +268,15 @@ bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
     return TPreparedAuxiliaries::KeyOf(a) == TPreparedAuxiliaries::KeyOf(b) &&
            a.VerbClass == b.VerbClass && a.ConjugationType == b.ConjugationType &&
            a.Stem == b.Stem && a.VerbRules == b.VerbRules;
+}
+
+TPreparedAuxiliaries::TEntry* TPreparedAuxiliaries::Holding(const TVerbRecord& rec) {
+    if (Epoch != PreparationEpoch) return nullptr;
+    auto holds = [&](const TEntry& e) { return UnderCurrentOptions(e) && SameRecord(e.Record, rec); };
+    if (Last != nullptr && holds(*Last)) return Last;
+    for (std::size_t i = 0; i < Used; ++i)
+        if (holds(Entries[i])) return &Entries[i];
+    return nullptr;
 }
 
 } // namespace
@@ -269,18 +292,22 @@ void PrepareAuxiliary(TVerbRecord& rec) {
 std::string_view AuxiliaryForms(Role role, const TVerbRecord& rec, std::string& scratch) {
     static_assert(static_cast<std::size_t>(Role::Count) <= 64);
     const auto n = static_cast<std::size_t>(role);
-    TPreparedAuxiliaries& cache = Auxiliaries;
-    auto holds = [&](const TPreparedAuxiliaries::TEntry* e) {
-        return e != nullptr && e == cache.Last && cache.Current() && SameRecord(e->Record, rec);
-    };
-    TPreparedAuxiliaries::TEntry* e = cache.Last;
-    if (n >= static_cast<std::size_t>(Role::Count) || !holds(e)) e = nullptr;
-    if (e != nullptr && (e->Built >> n & 1) != 0) return e->Forms[n];
     scratch.clear();
+    if (n >= static_cast<std::size_t>(Role::Count)) return scratch;
+    TPreparedAuxiliaries& cache = Auxiliaries;
+    // A record that changed after its preparation (a slot that sets the variant) gets an
+    // entry of its own.
+    TPreparedAuxiliaries::TEntry* e = cache.Holding(rec);
+    if (e != nullptr && (e->Built >> n & 1) != 0) return e->Forms[n];
+    if (e == nullptr) {
+        cache.Refresh();
+        e = &cache.Take(0, rec);
+    }
     if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(rec, scratch);
     TextRules::StripFormMarksInPlace(scratch);
-    // The generator may have prepared another auxiliary meanwhile.
-    if (holds(e)) {
+    // The generator may have prepared another auxiliary meanwhile, over this entry.
+    if (cache.Epoch == PreparationEpoch && TPreparedAuxiliaries::UnderCurrentOptions(*e) &&
+        SameRecord(e->Record, rec)) {
         e->Forms[n] = scratch;
         e->Built |= uint64_t{1} << n;
     }
