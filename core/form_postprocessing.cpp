@@ -2,6 +2,8 @@
 // filter and the form marks. Results are built in locals: callers may pass the engine-wide
 // buffers as arguments.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,15 +57,34 @@ std::string FinnishPlural(std::string_view alt) {
     return ReplaceLast(s, "e", "ee");
 }
 
-// Appends one compound item: every pair (auxiliary alternative, participle alternative of
-// the ";"-separated `participles`), auxiliary first, becomes one alternative, joined by
-// `join`; then the closing "/".
+// The participle's alternatives, split once for every person of a list.
+class TAlternatives {
+public:
+    explicit TAlternatives(std::string_view item) {
+        ForEachAlternative(item, [&](std::string_view alt) {
+            if (Count < Fixed.size()) Fixed[Count] = alt;
+            else More.push_back(alt);
+            ++Count;
+        });
+    }
+    template <class F> void ForEach(F f) const {
+        for (std::size_t k = 0; k < Count; ++k) f(k < Fixed.size() ? Fixed[k] : More[k - Fixed.size()]);
+    }
+
+private:
+    std::array<std::string_view, 4> Fixed{}; // nearly every participle has one or two
+    std::vector<std::string_view> More;
+    std::size_t Count = 0;
+};
+
+// Appends one compound item: every pair (auxiliary alternative, participle alternative),
+// auxiliary first, becomes one alternative, joined by `join`; then the closing "/".
 template <class Join>
-void AppendPairs(std::string& out, std::string_view auxItem, std::string_view participles,
+void AppendPairs(std::string& out, std::string_view auxItem, const TAlternatives& participles,
                  Join join) {
     bool first = true;
     ForEachAlternative(auxItem, [&](std::string_view aux) {
-        ForEachAlternative(participles, [&](std::string_view p) {
+        participles.ForEach([&](std::string_view p) {
             if (!first) out += ';';
             first = false;
             join(out, aux, p);
@@ -117,10 +138,11 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
     if (n == 0) return {};
 
     // A participle that lacks its closing "/" is read as if it had it.
-    const std::string_view alts = WithoutClosingSlash(part);
+    const std::string_view altsText = WithoutClosingSlash(part);
+    const TAlternatives alts(altsText);
     const bool plural = auxiliarySelector == 2;
     std::string out;
-    out.reserve(aux.size() + static_cast<std::size_t>(n) * (alts.size() + 2));
+    out.reserve(aux.size() + static_cast<std::size_t>(n) * (altsText.size() + 2));
     int i = 0;
 
     const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
@@ -168,25 +190,25 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         return out;
 
     case CompoundJoin::PluralParticiple: {
-        std::string current(alts);
+        // Persons 4 to 6 take the plural participle.
+        std::string plurals;
+        std::optional<TAlternatives> pluralAlts;
         ForEachItem(aux, [&](std::string_view a) {
-            ++i;
-            if (i == 4) {
-                std::string plurals;
+            if (++i == 4) {
                 bool first = true;
-                ForEachAlternative(current, [&](std::string_view p) {
+                alts.ForEach([&](std::string_view p) {
                     if (!first) plurals += ';';
                     first = false;
                     plurals += FinnishPlural(p);
                 });
-                current = std::move(plurals);
+                pluralAlts.emplace(plurals);
             }
             const bool empty = (series == 1 && i > 2) ||
                                (series == 0 && extraText == "36" && i != 3 && i != 6);
             if (empty)
                 out += '/';
             else
-                AppendPairs(out, a, current, AuxBlankParticiple);
+                AppendPairs(out, a, pluralAlts ? *pluralAlts : alts, AuxBlankParticiple);
         });
         return out;
     }

@@ -53,6 +53,11 @@ const CompoundCase kCompoundCases[] = {
     {"every pair an alternative", "ho/", "", "veduto;visto/", 7, 0, 0, 0, 0,
      "ho veduto;ho visto/"},
     {"auxiliary alternatives first", "a;b/", "", "x;y/", 1, 0, 0, 0, 0, "a x;a y;b x;b y/"},
+    {"six participle alternatives, every person", "a;b/c/", "", "p;q;r;s;t;u/", 1, 0, 0, 1, 0,
+     "a p;a q;a r;a s;a t;a u;b p;b q;b r;b s;b t;b u/c p;c q;c r;c s;c t;c u/"},
+    {"finnish plural of six alternatives", "a/b/c/d/", "", "p;q;r;s;t;saanut/", 10, 0, 0, 1, 0,
+     "a p;a q;a r;a s;a t;a saanut/b p;b q;b r;b s;b t;b saanut/c p;c q;c r;c s;c t;c saanut/"
+     "d p;d q;d r;d s;d t;d saaneet/"},
     {"empty participle keeps its items", "he/has/", "", "", 1, 0, 0, 1, 0, "he /has /"},
     {"participle without slash", "he/has/", "", "dicho", 1, 0, 0, 1, 0, "he dicho/has dicho/"},
     {"no auxiliary items", "", "", "hablado/", 1, 0, 0, 0, 0, ""},
