@@ -74,15 +74,16 @@ int32_t VerbClassOf(uint8_t language, const std::string& stem, std::string_view 
 }
 
 // Whole forms: item p of the new list, each of its alternatives put in place of old in the
-// stem (a person past the list's items gets an empty form).
+// stem (a person past the list's items gets an empty form), for persons first to last.
 inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem, std::string_view oldPart,
-                       std::string_view newList) {
+                       std::string_view newList, int first = 1, int last = 6) {
     std::size_t start = 0;
-    for (int p = 1; p <= 6; ++p) {
+    for (int p = 1; p <= last; ++p) {
         const std::size_t end = start == std::string_view::npos ? start : newList.find('/', start);
         const std::string_view item = end == std::string_view::npos ? std::string_view()
                                                                     : newList.substr(start, end - start);
         start = end == std::string_view::npos ? end : end + 1;
+        if (p < first) continue;
         f[p] = ModuleHelpers::EachAlternative(item, [&](std::string_view alt) {
             return RuleCodes::ReplaceLast(stem, oldPart, alt);
         });

@@ -49,10 +49,10 @@ constexpr std::initializer_list<int> kAll = {1, 2, 3, 4, 5, 6};
 
 // The verb's own lists: old + item n in place of the form (or after it, `added`), for the
 // items that are not empty.
-void OwnList(TPersons& f, string_view key, string_view ownRules, bool added) {
+void OwnList(TPersons& f, string_view key, string_view ownRules, bool added, int first = 1, int last = 6) {
     TCodeView c;
     if (!c.Read(key, ownRules)) return;
-    for (int p = 1; p <= 6; ++p) {
+    for (int p = first; p <= last; ++p) {
         const string_view item = RuleViews::Field(c.New, p);
         if (item.empty()) continue;
         if (added) f[p] += ';';
@@ -62,9 +62,9 @@ void OwnList(TPersons& f, string_view key, string_view ownRules, bool added) {
     }
 }
 
-// The ending n of a block for every person.
-void JoinBlock(TPersons& f, int before, uint8_t type) {
-    for (int p = 1; p <= 6; ++p) Conj_ooc::AppendEnding(f[p], Conj_ooc::Ending(before + p), type);
+// The ending n of a block for persons first to last.
+void JoinBlock(TPersons& f, int before, uint8_t type, int first = 1, int last = 6) {
+    for (int p = first; p <= last; ++p) Conj_ooc::AppendEnding(f[p], Conj_ooc::Ending(before + p), type);
 }
 
 using OccitanoRomance::PresentForms;
@@ -237,12 +237,14 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
     const uint8_t type = rec.ConjugationType;
     const string stem = ChangedStem(rec, "2a", codes);
+    // The second series needs only the preterite's 1st plural.
+    const int first = rec.SecondSeries != 0 ? 4 : 1, last = rec.SecondSeries != 0 ? 4 : 6;
     TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (TCodeView c; codes.Read("2s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New);
-    else if (type == 1 || type == 4) JoinBlock(f, 66, type);
-    else if (type == 2 || type == 3) JoinBlock(f, 72, type);
-    OwnList(f, "2m", rec.VerbRules, false);
-    OwnList(f, "2M", rec.VerbRules, true);
+    if (TCodeView c; codes.Read("2s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New, first, last);
+    else if (type == 1 || type == 4) JoinBlock(f, 66, type, first, last);
+    else if (type == 2 || type == 3) JoinBlock(f, 72, type, first, last);
+    OwnList(f, "2m", rec.VerbRules, false, first, last);
+    OwnList(f, "2M", rec.VerbRules, true, first, last);
     if (rec.SecondSeries != 0) {
         // Both tenses are built on the 1st plural of the preterite without its last letter.
         f = ModuleSkeleton::FillPersons(DropLast(f[4], 1));
