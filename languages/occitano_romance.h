@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
-#include "languages/germanic/rule_views.h"
 
 namespace OccitanoRomance {
 
@@ -151,7 +150,7 @@ inline uint8_t AuxiliarySelector(std::string_view classRules, std::string_view o
 // with its replacement, the verb's own "4b" its text.
 inline std::string ParticipleFromCodes(std::string_view stem, std::string_view classRules,
                                        std::string_view ownRules, std::string_view regular) {
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     std::string p;
     if (c.Read("4a", ownRules)) p = RuleCodes::ReplaceLast(stem, c.Old, c.New);
     else if (c.Read("4a", classRules)) p = RuleCodes::ReplaceLast(stem, c.Old, c.New);

@@ -5,8 +5,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "languages/germanic/rule_views.h"
-
 using std::string;
 using std::string_view;
 
@@ -30,7 +28,6 @@ constexpr string_view kCatalanLetters =
 constexpr int kPureIrClasses[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
                                   66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97};
 constexpr int kPersons1236[] = {1, 2, 3, 6};
-
 
 // The reflexive pronoun after an imperative person (2 to 6): its reduced form after a vowel
 // other than u (renta't, renti's), its full form after a consonant or u (rentem-nos,
@@ -59,8 +56,8 @@ void JoinBlock(TPersons& f, int first, uint8_t type) {
 }
 
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
-using TCodes = RuleViews::TCodeIndex;
-using RuleViews::TCodeView;
+using TCodes = TextRules::TCodeIndex;
+using RuleCodes::TCodeView;
 
 using OccitanoRomance::WorkingStem;
 

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "languages/germanic/rule_views.h"
-
 using std::string;
 using std::string_view;
 
@@ -199,7 +197,7 @@ void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbR
     const char two[2] = {s.size() >= 2 ? s[s.size() - 2] : '\0', l1};
     const string_view l2 = s.size() >= 2 ? string_view(two, 2) : string_view();
     const bool trema = (l2 == "qu" || l2 == "gu") && [&] {
-        RuleViews::TCodeView p;
+        RuleCodes::TCodeView p;
         return p.Read("P", verbRules) && p.New == "ü";
     }();
     const char f = ending.empty() ? '\0' : ending.front();
@@ -316,12 +314,12 @@ string UnaccentLastVowel(string_view stem) {
 
 // One mood of the present, without the enclitic.
 TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
-    const RuleViews::TCodeIndex codes(Conj_Gal::ClassRule(rec.VerbClass));
+    const TextRules::TCodeIndex codes(Conj_Gal::ClassRule(rec.VerbClass));
     const string& s = rec.Stem;
     TPersons f = FillPersons(s);
     // The persons a change of the whole mood reaches: in the indicative only the 1st singular.
     const int changed = subjunctive ? 6 : 1;
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     if (rec.LanguageFlag && codes.Number("1b") < 0)
         for (int k = 1; k <= changed; ++k) f[k] += "+i";
     if (codes.Read("1a", c))

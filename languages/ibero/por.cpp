@@ -9,7 +9,6 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
-#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -145,7 +144,7 @@ void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbR
     const char two[2] = {s.size() >= 2 ? s[s.size() - 2] : '\0', last1};
     const string_view last2 = s.size() >= 2 ? string_view(two, 2) : string_view{};
     const bool trema = (last2 == "qu" || last2 == "gu") && [&] {
-        RuleViews::TCodeView code;
+        RuleCodes::TCodeView code;
         return code.Read("P", rules) && code.New == "ü";
     }();
     const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "languages/germanic/rule_views.h"
-
 using std::string;
 using std::string_view;
 
@@ -32,8 +30,8 @@ string Join(string_view stem, string_view ending, uint8_t type, const TVerbRecor
 
 using OccitanoRomance::WorkingStem;
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
-using TCodes = RuleViews::TCodeIndex;
-using RuleViews::TCodeView;
+using TCodes = TextRules::TCodeIndex;
+using RuleCodes::TCodeView;
 
 // Joins ending block `first` (entry of person 1) to every person; block 0 adds nothing.
 void JoinBlock(TPersons& f, int first, uint8_t type) {

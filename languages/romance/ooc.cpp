@@ -1,8 +1,6 @@
 // Old Occitan: helpers, verb preparation and the tense generators.
 #include "languages/romance/ooc.h"
 
-#include "languages/germanic/rule_views.h"
-
 using std::string;
 using std::string_view;
 
@@ -24,8 +22,8 @@ constexpr string_view kOldOccitanLetters =
     "áàéèíìóòúùçïü";
 
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
-using TCodes = RuleViews::TCodeIndex;
-using RuleViews::TCodeView;
+using TCodes = TextRules::TCodeIndex;
+using RuleCodes::TCodeView;
 
 // Applies the braces code `key` of the class to the given persons.
 void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
@@ -53,7 +51,7 @@ void OwnList(TPersons& f, string_view key, string_view ownRules, bool added, int
     TCodeView c;
     if (!c.Read(key, ownRules)) return;
     for (int p = first; p <= last; ++p) {
-        const string_view item = RuleViews::Field(c.New, p);
+        const string_view item = TextRules::FieldView(c.New, p);
         if (item.empty()) continue;
         if (added) f[p] += ';';
         else f[p].clear();

@@ -1,7 +1,6 @@
 // Romansh: helpers, verb preparation, the generators and the conditional tense engine.
 #include "languages/romance/rha.h"
 
-#include "languages/germanic/rule_views.h"
 #include "languages/occitano_romance.h"
 
 using std::string;
@@ -13,7 +12,7 @@ using ModuleHelpers::DropLast;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
-using TCodes = RuleViews::TCodeIndex;
+using TCodes = TextRules::TCodeIndex;
 
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
@@ -44,7 +43,7 @@ constexpr string_view kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
 
 // Applies the braces code `key` of the class to the given persons.
 void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     if (codes.Read(key, c))
         for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
 }
@@ -58,7 +57,7 @@ void JoinBlock(TPersons& f, int n, uint8_t type) {
 // block code joined to each form; false when the rules hold neither.
 void ListOrBlock(TPersons& f, const TVerbRecord& rec, const TCodes& codes, string_view listKey,
                  string_view blockKey) {
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     if (codes.Read(listKey, c)) {
         OccitanoRomance::WholeForms(f, rec.Stem, c.Old, c.New);
         return;
@@ -124,9 +123,9 @@ TPersons Compound(const TVerbRecord& rec, const TParadigms& paradigms, string_vi
     TPersons f;
     string before;
     for (int n = 1; n <= 6; ++n) {
-        before.assign(RuleViews::Field(haver ? paradigms.Haver : paradigms.Esser, n));
+        before.assign(TextRules::FieldView(haver ? paradigms.Haver : paradigms.Esser, n));
         before += link;
-        f[n] = After(before, haver ? string_view(p) : RuleViews::Field(agreeing, n));
+        f[n] = After(before, haver ? string_view(p) : TextRules::FieldView(agreeing, n));
     }
     return f;
 }
@@ -142,7 +141,7 @@ string LinkedInfinitive(const TVerbRecord& rec) {
 // The stem of the conditional: the "6a" change of the stem, or the 1st plural of the present
 // without its ending.
 string ConditionalStem(const TVerbRecord& rec, const TCodes& codes) {
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     if (codes.Read("6a", c)) return ReplaceLast(rec.Stem, c.Old, c.New);
     string s = std::move(BuildPresent(rec, codes, false)[4]);
     const int n = codes.Number("1p");
@@ -351,7 +350,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons f;
     f[2] = ReplaceLast(present[2], "s", "");
     f[5] = ReplaceLast(present[5], "s", "");
-    RuleViews::TCodeView c;
+    RuleCodes::TCodeView c;
     if (codes.Read("8a", c)) f[2] = ReplaceLast(rec.Stem, c.Old, c.New);
     if (codes.Read("8b", c)) f[5] = ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::JoinPersons(f);

@@ -1,7 +1,6 @@
 // Sardinian: verb preparation and the tense generators.
 #include "languages/romance/sar.h"
 
-#include "languages/germanic/rule_views.h"
 #include "languages/occitano_romance.h"
 
 using std::string;
@@ -47,7 +46,7 @@ string FirstItem(void (*g)(TVerbRecord, string&), const TVerbRecord& rec) {
 
 // Person p of a fixed list followed by a text.
 string PersonOf(string_view list, int p, string_view after) {
-    string out(RuleViews::Field(list, p));
+    string out(TextRules::FieldView(list, p));
     out += after;
     return out;
 }
