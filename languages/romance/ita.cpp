@@ -1,6 +1,8 @@
 // Italian: helpers, verb preparation and the tense generators.
 #include "languages/romance/ita.h"
 
+#include <algorithm>
+
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
@@ -84,10 +86,17 @@ void EndItem(string& out, std::size_t start, std::size_t capacity) {
     out += '/';
 }
 
+// The six persons as a list, each cut as AppendItem cuts it: one allocation, one copy each.
 void WriteFormList(const Texts& slots, std::size_t capacity, string& out) {
-    out.clear();
-    out.reserve(kListRoom);
-    for (int p = 1; p <= 6; ++p) AppendItem(out, slots[p], capacity);
+    string_view items[7];
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) size += (items[p] = ItemText(slots[p], capacity)).size();
+    out.resize(size);
+    char* to = out.data();
+    for (int p = 1; p <= 6; ++p) {
+        to = std::copy(items[p].begin(), items[p].end(), to);
+        *to++ = '/';
+    }
 }
 
 // The last `from` of the text replaced by `to` in place; an empty `from` appends `to`.
@@ -537,9 +546,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     const bool sub = rec.SecondSeries != 0;
     Texts I, S;
     PresentMoods(rec, sub ? 0 : kAllPersons, sub ? kAllPersons : 0, I, S);
-    const Texts& mood = sub ? S : I;
-    forms.reserve(kListRoom);
-    for (int n = 1; n <= 6; ++n) AppendItem(forms, mood[n], kWorkText);
+    WriteFormList(sub ? S : I, kWorkText, forms);
 }
 
 // ---------------------------------------------------------------------------------------
