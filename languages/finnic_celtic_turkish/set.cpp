@@ -97,10 +97,17 @@ bool RuleWithHarmony(string_view key, string_view rules, string& oldPart, bool f
     return true;
 }
 
+namespace {
+bool HasStemLetterDigit(string_view part) {
+    for (const char c : part)
+        if (c >= '1' && c <= '4') return true;
+    return false;
+}
+} // namespace
+
 string FillStemLetters(string_view text, string_view oldPart, string_view newPart) {
     // Most codes name no stem letter: nothing to fill in.
-    if (oldPart.find_first_of("1234") == string_view::npos && newPart.find_first_of("1234") == string_view::npos)
-        return ReplaceLast(text, oldPart, newPart);
+    if (!HasStemLetterDigit(oldPart) && !HasStemLetterDigit(newPart)) return ReplaceLast(text, oldPart, newPart);
     string parts[2] = {string(oldPart), string(newPart)};
     for (string& part : parts)
         for (char digit = '1'; digit <= '4'; ++digit) {
