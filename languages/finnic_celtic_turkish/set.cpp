@@ -1,6 +1,8 @@
 // Seto: verb preparation, the code helpers and the generators.
 #include "languages/finnic_celtic_turkish/set.h"
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -14,12 +16,34 @@ constexpr std::size_t kStemCapacity = 30;
 string_view Rules(const TVerbRecord& rec) { return Conj_set::ClassRule(rec.VerbClass); }
 bool Front(const TVerbRecord& rec) { return rec.LanguageFlag == 1; }
 
+// "A", "U", "O" turned into the verb's back or front vowels.
+void Harmonize(string& text, bool front) {
+    for (char& c : text) {
+        if (c == 'A') c = front ? '\xE4' : 'a';
+        else if (c == 'U') c = front ? '\xFC' : 'u';
+        else if (c == 'O') c = front ? '\xF6' : 'o';
+    }
+}
+
+// The class's codes of one generator call, found through an index of its rule text.
+struct TClassCodes {
+    RuleViews::TCodeIndex Index;
+    bool FrontVerb;
+    explicit TClassCodes(const TVerbRecord& rec) : Index(Rules(rec)), FrontVerb(Front(rec)) {}
+};
+
 // A class code applied through the stem-letter digits, read once for all the slots it fills.
 struct TClassFill {
     string Old, New;
     bool Present = false;
-    TClassFill(string_view key, const TVerbRecord& rec) {
-        Present = RuleWithHarmony(key, Rules(rec), Old, Front(rec), New);
+    TClassFill(string_view key, const TClassCodes& codes) {
+        RuleViews::TCodeView code;
+        Present = codes.Index.Read(key, code);
+        if (!Present) return;
+        Old.assign(code.Old);
+        New.assign(code.New);
+        Harmonize(Old, codes.FrontVerb);
+        Harmonize(New, codes.FrontVerb);
     }
     void Apply(string& text) const {
         if (Present) text = FillStemLetters(text, Old, New);
@@ -27,27 +51,27 @@ struct TClassFill {
 };
 
 // A class code applied to a text through the stem-letter digits; false when the class lacks it.
-bool FillByClass(string& text, string_view key, const TVerbRecord& rec) {
-    const TClassFill fill(key, rec);
+bool FillByClass(string& text, string_view key, const TClassCodes& codes) {
+    const TClassFill fill(key, codes);
     fill.Apply(text);
     return fill.Present;
 }
 
 // A class code whose new text is put before each of the persons named.
 void PrefixByClass(ModuleSkeleton::TPersons& s, std::initializer_list<int> persons, string_view key,
-                   const TVerbRecord& rec) {
-    RuleCodes::TCode code;
-    if (!code.Read(key, Rules(rec))) return;
-    for (int p : persons) s[p] = code.New + s[p];
+                   const TClassCodes& codes) {
+    RuleViews::TCodeView code;
+    if (!codes.Index.Read(key, code)) return;
+    for (int p : persons) s[p].insert(0, code.New);
 }
 
 // The six slots of a tense: the class's stem code on the stem (kept in the record), then its
 // codes for the first and second persons and for the third persons.
-ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, string_view stemKey, string_view personKey,
-                                   string_view thirdKey) {
-    FillByClass(rec.Stem, stemKey, rec);
+ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, const TClassCodes& codes, string_view stemKey,
+                                   string_view personKey, string_view thirdKey) {
+    FillByClass(rec.Stem, stemKey, codes);
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    const TClassFill person(personKey, rec), third(thirdKey, rec);
+    const TClassFill person(personKey, codes), third(thirdKey, codes);
     for (int p : {1, 2, 4, 5}) person.Apply(s[p]);
     for (int p : {3, 6}) third.Apply(s[p]);
     return s;
@@ -56,30 +80,30 @@ ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, string_view stemKey, string
 // The person endings: the class's own list of six (each item replacing its old text in one
 // person), else the class's ending block (the default block when the class names none).
 void AddEndings(ModuleSkeleton::TPersons& s, string_view listKey, string_view blockKey,
-                int defaultBlock, const TVerbRecord& rec) {
-    RuleCodes::TCode code;
-    if (code.Read(listKey, Rules(rec))) {
-        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], code.Old, TextRules::NthField(code.New, p));
+                int defaultBlock, const TClassCodes& codes) {
+    RuleViews::TCodeView code;
+    if (codes.Index.Read(listKey, code)) {
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], code.Old, RuleViews::Field(code.New, p));
         return;
     }
-    const int number = RuleCodes::Number(blockKey, Rules(rec)) - 1;
+    const int number = codes.Index.Number(blockKey) - 1;
     const int block = number < 0 ? defaultBlock : number;
     for (int p = 1; p <= 6; ++p) s[p] += Conj_set::Ending(6 * block + p);
 }
 
 // One of the nominal forms from the stem: the verb's code, else the class's, else the default
 // ending; then the verb's second code and the class's prefix.
-string NominalItem(const TVerbRecord& rec, string_view verbKey, string_view back,
-                   string_view front, string_view verbKey2, string_view prefixKey) {
+string NominalItem(const TVerbRecord& rec, const TClassCodes& codes, string_view verbKey,
+                   string_view back, string_view front, string_view verbKey2, string_view prefixKey) {
     string item = rec.Stem;
     RuleCodes::TCode code;
     if (code.Read(verbKey, rec.VerbRules))
         item = code.Apply(item);
-    else if (!FillByClass(item, verbKey, rec))
+    else if (!FillByClass(item, verbKey, codes))
         item += Front(rec) ? front : back;
     if (code.Read(verbKey2, rec.VerbRules)) item = code.Apply(item);
-    RuleCodes::TCode prefix;
-    if (prefix.Read(prefixKey, Rules(rec))) item = prefix.New + item;
+    RuleViews::TCodeView prefix;
+    if (codes.Index.Read(prefixKey, prefix)) item.insert(0, prefix.New);
     return item;
 }
 
@@ -88,12 +112,8 @@ string NominalItem(const TVerbRecord& rec, string_view verbKey, string_view back
 bool RuleWithHarmony(string_view key, string_view rules, string& oldPart, bool front,
                      string& newPart) {
     if (!RuleCodes::Replacement(key, rules, oldPart, newPart)) return false;
-    for (string* text : {&oldPart, &newPart})
-        for (char& c : *text) {
-            if (c == 'A') c = front ? '\xE4' : 'a';
-            else if (c == 'U') c = front ? '\xFC' : 'u';
-            else if (c == 'O') c = front ? '\xF6' : 'o';
-        }
+    Harmonize(oldPart, front);
+    Harmonize(newPart, front);
     return true;
 }
 
@@ -153,28 +173,30 @@ void Infinitive(TVerbRecord rec, string& forms) {
 }
 
 void Present(TVerbRecord rec, string& forms) {
-    ModuleSkeleton::TPersons s = StemSlots(rec, "1a", "1b", "1c");
+    const TClassCodes codes(rec);
+    ModuleSkeleton::TPersons s = StemSlots(rec, codes, "1a", "1b", "1c");
     RuleCodes::TCode code;
     if (code.Read("1h", rec.VerbRules)) {
         s[3] = ReplaceLast(rec.Stem, code.Old, TextRules::NthField(code.New, 1));
         s[6] = ReplaceLast(rec.Stem, code.Old, TextRules::NthField(code.New, 2));
     }
     if (code.Read("1a", rec.VerbRules)) s = ModuleSkeleton::FillPersons(code.Apply(rec.Stem));
-    AddEndings(s, "1s", "1p", 0, rec);
-    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "1i", rec);
+    AddEndings(s, "1s", "1p", 0, codes);
+    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "1i", codes);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Past(TVerbRecord rec, string& forms) {
-    ModuleSkeleton::TPersons s = StemSlots(rec, "3a", "3b", "3c");
+    const TClassCodes codes(rec);
+    ModuleSkeleton::TPersons s = StemSlots(rec, codes, "3a", "3b", "3c");
     RuleCodes::TCode code;
     if (code.Read("3c", rec.VerbRules))
         for (int p : {3, 6}) s[p] = code.Apply(s[p]);
     if (code.Read("3a", rec.VerbRules)) s = ModuleSkeleton::FillPersons(code.Apply(rec.Stem));
-    AddEndings(s, "3s", "3p", 3, rec);
-    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "3g", rec);
-    PrefixByClass(s, {3, 6}, "3h", rec);
-    PrefixByClass(s, {1, 2, 4, 5}, "3i", rec);
+    AddEndings(s, "3s", "3p", 3, codes);
+    PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "3g", codes);
+    PrefixByClass(s, {3, 6}, "3h", codes);
+    PrefixByClass(s, {1, 2, 4, 5}, "3i", codes);
     forms = ModuleSkeleton::JoinPersons(s);
 }
 
@@ -183,9 +205,10 @@ void NominalForms(TVerbRecord rec, string& forms) {
     string infinitive;
     Infinitive(rec, infinitive);
     s[1] = TextRules::NthField(infinitive, 1);
-    s[2] = NominalItem(rec, "0d", "a?", "\xE4?", "0D", "0h");
-    s[3] = NominalItem(rec, "0e", "nu?", "n\xFC?", "0E", "0i");
-    s[4] = NominalItem(rec, "0f", "t", "t", "0F", "0j");
+    const TClassCodes codes(rec);
+    s[2] = NominalItem(rec, codes, "0d", "a?", "\xE4?", "0D", "0h");
+    s[3] = NominalItem(rec, codes, "0e", "nu?", "n\xFC?", "0E", "0i");
+    s[4] = NominalItem(rec, codes, "0f", "t", "t", "0F", "0j");
     forms = ModuleSkeleton::JoinPersons(s, 4);
 }
 
