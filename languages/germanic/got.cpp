@@ -1,6 +1,9 @@
 // Gothic: verb preparation, the script key, reduplication and the tense generators.
 #include "languages/germanic/got.h"
 
+#include <algorithm>
+#include <utility>
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -14,6 +17,16 @@ namespace {
 constexpr int kPersons = 8;
 constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzáâéêíîóôúûþï";
 constexpr string_view kScriptMark = "\\\\";
+// The letter of the script key for each letter: the long and accented vowels as their plain
+// vowel, þ as v, the others as they are.
+constexpr std::array<char, 256> kScriptLetters = [] {
+    std::array<char, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) t[b] = static_cast<char>(b);
+    for (const auto& [from, to] : {std::pair{'á', 'a'}, {'â', 'a'}, {'é', 'e'}, {'ê', 'e'}, {'í', 'i'},
+                                   {'ó', 'o'}, {'ô', 'o'}, {'ú', 'u'}, {'û', 'u'}, {'þ', 'v'}})
+        t[static_cast<unsigned char>(from)] = to;
+    return t;
+}();
 
 // Infinitive ending by conjugation type: the second weak class has -ôn.
 string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationType == 2 ? "ôn" : "an"; }
@@ -63,29 +76,20 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 
 string ToGothicScript(string_view form) {
     form = form.substr(0, form.size() < Capacity::Stem ? form.size() : Capacity::Stem);
-    // The key is built behind the mark, then the whole cut to a stem.
-    string key(kScriptMark);
-    key.reserve(kScriptMark.size() + form.size());
-    for (std::size_t i = 0; i < form.size() && key.size() - kScriptMark.size() < Capacity::Stem; ++i) {
-        const char c = form[i];
-        switch (c) {
-        case 'á': case 'â': key += 'a'; break;
-        case 'é': case 'ê': key += 'e'; break;
-        case 'í': key += 'i'; break;
-        case 'ó': case 'ô': key += 'o'; break;
-        case 'ú': case 'û': key += 'u'; break;
-        case 'þ': key += 'v'; break;
-        case 'h':
-            if (i + 1 < form.size() && form[i + 1] == 'v') {
-                key += 'x';
-                ++i;
-            } else {
-                key += 'h';
-            }
-            break;
-        default: key += c;
+    // The key is written behind the mark, a letter for each letter but "hv", then the whole
+    // cut to a stem.
+    string key(kScriptMark.size() + form.size(), '\0');
+    std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
+    char* out = key.data() + kScriptMark.size();
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == 'h' && i + 1 < form.size() && form[i + 1] == 'v') {
+            *out++ = 'x';
+            ++i;
+        } else {
+            *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
         }
     }
+    key.resize(static_cast<std::size_t>(out - key.data()));
     if (key.size() == kScriptMark.size()) return {};
     TextRules::CutInPlace(key, Capacity::Stem);
     return key;
