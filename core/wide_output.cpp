@@ -26,8 +26,21 @@ struct TPairMap {
 // A digraph folded into one byte before the mapping: while From occurs, its last occurrence
 // is replaced by To (each replacement shortens the text, so this ends).
 struct TSubstitution {
+    constexpr TSubstitution(std::string_view from, std::string_view to)
+        : From(from), To(to), Once(ReplacesOnce(from, to)) {}
     std::string_view From;
     std::string_view To;
+    bool Once; // every occurrence a replacement leaves was there before it
+
+private:
+    // The replacement is no longer than what it replaces and shares no byte with it.
+    static constexpr bool ReplacesOnce(std::string_view from, std::string_view to) {
+        if (from.empty() || to.size() > from.size()) return false;
+        for (const char t : to)
+            for (const char f : from)
+                if (t == f) return false;
+        return true;
+    }
 };
 
 struct TLanguageMapping {
@@ -228,16 +241,25 @@ const TTables& Tables() {
 
 // Each stress quote trades places with the byte after it, so that it follows its vowel; the
 // scan goes on behind the moved quote, so every quote moves exactly one place. A ":" before
-// "æ" becomes the single byte "Æ".
+// "æ" becomes the single byte "Æ". The scan jumps from one quote or colon to the next.
 void MoveQuotes(std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '"') {
+    std::size_t quote = text.find('"'), colon = text.find(':');
+    for (;;) {
+        const std::size_t i = std::min(quote, colon);
+        if (i == std::string::npos || i + 1 >= text.size()) return;
+        if (i == quote) {
             std::swap(text[i], text[i + 1]);
-            ++i;
-        } else if (text[i] == ':' && text[i + 1] == '\xE6') {
+            // A colon that the swap put in the quote's place is not read again.
+            quote = text.find('"', i + 2);
+            if (colon < i + 2) colon = text.find(':', i + 2);
+            continue;
+        }
+        if (text[i + 1] == '\xE6') {
             text[i] = '\xC6';
             text.erase(i + 1, 1);
+            if (quote != std::string::npos) --quote;
         }
+        colon = text.find(':', i + 1);
     }
 }
 
@@ -252,12 +274,49 @@ std::size_t LastAtOrBefore(std::string_view text, std::string_view from, std::si
     return std::string::npos;
 }
 
+// Such a rule replaces the occurrences that the search from the end finds one after the
+// other, each left of the last, down to the first one (at `first`): one read from the end
+// does it, moving the text between two occurrences once, towards the end; the gap left
+// before them is closed at the end.
+void ReplaceFromTheEnd(std::string& text, const TSubstitution& rule, std::size_t first) {
+    const std::string_view from = rule.From, to = rule.To;
+    char* const t = text.data();
+    const char last = from.back();
+    // [0, end) is as it was; the result's tail starts at w.
+    std::size_t end = text.size(), w = end;
+    for (std::size_t r = end; r >= first + from.size();) {
+        if (t[r - 1] != last) {
+            --r;
+            continue;
+        }
+        // The rules are a letter or two: a loop, not a library call.
+        std::size_t k = from.size() - 1;
+        while (k > 0 && t[r - from.size() + k - 1] == from[k - 1]) --k;
+        if (k > 0) {
+            --r;
+            continue;
+        }
+        w -= end - r;
+        std::memmove(t + w, t + r, end - r);
+        r -= from.size();
+        w -= to.size();
+        std::copy(to.begin(), to.end(), t + w);
+        end = r;
+    }
+    text.erase(end, w - end);
+}
+
 // Right of a replaced occurrence none can start beyond the replacement's end: each search
 // goes on from there instead of from the end again. Most rules find nothing, which the
 // forward search tells fastest.
 void Substitute(std::string& text, std::span<const TSubstitution> rules) {
     for (const TSubstitution& rule : rules) {
-        if (text.find(rule.From) == std::string::npos) continue;
+        const std::size_t first = text.find(rule.From);
+        if (first == std::string::npos) continue;
+        if (rule.Once) {
+            ReplaceFromTheEnd(text, rule, first);
+            continue;
+        }
         for (auto at = LastAtOrBefore(text, rule.From, text.size()); at != std::string::npos;
              at = LastAtOrBefore(text, rule.From, at + rule.To.size())) {
             text.replace(at, rule.From.size(), rule.To);

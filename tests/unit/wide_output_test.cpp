@@ -37,6 +37,8 @@ const WideCase kCases[] = {
     {9, "\"\"a", u"\u0301\u0301a"},
     {9, "\"o:\xE6", u"o\u0301\u01E3"},
     {9, "a:", u"a:"},
+    {9, "\":\xE6", u":\u0301\u00E6"},              // a colon the quote passes is not read again
+    {9, ":\xE6\"a:\xE6", u"\u01E3a\u0301\u01E3"},   // a quote after the merged letter moves on
     // Substitution rules first.
     {47, "aaN", u"\u0101\u0303"},
     {49, "kuuw", u"k\u016B\u0323"},
@@ -46,6 +48,9 @@ const WideCase kCases[] = {
     {50, "nnn2nn2", u"NN"},
     {99, "aaa", u"a\u0101"},                       // the last pair of a run is the one replaced
     {47, "aaaaa", u"a\u0101\u0101"},
+    {99, "xaaayaa", u"xa\u0101y\u0101"},            // each run on its own, text between kept
+    {47, "baakiikaa", u"b\u0101k\u012Bk\u0101"},
+    {96, "\xB4\xB4\xB4", u"zs"},
     {50, "ngdcL", u"\u1E45d\u0323\u00E7l\u0323"},
     {96, "\xB4\xB4" "a\xB4", u"saz"},
     {99, "\xE0\xE0" "aaB", u"\u0101\u0300\u0101\u0253"},
