@@ -170,7 +170,7 @@ TMemberStatus Tverb::GetInflectionW(std::u16string_view verb, int32_t langid, in
     });
 }
 
-TMemberStatus Tverb::AppendInflectionUtf8(const std::string& verb, int32_t langid,
+TMemberStatus Tverb::AppendInflectionUtf8(std::string_view verb, int32_t langid,
                                           int32_t tenseid, int32_t personid, std::string& out) {
     const std::size_t kept = out.size();
     const TMemberStatus status = Guarded([&] {

@@ -51,7 +51,7 @@ public:
 
     // The batch path of a UTF-8 client: `verb` is engine text (EngineText), the forms are
     // appended to `out` as UTF-8 in one step; `out` keeps what it held on an error.
-    TMemberStatus AppendInflectionUtf8(const std::string& verb, int32_t langid, int32_t tenseid,
+    TMemberStatus AppendInflectionUtf8(std::string_view verb, int32_t langid, int32_t tenseid,
                                        int32_t personid, std::string& out);
     // A client's word as engine text, as every member reads it. Needs no lock.
     static std::string EngineText(int32_t langid, std::u16string_view text);

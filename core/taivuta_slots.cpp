@@ -234,8 +234,11 @@ public:
             Stem = rec.Stem;
             VerbRules = rec.VerbRules;
             Used = 0;
+            Stored = 0;
             return nullptr;
         }
+        // Most slot calls of a request are new to the memo: a key never stored skips the search.
+        if ((Stored & BitOf(key)) == 0) return nullptr;
         for (std::size_t i = 0; i < Used; ++i)
             if (Entries[i].Key == key &&
                 std::memcmp(&Entries[i].Options, &EngineOptions, sizeof EngineOptions) == 0)
@@ -245,6 +248,7 @@ public:
 
     void Store(const TKey& key, const std::string& result) {
         if (Used == Entries.size()) Used = 0;
+        Stored |= BitOf(key);
         TEntry& e = Entries[Used++];
         e.Key = key;
         e.Options = EngineOptions;
@@ -257,6 +261,13 @@ private:
         TEngineOptions Options{};
         std::string Result;
     };
+    // One bit of 64 per key, from a multiplicative hash of both words.
+    static uint64_t BitOf(const TKey& key) {
+        const uint64_t h = (key.Record ^ key.Call * 0x9E3779B97F4A7C15u) * 0xC2B2AE3D27D4EB4Fu;
+        return uint64_t{1} << (h >> 58);
+    }
+
+    uint64_t Stored = 0; // the bits of the keys stored since the memo became this verb's
     uint32_t Epoch = 0;
     uint8_t Language = 0;
     std::string Stem, VerbRules;

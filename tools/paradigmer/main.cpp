@@ -326,10 +326,12 @@ int RunBatch(Tverb& verb) {
             const int32_t tense = ParseNumber(fields[2], "TENSE");
             const int32_t person = ParseNumber(fields[3], "PERSON");
             // An ASCII verb is already engine text; only other letters take the wide road.
-            verbText.assign(fields[0]);
-            if (!IsAscii(fields[0]))
+            std::string_view engineVerb = fields[0];
+            if (!IsAscii(fields[0])) {
                 verbText = Tverb::EngineText(language, Utf8::ToWide(fields[0]));
-            Check(verb.AppendInflectionUtf8(verbText, language, tense, person, out));
+                engineVerb = verbText;
+            }
+            Check(verb.AppendInflectionUtf8(engineVerb, language, tense, person, out));
         } catch (const UsageError& e) {
             std::cerr << "paradigmer: line " << number << ": " << e.Message << '\n';
             status = 1;
