@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
-#include "languages/germanic/rule_views.h"
 
 namespace CelticSlots {
 
@@ -32,10 +31,10 @@ inline void Concatenated(std::string& slot, std::string_view ending) { slot += e
 // a dozen codes), or another rule text as it stands.
 class TRules {
 public:
-    TRules(const RuleViews::TCodeIndex& index) : Index(&index), Text(index.Text()) {}
+    TRules(const TextRules::TCodeIndex& index) : Index(&index), Text(index.Text()) {}
     TRules(std::string_view text) : Text(text) {}
     TRules(const std::string& text) : Text(text) {}
-    bool Read(std::string_view key, RuleViews::TCodeView& code) const {
+    bool Read(std::string_view key, TextRules::TCodeView& code) const {
         return Index != nullptr ? Index->Read(key, code) : code.Read(key, Text);
     }
     int Number(std::string_view key) const {
@@ -43,14 +42,14 @@ public:
     }
 
 private:
-    const RuleViews::TCodeIndex* Index = nullptr;
+    const TextRules::TCodeIndex* Index = nullptr;
     std::string_view Text;
 };
 
 struct TSlots {
     std::string Stem;
     std::string_view ClassRules;
-    RuleViews::TCodeIndex Class; // the class rules, indexed
+    TextRules::TCodeIndex Class; // the class rules, indexed
     ModuleSkeleton::TPersons S;
 
     // Slots 1 to 7 set to `fill`.
@@ -69,7 +68,7 @@ struct TSlots {
     }
     // Applies a braces code to the given persons; false when the rules lack it.
     bool Apply(std::string_view key, TRules rules, std::initializer_list<int> persons) {
-        RuleViews::TCodeView code;
+        TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
         for (int p : persons) {
             std::string& slot = S[static_cast<std::size_t>(p)];
@@ -92,10 +91,10 @@ struct TSlots {
     }
     // A per-person code for persons 1..last; false when the rules lack it.
     bool ListCode(std::string_view key, TRules rules, List op, int last = kPersons) {
-        RuleViews::TCodeView code;
+        TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
         for (int p = 1; p <= last; ++p) {
-            const std::string_view item = RuleViews::Field(code.New, p);
+            const std::string_view item = TextRules::FieldView(code.New, p);
             std::string& slot = S[static_cast<std::size_t>(p)];
             if (op == List::Stem) {
                 std::string out;
@@ -131,7 +130,7 @@ struct TSlots {
     }
     // slot p += ";" + slot p with the code applied, every person.
     void AlternativeEdit(std::string_view key, TRules rules) {
-        RuleViews::TCodeView code;
+        TextRules::TCodeView code;
         if (!rules.Read(key, code)) return;
         for (int p = 1; p <= kPersons; ++p) {
             std::string& slot = S[static_cast<std::size_t>(p)];

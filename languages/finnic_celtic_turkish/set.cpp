@@ -1,8 +1,6 @@
 // Seto: verb preparation, the code helpers and the generators.
 #include "languages/finnic_celtic_turkish/set.h"
 
-#include "languages/germanic/rule_views.h"
-
 using std::string;
 using std::string_view;
 
@@ -27,7 +25,7 @@ void Harmonize(string& text, bool front) {
 
 // The class's codes of one generator call, found through an index of its rule text.
 struct TClassCodes {
-    RuleViews::TCodeIndex Index;
+    TextRules::TCodeIndex Index;
     bool FrontVerb;
     explicit TClassCodes(const TVerbRecord& rec) : Index(Rules(rec)), FrontVerb(Front(rec)) {}
 };
@@ -37,7 +35,7 @@ struct TClassFill {
     string Old, New;
     bool Present = false;
     TClassFill(string_view key, const TClassCodes& codes) {
-        RuleViews::TCodeView code;
+        TextRules::TCodeView code;
         Present = codes.Index.Read(key, code);
         if (!Present) return;
         Old.assign(code.Old);
@@ -60,7 +58,7 @@ bool FillByClass(string& text, string_view key, const TClassCodes& codes) {
 // A class code whose new text is put before each of the persons named.
 void PrefixByClass(ModuleSkeleton::TPersons& s, std::initializer_list<int> persons, string_view key,
                    const TClassCodes& codes) {
-    RuleViews::TCodeView code;
+    TextRules::TCodeView code;
     if (!codes.Index.Read(key, code)) return;
     for (int p : persons) s[p].insert(0, code.New);
 }
@@ -81,9 +79,9 @@ ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, const TClassCodes& codes, s
 // person), else the class's ending block (the default block when the class names none).
 void AddEndings(ModuleSkeleton::TPersons& s, string_view listKey, string_view blockKey,
                 int defaultBlock, const TClassCodes& codes) {
-    RuleViews::TCodeView code;
+    TextRules::TCodeView code;
     if (codes.Index.Read(listKey, code)) {
-        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], code.Old, RuleViews::Field(code.New, p));
+        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], code.Old, TextRules::FieldView(code.New, p));
         return;
     }
     const int number = codes.Index.Number(blockKey) - 1;
@@ -102,7 +100,7 @@ string NominalItem(const TVerbRecord& rec, const TClassCodes& codes, string_view
     else if (!FillByClass(item, verbKey, codes))
         item += Front(rec) ? front : back;
     if (code.Read(verbKey2, rec.VerbRules)) item = code.Apply(item);
-    RuleViews::TCodeView prefix;
+    TextRules::TCodeView prefix;
     if (codes.Index.Read(prefixKey, prefix)) item.insert(0, prefix.New);
     return item;
 }

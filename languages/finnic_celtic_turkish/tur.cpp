@@ -3,7 +3,6 @@
 
 #include "core/lexicon.h"
 #include "core/text_rules.h"
-#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -52,7 +51,7 @@ char HighVowel(char v) {
 
 // A code of the verb's own rules wins over the class's: own rules carry the stem changes of
 // single verbs (tatmak, yemek) whose class gives only their harmony.
-bool Code(string_view key, string_view own, string_view cls, RuleViews::TCodeView& code) {
+bool Code(string_view key, string_view own, string_view cls, TextRules::TCodeView& code) {
     return code.Read(key, own) || code.Read(key, cls);
 }
 
@@ -127,7 +126,7 @@ bool ApplyBuffer(string& stem, string& ending) {
 // A vowel in place of "v" limits it to endings that start with that vowel: de- narrows
 // before e only (diyecek, but deyin), where ye- narrows before any vowel (yiyecek, yiyin).
 void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
-    RuleViews::TCodeView code;
+    TextRules::TCodeView code;
     if (!Code("0a", own, cls, code)) return;
     if (ending.empty() || !IsVowel(ending.front())) return;
     string_view from = code.Old;
@@ -262,7 +261,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
         return;
     const string_view cls = ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
-    RuleViews::TCodeView code;
+    TextRules::TCodeView code;
     string vowels;
     if (Code("0v", own, cls, code) && code.New.size() == 3) vowels = code.New;
 
