@@ -165,7 +165,9 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
         ForEachItem(aux, [&](std::string_view a) {
             const bool s = ++i > 3 && plural;
             AppendPairs(out, a, alts, [&](std::string& o, std::string_view x, std::string_view p) {
-                if (!join.ParticleFirst.empty() && p.starts_with(join.ParticleFirst)) {
+                // The first letter first: few participles begin like the particle.
+                if (!join.ParticleFirst.empty() && !p.empty() && p[0] == join.ParticleFirst[0] &&
+                    p.starts_with(join.ParticleFirst)) {
                     if (!join.AuxiliaryParticle.empty() && x.starts_with(join.AuxiliaryParticle)) {
                         o += join.AuxiliaryParticle;
                         x.remove_prefix(join.AuxiliaryParticle.size());
