@@ -28,21 +28,26 @@ inline std::string SplitOptional(std::string_view form) {
     return DropParentheses(form) + ";" + shortReading;
 }
 
-// Every alternative of every "/"-ended item split; text after the last "/" is dropped and an
-// empty item stays empty.
-inline std::string ExpandOptionalLetters(std::string_view list) {
+// Every alternative of every "/"-ended item, those with a "(" through `split`, which appends
+// their readings to the text; text after the last "/" is dropped and an empty item stays empty.
+template <class Split>
+std::string ExpandEachAlternative(std::string_view list, Split&& split) {
+    // Most lists have no optional letters: they stay as they are, up to their last item.
     if (list.find('(') == std::string_view::npos) {
         const auto last = list.rfind('/');
         return last == std::string_view::npos ? std::string() : std::string(list.substr(0, last + 1));
     }
     std::string out;
+    out.reserve(2 * list.size());
     std::size_t start = 0;
     for (std::size_t end = list.find('/'); end != std::string_view::npos;
          start = end + 1, end = list.find('/', start)) {
         const std::string_view item = list.substr(start, end - start);
         for (std::size_t a = 0;;) {
             const std::size_t semi = item.find(';', a);
-            out += SplitOptional(item.substr(a, semi == std::string_view::npos ? semi : semi - a));
+            const std::string_view alt = item.substr(a, semi == std::string_view::npos ? semi : semi - a);
+            if (alt.find('(') == std::string_view::npos) out += alt;
+            else split(out, alt);
             if (semi == std::string_view::npos) break;
             out += ';';
             a = semi + 1;
@@ -50,6 +55,11 @@ inline std::string ExpandOptionalLetters(std::string_view list) {
         out += '/';
     }
     return out;
+}
+
+// The long reading first.
+inline std::string ExpandOptionalLetters(std::string_view list) {
+    return ExpandEachAlternative(list, [](std::string& out, std::string_view alt) { out += SplitOptional(alt); });
 }
 
 } // namespace OptionalLetters
