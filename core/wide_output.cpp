@@ -185,9 +185,16 @@ struct TInputLetter {
     std::u16string Spelling;
 };
 
+// Per byte: whether a pair starts with it, and whether it is a blocker.
+struct TByteKinds {
+    std::array<bool, 256> PairStart{};
+    std::array<bool, 256> Blocker{};
+};
+
 struct TTables {
     std::array<int8_t, 256> MappingOfLanguage{};  // index into kMappings, -1 for none
     std::array<TByteTable, kMappingCount> Bytes{};
+    std::array<TByteKinds, kMappingCount> Kinds{};
     std::array<std::vector<TInputLetter>, kMappingCount> Input{};
 };
 
@@ -233,6 +240,9 @@ const TTables& Tables() {
             for (const TByteMap& e : kMappings[m].Bytes)
                 t.Bytes[m][static_cast<unsigned char>(e.Byte)] = e.Out;
             t.Input[m] = InputLetters(kMappings[m]);
+            for (const TPairMap& p : kMappings[m].Pairs)
+                t.Kinds[m].PairStart[static_cast<unsigned char>(p.Current)] = true;
+            for (const char b : kMappings[m].Blockers) t.Kinds[m].Blocker[static_cast<unsigned char>(b)] = true;
         }
         return t;
     }();
@@ -356,18 +366,21 @@ void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put)
         for (const char c : text) put(bytes[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));
         return;
     }
+    // A byte that starts no pair and stands before no blocker goes through the table, which
+    // most do: the pair list is searched only for a byte that starts one.
+    const TByteKinds& kinds = Tables().Kinds[static_cast<std::size_t>(&m - kMappings)];
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::u16string_view own{&kOwnCodePoints[static_cast<unsigned char>(c)], 1};
         if (i + 1 < text.size()) {
             const char next = text[i + 1];
-            if (!m.Pairs.empty())
+            if (kinds.PairStart[static_cast<unsigned char>(c)])
                 if (const TPairMap* p = FindPair(m, c, next)) {
                     put(p->Out, -1);
                     ++i;
                     continue;
                 }
-            if (!m.Blockers.empty() && m.Blockers.find(next) != std::string_view::npos) {
+            if (kinds.Blocker[static_cast<unsigned char>(next)]) {
                 put(own, -1);
                 continue;
             }
