@@ -31,6 +31,43 @@ constexpr TEnding kGuesses[] = {{"h'u", 1}, {"hü", 2}};
 
 } // namespace
 
+namespace {
+
+// The placeholder that begins at `at`, or null.
+const TPlaceholder* PlaceholderAt(string_view text, std::size_t at) {
+    for (const TPlaceholder& p : kPlaceholders)
+        if (text.substr(at, p.Key.size()) == p.Key) return &p;
+    return nullptr;
+}
+
+void ResolveHarmonyInPlace(string& text, uint8_t flag) {
+    std::size_t at = text.find('<');
+    if (at == string::npos) return;
+    // A "<" that begins no placeholder may join with a resolved one into a new placeholder:
+    // such text takes the slow road, one placeholder kind after the other.
+    for (std::size_t k = at; k != string::npos; k = text.find('<', k + 1))
+        if (PlaceholderAt(text, k) == nullptr) {
+            text = ResolveHarmony(text, flag);
+            return;
+        }
+    // Every value is shorter than its placeholder, so the text is rewritten over itself.
+    std::size_t out = at;
+    while (at < text.size()) {
+        const TPlaceholder* p = text[at] == '<' ? PlaceholderAt(text, at) : nullptr;
+        if (p == nullptr) {
+            text[out++] = text[at++];
+            continue;
+        }
+        const string_view value = flag == 0 ? p->Back : p->Front;
+        value.copy(text.data() + out, value.size());
+        out += value.size();
+        at += p->Key.size();
+    }
+    text.resize(out);
+}
+
+} // namespace
+
 string ResolveHarmony(string_view text, uint8_t flag) {
     string out(text);
     for (const TPlaceholder& p : kPlaceholders)
@@ -73,10 +110,11 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     // Placeholders are resolved before a form is cut to the stem's 30 letters, so a cut
     // never leaves half a placeholder.
     string form;
-    const auto stemWith = [&](string_view suffix) {
+    const auto stemWith = [&](string_view suffix) -> const string& {
         form.assign(rec.Stem);
         form += suffix;
-        return ResolveHarmony(form, rec.LanguageFlag);
+        ResolveHarmonyInPlace(form, rec.LanguageFlag);
+        return form;
     };
     // Each item cut to a form and ended by "/", as JoinPersons writes it.
     const auto item = [&](string_view text) {
@@ -84,13 +122,13 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         forms += '/';
     };
     if (n >= 1 && n <= 7) {
-        RuleViews::AppendSixTimes(forms, RuleCodes::Cut(stemWith(kFiniteSuffixes[n - 1]), Capacity::Stem));
+        RuleViews::AppendSixTimes(forms, TextRules::CutView(stemWith(kFiniteSuffixes[n - 1]), Capacity::Stem));
     } else if (n == 8) {
         for (const string_view suffix : kParticiples) item(stemWith(suffix));
     } else if (n == 10) {
         for (const string_view suffix : kGerunds) item(stemWith(suffix));
     } else {
-        const string whole = ResolveHarmony(rec.Stem, rec.LanguageFlag);
+        const string& whole = stemWith({});
         for (int p = 1; p <= (n == 0 ? 1 : 6); ++p) item(whole);
     }
 }
