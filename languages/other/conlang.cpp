@@ -2,6 +2,7 @@
 // interpreter that every member's generators share.
 #include "languages/other/conlang.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/engine_state.h"
@@ -56,7 +57,10 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
     string scratch;
     // The code's parts are views into the class rules.
     RuleViews::TCodeView replacement;
-    const bool code = !step.Key.empty() && step.Kind != Op::Keep && replacement.Read(step.Key, rules);
+    // Only the kinds that replace read a replacement code; a block names a number.
+    const bool replaces = step.Kind == Op::Replace || step.Kind == Op::CodeAlt ||
+                          step.Kind == Op::FormAlt || step.Kind == Op::PersonAlts;
+    const bool code = replaces && !step.Key.empty() && replacement.Read(step.Key, rules);
     const string_view from = replacement.Old, to = replacement.New;
     switch (step.Kind) {
     case Op::None: break;
@@ -110,7 +114,7 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
         break;
     case Op::Keep:
         for (int p = 1; p <= 6; ++p) {
-            s.Active[p] = step.Key.find(static_cast<char>('0' + p)) != string_view::npos;
+            s.Active[p] = std::find(step.Key.begin(), step.Key.end(), static_cast<char>('0' + p)) != step.Key.end();
             if (!s.Active[p]) s.Text[p].clear();
         }
         break;
