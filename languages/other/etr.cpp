@@ -1,10 +1,22 @@
 // Etruscan: verb preparation and the generators of the fixed suffixes.
 #include "languages/other/etr.h"
 
+#include "languages/other/in_place.h"
+
 using std::string;
 using std::string_view;
 
 namespace Taiv_etr {
+namespace {
+
+// One item of the list written in place: its parts, cut to a form, then "/".
+template <class... Parts> void AppendItem(string& forms, const Parts&... parts) {
+    const std::size_t start = forms.size();
+    (forms.append(parts), ...);
+    InPlace::EndPerson(forms, start);
+}
+
+} // namespace
 
 string JoinStemEnding(string_view stem, string_view suffix) {
     string out(stem);
@@ -25,24 +37,34 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 // Present (with the bare root as its other form), preterite, future.
 void Active(TVerbRecord rec, string& forms) {
     const string& r = rec.Stem;
-    forms = ModuleSkeleton::Item(r + ";" + r + "a") + ModuleSkeleton::Item(r + "ce") +
-            ModuleSkeleton::Item(r + "une");
+    forms.clear();
+    AppendItem(forms, r, ";", r, "a");
+    AppendItem(forms, r, "ce");
+    AppendItem(forms, r, "une");
 }
 
-void Passive(TVerbRecord rec, string& forms) { forms = ModuleSkeleton::Item(rec.Stem + "uche"); }
+void Passive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    AppendItem(forms, rec.Stem, "uche");
+}
 
 // Present, obligation, preterite, contemporary, verbal noun.
 void Participles(TVerbRecord rec, string& forms) {
     const string& r = rec.Stem;
-    forms = ModuleSkeleton::Item(r + "an") + ModuleSkeleton::Item(JoinStemEnding(r, "ri")) +
-            ModuleSkeleton::Item(r + "thas") + ModuleSkeleton::Item(r + "as") +
-            ModuleSkeleton::Item(r + "u");
+    forms.clear();
+    AppendItem(forms, r, "an");
+    AppendItem(forms, JoinStemEnding(r, "ri"));
+    AppendItem(forms, r, "thas");
+    AppendItem(forms, r, "as");
+    AppendItem(forms, r, "u");
 }
 
 // The root, then the two imperatives.
 void InfinitiveImperative(TVerbRecord rec, string& forms) {
     const string& r = rec.Stem;
-    forms = ModuleSkeleton::Item(r) + ModuleSkeleton::Item(r + "ti;" + r + "th");
+    forms.clear();
+    AppendItem(forms, r);
+    AppendItem(forms, r, "ti;", r, "th");
 }
 
 void Register(TLanguageModule& m) {
