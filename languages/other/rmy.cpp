@@ -1,6 +1,8 @@
 // Romani: verb preparation, the participle stem and the generators.
 #include "languages/other/rmy.h"
 
+#include <algorithm>
+
 using std::string;
 using std::string_view;
 
@@ -18,16 +20,39 @@ string_view EndingOf(int block, int p) {
     return block > 0 ? Conj_rmy::Ending((block - 1) * 6 + p) : string_view();
 }
 
-// The six forms appended to `forms`, each cut to a form and ended by "/".
+// The braces code `key` of the rules applied to the text, cut to a stem; false (and the text
+// unchanged) when the rules lack it. The halves are read as views, not copied.
+bool ApplyCode(string& text, string_view key, string_view rules) {
+    RuleCodes::TCodeView code;
+    if (!code.Read(key, rules)) return false;
+    text = TextRules::ReplaceLast(text, code.Old, code.New);
+    TextRules::CutInPlace(text, Capacity::Stem);
+    return true;
+}
+
+// The six forms written into `forms`, each cut to a form and ended by "/"; a form that fits
+// (as all real ones do) is copied straight into place.
 void WithBlock(string_view base, int block, string& forms) {
-    forms.clear();
-    forms.reserve(6 * (base.size() + 8));
-    string item;
+    std::array<string_view, 6> endings;
+    std::size_t total = 0;
     for (int p = 1; p <= 6; ++p) {
-        item.assign(base);
-        item += EndingOf(block, p);
-        forms += TextRules::CutView(item, Capacity::Form);
-        forms += '/';
+        endings[p - 1] = EndingOf(block, p);
+        total += std::min(base.size() + endings[p - 1].size(), Capacity::Form) + 1;
+    }
+    forms.resize(total);
+    char* out = forms.data();
+    string item;
+    for (const string_view ending : endings) {
+        if (base.size() + ending.size() <= Capacity::Form) {
+            out = std::copy(base.begin(), base.end(), out);
+            out = std::copy(ending.begin(), ending.end(), out);
+        } else {
+            item.assign(base);
+            item += ending;
+            const string_view cut = TextRules::CutView(item, Capacity::Form);
+            out = std::copy(cut.begin(), cut.end(), out);
+        }
+        *out++ = '/';
     }
 }
 
@@ -41,15 +66,15 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     int32_t verbClass = Conj_rmy::LookupVerb(language, rec.Stem, rec.VerbRules);
     if (verbClass < 0 || verbClass > 255) verbClass = 0;
     if (verbClass == 0) return;
-    RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    RuleCodes::Apply(rec.Stem, "0a", Conj_rmy::ClassRule(verbClass), Capacity::Stem);
+    ApplyCode(rec.Stem, "0x", rec.VerbRules);
+    ApplyCode(rec.Stem, "0a", Conj_rmy::ClassRule(verbClass));
     if (!rec.Stem.empty()) rec.VerbClass = static_cast<uint8_t>(verbClass);
 }
 
 string ParticipleStem(const TVerbRecord& rec) {
     string stem = rec.Stem;
-    if (!RuleCodes::Apply(stem, "4a", rec.VerbRules, Capacity::Stem))
-        RuleCodes::Apply(stem, "4a", Conj_rmy::ClassRule(rec.VerbClass), Capacity::Stem);
+    if (!ApplyCode(stem, "4a", rec.VerbRules))
+        ApplyCode(stem, "4a", Conj_rmy::ClassRule(rec.VerbClass));
     return stem;
 }
 
