@@ -38,6 +38,13 @@ void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
     for (int p : persons) {
         const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
         string& slot = b.S[p];
+        // A single form (as most are) takes its pronoun in place.
+        if (TextRules::FindAnyOf(slot, ";/") == string::npos) {
+            slot += ' ';
+            slot += pronoun;
+            TextRules::CutInPlace(slot, Capacity::Form);
+            continue;
+        }
         out.clear();
         if (slot.find('/') != string::npos) {
             // A "/" separates alternatives too, though only ";" counts them.
@@ -200,7 +207,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     RuleCodes::TCode code;
     if (code.Read("6a", b.ClassRules))
         for (int p = 1; p <= 6; ++p) {
-            const string item = TextRules::NthField(code.New, p);
+            const string_view item = TextRules::FieldView(code.New, p);
             if (!item.empty()) TSlots::Set(b.S[p], ReplaceLast(rec.Stem, code.Old, item));
         }
     b.ListCode("6b", b.Class, List::StemAlternative, 6);
@@ -216,7 +223,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
     } else {
         string imperative;
         Imperative(rec, imperative);
-        t = TextRules::NthField(imperative, 2);
+        t = TextRules::FieldView(imperative, 2);
     }
     if (code.Read("0b", rec.VerbRules)) t += ";" + code.New;
     forms = ModuleSkeleton::Item(t);
