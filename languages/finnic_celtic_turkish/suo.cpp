@@ -41,7 +41,7 @@ string_view Harmony(const TVerbRecord& rec, string_view back, string_view front)
 string_view PersonEnding(const TVerbRecord& rec, int j) { return Taiv_Suo::Ending(Front(rec) ? j + 6 : j); }
 
 // The first alternative of field `item` (from 1) of a list; empty past its last "/".
-string FirstAlternative(string_view list, int item) {
+string_view FirstAlternativeView(string_view list, int item) {
     if (item < 1) item = 1;
     std::size_t start = 0;
     for (int k = 1; k < item; ++k) {
@@ -52,7 +52,12 @@ string FirstAlternative(string_view list, int item) {
     const std::size_t end = list.find('/', start);
     if (end == string_view::npos) return {};
     const string_view field = list.substr(start, end - start);
-    return string(field.substr(0, field.find(';')));
+    return field.substr(0, field.find(';'));
+}
+string FirstAlternative(string_view list, int item) { return string(FirstAlternativeView(list, item)); }
+// The text without its last byte, in place.
+void DropLastByte(string& s) {
+    if (!s.empty()) s.pop_back();
 }
 
 // One item of a list: the slot cut to a form's capacity, then its "/".
@@ -651,20 +656,20 @@ void Past(TVerbRecord rec, std::string& forms) {
     const int syl = CountSyllables(Syllabify(infinitive));
     const string& present = ActivePresent(rec);
     Slots s;
-    for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternative(present, p), BackEndingLength(p));
-    if (type != 0 && type != 2 && type != 4) s[3] = DropLast(s[3], 1);
+    for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternativeView(present, p), BackEndingLength(p));
+    if (type != 0 && type != 2 && type != 4) DropLastByte(s[3]);
     for (int p = 1; p <= 6; ++p) {
         string& x = s[p];
-        if (type == 1 && ((syl >= 3 && Last(x) == 'a' && cls != 41) || cls == 42)) x = DropLast(x, 1);
+        if (type == 1 && ((syl >= 3 && Last(x) == 'a' && cls != 41) || cls == 42)) DropLastByte(x);
         else if (type == 4 && !x.empty()) x.back() = 's';
         if (EndsWith(x, "uo")) x = ReplaceLast(x, "uo", "*o");
         else if (EndsWith(x, "yö")) x = ReplaceLast(x, "yö", "*ö");
         else if (EndsWith(x, "ie")) x = ReplaceLast(x, "ie", "*e");
-        else if (OneOf(Last(x), "äei")) x = DropLast(x, 1);
+        else if (OneOf(Last(x), "äei")) DropLastByte(x);
         else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) == 'a' && type == 1 && cls != 42) x = ReplaceLast(x, "a", "*o");
         else if (cls == 41) x = ReplaceLast(x, "a", "*o");
-        else if (x.size() >= 2 && Vowel(Last(x)) && x[x.size() - 2] == Last(x)) x = DropLast(x, 1);
-        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) != 'a') x = DropLast(x, 1);
+        else if (x.size() >= 2 && Vowel(Last(x)) && x[x.size() - 2] == Last(x)) DropLastByte(x);
+        else if (Last(x) == 'a' && syl == 2 && FirstVowel(x) != 'a') DropLastByte(x);
         x += 'i';
     }
     switch (cls) {
@@ -894,8 +899,9 @@ namespace {
 // What the inflected infinitives of a verb share whatever case the options name: built once
 // per record and module table (the dispatch asks once per case), read by the engine lock.
 struct TInfinitiveBases {
-    string First, Second, Third, Fourth, Fifth; // Second to Fourth still without their case
-    string PassiveSecond, PassiveThird;
+    string Second, Third, Fourth; // still without their case
+    // The items that take no case, cut and with their "/", and the passive list's middle.
+    string FirstItem, FifthItem, PassiveItems;
     bool FrontSecond = false, FrontThirdFourth = false;
 };
 
@@ -911,21 +917,23 @@ TInfinitiveBases BuildInfinitiveBases(TVerbRecord rec) {
         PresentParticiple(passiveCopy, participle);
         passiveStem = DropLast(FirstAlternative(participle, 1), 2);
     }
-    b.First = FirstInfinitive(rec);
-    b.Second = DropLast(b.First, 1);
+    const string first = FirstInfinitive(rec);
+    b.Second = DropLast(first, 1);
     if (Last(b.Second) == 'e') b.Second = "*" + ReplaceLast(b.Second, "e", "i");
     b.Second += 'e';
     if (cls == 47) rec.LanguageFlag = 0;
     b.FrontThirdFourth = Front(rec);
     b.Third = cls == 1 ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + string(Harmony(rec, "ma", "mä"));
     b.Fourth = DropLast(b.Third, 1) + "i";
-    b.Fifth = ClassAlternative(cls, b.Third + string(Harmony(rec, "isillani", "isilläni")), "ene", "ea*", "eä",
+    const string fifth = ClassAlternative(cls, b.Third + string(Harmony(rec, "isillani", "isilläni")), "ene", "ea*", "eä",
                                "ene*");
     if (cls == 47) rec.LanguageFlag = 1;
     b.FrontSecond = Front(rec);
     const TPair pair = ClassPair(rec);
-    b.PassiveSecond = WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä")));
-    b.PassiveThird = WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män")));
+    AppendItem(b.PassiveItems, WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä"))));
+    AppendItem(b.PassiveItems, WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män"))));
+    AppendItem(b.FirstItem, first);
+    AppendItem(b.FifthItem, fifth);
     return b;
 }
 
@@ -953,14 +961,13 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     const bool passive = rec.SecondSeries != 0;
     rec.SecondSeries = 0;
     const TInfinitiveBases& b = InfinitiveBases(rec);
-    forms.reserve(b.First.size() + b.Fifth.size() + 48);
     if (passive) {
         forms += '/';
-        AppendItem(forms, b.PassiveSecond);
-        AppendItem(forms, b.PassiveThird);
+        forms += b.PassiveItems;
         forms += "///";
         return;
     }
+    forms.reserve(b.FirstItem.size() + b.FifthItem.size() + 48);
     const int cls = rec.VerbClass;
     const bool alternative = cls == 27 || cls == 33 || cls == 49;
     // A base and its case, built in the list, then cut (and given the class's alternative)
@@ -977,11 +984,11 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
         forms.resize(start);
         AppendItem(forms, withAlternative ? ClassAlternative(cls, item, "ene", "ea*", "eä", "ene*") : item);
     };
-    AppendItem(forms, b.First);
+    forms += b.FirstItem;
     withCase(b.Second, b.FrontSecond, EngineOptions.OptLSuo_2inf, false);
     withCase(b.Third, b.FrontThirdFourth, EngineOptions.OptLSuo_3inf, alternative);
     withCase(b.Fourth, b.FrontThirdFourth, EngineOptions.OptLSuo_4inf, alternative);
-    AppendItem(forms, b.Fifth);
+    forms += b.FifthItem;
     forms += '/';
 }
 
