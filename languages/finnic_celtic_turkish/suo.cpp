@@ -67,13 +67,13 @@ void AppendItem(string& out, string_view slot) {
     out += '/';
 }
 
-string Join(const Slots& s, int count) {
-    string out;
+// The list of slots 1 to count, written over `out` (whose buffer it reuses).
+void Join(const Slots& s, int count, string& out) {
+    out.clear();
     std::size_t size = 0;
     for (int p = 1; p <= count; ++p) size += s[static_cast<std::size_t>(p)].size() + 1;
     out.reserve(size);
     for (int p = 1; p <= count; ++p) AppendItem(out, s[static_cast<std::size_t>(p)]);
-    return out;
 }
 
 // The class's "1c" pair, read into locals so that nested generator calls cannot change it.
@@ -187,13 +187,15 @@ string PassiveForm(const TVerbRecord& rec, string_view type1Back, string_view ty
 }
 
 // Two passive items: the form and its negative, both with the class pair's alternative.
-string PassivePair(const TVerbRecord& rec, const string& form, const string& negative) {
-    if (form.empty()) return "//";
+void PassivePair(const TVerbRecord& rec, const string& form, const string& negative, string& forms) {
+    forms.clear();
+    if (form.empty()) {
+        forms = "//";
+        return;
+    }
     const TPair pair = ClassPair(rec);
-    Slots s;
-    s[1] = WithReversedPair(pair, form);
-    s[2] = WithReversedPair(pair, negative);
-    return Join(s, 2);
+    AppendItem(forms, WithReversedPair(pair, form));
+    AppendItem(forms, WithReversedPair(pair, negative));
 }
 
 } // namespace
@@ -536,7 +538,7 @@ void PassivePresentFrom(const TVerbRecord& rec, const string& slot, const TPair&
     }
     if (pair.Present) s[1] = ReplaceLast(Unmarked(s[1]), pair.From, pair.To) + ";" + s[1];
     s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
-    forms = Join(s, 2);
+    Join(s, 2, forms);
 }
 
 // The active present from the slots.
@@ -565,7 +567,7 @@ void ActivePresentFrom(const TVerbRecord& rec, Slots& s, const TPair& pair, stri
     }
     if (pair.Present)
         for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(Unmarked(s[p]), pair.From, pair.To) + ";" + s[p];
-    forms = Join(s, 6);
+    Join(s, 6, forms);
 }
 
 } // namespace
@@ -647,7 +649,7 @@ void Past(TVerbRecord rec, std::string& forms) {
             form = Cut(rec.Stem + "tiin", 34);
             negative = "ei " + rec.Stem + string(Harmony(rec, "tu", "ty"));
         }
-        forms = PassivePair(rec, form, negative);
+        PassivePair(rec, form, negative, forms);
         return;
     }
 
@@ -706,7 +708,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (pair.Present)
         for (int p : {1, 2, 4, 5}) s[p] = WithReversedPair(pair, s[p]);
     OwnImperfectCodes(rec, s);
-    forms = Join(s, 6);
+    Join(s, 6, forms);
 }
 
 void Conditional(TVerbRecord rec, std::string& forms) {
@@ -719,7 +721,7 @@ void Conditional(TVerbRecord rec, std::string& forms) {
             return;
         }
         const string form = PassiveForm(rec, "ttaisiin", "ttäisiin", "taisiin", "täisiin", 37);
-        forms = PassivePair(rec, form, "ei " + DropLast(form, 2));
+        PassivePair(rec, form, "ei " + DropLast(form, 2), forms);
         return;
     }
     string stem = DropLast(FirstAlternative(ActivePresent(rec), 6), 3);
@@ -741,7 +743,7 @@ void Conditional(TVerbRecord rec, std::string& forms) {
         if (cls == 27) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
         if (cls == 33) s[p] += ";" + ReplaceLast(s[p], "ni", "ai");
     }
-    forms = Join(s, 6);
+    Join(s, 6, forms);
 }
 
 void Potential(TVerbRecord rec, std::string& forms) {
@@ -754,7 +756,7 @@ void Potential(TVerbRecord rec, std::string& forms) {
             return;
         }
         const string form = PassiveForm(rec, "ttaneen", "ttäneen", "taneen", "täneen", 36);
-        forms = PassivePair(rec, form, "ei " + DropLast(form, 2));
+        PassivePair(rec, form, "ei " + DropLast(form, 2), forms);
         return;
     }
     string stem = rec.Stem;
@@ -774,7 +776,7 @@ void Potential(TVerbRecord rec, std::string& forms) {
     }
     for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
     if (!shortOlla) DoubleLast(s[3]);
-    forms = Join(s, 6);
+    Join(s, 6, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -789,7 +791,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         } else {
             s[3] = "olkoon";
             s[6] = "olkoot";
-            forms = Join(s, 6);
+            Join(s, 6, forms);
         }
         return;
     }
@@ -797,7 +799,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         string form;
         if (type == 1) form = PassiveBase(rec) + string(Harmony(rec, "ttakoon", "ttäköön"));
         else if (type >= 2 && type <= 6) form = Cut(rec.Stem + string(Harmony(rec, "takoon", "täköön")), 36);
-        forms = PassivePair(rec, form, "älköön " + DropLast(form, 2));
+        PassivePair(rec, form, "älköön " + DropLast(form, 2), forms);
         return;
     }
     const string pp = TextRules::NthField(CachedPresent(rec, true), 1);
@@ -826,7 +828,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
             s[5] += ";½" + stem + string(1, Last(stem)) + (front ? "ös" : "os");
         }
     }
-    forms = Join(s, 6);
+    Join(s, 6, forms);
 }
 
 void PresentParticiple(TVerbRecord rec, std::string& forms) {
@@ -839,13 +841,13 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
         if (type == 1) form = PassiveBase(rec) + string(Harmony(rec, "ttava", "ttävä"));
         else if (type >= 2 && type <= 6) form = Cut(rec.Stem + string(Harmony(rec, "tava", "tävä")), 34);
         else form = rec.Stem;
-        forms = Cut(WithReversedPair(ClassPair(rec), form), Capacity::Form) + "/";
+        AppendItem(forms, WithReversedPair(ClassPair(rec), form));
         return;
     }
     const string p6 = FirstAlternative(ActivePresent(rec), 6);
     string form = cls == 1 ? "*" + ReplaceLast(p6, "vat", "leva") : DropLast(p6, 1);
     form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
-    forms = Cut(form, Capacity::Form) + "/";
+    AppendItem(forms, form);
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
@@ -866,7 +868,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         else form = rec.Stem;
         if (const auto own = RuleCodes::Replacement("4b", rec.VerbRules)) form += ";" + own->New;
     }
-    forms = Cut(form, Capacity::Form) + "/";
+    AppendItem(forms, form);
 }
 
 void AgentParticiple(TVerbRecord rec, std::string& forms) {
@@ -881,15 +883,15 @@ void AgentParticiple(TVerbRecord rec, std::string& forms) {
     string form = cls == 1 ? "*" + ReplaceLast(a6, "vat", "lema") : DropLast(a6, 3) + string(Harmony(rec, "ma", "mä"));
     if (cls == 47) form = ReplaceLast(form, "ä", "a");
     form = ClassAlternative(cls, form, "ne", "a*", "eä", "ene*");
-    forms = Cut(form, Capacity::Form) + "/";
+    AppendItem(forms, form);
 }
 
 void Participles(TVerbRecord rec, int variant, std::string& forms) {
     forms.clear();
     switch (variant) {
-    case 1: PresentParticiple(rec, forms); break;
-    case 2: PastParticiple(rec, forms); break;
-    case 3: AgentParticiple(rec, forms); break;
+    case 1: PresentParticiple(std::move(rec), forms); break;
+    case 2: PastParticiple(std::move(rec), forms); break;
+    case 3: AgentParticiple(std::move(rec), forms); break;
     default: break;
     }
 }
@@ -994,7 +996,10 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
 
 namespace {
 // The routing's participle role, for callers that carry the variant in the record.
-void ParticiplesOfRecord(TVerbRecord rec, std::string& forms) { Participles(rec, rec.Variant, forms); }
+void ParticiplesOfRecord(TVerbRecord rec, std::string& forms) {
+    const int variant = rec.Variant;
+    Participles(std::move(rec), variant, forms);
+}
 // The routing's present: the kept present of the verb in hand where it applies.
 void PresentOfRecord(TVerbRecord rec, std::string& forms) {
     if (rec.SecondSeries != 0 && rec.Compound != 0) Present(rec, forms);
