@@ -905,10 +905,19 @@ struct TInfinitiveBases {
     // The items that take no case, cut and with their "/", and the passive list's middle.
     string FirstItem, FifthItem, PassiveItems;
     bool FrontSecond = false, FrontThirdFourth = false;
+    // The finished items of the second to fourth infinitive by case (0 to 12), each with its
+    // "/", built on first use: the dispatch asks for the list once per case, in turn.
+    static constexpr uint8_t kCases = 13;
+    mutable std::array<std::array<string, kCases>, 3> CaseItems;
+    mutable std::array<uint16_t, 3> CaseBuilt{};
 };
 
-TInfinitiveBases BuildInfinitiveBases(TVerbRecord rec) {
-    TInfinitiveBases b;
+// Builds over a kept entry, so that its strings keep their buffers from verb to verb.
+void BuildInfinitiveBases(TVerbRecord rec, TInfinitiveBases& b) {
+    b.FirstItem.clear();
+    b.FifthItem.clear();
+    b.PassiveItems.clear();
+    b.CaseBuilt = {};
     const int cls = rec.VerbClass;
     const string p6 = FirstAlternative(ActivePresent(rec), 6);
     string passiveStem;
@@ -936,13 +945,12 @@ TInfinitiveBases BuildInfinitiveBases(TVerbRecord rec) {
     AppendItem(b.PassiveItems, WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män"))));
     AppendItem(b.FirstItem, first);
     AppendItem(b.FifthItem, fifth);
-    return b;
 }
 
 // The record's voice is the active one: the passive items are kept beside the active ones.
 const TInfinitiveBases& InfinitiveBases(const TVerbRecord& rec) {
     static TKept<TInfinitiveBases> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, TInfinitiveBases& b) { b = BuildInfinitiveBases(r); });
+    return kept.Get(rec, 0, &BuildInfinitiveBases);
 }
 
 // Ending of case k (from 1) of the infinitives onto a text: "a" becomes "ä" for a front verb.
@@ -953,6 +961,42 @@ void AddCaseEnding(string& text, bool front, uint8_t k) {
     if (front)
         for (std::size_t i = from; i < text.size(); ++i)
             if (text[i] == 'a') text[i] = 'ä';
+}
+
+// A base and its case as an item: built in the list, then cut (and given the class's
+// alternative) as an item of its own.
+void AppendWithCase(string& out, const string& base, bool front, uint8_t k, int cls, bool withAlternative) {
+    const std::size_t start = out.size();
+    out += base;
+    AddCaseEnding(out, front, k);
+    if (!withAlternative && out.size() - start <= Capacity::Form) {
+        out += '/';
+        return;
+    }
+    string item = out.substr(start);
+    out.resize(start);
+    AppendItem(out, withAlternative ? ClassAlternative(cls, item, "ene", "ea*", "eä", "ene*") : item);
+}
+
+// Item `which` (0 second, 1 third, 2 fourth infinitive) in case k: from the kept table, or
+// built into `spare` for a case past the table.
+const string& CaseItem(const TInfinitiveBases& b, int which, uint8_t k, int cls, string& spare) {
+    const string& base = which == 0 ? b.Second : which == 1 ? b.Third : b.Fourth;
+    const bool front = which == 0 ? b.FrontSecond : b.FrontThirdFourth;
+    const bool alternative = which != 0 && (cls == 27 || cls == 33 || cls == 49);
+    if (k >= TInfinitiveBases::kCases) {
+        spare.clear();
+        AppendWithCase(spare, base, front, k, cls, alternative);
+        return spare;
+    }
+    const auto w = static_cast<std::size_t>(which);
+    string& item = b.CaseItems[w][k];
+    if ((b.CaseBuilt[w] >> k & 1u) == 0) {
+        item.clear();
+        AppendWithCase(item, base, front, k, cls, alternative);
+        b.CaseBuilt[w] = static_cast<uint16_t>(b.CaseBuilt[w] | 1u << k);
+    }
+    return item;
 }
 
 } // namespace
@@ -969,29 +1013,20 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
         forms += "///";
         return;
     }
-    forms.reserve(b.FirstItem.size() + b.FifthItem.size() + 48);
+    // The dispatch asks for the list once per case and keeps one item: the five finished
+    // items are copied into one buffer of the list's size.
     const int cls = rec.VerbClass;
-    const bool alternative = cls == 27 || cls == 33 || cls == 49;
-    // A base and its case, built in the list, then cut (and given the class's alternative)
-    // as an item of its own.
-    auto withCase = [&](const string& base, bool front, uint8_t k, bool withAlternative) {
-        const std::size_t start = forms.size();
-        forms += base;
-        AddCaseEnding(forms, front, k);
-        if (!withAlternative && forms.size() - start <= Capacity::Form) {
-            forms += '/';
-            return;
-        }
-        string item = forms.substr(start);
-        forms.resize(start);
-        AppendItem(forms, withAlternative ? ClassAlternative(cls, item, "ene", "ea*", "eä", "ene*") : item);
-    };
-    forms += b.FirstItem;
-    withCase(b.Second, b.FrontSecond, EngineOptions.OptLSuo_2inf, false);
-    withCase(b.Third, b.FrontThirdFourth, EngineOptions.OptLSuo_3inf, alternative);
-    withCase(b.Fourth, b.FrontThirdFourth, EngineOptions.OptLSuo_4inf, alternative);
-    forms += b.FifthItem;
-    forms += '/';
+    std::array<string, 3> spare;
+    const std::array<const string*, 5> items{
+        &b.FirstItem, &CaseItem(b, 0, EngineOptions.OptLSuo_2inf, cls, spare[0]),
+        &CaseItem(b, 1, EngineOptions.OptLSuo_3inf, cls, spare[1]),
+        &CaseItem(b, 2, EngineOptions.OptLSuo_4inf, cls, spare[2]), &b.FifthItem};
+    std::size_t size = 1;
+    for (const string* item : items) size += item->size();
+    forms.resize(size);
+    char* out = forms.data();
+    for (const string* item : items) out = std::copy(item->begin(), item->end(), out);
+    *out = '/';
 }
 
 namespace {
