@@ -130,6 +130,17 @@ inline TPersons FillPersons(std::string_view text, int count = 6) {
     return out;
 }
 
+// JoinPersons of persons 1..6 all set to one text, built into `out` without a copy per
+// person; the persons named in `empty` ("25": persons 2 and 5) are left empty.
+inline void JoinSame(std::string_view text, std::string& out, std::string_view empty = {}) {
+    out.clear();
+    out.reserve(6 * (text.size() + 1));
+    for (char p = '1'; p <= '6'; ++p) {
+        if (empty.find(p) == std::string_view::npos) out += TextRules::CutView(text, Capacity::Form);
+        out += '/';
+    }
+}
+
 // One item: the text cut to a person's capacity, ended by "/".
 inline std::string Item(std::string_view text) {
     std::string out(TextRules::CutView(text, Capacity::Form));

@@ -92,7 +92,7 @@ void Present(TVerbRecord rec, string& forms) {
         if (RuleCodes::Has("1b", rules)) f = CodeForm(rec.Stem, "1b", rules);
         AddAlternative(f, rec.Stem, "1f", rules);
     }
-    forms = ModuleSkeleton::JoinPersons(ModuleSkeleton::FillPersons(f));
+    ModuleSkeleton::JoinSame(f, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -107,7 +107,7 @@ void Past(TVerbRecord rec, string& forms) {
         if (RuleCodes::Has("3b", rules)) f = CodeForm(rec.Stem, "3b", rules);
         for (string_view key : {"3f", "3g"}) AddAlternative(f, rec.Stem, key, rules);
     }
-    forms = ModuleSkeleton::JoinPersons(ModuleSkeleton::FillPersons(f));
+    ModuleSkeleton::JoinSame(f, forms);
 }
 
 void Register(TLanguageModule& m) {

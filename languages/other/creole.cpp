@@ -23,36 +23,31 @@ uint8_t FallbackClass(const TRow& row, string_view stem) {
     return row.OtherClass;
 }
 
-// The code form of the first code of `keys` ("2a/1a") the rules hold, else the verb.
-string FirstCodeForm(string_view verb, string_view keys, string_view rules) {
+// Appends the code form of the first code of `keys` ("2a/1a") the rules hold, else the verb.
+void AppendFirstCodeForm(string& out, string_view verb, string_view keys, string_view rules) {
     while (!keys.empty()) {
         const std::size_t cut = keys.find('/');
         const string_view key = keys.substr(0, cut);
-        if (RuleCodes::Has(key, rules)) return CodeForm(verb, key, rules);
+        if (RuleCodes::Has(key, rules)) {
+            out += CodeForm(verb, key, rules);
+            return;
+        }
         keys = cut == string_view::npos ? string_view{} : keys.substr(cut + 1);
     }
-    return string(verb);
+    out += verb;
 }
 
-string FormOf(const TForm& f, const string& verb, string_view rules) {
-    string form;
+// The form of `f` into `form` (a local the caller reuses).
+void FormOf(const TForm& f, string_view verb, string_view rules, string& form) {
+    form.clear();
     if (!f.Whole.empty() && RuleCodes::Has(f.Whole, rules)) {
         form = CodeForm(verb, f.Whole, rules);
     } else {
         if (f.Drop.empty() || RuleCodes::Number(f.Drop, rules) <= 0) form = f.Prefix;
-        form += FirstCodeForm(verb, f.Keys, rules);
+        AppendFirstCodeForm(form, verb, f.Keys, rules);
         form += f.Suffix;
     }
     form += f.Tail;
-    return form;
-}
-
-// Six items of one form, the member's empty persons left empty.
-string SixItems(const TRow& row, string_view form) {
-    ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(form);
-    for (char p : row.EmptyPersons)
-        if (p >= '1' && p <= '6') s[static_cast<std::size_t>(p - '0')].clear();
-    return ModuleSkeleton::JoinPersons(s);
 }
 
 } // namespace
@@ -68,7 +63,17 @@ bool LooksLikeWord(string_view stem) {
     return true;
 }
 
-const TRow* RowOf(int language) { return FamilyEngine::RowOf(Rows, language); }
+const TRow* RowOf(int language) {
+    // Every generator call asks for its member's row: an index by id, built once, instead of
+    // a search over the rows (the first row of an id wins, as in the search).
+    static const std::array<const TRow*, 256> byId = [] {
+        std::array<const TRow*, 256> t{};
+        for (const TRow& r : Rows)
+            if (t[r.Facts.Language] == nullptr) t[r.Facts.Language] = &r;
+        return t;
+    }();
+    return language >= 0 && language < 256 ? byId[static_cast<std::size_t>(language)] : nullptr;
+}
 
 string_view ClassRule(int language, int16_t verbClass) {
     const TRow* row = RowOf(language);
@@ -104,10 +109,17 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
     for (const TForm& f : row->Forms) {
         if (f.Generator != generator || !f.When.Holds(rec)) continue;
+        string form;
         switch (f.Count) {
-        case Items::One: forms = ModuleSkeleton::Item(FormOf(f, rec.Stem, rules)); break;
+        case Items::One:
+            FormOf(f, rec.Stem, rules, form);
+            forms = ModuleSkeleton::Item(form);
+            break;
         case Items::SixEmpty: forms = "//////"; break;
-        case Items::Six: forms = SixItems(*row, FormOf(f, rec.Stem, rules)); break;
+        case Items::Six:
+            FormOf(f, rec.Stem, rules, form);
+            ModuleSkeleton::JoinSame(form, forms, row->EmptyPersons);
+            break;
         }
         return;
     }
@@ -118,16 +130,20 @@ void Imperative(TVerbRecord rec, string& forms) {
     const TRow* row = RowOf(rec.Language);
     if (row == nullptr) return;
     const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
-    const string g = row->ImperativeKey.empty() ? rec.Stem
-                                                : CodeForm(rec.Stem, row->ImperativeKey, rules);
-    ModuleSkeleton::TPersons s;
-    for (std::size_t p = 1; p <= 6; ++p) {
-        const string_view pattern = row->Imperative[p - 1];
+    const string g = row->ImperativeKey.empty() ? string{} : CodeForm(rec.Stem, row->ImperativeKey, rules);
+    const string_view gv = row->ImperativeKey.empty() ? string_view(rec.Stem) : string_view(g);
+    // Each person as JoinPersons would give it: the pattern around G, cut, ended by "/".
+    string item;
+    for (const string_view pattern : row->Imperative) {
         const std::size_t at = pattern.find('%');
-        if (at == string_view::npos) continue;
-        s[p] = string(pattern.substr(0, at)) + g + string(pattern.substr(at + 1));
+        if (at != string_view::npos) {
+            item.assign(pattern.substr(0, at));
+            item += gv;
+            item += pattern.substr(at + 1);
+            forms += TextRules::CutView(item, Capacity::Form);
+        }
+        forms += '/';
     }
-    forms = ModuleSkeleton::JoinPersons(s);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
