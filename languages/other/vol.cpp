@@ -37,13 +37,24 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     // Each alternative is kept whole: a person with four alternatives may pass the length
     // of one slot, and a cut would leave half a form.
     const string_view mood = kMoods[t];
-    forms.reserve(13 * (stem.size() + mood.size() + 4));
+    // The list's length is known before it is written: one resize, then plain byte copies.
+    std::size_t size = 0;
+    for (const auto& person : kPersonSuffixes)
+        for (std::size_t k = 0; k < 4 && !person[k].empty(); ++k)
+            size += stem.size() + person[k].size() + mood.size() + 1; // and ";" or "/"
+    forms.resize(size);
+    char* out = forms.data();
+    const auto put = [&out](string_view text) {
+        for (const char c : text) *out++ = c;
+    };
     for (const auto& person : kPersonSuffixes) {
         for (std::size_t k = 0; k < 4 && !person[k].empty(); ++k) {
-            if (k > 0) forms += ';';
-            forms.append(stem).append(person[k]).append(mood);
+            if (k > 0) *out++ = ';';
+            put(stem);
+            put(person[k]);
+            put(mood);
         }
-        forms += '/';
+        *out++ = '/';
     }
 }
 
