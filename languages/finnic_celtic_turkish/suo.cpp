@@ -437,20 +437,30 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 
 // ---------------------------------------------------------------- generators
 
-void Infinitive(TVerbRecord rec, std::string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+namespace {
+// The infinitive's one item, without its "/".
+string InfinitiveItem(const TVerbRecord& rec) {
+    if (rec.VerbClass == 0) return {};
     string ending(Harmony(rec, "a", "ä"));
     if (rec.ConjugationType == 2) ending = "d" + ending;
     else if (rec.ConjugationType == 3) ending = (Last(rec.Stem) == 's' ? "t" : string(1, Last(rec.Stem))) + ending;
-    forms = Cut(rec.Stem + Cut(ending, 2), 32) + "/";
+    return Cut(rec.Stem + Cut(ending, 2), 32);
+}
+} // namespace
+
+void Infinitive(TVerbRecord rec, std::string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    forms = InfinitiveItem(rec);
+    forms += '/';
 }
 
 namespace {
+// The infinitive as the first field of its list.
 string FirstInfinitive(const TVerbRecord& rec) {
-    string forms;
-    Infinitive(rec, forms);
-    return TextRules::NthField(forms, 1);
+    string item = InfinitiveItem(rec);
+    if (const std::size_t slash = item.find('/'); slash != string::npos) item.resize(slash);
+    return item;
 }
 void DoubleLast(string& s) {
     if (!s.empty()) s += s.back();
@@ -658,7 +668,18 @@ void Past(TVerbRecord rec, std::string& forms) {
     const int syl = CountSyllables(Syllabify(infinitive));
     const string& present = ActivePresent(rec);
     Slots s;
-    for (int p = 1; p <= 6; ++p) s[p] = DropLast(FirstAlternativeView(present, p), BackEndingLength(p));
+    // The six persons' first alternatives in one walk over the list; none past its last "/".
+    std::size_t start = 0;
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t end = start == string::npos ? string::npos : present.find('/', start);
+        string_view first;
+        if (end != string::npos) {
+            const string_view field = string_view(present).substr(start, end - start);
+            first = field.substr(0, field.find(';'));
+        }
+        start = end == string::npos ? end : end + 1;
+        s[p] = DropLast(first, BackEndingLength(p));
+    }
     if (type != 0 && type != 2 && type != 4) DropLastByte(s[3]);
     for (int p = 1; p <= 6; ++p) {
         string& x = s[p];
