@@ -1,6 +1,9 @@
 // Irish: verb preparation and the tense generators (seven persons, the seventh autonomous).
 #include "languages/finnic_celtic_turkish/ire.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/prefix.h"
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
 
@@ -15,6 +18,19 @@ namespace {
 constexpr string_view kVowels = "aeiouáéíóú";
 // Lower-case letters of Irish verbs.
 constexpr string_view kIrishLetters = "abcdefghijklmnopqrstuvwxyzáéíóú'-";
+
+// Byte tables of the sets above and of the lenition tests: one look-up per byte instead of a
+// search of the set (a byte of an accented vowel counts as the set holds it).
+constexpr std::array<bool, 256> ByteSet(string_view bytes) {
+    std::array<bool, 256> set{};
+    for (const char b : bytes) set[static_cast<unsigned char>(b)] = true;
+    return set;
+}
+constexpr auto kVowelBytes = ByteSet(kVowels);
+constexpr auto kIrishLetterBytes = ByteSet(kIrishLetters);
+constexpr auto kLenitedBytes = ByteSet("bcdgmpst");
+constexpr auto kLenitingAfterS = ByteSet("lnr");
+bool In(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
 TSlots Start(const TVerbRecord& rec) {
     return TSlots(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), rec.Stem);
@@ -39,7 +55,7 @@ void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
         const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
         string& slot = b.S[p];
         // A single form (as most are) takes its pronoun in place.
-        if (TextRules::FindAnyOf(slot, ";/") == string::npos) {
+        if (slot.find(';') == string::npos && slot.find('/') == string::npos) {
             slot += ' ';
             slot += pronoun;
             TextRules::CutInPlace(slot, Capacity::Form);
@@ -107,13 +123,12 @@ bool IsSlender(string_view word) { return Prefix::LastVowelIsSlender(word); }
 void LeniteInPlace(string& form) {
     if (form.empty()) return;
     const char c = form[0];
-    if (kVowels.find(c) != string_view::npos) return void(form.insert(0, "d'"));
+    if (In(kVowelBytes, c)) return void(form.insert(0, "d'"));
     if (c == 'f') return void(form.replace(0, 1, "d'fh"));
     // s lenites only before a vowel or l, n, r (scuab, stop, smaoinigh, spreag keep it).
-    if (c == 's' && form.size() > 1 && string_view("lnr").find(form[1]) == string_view::npos &&
-        kVowels.find(form[1]) == string_view::npos)
+    if (c == 's' && form.size() > 1 && !In(kLenitingAfterS, form[1]) && !In(kVowelBytes, form[1]))
         return;
-    if (string_view("bcdgmpst").find(c) != string_view::npos) form.insert(1, 1, 'h');
+    if (In(kLenitedBytes, c)) form.insert(1, 1, 'h');
 }
 
 string Lenite(string_view form) {
@@ -127,7 +142,9 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.ConjugationType = 0;
     rec.VerbClass = 0;
     rec.VerbRules.clear();
-    if (verb.empty() || verb.find_first_not_of(kIrishLetters) != string::npos) return;
+    if (verb.empty() ||
+        std::any_of(verb.begin(), verb.end(), [](char c) { return !In(kIrishLetterBytes, c); }))
+        return;
     int32_t verbClass = Conj_ire::LookupVerb(language, verb, rec.VerbRules);
     const bool listed = VerbLexicon::VerbExists(language, verb);
     if (!listed && verb.size() < 3) return;
