@@ -11,6 +11,7 @@
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "languages/germanic/rule_views.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
@@ -82,8 +83,9 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
     case Op::Block: {
         const int b = RuleCodes::Number(step.Key, rules);
         if (b <= 0) break;
+        const EndingTable::TTable endings(rec.Language);
         for (int p = 1; p <= 6; ++p)
-            if (s.Active[p]) s.Text[p] += VerbLexicon::Ending(rec.Language, 6 * b - 6 + p);
+            if (s.Active[p]) s.Text[p] += endings(6 * b - 6 + p);
         break;
     }
     case Op::Replace: {
