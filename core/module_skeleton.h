@@ -29,6 +29,7 @@
 // Generators build their forms in locals (TPersons) and join them with JoinPersons; the
 // engine-wide PersonSlots and WorkText are the core's, not a module's.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -131,13 +132,18 @@ inline TPersons FillPersons(std::string_view text, int count = 6) {
 }
 
 // JoinPersons of persons 1..6 all set to one text, built into `out` without a copy per
-// person; the persons named in `empty` ("25": persons 2 and 5) are left empty.
+// person; the persons named in `empty` ("25": persons 2 and 5) are left empty. `text` must
+// not view into `out`.
 inline void JoinSame(std::string_view text, std::string& out, std::string_view empty = {}) {
-    out.clear();
-    out.reserve(6 * (text.size() + 1));
+    const std::string_view item = TextRules::CutView(text, Capacity::Form);
+    std::size_t filled = 0;
+    for (char p = '1'; p <= '6'; ++p) filled += empty.find(p) == std::string_view::npos;
+    // One sized write: the items and their "/" copied in place rather than appended one by one.
+    out.resize(filled * item.size() + 6);
+    char* w = out.data();
     for (char p = '1'; p <= '6'; ++p) {
-        if (empty.find(p) == std::string_view::npos) out += TextRules::CutView(text, Capacity::Form);
-        out += '/';
+        if (empty.find(p) == std::string_view::npos) w = std::copy(item.begin(), item.end(), w);
+        *w++ = '/';
     }
 }
 
