@@ -7,6 +7,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 
 using std::string;
 using std::string_view;
@@ -103,54 +104,6 @@ string ClassAlternative(int verbClass, const string& form, string_view from33, s
     }
 }
 
-// The last values built for a record and module table: the verb in hand, the auxiliary whose
-// forms its compound tenses ask for in between, and the verb before (so that the auxiliary,
-// used once per verb, is never the one dropped). A keeper holds one voice; the fields that the
-// dispatch sets per tense and that none of the kept values reads are left out of the match.
-// Guarded by the engine lock, like every engine-wide state.
-template <typename T>
-class TKept {
-public:
-    template <typename Build>
-    const T& Get(const TVerbRecord& rec, uint8_t series, Build build) {
-        ++Clock_;
-        TEntry* oldest = &Entries_[0];
-        for (TEntry& e : Entries_) {
-            if (e.Valid && e.Epoch == PreparationEpoch && SameVerb(e.Record, rec)) {
-                e.Used = Clock_;
-                return e.Value;
-            }
-            if (e.Used < oldest->Used) oldest = &e;
-        }
-        TEntry& e = *oldest;
-        e.Valid = false;
-        e.Record = rec;
-        e.Record.SecondSeries = series;
-        e.Record.Compound = e.Record.Variant = e.Record.Auxiliary = e.Record.Reflexive = 0;
-        build(e.Record, e.Value);
-        e.Epoch = PreparationEpoch;
-        e.Used = Clock_;
-        e.Valid = true;
-        return e.Value;
-    }
-
-private:
-    static bool SameVerb(const TVerbRecord& a, const TVerbRecord& b) {
-        return a.VerbClass == b.VerbClass && a.ConjugationType == b.ConjugationType &&
-               a.LanguageFlag == b.LanguageFlag && a.Language == b.Language && a.Stem == b.Stem &&
-               a.VerbRules == b.VerbRules;
-    }
-    struct TEntry {
-        bool Valid = false;
-        uint32_t Epoch = 0;
-        uint64_t Used = 0;
-        TVerbRecord Record;
-        T Value;
-    };
-    std::array<TEntry, 3> Entries_;
-    uint64_t Clock_ = 0;
-};
-
 // The present of a copy in either voice, whatever the caller's compound flag (the passive of
 // a compound is asked of Present itself). The passive forms, the imperative and the inflected
 // infinitives of a verb all start from it (the infinitives once per case the options name), so
@@ -160,7 +113,7 @@ const string& CachedPresent(const TVerbRecord& rec, bool passive) {
     struct TVoices {
         string Active, Passive;
     };
-    static TKept<TVoices> kept;
+    static KeptValues::TKept<TVoices> kept;
     const TVoices& v = kept.Get(rec, 0, [](const TVerbRecord& r, TVoices& built) {
         Taiv_Suo::PresentOfBothVoices(r, built.Active, built.Passive);
     });
@@ -970,7 +923,7 @@ void BuildInfinitiveBases(TVerbRecord rec, TInfinitiveBases& b) {
 
 // The record's voice is the active one: the passive items are kept beside the active ones.
 const TInfinitiveBases& InfinitiveBases(const TVerbRecord& rec) {
-    static TKept<TInfinitiveBases> kept;
+    static KeptValues::TKept<TInfinitiveBases> kept;
     return kept.Get(rec, 0, &BuildInfinitiveBases);
 }
 

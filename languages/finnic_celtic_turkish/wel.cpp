@@ -1,9 +1,11 @@
 // Welsh: verb preparation and the tense generators (seven persons, the seventh impersonal).
 #include "languages/finnic_celtic_turkish/wel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 
 using RuleCodes::ReplaceLast;
 using std::string;
@@ -73,11 +75,14 @@ void ConvertMarkersInPlace(string& text) {
     static_assert(kDiaeresis.size() == 2 && kCircumflex.size() == 2);
     char* const t = text.data();
     const std::size_t n = text.size();
+    // The next of each mark, found by a byte search and searched again only once passed.
+    std::size_t percent = text.find('%'), tilde = text.find('~');
+    if (percent == string::npos && tilde == string::npos) return; // most forms carry no mark
     std::size_t r = 0, w = 0;
     for (;;) {
-        std::size_t m = r;
-        while (m < n && t[m] != '%' && t[m] != '~') ++m;
-        if (m == n && r == 0) return; // most forms carry no mark
+        if (percent < r) percent = text.find('%', r);
+        if (tilde < r) tilde = text.find('~', r);
+        const std::size_t m = std::min({percent, tilde, n});
         if (w != r) std::memmove(t + w, t + r, m - r);
         const bool letterBefore = m > r;
         w += m - r;
@@ -221,12 +226,23 @@ void Pluperfect(TVerbRecord rec, string& forms) {
     forms = b.Forms();
 }
 
+namespace {
+// The indicative present of the verb in hand: its tense and the imperative, which takes its
+// third person, read it. It reads no option. The reference holds until the next call.
+const string& IndicativePresent(const TVerbRecord& rec) {
+    static KeptValues::TKept<string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { Present(r, built); });
+}
+// The routing's present: the kept one for the indicative.
+void PresentOfRecord(TVerbRecord rec, string& forms) {
+    if (rec.SecondSeries != 0) Present(std::move(rec), forms);
+    else forms = IndicativePresent(rec);
+}
+} // namespace
+
 void Imperative(TVerbRecord rec, string& forms) {
-    TVerbRecord indicative = rec;
-    indicative.SecondSeries = 0;
-    string present;
-    Present(indicative, present);
-    const string third = TextRules::NthAlternative(TextRules::NthField(present, 3), 1);
+    const string third =
+        TextRules::NthAlternative(TextRules::FieldView(IndicativePresent(rec), 3), 1);
 
     TBuild b(rec);
     if (!b.ListCode("6s", b.Class, List::Stem)) {
@@ -254,7 +270,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 
 void Register(TLanguageModule& m) {
     Conj_wel::Module::Register(m, &PrepareVerb, {
-        {Role::Present, &Present},
+        {Role::Present, &PresentOfRecord},
         {Role::Past, &Past},
         {Role::Preterite, &Preterite},
         {Role::Pluperfect, &Pluperfect},

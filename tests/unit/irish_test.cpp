@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/languages.h"
 #include "core/lexicon.h"
 #include "languages/finnic_celtic_turkish/ire.h"
 
@@ -72,6 +73,23 @@ TEST(IrishModule, PronounsAndEmptyRows) {
               "mol/mol tú/mol sé/mol/mol sibh/mol siad/mol/");
     EXPECT_EQ(Gen(&Taiv_ire::FutureConditional, Rec("mol", 1), 1),
               "molfaidh mé/molfaidh tú/molfaidh sé/molfaimid/molfaidh sibh/molfaidh siad/molfar/");
+}
+
+// The imperative is kept for the verb in hand, whose verbal noun is its second person when
+// the verb names none: asked in turns for stems, classes and own rules, both follow the verb.
+TEST(IrishModule, KeptImperativeFollowsTheVerb) {
+    const GeneratorFn imperative = Languages::Module(30)[Role::Imperative];
+    ASSERT_NE(imperative, nullptr);
+    const TVerbRecord calls[] = {Rec("mol", 1), Rec("mol", 7), Rec("mol", 1, "6b{>//x////}"),
+                                 Rec("bris", 2), Rec("mol", 1)};
+    for (const TVerbRecord& r : calls) {
+        std::string fresh;
+        Taiv_ire::Imperative(r, fresh);
+        EXPECT_EQ(Gen(imperative, r), fresh) << r.Stem << ' ' << int(r.VerbClass) << ' ' << r.VerbRules;
+        EXPECT_EQ(Gen(&Taiv_ire::Infinitive, r), std::string(TextRules::FieldView(fresh, 2)) + "/")
+            << r.Stem;
+    }
+    EXPECT_EQ(Gen(&Taiv_ire::Infinitive, Rec("mol", 1, "0a{>moladh}")), "moladh/");
 }
 
 } // namespace

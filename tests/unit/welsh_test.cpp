@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/languages.h"
 #include "core/lexicon.h"
 #include "languages/finnic_celtic_turkish/wel.h"
 
@@ -70,6 +71,29 @@ TEST(WelshModule, OwnListsWithSlashes) {
 TEST(WelshModule, EmptyClassRow) {
     EXPECT_EQ(Gen(&Taiv_wel::Present, Rec("can", 15)), "can/can/can/can/can/can/can/");
     EXPECT_EQ(Gen(&Taiv_wel::Imperative, Rec("can", 15)), "/can/can/can/can/can/can/");
+}
+
+// The indicative present is kept for the verb in hand, which the imperative reads too: asked
+// in turns for stems, classes, own rules and moods, both must give what is built afresh.
+TEST(WelshModule, KeptPresentFollowsTheVerb) {
+    const GeneratorFn present = Languages::Module(29)[Role::Present];
+    ASSERT_NE(present, nullptr);
+    const TVerbRecord own = Rec("cael", 1, "1m{c>af*/ei*/aiff*/awn*/ewch*/ânt*/eir*/}");
+    const struct {
+        TVerbRecord R;
+        int Second;
+    } calls[] = {{Rec("can", 1), 0},  {Rec("can", 15), 0}, {Rec("cael", 1), 0}, {own, 0},
+                 {own, 1},            {Rec("can", 1), 1},  {Rec("can", 1), 0}, {Rec("cael", 1), 0}};
+    for (const auto& c : calls) {
+        std::string fresh;
+        TVerbRecord r = c.R;
+        r.SecondSeries = static_cast<uint8_t>(c.Second);
+        Taiv_wel::Present(r, fresh);
+        EXPECT_EQ(Gen(present, c.R, c.Second), fresh) << c.R.Stem << ' ' << c.R.VerbRules;
+    }
+    EXPECT_EQ(Gen(present, Rec("can", 1)), "cana(f)/cani/cana/canwn/canwch/canan(t)/canir/");
+    EXPECT_EQ(Gen(&Taiv_wel::Imperative, Rec("can", 15)), "/can/can/can/can/can/can/");
+    EXPECT_EQ(TextRules::NthField(Gen(&Taiv_wel::Imperative, own), 2), "caiff*");
 }
 
 } // namespace
