@@ -13,6 +13,7 @@ using RuleCodes::Cut;
 namespace {
 
 using Separable::Applied;
+using Separable::Apply;
 using Separable::Read;
 using Separable::TCode;
 
@@ -128,9 +129,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     string stem = rec.Stem;
     string form = prefixes.Front(stem, ge);
     form = Cut(prefixes.Separable + form + stem, Capacity::Form);
-    form = Applied(form, Read("4c", cls));
-    form = Applied(form, Read("4a", rec.VerbRules));
-    form = Applied(form, Read("4a", cls));
+    Apply(form, Read("4c", cls));
+    Apply(form, Read("4a", rec.VerbRules));
+    Apply(form, Read("4a", cls));
     if (!prefixes.HasBoth && !prefixes.HasInseparable && ge == "ge") Separable::MarkGe(form, prefixes.Separable.size());
     form = prefixes.WithBothReadings(form, ge);
     if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(alt->New), Capacity::Form);
@@ -149,7 +150,7 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
         const std::size_t front = prefixes.Separable.size() + prefixes.Inseparable.size() + prefixes.Both.size();
         form = Cut(Conj_afr::OpenSyllable(form, c->New, front), Capacity::Form);
     }
-    else form = Applied(form, c);
+    else Apply(form, c);
     forms = ModuleSkeleton::Item(form);
 }
 

@@ -2,6 +2,8 @@
 // ablaut, the present of the verbs with a present made from a past, and the irregular verbs.
 #include "languages/germanic/mge.h"
 
+#include <algorithm>
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -37,6 +39,47 @@ template <class Rules> void ListAlternatives(TPersons& s, string_view key, const
 }
 
 string Finished(const TPersons& s) { return Conj_Mge::Optional::Join(s); }
+
+// The present's persons before their optional letters are expanded.
+TPersons PresentPersons(const TVerbRecord& rec) {
+    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
+    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    if (rec.SecondSeries == 1) {
+        AddBlock(s, cls.Number("1q"));
+        RebuildFromList(s, "1t", cls, rec.Stem);
+        AddAlternative(s, "1i", cls, 1, 6);
+    } else {
+        ApplyCode(s, "1k", cls, 2, 3);
+        ApplyCode(s, "1l", cls, 1, 3);
+        ApplyCode(s, "1b", cls, 4, 6);
+        AddBlock(s, cls.Number("1p"));
+        ApplyCode(s, "1d", cls, 2, 2);
+        AddAlternative(s, "1g", cls, 2, 3);
+        AddAlternative(s, "1h", cls, 4, 6);
+        RebuildFromList(s, "1s", cls, rec.Stem);
+    }
+    ApplyCode(s, "1f", cls, 2, 3);
+    return s;
+}
+
+// Persons of the joined and expanded list, as the fields of Finished(s) read: a person with a
+// "/" of its own would shift the fields, and then the whole list is joined.
+void FinishedPersons(const TPersons& s, std::initializer_list<int> persons, TPersons& out) {
+    if (std::any_of(s.begin() + 1, s.begin() + 7, [](const string& t) { return t.find('/') != string::npos; })) {
+        const string list = Finished(s);
+        for (int p : persons) out[p] = TextRules::NthField(list, p);
+        return;
+    }
+    for (int p : persons) {
+        const string_view person = TextRules::CutView(s[p], Capacity::Form);
+        if (person.find('(') == string_view::npos) {
+            out[p] = person;
+            continue;
+        }
+        out[p] = Conj_Mge::ExpandOptionalLetters(string(person) + '/');
+        out[p].pop_back();
+    }
+}
 
 } // namespace
 
@@ -76,24 +119,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (rec.SecondSeries == 1) {
-        AddBlock(s, cls.Number("1q"));
-        RebuildFromList(s, "1t", cls, rec.Stem);
-        AddAlternative(s, "1i", cls, 1, 6);
-    } else {
-        ApplyCode(s, "1k", cls, 2, 3);
-        ApplyCode(s, "1l", cls, 1, 3);
-        ApplyCode(s, "1b", cls, 4, 6);
-        AddBlock(s, cls.Number("1p"));
-        ApplyCode(s, "1d", cls, 2, 2);
-        AddAlternative(s, "1g", cls, 2, 3);
-        AddAlternative(s, "1h", cls, 4, 6);
-        RebuildFromList(s, "1s", cls, rec.Stem);
-    }
-    ApplyCode(s, "1f", cls, 2, 3);
-    forms = Finished(s);
+    forms = Finished(PresentPersons(rec));
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -151,13 +177,12 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
     rec.SecondSeries = 0;
-    string present;
-    Present(rec, present);
+    // Only persons 1, 4 and 5 of the present are read.
     TPersons s;
-    s[2] = TextRules::NthField(present, 1);
+    FinishedPersons(PresentPersons(rec), {1, 4, 5}, s);
+    s[2] = std::move(s[1]);
+    s[1].clear();
     DropLast(s[2], 1);
-    s[4] = TextRules::NthField(present, 4);
-    s[5] = TextRules::NthField(present, 5);
     ApplyCode(s, "5g", cls, 2, 2);
     TCode c;
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;

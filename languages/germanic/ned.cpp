@@ -13,11 +13,12 @@ using RuleCodes::Cut;
 namespace {
 
 using Separable::Applied;
+using Separable::Apply;
 using Separable::Read;
 using Separable::TCode;
 void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, string_view rules) {
     if (const TCode c = Read(key, rules))
-        for (int p : persons) s[p] = Applied(s[p], c);
+        for (int p : persons) Apply(s[p], c);
 }
 // The alternative made from the finished form: "form;form changed by the code".
 void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view key,
@@ -201,8 +202,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     form = Cut(form + stem, Capacity::Form);
     form = Cut(SpellingChange(form, RuleCodes::Number("4u", cls)), Capacity::Form);
     form = separable + form;
-    form = Applied(form, Read("4c", cls));
-    form = Applied(form, Read("4a", rec.VerbRules));
+    Apply(form, Read("4c", cls));
+    Apply(form, Read("4a", rec.VerbRules));
     if (const TCode c = Read("4a", cls)) {
         string to(c->New);
         if (to.starts_with('t') && form.ends_with('t')) to[0] = '+';

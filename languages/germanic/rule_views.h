@@ -33,6 +33,26 @@ inline void ReplaceIn(std::string& text, std::string_view from, std::string_view
     TextRules::CutInPlace(text, capacity);
 }
 
+// TextRules::ReplaceLast in place, marks at the seams included: where the replacement
+// begins or ends with the form mark ("*", "+", "_") that the text has beside it, one of the
+// two goes. `from` and `to` must not view into `text`.
+inline void ReplaceLastIn(std::string& text, std::string_view from, std::string_view to) {
+    from = TextRules::CutView(from, Capacity::Form);
+    to = TextRules::CutView(to, Capacity::Form);
+    const auto mark = [](char c) { return c == '*' || c == '+' || c == '_'; };
+    if (from.empty()) {
+        if (!text.empty() && !to.empty() && text.back() == to.front() && mark(text.back())) text.pop_back();
+        text.append(to);
+        return;
+    }
+    const std::size_t at = text.rfind(from);
+    if (at == std::string::npos) return;
+    text.replace(at, from.size(), to);
+    if (to.empty()) return;
+    const std::size_t end = at + to.size();
+    if (end < text.size() && text[end] == to.back() && mark(text[end])) text.erase(end, 1);
+    if (at > 0 && text[at - 1] == to.front() && mark(text[at - 1])) text.erase(at - 1, 1);
+}
 // The text gets ";" and `base` with the replacement, then is cut to the capacity.
 inline void AppendReplaced(std::string& text, std::string_view base, std::string_view from,
                            std::string_view to, std::size_t capacity = Capacity::Form) {

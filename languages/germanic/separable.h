@@ -73,6 +73,13 @@ inline std::string Applied(std::string_view text, const TCode& c) {
              : std::string(text);
 }
 
+// Applied in place.
+inline void Apply(std::string& text, const TCode& c) {
+    if (!c) return;
+    RuleViews::ReplaceLastIn(text, c->Old, c->New);
+    TextRules::CutInPlace(text, Capacity::Form);
+}
+
 // The separable prefix goes behind every finite form; a prefix of both readings ("0e")
 // adds the separated form as the alternative.
 inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules) {

@@ -12,6 +12,7 @@ using std::string_view;
 using ModuleSkeleton::TPersons;
 using RuleCodes::Cut;
 using Separable::Applied;
+using Separable::Apply;
 using Separable::Read;
 using Separable::TCode;
 
@@ -54,8 +55,8 @@ TPersons BuildPresent(const TVerbRecord& rec) {
     string stem = rec.Stem;
     RuleCodes::Apply(stem, "1a", cls, Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem);
-    s[2] = Applied(s[2], Read("1b", cls));
-    s[2] = Applied(s[2], Read("1b", rec.VerbRules));
+    Apply(s[2], Read("1b", cls));
+    Apply(s[2], Read("1b", rec.VerbRules));
     if (const TCode c = Read("1s", cls)) {
         for (int p = 1; p <= 6; ++p)
             s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
@@ -112,7 +113,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
                                                                  : 0;
     if (verbClass <= 0 || verbClass > 255) return;
     const string_view cls = Conj_yid::ClassRule(verbClass);
-    stem = Applied(stem, Read("0x", rec.VerbRules));
+    Apply(stem, Read("0x", rec.VerbRules));
     stem = Cut(Applied(stem, Read("0a", cls)), Capacity::Stem);
     // A verb that is all ending or all prefix and ending ("n", "oifn") has nothing to inflect.
     if (stem.size() <= Separable::PrefixLength(rec.VerbRules)) return;
@@ -158,9 +159,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         string stem = rec.Stem;
         form = prefixes.Front(stem, "ge");
         form = Cut(prefixes.Separable + form + stem, Capacity::Form);
-        form = Applied(form, Read("4c", cls));
-        form = Applied(form, Read("4a", cls));
-        form = Applied(form, Read("4a", rec.VerbRules));
+        Apply(form, Read("4c", cls));
+        Apply(form, Read("4a", cls));
+        Apply(form, Read("4a", rec.VerbRules));
         form = prefixes.WithBothReadings(form, "ge");
         if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
         else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
