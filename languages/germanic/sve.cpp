@@ -134,7 +134,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     if (rec.Stem.empty()) return;
     rec.VerbClass = static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
     if (rec.VerbClass == 0) rec.VerbClass = static_cast<uint8_t>(Conj_sve::ClassByEnding(rec.Stem));
-    if (const TCode x = RuleCodes::Replacement("0x", rec.VerbRules); x) {
+    if (const TView x = RuleViews::Find("0x", rec.VerbRules); x) {
         rec.Stem = TextRules::CutTo(Applied(rec.Stem, x), Capacity::Stem);
         rec.VerbClass =
             static_cast<uint8_t>(Conj_sve::LookupVerb(language, rec.Stem, rec.VerbRules));
@@ -155,8 +155,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     string text = rec.ConjugationType == 3 ? rec.Stem : rec.Stem + "a";
     if (rec.Reflexive == 1 && rec.Compound == 0) text += 's';
-    if (const TCode b = RuleCodes::Replacement("0b", rec.VerbRules); b) text = Applied(text, b) + ";" + text;
-    Apply(text, RuleCodes::Replacement("0a", rec.VerbRules));
+    if (const TView b = RuleViews::Find("0b", rec.VerbRules); b) text = Applied(text, b) + ";" + text;
+    Apply(text, RuleViews::Find("0a", rec.VerbRules));
     if (RuleCodes::Has("0z", rec.VerbRules)) text = SwapFirstTwo(text);
     forms = ModuleSkeleton::Item(text);
 }
@@ -173,7 +173,7 @@ void Present(TVerbRecord rec, string& forms) {
     TPersons s;
     s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
-        const TCode c = RuleCodes::Replacement("1c", rules), a = RuleCodes::Replacement("1a", rules), b = RuleCodes::Replacement("1b", rules);
+        const TView c = RuleViews::Find("1c", rules), a = RuleViews::Find("1a", rules), b = RuleViews::Find("1b", rules);
         for (int p = 1; p <= 6; ++p) {
             Apply(s[p], c);
             Apply(s[p], a);
@@ -191,8 +191,8 @@ void Present(TVerbRecord rec, string& forms) {
         if (TextRules::StripFormMarks(s[1]) != TextRules::StripFormMarks(inf) && archaism > 0)
             s[4] = s[5] = s[6] = inf;
     }
-    if (const TCode a = RuleCodes::Replacement("1a", own); a)
-        for (int p = 1; p <= 6; ++p) s[p] = a->New + ";" + s[p];
+    if (const TView a = RuleViews::Find("1a", own); a)
+        for (int p = 1; p <= 6; ++p) s[p].insert(0, ";").insert(0, a->New);
     if (rec.Reflexive == 0 && archaism > 0) {
         s[4] = inf;
         if (archaism == 2) {
@@ -210,14 +210,15 @@ void Present(TVerbRecord rec, string& forms) {
                 rec.ConjugationType == 1 || rec.ConjugationType == 2 ? prepared + "e" : prepared;
             s = ModuleSkeleton::FillPersons(base);
             if (archaism == 2) s[5] += 'n';
-            if (const TCode b = RuleCodes::Replacement("1b", own); b)
-                for (int p = 1; p <= 6; ++p) s[p] = b->New + ";" + s[p];
+            if (const TView b = RuleViews::Find("1b", own); b)
+                for (int p = 1; p <= 6; ++p) s[p].insert(0, ";").insert(0, b->New);
             if (rec.Reflexive == 1 && rec.Compound == 0)
                 for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
         } else {
             const string plain = archaism == 0 ? WithoutHava(inf) : TextRules::StripFormMarks(inf);
-            for (int p = 1; p <= 6; ++p)
-                s[p] = Before(archaism == 2 && p == 5 ? "mån " : "må ", plain);
+            // One phrase for every person but the archaic plural's second.
+            const string phrase = Before("må ", plain);
+            for (int p = 1; p <= 6; ++p) s[p] = archaism == 2 && p == 5 ? Before("mån ", plain) : phrase;
         }
     }
     forms = ModuleSkeleton::JoinPersons(s);
@@ -234,27 +235,27 @@ void Past(TVerbRecord rec, string& forms) {
     string inf = FirstInfinitive(rec);
     if (archaism == 0 && rec.Compound == 1) inf = WithoutHava(inf);
     if (RuleCodes::Has("2b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, RuleCodes::Replacement("2c", rules));
+    Apply(rec.Stem, RuleViews::Find("2c", rules));
     TPersons s;
     s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (const TCode a = RuleCodes::Replacement("2a", own); a)
-        for (int p = 1; p <= 6; ++p) s[p] = a->New + ";" + s[p];
+    if (const TView a = RuleViews::Find("2a", own); a)
+        for (int p = 1; p <= 6; ++p) s[p].insert(0, ";").insert(0, a->New);
     bool phrase = false;
     if (RuleCodes::Has("2", rules) || RuleCodes::Has("2", own)) {
-        const TCode a = RuleCodes::Replacement("2a", rules), b = RuleCodes::Replacement("2b", rules);
+        const TView a = RuleViews::Find("2a", rules), b = RuleViews::Find("2b", rules);
         for (int p = 1; p <= 6; ++p) {
             Apply(s[p], a);
             Apply(s[p], b);
         }
         if (RuleCodes::Has("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
-        if (const TCode f = RuleCodes::Replacement("2f", own); f.has_value() && archaism > 0) {
+        if (const TView f = RuleViews::Find("2f", own); f.has_value() && archaism > 0) {
             for (int p = 4; p <= 6; ++p)
                 if (TextRules::CountAlternatives(s[p]) > 1)
                     s[p] += ";" + Applied(TextRules::NthAlternative(s[p], 2), f);
             if (rec.SecondSeries == 1) s = ModuleSkeleton::FillPersons(TextRules::ReplaceLast(s[6], "o", "e"));
         }
-        const TCode f = RuleCodes::Replacement("2f", rules), g = RuleCodes::Replacement("2g", rules);
+        const TView f = RuleViews::Find("2f", rules), g = RuleViews::Find("2g", rules);
         if (f.has_value() && archaism > 0) {
             if (rec.SecondSeries == 1) {
                 for (int p = 1; p <= 6; ++p) {
@@ -275,10 +276,9 @@ void Past(TVerbRecord rec, string& forms) {
             // A phrase over the infinitive: its deponent s is already there.
             phrase = true;
             const string plain = TextRules::StripFormMarks(inf);
-            for (int p = 1; p <= 6; ++p) {
-                if (archaism == 0) s[p] = rec.Stem == "var" ? "*vore" : Before("skulle ", inf);
-                else s[p] = Before(archaism == 2 && p == 5 ? "skullen " : "skulle ", plain);
-            }
+            const string common = archaism == 0 ? (rec.Stem == "var" ? "*vore" : Before("skulle ", inf))
+                                                : Before("skulle ", plain);
+            for (int p = 1; p <= 6; ++p) s[p] = archaism == 2 && p == 5 ? Before("skullen ", plain) : common;
         }
     }
     if (rec.Reflexive == 1 && rec.Compound == 0 && !phrase)
@@ -315,8 +315,8 @@ void Gerund(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     // The short verbs take it from their long form (ha: havande, ge: givande): code 4a, the
     // verb's own before its class's.
-    TCode a = RuleCodes::Replacement("4a", rec.VerbRules);
-    if (!a) a = RuleCodes::Replacement("4a", Rules(rec.VerbClass));
+    TView a = RuleViews::Find("4a", rec.VerbRules);
+    if (!a) a = RuleViews::Find("4a", Rules(rec.VerbClass));
     if (a) forms = ModuleSkeleton::Item(Applied(rec.Stem, a) + "ande");
     else forms = ModuleSkeleton::Item(rec.Stem + (rec.ConjugationType == 3 ? "+ende" : "ande"));
 }
@@ -326,14 +326,14 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = Rules(rec.VerbClass);
     if (RuleCodes::Has("3b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, RuleCodes::Replacement("3c", rules));
+    Apply(rec.Stem, RuleViews::Find("3c", rules));
     string text = rec.Stem;
     if (RuleCodes::Has("3", rules)) {
-        Apply(text, RuleCodes::Replacement("3a", rules));
-        Apply(text, RuleCodes::Replacement("3b", rules));
+        Apply(text, RuleViews::Find("3a", rules));
+        Apply(text, RuleViews::Find("3b", rules));
     }
-    if (const TCode b = RuleCodes::Replacement("4b", rec.VerbRules); b) text += ";" + b->New;
-    if (const TCode d = RuleCodes::Replacement("3d", rules); d) {
+    if (const TView b = RuleViews::Find("4b", rec.VerbRules); b) text.append(";").append(b->New);
+    if (const TView d = RuleViews::Find("3d", rules); d) {
         const string second = Applied(text, d);
         if (second != text) text += ";" + second;
     }
@@ -357,10 +357,10 @@ void Imperative(TVerbRecord rec, string& forms) {
     string base = inf;
     if (rec.ConjugationType != 1 && rec.ConjugationType != 3)
         base = TextRules::ReplaceLast(base, "a", "");
-    Apply(base, RuleCodes::Replacement("5a", rules));
+    Apply(base, RuleViews::Find("5a", rules));
     // A word does not end in a double m: glöm, dröm.
     if (base.ends_with("mm")) base.back() = '+';
-    if (const TCode b = RuleCodes::Replacement("5b", rec.VerbRules); b) base = base + ";" + Applied(base, b);
+    if (const TView b = RuleViews::Find("5b", rec.VerbRules); b) base = base + ";" + Applied(base, b);
     TPersons s;
     s[2] = s[5] = base;
     if (archaism == 0 || archaism == 1) s[4] = Before("Låt oss ", inf);
@@ -368,7 +368,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         if (rec.ConjugationType == 1) base = TextRules::ReplaceLast(base, "a", "");
         s[4] = base + "om";
         s[5] = base + (rec.ConjugationType == 3 ? "n" : "en");
-        if (const TCode f = RuleCodes::Replacement("5f", rules); f)
+        if (const TView f = RuleViews::Find("5f", rules); f)
             for (int p : {2, 4, 5})
                 s[p] = TextRules::ReplaceLast(rec.Stem, f->Old, TextRules::NthField(f->New, p));
     }
