@@ -68,8 +68,6 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
 // form and ended by "/".
 inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, std::string_view word,
                                std::string_view mark = {}) {
-    std::string item;
-    item.reserve(mark.size() + word.size() + 16);
     out.reserve(out.size() + 6 * (mark.size() + word.size() + 10));
     std::size_t start = 0;
     for (int p = 1; p <= 6; ++p) {
@@ -79,12 +77,20 @@ inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, s
             if (end != std::string_view::npos) auxiliary = auxiliaries.substr(start, end - start);
             start = end == std::string_view::npos ? end : end + 1;
         }
-        item.assign(mark);
-        item += auxiliary;
-        item += ' ';
-        item += word;
-        TextRules::CutInPlace(item, Capacity::Form);
-        out += item;
+        // Written straight into the list; only an item too long for a form is cut apart.
+        if (mark.size() + auxiliary.size() + 1 + word.size() > Capacity::Form) {
+            std::string item(mark);
+            item += auxiliary;
+            item += ' ';
+            item += word;
+            TextRules::CutInPlace(item, Capacity::Form);
+            out += item;
+        } else {
+            out += mark;
+            out += auxiliary;
+            out += ' ';
+            out += word;
+        }
         out += '/';
     }
 }
