@@ -24,7 +24,13 @@ void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, s
 void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view key,
                     string_view rules) {
     if (const TCode c = Read(key, rules))
-        for (int p : persons) s[p] = Cut(s[p] + ";" + Applied(s[p], c), Capacity::Form);
+        for (int p : persons) {
+            string alternative = s[p];
+            Apply(alternative, c);
+            s[p] += ';';
+            s[p] += alternative;
+            TextRules::CutInPlace(s[p], Capacity::Form);
+        }
 }
 // A per-person list code: item i of its new text replaces in person i.
 bool PerPersonList(TPersons& s, string_view key, string_view rules) {
@@ -48,7 +54,11 @@ string SpellingChange(string_view form, int n) {
     return string(form);
 }
 void SpellingChange(TPersons& s, int from, int to, int n) {
-    for (int p = from; p <= to; ++p) s[p] = Cut(SpellingChange(s[p], n), Capacity::Form);
+    for (int p = from; p <= to; ++p) {
+        // Without a change the form stays, only cut: no copy.
+        if (n == 1 || n == 2) s[p] = Cut(SpellingChange(s[p], n), Capacity::Form);
+        else TextRules::CutInPlace(s[p], Capacity::Form);
+    }
 }
 
 TPersons BuildPresent(const TVerbRecord& rec) {
@@ -62,7 +72,7 @@ TPersons BuildPresent(const TVerbRecord& rec) {
     ApplyTo(s, {5}, "1d", cls);
     if (!PerPersonList(s, "1s", cls)) {
         const int block = Block("1p", cls);
-        for (int p = 1; p <= 6; ++p) s[p] = Taiv_ned::JoinStemEnding(s[p], BlockEnding(block, p));
+        for (int p = 1; p <= 6; ++p) Taiv_ned::AppendEnding(s[p], BlockEnding(block, p));
     }
     AddAlternative(s, {1}, "1h", cls);
     AddAlternative(s, {1}, "1h", rec.VerbRules);
@@ -89,12 +99,19 @@ string DoubleVowel(string_view text) {
     return string(text);
 }
 
-string JoinStemEnding(string_view stem, string_view ending) {
-    if (ending == "t" && stem.ends_with('t')) return Cut(string(stem) + "+", Capacity::Form);
+void AppendEnding(string& form, string_view ending) {
+    if (ending == "t" && form.ends_with('t')) ending = "+";
     // A stem whose spelling change marked its end (zit+) takes the marked ending without a
     // second mark: zit+.
-    if (ending.starts_with('+') && stem.ends_with('+')) ending.remove_prefix(1);
-    return Cut(string(stem) + string(ending), Capacity::Form);
+    else if (ending.starts_with('+') && form.ends_with('+')) ending.remove_prefix(1);
+    form += ending;
+    TextRules::CutInPlace(form, Capacity::Form);
+}
+
+string JoinStemEnding(string_view stem, string_view ending) {
+    string form(stem);
+    AppendEnding(form, ending);
+    return form;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {

@@ -38,6 +38,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 std::string DoubleVowel(std::string_view text);
 // Stem + ending; a "t" after a final "t" merges into "+" ("praat" + "t" gives "praat+").
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
+// The same on a form in place.
+void AppendEnding(std::string& form, std::string_view ending);
 
 void Infinitive(TVerbRecord rec, std::string& forms);
 void Present(TVerbRecord rec, std::string& forms);
