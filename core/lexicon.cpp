@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/engine_state.h"
@@ -20,72 +21,61 @@ namespace {
 namespace F = VerbDbFormat;
 constexpr int kLanguages = F::Languages;
 
-// One record as read from the file; Text points into the record's own bytes.
+// One record as read from the file. Data points at its bytes: in the block cache where the
+// cache holds them (nothing is copied), in Own otherwise; so a record is never copied.
 struct Record {
-    std::array<unsigned char, F::MaxRecord> Bytes;
+    const unsigned char* Data = nullptr;
+    std::array<unsigned char, F::MaxRecord> Own;
     std::size_t TextLength = 0;
     int16_t ClassNumber = 0;
     int16_t CountOrMore = 0;
     int32_t Link = 0;
 
-    std::string_view Text() const {
-        return {reinterpret_cast<const char*>(Bytes.data()) + 1, TextLength};
-    }
+    Record() = default;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    std::string_view Text() const { return {reinterpret_cast<const char*>(Data) + 1, TextLength}; }
 };
 
-// Blocks of the file, each read on its first use and kept while the file is open: every
-// lookup probes about log2(count) records, the same ones request after request, and a copy
-// from memory costs a fraction of a call into the system. Opening still reads only the
-// header and the index; the cache never holds more than the file, and at most kMaxCached.
+// The file's first bytes (at most kMaxCached) in one buffer, each block read on its first use
+// and kept while the file is open: every lookup probes about log2(count) records, the same ones
+// request after request, and reads them in place. Opening still reads only the header and the
+// index; the buffer's pages are taken only as blocks are read.
 class BlockCache {
 public:
     void Reset(int64_t fileSize) {
-        Blocks.clear();
-        Size = fileSize;
-        const int64_t cached = fileSize < kMaxCached ? fileSize : kMaxCached;
-        Blocks.resize(static_cast<std::size_t>((cached + kBlock - 1) / kBlock));
+        Cached = fileSize < kMaxCached ? fileSize : kMaxCached;
+        Data.reset(Cached > 0 ? new unsigned char[static_cast<std::size_t>(Cached)] : nullptr);
+        Loaded.assign(static_cast<std::size_t>((Cached + kBlock - 1) / kBlock), 0);
     }
 
-    // Reads as PositionedFile::ReadAt does (short at the end, 0 outside the file).
-    std::size_t ReadAt(const Platform::PositionedFile& file, int64_t offset, void* buffer,
-                       std::size_t size) {
-        if (offset < 0) return 0;
-        const int64_t end = offset + static_cast<int64_t>(size);
-        if (end > Size || end > static_cast<int64_t>(Blocks.size()) * kBlock)
-            return file.ReadAt(offset, buffer, size);
-        auto* out = static_cast<unsigned char*>(buffer);
-        for (int64_t at = offset; at < end;) {
-            const std::string* block = Load(file, at / kBlock);
-            if (block == nullptr) return file.ReadAt(offset, buffer, size);
-            const int64_t within = at % kBlock;
-            const int64_t n = std::min<int64_t>(end - at, kBlock - within);
-            std::memcpy(out + (at - offset), block->data() + within, static_cast<std::size_t>(n));
-            at += n;
-        }
-        return size;
+    // The bytes [offset, offset + size) in the cache, or null where the cache cannot hold them
+    // (past its part of the file, or a block the file no longer holds: it shrank since opening).
+    const unsigned char* View(const Platform::PositionedFile& file, int64_t offset,
+                              std::size_t size) {
+        if (offset < 0 || offset + static_cast<int64_t>(size) > Cached) return nullptr;
+        const int64_t last = (offset + static_cast<int64_t>(size) - 1) / kBlock;
+        for (int64_t number = offset / kBlock; number <= last; ++number)
+            if (Loaded[static_cast<std::size_t>(number)] == 0 && !Load(file, number)) return nullptr;
+        return Data.get() + offset;
     }
 
 private:
     static constexpr int64_t kBlock = 4096;
     static constexpr int64_t kMaxCached = int64_t{16} << 20;
 
-    // The whole block, or null when the file no longer holds it (it shrank since opening).
-    const std::string* Load(const Platform::PositionedFile& file, int64_t number) {
-        std::string& block = Blocks[static_cast<std::size_t>(number)];
-        if (block.empty()) {
-            const int64_t start = number * kBlock;
-            const auto want = static_cast<std::size_t>(std::min<int64_t>(kBlock, Size - start));
-            block.resize(want);
-            if (file.ReadAt(start, block.data(), want) != want) {
-                block.clear();
-                return nullptr;
-            }
-        }
-        return &block;
+    bool Load(const Platform::PositionedFile& file, int64_t number) {
+        const int64_t start = number * kBlock;
+        const auto want = static_cast<std::size_t>(std::min<int64_t>(kBlock, Cached - start));
+        if (file.ReadAt(start, Data.get() + start, want) != want) return false;
+        Loaded[static_cast<std::size_t>(number)] = 1;
+        return true;
     }
 
-    std::vector<std::string> Blocks; // empty: not read yet
-    int64_t Size = 0;
+    std::unique_ptr<unsigned char[]> Data;
+    std::vector<uint8_t> Loaded; // 1: the block is in Data
+    int64_t Cached = 0; // the bytes the buffer holds room for
 };
 
 // The last few class lookups: a paradigm asks for the same verb and its auxiliary once per
@@ -107,11 +97,18 @@ struct LookupMemo {
                 return &e;
         return nullptr;
     }
+    // Into the oldest entry's own strings: their buffers serve lookup after lookup.
     void Add(int language, std::string_view word, std::string_view particle,
              const std::string& rules, int32_t verbClass, bool listed) {
         Entry& e = Entries[Next];
         Next = (Next + 1) % Entries.size();
-        e = {true, language, std::string(word), std::string(particle), rules, verbClass, listed};
+        e.Valid = true;
+        e.Language = language;
+        e.Word.assign(word);
+        e.Particle.assign(particle);
+        e.Rules.assign(rules);
+        e.Class = verbClass;
+        e.Listed = listed;
     }
     void Clear() {
         for (Entry& e : Entries) e.Valid = false;
@@ -158,19 +155,25 @@ int32_t ReadInt32(const unsigned char* p) {
 }
 
 // A record past the end, or one that cannot be read in full, does not exist.
-bool ReadRecord(int64_t number, Record& rec) {
-    Lexicon& s = State();
+bool ReadRecord(Lexicon& s, int64_t number, Record& rec) {
     if (number < 0 || number >= s.Records) return false;
     const auto size = static_cast<std::size_t>(s.RecordSize);
-    if (s.Cache.ReadAt(s.File, number * s.RecordSize, rec.Bytes.data(), size) != size)
-        return false;
-    const unsigned char* fields = rec.Bytes.data() + 1 + s.Width;
-    rec.TextLength = rec.Bytes[0] < s.Width ? rec.Bytes[0] : static_cast<std::size_t>(s.Width);
+    const int64_t offset = number * s.RecordSize;
+    const unsigned char* bytes = s.Cache.View(s.File, offset, size);
+    if (bytes == nullptr) {
+        if (s.File.ReadAt(offset, rec.Own.data(), size) != size) return false;
+        bytes = rec.Own.data();
+    }
+    rec.Data = bytes;
+    const unsigned char* fields = bytes + 1 + s.Width;
+    rec.TextLength = bytes[0] < s.Width ? bytes[0] : static_cast<std::size_t>(s.Width);
     rec.ClassNumber = ReadInt16(fields + F::ClassNumber);
     rec.CountOrMore = ReadInt16(fields + F::CountOrMore);
     rec.Link = ReadInt32(fields + F::Link);
     return true;
 }
+
+bool ReadRecord(int64_t number, Record& rec) { return ReadRecord(State(), number, rec); }
 
 bool Listed(int language) { return language >= 1 && language <= kLanguages; }
 
@@ -214,13 +217,14 @@ struct SearchResult {
 template <typename Matches>
 SearchResult Search(int language, std::string_view word, Matches matches, Record& rec) {
     SearchResult result;
-    if (word.empty()) return result;
-    const int32_t count = Listed(language) ? State().Counts[language] : 0;
+    if (word.empty() || !Listed(language)) return result;
+    Lexicon& s = State();
+    const int64_t first = s.First[language];
     int32_t lo = 0;
-    int32_t hi = count + 1;
+    int32_t hi = s.Counts[language] + 1;
     while (hi - lo > 1) {
         const int32_t mid = lo + (hi - lo) / 2;
-        const bool read = ReadVerbRecord(language, mid, rec);
+        const bool read = ReadRecord(s, first + mid - 1, rec);
         const std::string_view probe = read ? rec.Text() : std::string_view{};
         if (read && matches(probe)) {
             result.Found = true;
@@ -255,22 +259,27 @@ struct Alternatives {
     }
 };
 
-Alternatives AlternativeSpellings(int language, const std::string& verb, const std::string& particle) {
+Alternatives AlternativeSpellings(int language, std::string_view verb, std::string_view particle) {
     using LanguageInfo::ReflexiveSpelling;
+    const auto join = [](std::string_view a, std::string_view b, std::string_view c = {}) {
+        std::string text;
+        text.reserve(a.size() + b.size() + c.size());
+        return std::move(text.append(a).append(b).append(c));
+    };
     Alternatives alt;
     switch (LanguageInfo::Spelling(language)) {
     case ReflexiveSpelling::None: break;
-    case ReflexiveSpelling::VerbParticle: alt.Add(verb + particle, verb); break;
-    case ReflexiveSpelling::ParticleVerb: alt.Add(particle + verb, verb); break;
+    case ReflexiveSpelling::VerbParticle: alt.Add(join(verb, particle), verb); break;
+    case ReflexiveSpelling::ParticleVerb: alt.Add(join(particle, verb), verb); break;
     case ReflexiveSpelling::ParticleVerbOrElided:
-        alt.Add(particle + verb, verb);
-        alt.Add("s'" + verb, verb);
+        alt.Add(join(particle, verb), verb);
+        alt.Add(join("s'", verb), verb);
         break;
     case ReflexiveSpelling::StemParticle:
-        if (!verb.empty()) alt.Add(verb.substr(0, verb.size() - 1) + particle, verb);
+        if (!verb.empty()) alt.Add(join(verb.substr(0, verb.size() - 1), particle), verb);
         break;
-    case ReflexiveSpelling::ParticleBlankVerb: alt.Add(particle + " " + verb, verb); break;
-    case ReflexiveSpelling::Hashes: alt.Add(verb + "###", verb); break;
+    case ReflexiveSpelling::ParticleBlankVerb: alt.Add(join(particle, " ", verb), verb); break;
+    case ReflexiveSpelling::Hashes: alt.Add(join(verb, "###"), verb); break;
     }
     return alt;
 }
@@ -388,8 +397,8 @@ std::string NearestVerb(int language, std::string_view word) {
 
 int32_t LookupVerb(int language, std::string_view verb, std::string_view particle,
                    std::string& verbRules, bool* listed) {
-    const std::string word = TextRules::CutTo(verb, Capacity::Stem);
-    const std::string part = TextRules::CutTo(particle, Capacity::Stem);
+    const std::string_view word = TextRules::CutView(verb, Capacity::Stem);
+    const std::string_view part = TextRules::CutView(particle, Capacity::Stem);
     CurrentLanguage = static_cast<uint8_t>(language);
     LookupMemo& memo = State().Lookups;
     if (const LookupMemo::Entry* e = memo.Find(language, word, part)) {

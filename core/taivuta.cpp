@@ -62,8 +62,7 @@ void PrepareAs(std::string_view infinitive, TVerbRecord& rec) {
     rec.Stem = TextRules::CutTo(infinitive, Capacity::Stem);
     rec.VerbRules.clear();
     rec.ConjugationType = 0;
-    const std::string verb = rec.Stem;
-    PrepareVerb(verb, rec);
+    PrepareVerb(rec.Stem, rec); // which copies the stem before the module rewrites it
 }
 
 void StartRecord(uint8_t language, std::string_view verb, TVerbRecord& rec) {
@@ -74,8 +73,7 @@ void StartRecord(uint8_t language, std::string_view verb, TVerbRecord& rec) {
 
 int32_t StartAndPrepare(uint8_t language, std::string_view verb, TVerbRecord& rec) {
     StartRecord(language, verb, rec);
-    const std::string stem = rec.Stem;
-    return PrepareVerb(stem, rec);
+    return PrepareVerb(rec.Stem, rec); // which copies the stem before the module rewrites it
 }
 
 } // namespace

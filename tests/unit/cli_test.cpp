@@ -182,11 +182,39 @@ TEST_F(CliTest, BatchNumbers) {
         {"amar\t1\t0\t-2147483649\n", 1, "\n"},
         {"amar\t99999999999999999999\t0\t1\n", 1, "\n"},
         {"amar\t\xD9\xA1\t0\t1\n", 1, "\n"}, // an Arabic-Indic digit one
+        {"amar\t1\t\t1\n", 1, "\n"},
+        {"amar\t1\t0\t\n", 1, "\n"},
+        {"amar\t1\t0\n", 1, "\n"},
     };
     for (const Case& c : cases) {
         const Result r = Run(Db() + "batch", c.input);
         EXPECT_EQ(r.Status, c.status) << c.input;
         EXPECT_EQ(r.Out, c.out ? c.out : first.Out) << c.input;
+    }
+}
+
+// A request line gives what `inflect` gives for the same verb and numbers, whether it is read
+// the short way (a verb without tabs, three short digit runs) or the checked way.
+TEST_F(CliTest, BatchAnswersAsInflectDoes) {
+    WriteLexicon();
+    const struct {
+        const char* line;
+        const char* arguments; // of inflect
+    } cases[] = {
+        {"amar\t1\t0\t1", "amar 1 0 1"},
+        {"amar\t1\t0\t0", "amar 1 0 0"},
+        {"amar\t000000001\t00\t0000000001", "amar 1 0 1"}, // nine digits, then ten
+        {"amar\t-1\t0\t1", "amar -1 0 1"},
+        {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
+        {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t-0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
+        {"\t1\t0\t0", "'' 1 0 0"},
+    };
+    for (const auto& c : cases) {
+        const Result inflect = Run(Db() + "inflect " + c.arguments);
+        ASSERT_EQ(inflect.Status, 0) << c.arguments;
+        const Result batch = Run(Db() + "batch", std::string(c.line) + "\n");
+        EXPECT_EQ(batch.Status, 0) << c.line;
+        EXPECT_EQ(batch.Out, inflect.Out) << c.line;
     }
 }
 

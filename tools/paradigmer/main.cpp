@@ -287,10 +287,58 @@ private:
     bool end_ = false;
 };
 
+// The usual request line, read in one pass: a verb without tabs, then three fields of one to
+// nine digits, one tab before each, nothing after. `ascii` tells whether the verb is ASCII.
+// Any other line (a sign, a long number, a missing or extra field) goes the general way,
+// which gives the same answer or says what is wrong.
+bool ReadUsualRequest(std::string_view line, std::string_view& verb, int32_t (&numbers)[3],
+                      bool& ascii) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    unsigned char high = 0;
+    while (p != end && *p != '\t') high |= static_cast<unsigned char>(*p++);
+    verb = std::string_view(line.data(), static_cast<std::size_t>(p - line.data()));
+    ascii = high < 0x80;
+    for (int32_t& number : numbers) {
+        if (p == end) return false;
+        const char* const first = ++p; // past the tab
+        uint32_t value = 0;
+        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+            value = value * 10 + digit;
+        if (p == first || p - first > 9) return false;
+        number = static_cast<int32_t>(value);
+        if (p != end && *p != '\t') return false;
+    }
+    return p == end;
+}
+
 bool IsAscii(std::string_view text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
+}
+
+// The four fields of a line that is not the usual request, each number checked.
+void ReadRequest(std::string_view line, std::string_view& verb, int32_t (&numbers)[3],
+                 bool& ascii) {
+    // Exactly four fields: a tab after the fourth starts a fifth, even an empty one.
+    std::string_view fields[4];
+    std::string_view rest = line;
+    int n = 0;
+    bool fifth = false;
+    for (; n < 4; ++n) {
+        const auto tab = rest.find('\t');
+        fields[n] = rest.substr(0, tab);
+        if (tab == std::string_view::npos) { ++n; break; }
+        rest.remove_prefix(tab + 1);
+        fifth = n == 3;
+    }
+    if (n != 4 || fifth) throw UsageError{"expected VERB<TAB>LANG<TAB>TENSE<TAB>PERSON"};
+    numbers[0] = ParseNumber(fields[1], "LANG");
+    numbers[1] = ParseNumber(fields[2], "TENSE");
+    numbers[2] = ParseNumber(fields[3], "PERSON");
+    verb = fields[0];
+    ascii = IsAscii(verb);
 }
 
 // Each request line gives one output line, so that answers stay aligned with their requests;
@@ -307,28 +355,16 @@ int RunBatch(Tverb& verb) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
-        // Exactly four fields: a tab after the fourth starts a fifth, even an empty one.
-        std::string_view fields[4];
-        std::string_view rest = line;
-        int n = 0;
-        bool fifth = false;
-        for (; n < 4; ++n) {
-            const auto tab = rest.find('\t');
-            fields[n] = rest.substr(0, tab);
-            if (tab == std::string_view::npos) { ++n; break; }
-            rest.remove_prefix(tab + 1);
-            fifth = n == 3;
-        }
         try {
-            if (n != 4 || fifth)
-                throw UsageError{"expected VERB<TAB>LANG<TAB>TENSE<TAB>PERSON"};
-            const int32_t language = ParseNumber(fields[1], "LANG");
-            const int32_t tense = ParseNumber(fields[2], "TENSE");
-            const int32_t person = ParseNumber(fields[3], "PERSON");
+            std::string_view engineVerb;
+            int32_t numbers[3]; // language, tense, person
+            bool ascii;
+            if (!ReadUsualRequest(line, engineVerb, numbers, ascii))
+                ReadRequest(line, engineVerb, numbers, ascii);
+            const auto [language, tense, person] = numbers;
             // An ASCII verb is already engine text; only other letters take the wide road.
-            std::string_view engineVerb = fields[0];
-            if (!IsAscii(fields[0])) {
-                verbText = Tverb::EngineText(language, Utf8::ToWide(fields[0]));
+            if (!ascii) {
+                verbText = Tverb::EngineText(language, Utf8::ToWide(engineVerb));
                 engineVerb = verbText;
             }
             Check(verb.AppendInflectionUtf8(engineVerb, language, tense, person, out));
