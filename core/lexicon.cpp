@@ -126,8 +126,18 @@ struct Lexicon {
     std::array<std::string, kLanguages + 1> Names;
     std::array<int32_t, kLanguages + 1> Counts{};
     std::array<int64_t, kLanguages + 1> First{};
+    // Each language's verb texts in file order (sorted), as views into the cache, made on the
+    // first search of the language: a probe is then a comparison in memory. Not made where a
+    // record is not in the cache; such a language is searched record by record.
+    struct TTexts {
+        bool Made = false;
+        bool Usable = false;
+        std::vector<std::string_view> Of;
+    };
+    std::array<TTexts, kLanguages + 1> Texts;
 
     void Clear() {
+        for (TTexts& t : Texts) t = {};
         File.Close();
         Cache.Reset(0);
         Lookups.Clear();
@@ -214,24 +224,61 @@ struct SearchResult {
 // Binary search over the language's verbs, steered by `word`; a probe found by `matches`
 // ends it and is left in `rec`. A probe that cannot be read compares as the empty text.
 // The empty word is never listed.
+// The verb texts of a listed language for a search, or null where they are not all in the cache.
+const std::vector<std::string_view>* TextsOf(Lexicon& s, int language) {
+    Lexicon::TTexts& t = s.Texts[static_cast<std::size_t>(language)];
+    if (!t.Made) {
+        t.Made = true;
+        const int32_t count = s.Counts[language];
+        t.Of.reserve(static_cast<std::size_t>(count));
+        Record rec;
+        for (int32_t i = 0; i < count; ++i) {
+            if (!ReadRecord(s, s.First[language] + i, rec) || rec.Data == rec.Own.data()) {
+                t.Of = {};
+                return nullptr;
+            }
+            t.Of.push_back(rec.Text());
+        }
+        t.Usable = true;
+    }
+    return t.Usable ? &t.Of : nullptr;
+}
+
+// word < probe as std::string_view orders them, the first bytes compared inline: most probes
+// of a search differ there.
+inline bool Before(std::string_view word, std::string_view probe) {
+    if (!word.empty() && !probe.empty() && word[0] != probe[0])
+        return static_cast<unsigned char>(word[0]) < static_cast<unsigned char>(probe[0]);
+    return word < probe;
+}
+
 template <typename Matches>
 SearchResult Search(int language, std::string_view word, Matches matches, Record& rec) {
     SearchResult result;
     if (word.empty() || !Listed(language)) return result;
     Lexicon& s = State();
     const int64_t first = s.First[language];
+    const std::vector<std::string_view>* texts = TextsOf(s, language);
     int32_t lo = 0;
     int32_t hi = s.Counts[language] + 1;
     while (hi - lo > 1) {
         const int32_t mid = lo + (hi - lo) / 2;
-        const bool read = ReadRecord(s, first + mid - 1, rec);
-        const std::string_view probe = read ? rec.Text() : std::string_view{};
+        bool read = true;
+        std::string_view probe;
+        if (texts != nullptr) {
+            probe = (*texts)[static_cast<std::size_t>(mid - 1)];
+        } else {
+            read = ReadRecord(s, first + mid - 1, rec);
+            if (read) probe = rec.Text();
+        }
         if (read && matches(probe)) {
+            // A record of the texts is in the cache, which keeps what it has read.
+            if (texts != nullptr && !ReadRecord(s, first + mid - 1, rec)) break;
             result.Found = true;
             result.Lo = lo;
             return result;
         }
-        if (word < probe)
+        if (Before(word, probe))
             hi = mid;
         else
             lo = mid;
@@ -244,42 +291,49 @@ SearchResult SearchExact(int language, std::string_view word, Record& rec) {
     return Search(language, word, [word](std::string_view probe) { return probe == word; }, rec);
 }
 
-// The spellings besides the verb itself under which a reflexive verb may be listed.
+// The spellings besides the verb itself under which a reflexive verb may be listed, each as
+// the pieces it joins (views of the caller's verb and particle): a probe is tested against
+// the pieces, and only a spelling that gets a search of its own is written out.
 struct Alternatives {
-    std::array<std::string, 2> Spelling;
+    struct TSpelling {
+        std::string_view A, B, C; // A + B + C
+        std::size_t Size = 0;
+        bool Is(std::string_view text) const {
+            return text.size() == Size && text.starts_with(A) && text.substr(A.size()).starts_with(B) &&
+                   text.ends_with(C);
+        }
+        std::string Text() const { return std::string(A).append(B).append(C); }
+    };
+    std::array<TSpelling, 2> Spelling;
     int Count = 0;
 
-    void Add(std::string text, std::string_view verb) {
-        if (!text.empty() && text != verb) Spelling[Count++] = std::move(text);
+    void Add(std::string_view a, std::string_view b, std::string_view c, std::string_view verb) {
+        const TSpelling spelling{a, b, c, a.size() + b.size() + c.size()};
+        if (spelling.Size != 0 && !spelling.Is(verb)) Spelling[Count++] = spelling;
     }
     bool Has(std::string_view probe) const {
         for (int i = 0; i < Count; ++i)
-            if (Spelling[i] == probe) return true;
+            if (Spelling[i].Is(probe)) return true;
         return false;
     }
 };
 
 Alternatives AlternativeSpellings(int language, std::string_view verb, std::string_view particle) {
     using LanguageInfo::ReflexiveSpelling;
-    const auto join = [](std::string_view a, std::string_view b, std::string_view c = {}) {
-        std::string text;
-        text.reserve(a.size() + b.size() + c.size());
-        return std::move(text.append(a).append(b).append(c));
-    };
     Alternatives alt;
     switch (LanguageInfo::Spelling(language)) {
     case ReflexiveSpelling::None: break;
-    case ReflexiveSpelling::VerbParticle: alt.Add(join(verb, particle), verb); break;
-    case ReflexiveSpelling::ParticleVerb: alt.Add(join(particle, verb), verb); break;
+    case ReflexiveSpelling::VerbParticle: alt.Add(verb, particle, {}, verb); break;
+    case ReflexiveSpelling::ParticleVerb: alt.Add(particle, verb, {}, verb); break;
     case ReflexiveSpelling::ParticleVerbOrElided:
-        alt.Add(join(particle, verb), verb);
-        alt.Add(join("s'", verb), verb);
+        alt.Add(particle, verb, {}, verb);
+        alt.Add("s'", verb, {}, verb);
         break;
     case ReflexiveSpelling::StemParticle:
-        if (!verb.empty()) alt.Add(join(verb.substr(0, verb.size() - 1), particle), verb);
+        if (!verb.empty()) alt.Add(verb.substr(0, verb.size() - 1), particle, {}, verb);
         break;
-    case ReflexiveSpelling::ParticleBlankVerb: alt.Add(join(particle, " ", verb), verb); break;
-    case ReflexiveSpelling::Hashes: alt.Add(join(verb, "###"), verb); break;
+    case ReflexiveSpelling::ParticleBlankVerb: alt.Add(particle, " ", verb, verb); break;
+    case ReflexiveSpelling::Hashes: alt.Add(verb, "###", {}, verb); break;
     }
     return alt;
 }
@@ -415,7 +469,7 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
     // The search above is steered by the verb alone; give each alternative spelling a search
     // of its own so that a listed reflexive verb does not depend on where the probes fall.
     for (int i = 0; !found && i < alt.Count; ++i)
-        found = SearchExact(language, alt.Spelling[i], rec).Found;
+        found = SearchExact(language, alt.Spelling[i].Text(), rec).Found;
 
     int32_t verbClass = 0;
     std::string rules;
