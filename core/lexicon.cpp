@@ -57,7 +57,8 @@ public:
         if (offset < 0 || offset + static_cast<int64_t>(size) > Cached) return nullptr;
         const int64_t last = (offset + static_cast<int64_t>(size) - 1) / kBlock;
         for (int64_t number = offset / kBlock; number <= last; ++number)
-            if (Loaded[static_cast<std::size_t>(number)] == 0 && !Load(file, number)) return nullptr;
+            if (Loaded[static_cast<std::size_t>(number)] == 0 && !Load(file, number, last))
+                return nullptr;
         return Data.get() + offset;
     }
 
@@ -65,12 +66,17 @@ private:
     static constexpr int64_t kBlock = 4096;
     static constexpr int64_t kMaxCached = int64_t{16} << 20;
 
-    bool Load(const Platform::PositionedFile& file, int64_t number) {
+    // Block `number` and the blocks not yet read after it up to `last`, in one read; a short
+    // read keeps the blocks it brought whole. False when block `number` is not among them.
+    bool Load(const Platform::PositionedFile& file, int64_t number, int64_t last) {
+        int64_t end = number + 1;
+        while (end <= last && Loaded[static_cast<std::size_t>(end)] == 0) ++end;
         const int64_t start = number * kBlock;
-        const auto want = static_cast<std::size_t>(std::min<int64_t>(kBlock, Cached - start));
-        if (file.ReadAt(start, Data.get() + start, want) != want) return false;
-        Loaded[static_cast<std::size_t>(number)] = 1;
-        return true;
+        const auto want = static_cast<std::size_t>(std::min<int64_t>(end * kBlock, Cached) - start);
+        const std::size_t got = file.ReadAt(start, Data.get() + start, want);
+        const int64_t whole = got == want ? end : number + static_cast<int64_t>(got) / kBlock;
+        for (int64_t b = number; b < whole; ++b) Loaded[static_cast<std::size_t>(b)] = 1;
+        return whole > number;
     }
 
     std::unique_ptr<unsigned char[]> Data;
@@ -126,10 +132,13 @@ struct Lexicon {
     std::array<std::string, kLanguages + 1> Names;
     std::array<int32_t, kLanguages + 1> Counts{};
     std::array<int64_t, kLanguages + 1> First{};
-    // Each language's verb texts in file order (sorted), as views into the cache, made on the
-    // first search of the language: a probe is then a comparison in memory. Not made where a
-    // record is not in the cache; such a language is searched record by record.
+    // Each language's verb texts in file order (sorted), as views into the cache, made once the
+    // language has been searched a few times (a client that asks one question reads only the
+    // records it probes): a probe is then a comparison in memory. Not made where a record is
+    // not in the cache; such a language is searched record by record.
     struct TTexts {
+        static constexpr uint32_t kSearchesBefore = 16;
+        uint32_t Searches = 0;
         bool Made = false;
         bool Usable = false;
         std::vector<std::string_view> Of;
@@ -228,9 +237,14 @@ struct SearchResult {
 const std::vector<std::string_view>* TextsOf(Lexicon& s, int language) {
     Lexicon::TTexts& t = s.Texts[static_cast<std::size_t>(language)];
     if (!t.Made) {
+        if (++t.Searches <= Lexicon::TTexts::kSearchesBefore) return nullptr;
         t.Made = true;
         const int32_t count = s.Counts[language];
         t.Of.reserve(static_cast<std::size_t>(count));
+        // The language's records are one run of the file: read it in one go.
+        if (count > 0)
+            s.Cache.View(s.File, s.First[language] * s.RecordSize,
+                         static_cast<std::size_t>(count * s.RecordSize));
         Record rec;
         for (int32_t i = 0; i < count; ++i) {
             if (!ReadRecord(s, s.First[language] + i, rec) || rec.Data == rec.Own.data()) {
