@@ -53,7 +53,17 @@ constexpr std::size_t kEnding = 10;
 // Room for a list of six usual forms, so that it is allocated once.
 constexpr std::size_t kListRoom = 128;
 
-string Item(string_view list, int n) { return TextRules::NthSeparatedField(n - 1, ",", list); }
+// Item n (from 1) of a ","-separated list of a code; empty past its end.
+string_view Item(string_view list, int n) {
+    std::size_t start = 0;
+    for (int k = 1; k < n; ++k) {
+        const std::size_t comma = list.find(',', start);
+        if (comma == string_view::npos) return {};
+        start = comma + 1;
+    }
+    const string_view rest = list.substr(start);
+    return rest.substr(0, rest.find(','));
+}
 
 // A text longer than its capacity loses whole trailing alternatives, never a part of one.
 string_view CutAlternatives(string_view text, std::size_t capacity) {
@@ -192,7 +202,7 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
 namespace Taiv_Ita {
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     string text = TextRules::CutTo(verb, Capacity::Stem);
     rec.Stem = text;
     rec.VerbClass = 0;
@@ -273,12 +283,12 @@ constexpr StemChange kStemChanges[] = {
 };
 
 // The persons of the present indicative (I) and subjunctive (S) of a buildable verb, of the
-// moods asked: the texts of a mood not asked stay empty, and the class changes that touch
-// them are thrown away. Only the persons asked of a mood take their endings (no class
+// persons asked: only they take the stem, its changes and their endings; the texts of the
+// others start empty, and what the class changes make of them is thrown away (no class
 // change reads one person's text into another's).
 void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctive, Texts& I,
                   Texts& S) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
@@ -293,8 +303,8 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
     string stem = rec.Stem;
     if (read("1h")) stem = TextRules::CutTo(ReplaceLast(stem, code.Old, code.New), Capacity::Stem);
     for (int m = 0; m < 2; ++m)
-        if (asked[m])
-            for (int n = 1; n <= 6; ++n) (*moods[m])[n] = stem;
+        for (int n = 1; n <= 6; ++n)
+            if (persons[m] & PersonBit(n)) (*moods[m])[n] = stem;
 
     auto text = [&](int t) -> string& { return t > 10 ? S[t - 10] : I[t]; };
     auto inMood = [&asked](int t) { return asked[t > 10 ? 1 : 0]; };
@@ -304,9 +314,8 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
         for (const StemChange& ch : kStemChanges) {
             if (!read(ch.Key)) continue;
             for (int m = 0; m < 2; ++m)
-                if (asked[m])
-                    for (int n = 1; n <= 6; ++n)
-                        if (ch.Persons[m] & PersonBit(n)) ReplaceLastIn((*moods[m])[n], code.Old, code.New);
+                for (int n = 1; n <= 6; ++n)
+                    if (ch.Persons[m] & persons[m] & PersonBit(n)) ReplaceLastIn((*moods[m])[n], code.Old, code.New);
         }
         for (int m = 0; m < 2; ++m) {
             if (!asked[m] || !read(ownKey(m))) continue;
@@ -538,6 +547,13 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
 // Person n of the mood as its list holds it.
 string_view PersonOf(const Texts& mood, int n) { return ItemText(mood[n], kWorkText); }
 
+// Person n of the mood moved into `to`, cut as PersonOf cuts it: the mood's text is left
+// behind, so each person is taken once.
+void TakePerson(Texts& mood, int n, string& to) {
+    to = std::move(mood[n]);
+    if (to.size() > kWorkText) to.resize(CutAlternatives(to, kWorkText).size());
+}
+
 } // namespace
 
 void Present(TVerbRecord rec, std::string& forms) {
@@ -551,7 +567,7 @@ void Present(TVerbRecord rec, std::string& forms) {
 
 // ---------------------------------------------------------------------------------------
 void Imperative(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -565,15 +581,14 @@ void Imperative(TVerbRecord rec, std::string& forms) {
                  PersonBit(3) | PersonBit(6) | (ownSecond ? PersonBit(2) : 0) |
                      (ownPlural ? PersonBit(5) : 0),
                  indicative, subjunctive);
-    auto ind = [&](int n) { return PersonOf(indicative, n); };
     auto sub = [&](int n) { return PersonOf(subjunctive, n); };
 
     Texts slot;
-    slot[2] = ind(second);
-    slot[4] = ind(4);
-    slot[5] = ind(5);
-    slot[3] = sub(3);
-    slot[6] = sub(6);
+    TakePerson(indicative, second, slot[2]);
+    TakePerson(indicative, 4, slot[4]);
+    TakePerson(indicative, 5, slot[5]);
+    TakePerson(subjunctive, 3, slot[3]);
+    TakePerson(subjunctive, 6, slot[6]);
     // abbi, abbiate: the subjunctive's own mark is the one the imperative keeps.
     if (ownSecond) slot[2] = RuleCodes::MarkedIrregular(DropLast(sub(2), 1));
     if (ownPlural) slot[5] = RuleCodes::MarkedIrregular(sub(5));
@@ -672,7 +687,7 @@ void Past(TVerbRecord rec, std::string& forms) {
 // ---------------------------------------------------------------------------------------
 // Passato remoto (SecondSeries 0) and imperfect subjunctive (1).
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     forms.clear();
     if (!Buildable(rec)) return;
     const Endings endings(Conj_ita::Facts.Language);
@@ -754,7 +769,9 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
         for (int n = first; n <= last; ++n) slot[n].insert(0, 1, '*');
 
     if (second) {
-        const string base = TextRules::CutTo(DropLast(slot[5], 3), Capacity::Stem);
+        const string_view fifth = slot[5];
+        const string_view base =
+            TextRules::CutView(fifth.substr(0, fifth.size() > 3 ? fifth.size() - 3 : 0), Capacity::Stem);
         forms.reserve(kListRoom);
         for (int n = 1; n <= 6; ++n) {
             const string_view ending = endings(6 * type + 60 + n);
@@ -780,14 +797,14 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
 // ---------------------------------------------------------------------------------------
 // Future (Variant not 0) and conditional (Variant 0).
 void FutureConditional(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     forms.clear();
     if (!Buildable(rec)) return;
     const Endings endings(Conj_ita::Facts.Language);
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     uint8_t type = rec.ConjugationType;
-    const string plain = rec.Stem;
+    const string& plain = rec.Stem;
     string stem = plain;
     if (c == 72)
         stem = stem == "b" ? stem + "*er" : ReplaceLast(stem, "ev", "*er");
@@ -866,7 +883,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
         ending = ItaInfinitiveEndings[rec.ConjugationType - 1];
     if (rec.Reflexive) ending = DropLast(ending, 1) + "si";
     string form = rec.Stem + ending;
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     const RuleLetters::TGroup own('0', rec.VerbRules);
     if (own.Read(code, "0a")) form = ReplaceLast(Unmarked(form), code.New, code.Old);
     if (own.Read(code, "0b")) {
@@ -917,7 +934,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
     string form = ReplaceLast(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     const RuleLetters::TGroup own('5', rec.VerbRules);
     if (own.Read(code, "5a")) {
         form = ReplaceLast(form, code.Old, code.New);
@@ -938,7 +955,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     forms.clear();
     if (!Buildable(rec)) return;
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
@@ -956,7 +973,7 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
         base = ReplaceLast(stem, "ng", "gn");
 
     string& participle = forms;
-    RuleCodes::TCode mine; // a code of the verb's own rules
+    TextRules::TCodeView mine; // a code of the verb's own rules
     const RuleLetters::TGroup codes('4', rules), own('4', rec.VerbRules);
     const bool classCode = codes.Has("4a"), ownCode = own.Has("4a");
     participle = base;

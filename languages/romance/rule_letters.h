@@ -41,6 +41,12 @@ public:
         code.New.clear();
         return false;
     }
+    // The same with views into the rules, which must outlive them.
+    bool Read(TextRules::TCodeView& code, std::string_view key) const {
+        if (Has(key)) return code.Read(key, rules_);
+        code.Old = code.New = {};
+        return false;
+    }
 
 private:
     uint32_t letters_;
