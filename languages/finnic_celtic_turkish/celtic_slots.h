@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 
 namespace CelticSlots {
 
@@ -46,20 +47,6 @@ private:
     std::string_view Text;
 };
 
-// The index of a class's rules, kept for the rules in hand: every generator of a verb, and
-// the verbs of a class, read the same rules. It is reused only for the same text at the same
-// place, so its view of the rules stays valid. Guarded by the engine lock, like every
-// engine-wide state.
-inline const TextRules::TCodeIndex& IndexOf(std::string_view rules) {
-    static std::string seen;
-    static TextRules::TCodeIndex index{std::string_view{}};
-    if (index.Text().data() != rules.data() || index.Text().size() != rules.size() || seen != rules) {
-        index = TextRules::TCodeIndex(rules);
-        seen.assign(rules);
-    }
-    return index;
-}
-
 struct TSlots {
     std::string Stem;
     std::string_view ClassRules;
@@ -68,7 +55,7 @@ struct TSlots {
 
     // Slots 1 to 7 set to `fill`.
     TSlots(std::string stem, std::string_view classRules, std::string_view fill)
-        : Stem(std::move(stem)), ClassRules(classRules), Class(IndexOf(classRules)) {
+        : Stem(std::move(stem)), ClassRules(classRules), Class(KeptValues::IndexOf(classRules)) {
         for (int p = 1; p <= kPersons; ++p) S[static_cast<std::size_t>(p)].assign(fill);
     }
 

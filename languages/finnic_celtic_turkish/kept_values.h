@@ -2,8 +2,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/engine_state.h"
+#include "core/text_rules.h"
 #include "core/verb_record.h"
 
 namespace KeptValues {
@@ -55,5 +58,19 @@ private:
     std::array<TEntry, 3> Entries_;
     uint64_t Clock_ = 0;
 };
+
+// The index of a class's rules, kept for the rules in hand: every generator of a verb, and
+// the verbs of a class, read the same rules. It is reused only for the same text at the same
+// place, so its view of the rules stays valid. Guarded by the engine lock, like every
+// engine-wide state.
+inline const TextRules::TCodeIndex& IndexOf(std::string_view rules) {
+    static std::string seen;
+    static TextRules::TCodeIndex index{std::string_view{}};
+    if (index.Text().data() != rules.data() || index.Text().size() != rules.size() || seen != rules) {
+        index = TextRules::TCodeIndex(rules);
+        seen.assign(rules);
+    }
+    return index;
+}
 
 } // namespace KeptValues

@@ -1,6 +1,8 @@
 // Seto: verb preparation, the code helpers and the generators.
 #include "languages/finnic_celtic_turkish/set.h"
 
+#include "languages/finnic_celtic_turkish/kept_values.h"
+
 using std::string;
 using std::string_view;
 
@@ -23,11 +25,12 @@ void Harmonize(string& text, bool front) {
     }
 }
 
-// The class's codes of one generator call, found through an index of its rule text.
+// The class's codes of one generator call, found through the kept index of its rule text.
 struct TClassCodes {
     TextRules::TCodeIndex Index;
     bool FrontVerb;
-    explicit TClassCodes(const TVerbRecord& rec) : Index(Rules(rec)), FrontVerb(Front(rec)) {}
+    explicit TClassCodes(const TVerbRecord& rec)
+        : Index(KeptValues::IndexOf(Rules(rec))), FrontVerb(Front(rec)) {}
 };
 
 // A class code applied through the stem-letter digits, read once for all the slots it fills.
@@ -68,10 +71,14 @@ void PrefixByClass(ModuleSkeleton::TPersons& s, std::initializer_list<int> perso
 ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, const TClassCodes& codes, string_view stemKey,
                                    string_view personKey, string_view thirdKey) {
     FillByClass(rec.Stem, stemKey, codes);
-    ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    // Every slot starts at the stem, so each code is applied once and copied.
     const TClassFill person(personKey, codes), third(thirdKey, codes);
-    for (int p : {1, 2, 4, 5}) person.Apply(s[p]);
-    for (int p : {3, 6}) third.Apply(s[p]);
+    string personSlot = rec.Stem, thirdSlot = rec.Stem;
+    person.Apply(personSlot);
+    third.Apply(thirdSlot);
+    ModuleSkeleton::TPersons s;
+    for (int p : {1, 2, 4, 5}) s[p] = personSlot;
+    for (int p : {3, 6}) s[p] = thirdSlot;
     return s;
 }
 

@@ -55,49 +55,95 @@ bool Code(string_view key, string_view own, string_view cls, TextRules::TCodeVie
     return code.Read(key, own) || code.Read(key, cls);
 }
 
-// The placeholders of the text from `from` on resolved in place, in one pass: "{d}" (d, or
-// +t after a voiceless stem), the harmony placeholders, and the digits 1 to 4 (the harmony
-// vowels; a digit without its vowel goes). No replacement is longer than its placeholder,
-// nor makes a placeholder of the text around it.
-void ResolvePlaceholders(string& text, std::size_t from, bool voiceless, bool front, string_view vowels) {
-    char* const t = text.data();
-    const std::size_t n = text.size();
-    std::size_t w = from;
-    for (std::size_t r = from; r < n;) {
-        const char c = t[r];
-        // Most bytes are letters, above the digits and the brace test: copied at once.
-        if (c > '4' && c != '{') {
-            t[w++] = c;
-            ++r;
-            continue;
-        }
-        if (c == '{' && r + 2 < n && t[r + 2] == '}') {
-            const char key = t[r + 1];
-            if (key == 'd') {
-                if (voiceless) t[w++] = '+', t[w++] = 't';
-                else t[w++] = 'd';
-                r += 3;
-                continue;
-            }
-            const Taiv_tur::THarmonyPlaceholder* h = nullptr;
-            for (const Taiv_tur::THarmonyPlaceholder& candidate : Taiv_tur::HarmonyPlaceholders)
-                if (candidate.Key[1] == key) h = &candidate;
-            if (h != nullptr) {
-                for (const char l : front ? h->Front : h->Back) t[w++] = l;
-                r += 3;
-                continue;
-            }
-        }
-        if (c >= '1' && c <= '4') {
-            const std::size_t v = static_cast<std::size_t>(c - '1');
-            if (v < vowels.size()) t[w++] = vowels[v];
-        } else {
-            t[w++] = c;
-        }
-        ++r;
-    }
-    text.resize(w);
+// The harmony placeholder of each key letter ("a" of "{a}"), or none.
+const std::array<const Taiv_tur::THarmonyPlaceholder*, 256>& HarmonyByKey() {
+    static const auto table = [] {
+        std::array<const Taiv_tur::THarmonyPlaceholder*, 256> t{};
+        // The last entry of a key wins, as a search of the whole list finds it.
+        for (const Taiv_tur::THarmonyPlaceholder& h : Taiv_tur::HarmonyPlaceholders)
+            if (h.Key.size() >= 2) t[static_cast<unsigned char>(h.Key[1])] = &h;
+        return t;
+    }();
+    return table;
 }
+
+// The placeholders of a tense's endings resolved in place, in one pass: "{d}" (d, or +t after
+// a voiceless stem), the harmony placeholders, and the digits 1 to 4 (the harmony vowels; a
+// digit without its vowel goes). No replacement is longer than its placeholder, nor makes a
+// placeholder of the text around it. Built once per tense: a byte table says what becomes
+// of each byte, so that a letter, a digit and a sign each cost one look-up.
+class TPlaceholders {
+public:
+    // What a resolved text holds, for the tests that follow: a brace left as it stands (a
+    // buffer marker) and a ";" (alternatives to expand).
+    static constexpr unsigned kBraceLeft = 1, kSemicolon = 2;
+
+    TPlaceholders(bool voiceless, bool front, string_view vowels)
+        : Map_(Identity()), Voiceless_(voiceless), Front_(front) {
+        for (char digit = '1'; digit <= '4'; ++digit) {
+            const std::size_t v = static_cast<std::size_t>(digit - '1');
+            Map_[static_cast<unsigned char>(digit)] =
+                v < vowels.size() ? static_cast<unsigned char>(vowels[v]) : kDrop;
+        }
+    }
+    // The text from `from` on; what it holds afterwards (kBraceLeft, kSemicolon).
+    unsigned Resolve(string& text, std::size_t from) const {
+        char* const t = text.data();
+        const std::size_t n = text.size();
+        const auto& harmony = HarmonyByKey();
+        std::size_t w = from;
+        unsigned holds = 0;
+        for (std::size_t r = from; r < n;) {
+            const int16_t m = Map_[static_cast<unsigned char>(t[r])];
+            if (m >= 0) {
+                t[w++] = static_cast<char>(m);
+                ++r;
+                continue;
+            }
+            if (m == kBrace) {
+                if (r + 2 < n && t[r + 2] == '}') {
+                    const char key = t[r + 1];
+                    if (key == 'd') {
+                        if (Voiceless_) t[w++] = '+', t[w++] = 't';
+                        else t[w++] = 'd';
+                        r += 3;
+                        continue;
+                    }
+                    if (const Taiv_tur::THarmonyPlaceholder* h = harmony[static_cast<unsigned char>(key)]) {
+                        for (const char l : Front_ ? h->Front : h->Back) t[w++] = l;
+                        r += 3;
+                        continue;
+                    }
+                }
+                t[w++] = '{';
+                holds |= kBraceLeft;
+            } else if (m == kSemicolon_) {
+                t[w++] = ';';
+                holds |= kSemicolon;
+            }
+            ++r;
+        }
+        text.resize(w);
+        return holds;
+    }
+
+private:
+    static constexpr int16_t kDrop = -1, kBrace = -2, kSemicolon_ = -3;
+    using TMap = std::array<int16_t, 256>;
+    // Every byte itself, "{" and ";" to be looked at.
+    static const TMap& Identity() {
+        static const TMap map = [] {
+            TMap m{};
+            for (int b = 0; b < 256; ++b) m[static_cast<std::size_t>(b)] = static_cast<int16_t>(b);
+            m[static_cast<unsigned char>('{')] = kBrace;
+            m[static_cast<unsigned char>(';')] = kSemicolon_;
+            return m;
+        }();
+        return map;
+    }
+    TMap Map_;
+    bool Voiceless_, Front_;
+};
 
 // The buffer marker "{v-}" / "{vy}" of an ending: after a vowel stem "-" drops the stem's
 // vowel and any other letter is added to the stem, which then ends in "+". The marker leaves
@@ -126,9 +172,9 @@ bool ApplyBuffer(string& stem, string& ending) {
 // A vowel in place of "v" limits it to endings that start with that vowel: de- narrows
 // before e only (diyecek, but deyin), where ye- narrows before any vowel (yiyecek, yiyin).
 void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
+    if (ending.empty() || !IsVowel(ending.front())) return;
     TextRules::TCodeView code;
     if (!Code("0a", own, cls, code)) return;
-    if (ending.empty() || !IsVowel(ending.front())) return;
     string_view from = code.Old;
     string unmarked;
     const std::size_t v = from.find("v:");
@@ -285,10 +331,12 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
 
     const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != string_view::npos;
     const bool front = rec.LanguageFlag != 0;
-    ResolvePlaceholders(first, 0, voiceless, front, vowels);
+    const TPlaceholders placeholders(voiceless, front, vowels);
+    const unsigned firstHolds = placeholders.Resolve(first, 0);
 
     const string plainStem = stem;
     ApplyStemChange(stem, first, own, cls);
+    const bool stemSemicolon = stem.find(';') != string::npos;
     // The persons that tenses 51 to 54 lack stay empty.
     const bool noFirst = tense >= 51 && tense <= 54;
     const bool noSecond = tense == 52 || tense == 54;
@@ -298,15 +346,20 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     for (int j = 1; j <= 6; ++j) {
         const std::size_t start = forms.size();
         forms += stem;
+        // Whether the person may hold ";": searched for ";-" only then.
+        bool semicolon = stemSemicolon;
         if (j == 1) {
             forms += first;
+            semicolon |= (firstHolds & TPlaceholders::kSemicolon) != 0;
         } else {
             const std::size_t endingAt = forms.size();
             forms += Ending((tense - 1) * 6 + j);
-            ResolvePlaceholders(forms, endingAt, voiceless, front, vowels);
+            const unsigned holds = placeholders.Resolve(forms, endingAt);
+            semicolon |= (holds & TPlaceholders::kSemicolon) != 0;
             // A later person with a marker of its own (the imperative's second plural, whose
             // first person is empty) takes the buffer letter and the stem change by itself.
-            if (forms.find("{v", endingAt) != string::npos) {
+            if ((holds & TPlaceholders::kBraceLeft) != 0 && forms.find("{v", endingAt) != string::npos) {
+                semicolon = true;
                 ending.assign(forms, endingAt);
                 forms.resize(start);
                 personStem = plainStem;
@@ -319,7 +372,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
         forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
         if ((noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5))) {
             forms.resize(start);
-        } else if (forms.find(";-", start) != string::npos) {
+        } else if (semicolon && forms.find(";-", start) != string::npos) {
             const string expanded = Cut(ExpandAlternatives(string_view(forms).substr(start)), Capacity::Form);
             forms.resize(start);
             forms += expanded;

@@ -231,6 +231,10 @@ TEST(TurkishEngine, OwnRulesOverTheClass) {
             << c.rec.Stem << " " << c.tense << "/" << c.person;
     // A row code of the class changes the stem for every id of its row.
     EXPECT_EQ(TextRules::NthField(Engine(Record("gel", 16, true, "3a{l>r}"), 39), 1), "gerdim");
+    // Alternatives that a stem code brings are spelled out like those of an ending.
+    EXPECT_EQ(Engine(Record("gel", 16, true, "3a{l>(l;-r)}"), 39),
+              "geldim;gerdim/geldin;gerdin/geldi;gerdi/geldik;gerdik/geldiniz;gerdiniz/"
+              "geldiler;gerdiler/");
 }
 
 TEST(TurkishEngine, UnservedAndOddRequests) {
