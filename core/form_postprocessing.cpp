@@ -3,6 +3,7 @@
 // buffers as arguments.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,12 +117,118 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// The bytes the single-participle join stops at: the two separators and the form marks.
+enum JoinByte : uint8_t { kLetter, kItemEnd, kAlternativeEnd, kMark };
+constexpr std::array<uint8_t, 256> kJoinBytes = [] {
+    std::array<uint8_t, 256> t{};
+    t[';'] = kAlternativeEnd;
+    t['/'] = kItemEnd;
+    for (const char c : kFormMarks) t[static_cast<unsigned char>(c)] = kMark;
+    return t;
+}();
+
+// What follows an auxiliary item: a blank, the participle less `Cut` letters, `Ending`.
+struct TTail {
+    std::string_view Participle;
+    char Ending = 0; // 0: none
+};
+
+// The join of nearly every list in one pass over the auxiliary's items: a participle of one
+// alternative after each auxiliary item without alternatives or marks. False, leaving `out` unspecified, where anything else appears: the
+// general join below takes those.
+bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_view extra,
+                          std::string_view participle, const LanguageInfo::TCompoundJoin& join,
+                          bool plural) {
+    if (!participle.ends_with('/')) return false;
+    std::string_view p = participle.substr(0, participle.size() - 1);
+    bool marked = false;
+    for (const char c : p) {
+        const uint8_t k = kJoinBytes[static_cast<unsigned char>(c)];
+        if (k == kItemEnd || k == kAlternativeEnd) return false;
+        marked |= k == kMark;
+    }
+    // One alternative keeps even an archaic mark, and loses every mark.
+    std::string unmarked;
+    if (marked) {
+        unmarked = StripFormMarks(p);
+        p = unmarked;
+    }
+    for (const char c : extra)
+        if (kJoinBytes[static_cast<unsigned char>(c)] != kLetter) return false;
+
+    using LanguageInfo::CompoundJoin;
+    bool thirdWord = false;
+    TTail singular{p}, pluralTail{p};
+    switch (join.Join) {
+    case CompoundJoin::Plain:
+        if (join.ArchaicFifthItem && EngineOptions.*join.ArchaicFifthItem) return false;
+        break;
+    case CompoundJoin::PluralAgreement:
+        if (!join.ParticleFirst.empty() && p.starts_with(join.ParticleFirst)) return false;
+        if (plural && !(join.PluralInSIsOwn && p.ends_with('s'))) pluralTail.Ending = 's';
+        break;
+    case CompoundJoin::PluralVowel:
+        if (plural && !p.empty()) pluralTail = {p.substr(0, p.size() - 1), 'i'};
+        break;
+    case CompoundJoin::ThirdWord:
+        // Without the "x" the words are the auxiliary's and the participle's, without outer
+        // blanks: an empty auxiliary item gives the participle alone.
+        p = TrimBlanks(p);
+        if (extra == "x" || p.empty()) return false;
+        singular = pluralTail = {p};
+        thirdWord = true;
+        break;
+    default:
+        return false;
+    }
+
+    const std::size_t tail = p.size() + 3; // blank, participle, ending, "/"
+    std::size_t size = aux.size() + (aux.size() / 3 + 2) * tail;
+    out.resize(size);
+    // Through local pointers: a store of a char could otherwise change the string's own.
+    char* w = out.data();
+    const char* const a = aux.data();
+    const std::size_t n = aux.size();
+    std::size_t at = 0; // where the next byte goes
+    int item = 0;
+    for (std::size_t from = 0;;) {
+        std::size_t end = from;
+        while (end < n && kJoinBytes[static_cast<unsigned char>(a[end])] == kLetter) ++end;
+        if (end == n) break; // text after the last "/" is no item
+        if (kJoinBytes[static_cast<unsigned char>(a[end])] != kItemEnd) return false;
+        const std::size_t letters = end - from;
+        if (thirdWord && letters > 0 && (a[from] == ' ' || a[end - 1] == ' ')) return false;
+        if (size - at < letters + tail) {
+            size = 2 * size + letters + tail;
+            out.resize(size);
+            w = out.data();
+        }
+        if (letters > 0) std::memcpy(w + at, a + from, letters);
+        at += letters;
+        const TTail& t = ++item > 3 ? pluralTail : singular;
+        if (!(thirdWord && letters == 0)) w[at++] = ' ';
+        if (!t.Participle.empty()) std::memcpy(w + at, t.Participle.data(), t.Participle.size());
+        at += t.Participle.size();
+        if (t.Ending != 0) w[at++] = t.Ending;
+        w[at++] = '/';
+        from = end + 1;
+    }
+    out.resize(at);
+    return true;
+}
+
 
 } // namespace
 
 std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
                                std::string_view participle, uint8_t language,
                                uint8_t auxiliarySelector, uint8_t series) {
+    const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
+    const bool plural = auxiliarySelector == 2;
+    std::string out;
+    if (JoinSingleParticiple(out, auxiliaryForms, extra, participle, join, plural)) return out;
+    out.clear();
+
     // A closed participle without an archaic alternative is its own archaic-free form.
     std::string dropped;
     std::string_view kept = participle;
@@ -140,12 +247,9 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
     // A participle that lacks its closing "/" is read as if it had it.
     const std::string_view altsText = WithoutClosingSlash(part);
     const TAlternatives alts(altsText);
-    const bool plural = auxiliarySelector == 2;
-    std::string out;
     out.reserve(aux.size() + static_cast<std::size_t>(n) * (altsText.size() + 2));
     int i = 0;
 
-    const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
     using LanguageInfo::CompoundJoin;
     switch (join.Join) {
     case CompoundJoin::Plain:

@@ -91,6 +91,22 @@ const CompoundCase kCompoundCases[] = {
     {"dutch hebben", "hebben/", "x", "gedaan/", 24, 0, 0, 0, 0, "gedaan hebben/"},
     {"afrikaans", "hê/", "x", "gedoen/", 67, 0, 0, 0, 0, "gedoen hê/"},
     {"afrikaans wees", "sal wees/", "x", "gegaan/", 67, 0, 0, 0, 0, "sal gegaan wees/"},
+    {"marked participle with agreement", kEtre, "", "*né/", 3, 2, 0, 0, 0,
+     "suis né/es né/est né/sommes nés/êtes nés/sont nés/"},
+    {"lone archaic participle kept unmarked", "he/", "", "½dicho/", 1, 0, 0, 0, 0, "he dicho/"},
+    {"french particle before the auxiliary", kEtre, "", "en allé/", 3, 2, 0, 0, 0,
+     "en suis allé/en es allé/en est allé/en sommes allés/en êtes allés/en sont allés/"},
+    {"text after the last item", "he/has", "", "dicho/", 1, 0, 0, 0, 0, "he dicho/"},
+    {"marked text after the last item", "he/*has", "", "dicho/", 1, 0, 0, 0, 0, "he dicho/"},
+    {"italian empty participle", "a/b/c/siamo/", "", "/", 4, 2, 0, 0, 0, "a /b /c /siamo /"},
+    {"german auxiliary with outer blanks", " habe /hast/", "", " gemacht/", 22, 0, 0, 0, 0,
+     "habe gemacht/hast gemacht/"},
+    {"german blank participle", "habe/", "", " /", 22, 0, 0, 0, 0, "habe/"},
+    {"short items and a long participle", "a/b/c/d/e/f/g/h/", "", "pppppppppppppppppppp/", 1, 0,
+     0, 0, 0,
+     "a pppppppppppppppppppp/b pppppppppppppppppppp/c pppppppppppppppppppp/"
+     "d pppppppppppppppppppp/e pppppppppppppppppppp/f pppppppppppppppppppp/"
+     "g pppppppppppppppppppp/h pppppppppppppppppppp/"},
 };
 
 TEST_F(PostProcessing, BuildCompoundTense) {
