@@ -1,6 +1,7 @@
 // The twelve tense slots: route by the routing table, build compound forms, post-process.
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "core/languages.h"
 #include "core/lexicon.h"
@@ -49,17 +50,14 @@ bool IsEmptyFor(EmptyWhen when, bool r, bool s) {
     return false;
 }
 
-std::string CallGenerator(Role role, const TVerbRecord& rec) {
-    std::string forms;
-    if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(rec, forms);
-    return forms;
+// The record is moved into the generator's own copy: the slot's copy is not read after it.
+void CallGenerator(Role role, TVerbRecord&& rec, std::string& forms) {
+    if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(std::move(rec), forms);
 }
 
-std::string CallParticiples(const TVerbRecord& rec, int variant) {
-    std::string forms;
+void CallParticiples(TVerbRecord&& rec, int variant, std::string& forms) {
     if (const ParticipleFn fn = Languages::Module(rec.Language).ParticiplesWithVariant)
-        fn(rec, variant, forms);
-    return forms;
+        fn(std::move(rec), variant, forms);
 }
 
 // State of a compound build that the prelude starts and the step finishes.
@@ -118,29 +116,33 @@ std::string CompoundPath(TSlotRun& run, Role role) {
     return forms;
 }
 
-std::string Generate(TSlotRun& run, int participleVariant) {
+// The slot's forms, into `forms` (emptied first). A plain generator call takes the record
+// copy: the steps after it read only its byte fields.
+void Generate(TSlotRun& run, int participleVariant, std::string& forms) {
+    forms.clear();
     const TCell& cell = run.Cell;
-    if (cell.Generator == NoRole || IsEmptyFor(cell.Empty, run.R, run.S)) return {};
+    if (cell.Generator == NoRole || IsEmptyFor(cell.Empty, run.R, run.S)) return;
     Role role = cell.Generator;
     if (run.S && cell.SecondSeriesGenerator != NoRole) {
         role = cell.SecondSeriesGenerator;
         if (run.Traits.SecondSeriesVariant >= 0)
             run.Copy.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
     }
-    if (run.R && cell.Compound.Form != CompoundForm::None) return CompoundPath(run, role);
-    std::string forms;
+    if (run.R && cell.Compound.Form != CompoundForm::None) {
+        forms = CompoundPath(run, role);
+        return;
+    }
     if (cell.WithVariant) {
-        forms = CallParticiples(run.Copy, participleVariant);
+        CallParticiples(std::move(run.Copy), participleVariant, forms);
     } else if (run.JoinFollows) {
         std::string scratch;
         const std::string_view aux = AuxiliaryForms(role, run.Copy, scratch);
         if (aux.data() == scratch.data()) forms.swap(scratch);
         else forms.assign(aux);
     } else {
-        forms = CallGenerator(role, run.Copy);
+        CallGenerator(role, std::move(run.Copy), forms);
     }
     if (cell.Item != 0 && !forms.empty()) forms = TextRules::NthField(forms, cell.Item) + "/";
-    return forms;
 }
 
 void PresetVariant(const TCell& cell, TVerbRecord& copy) {
@@ -317,7 +319,9 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
 
     if (traits.Variant >= 0) run.Copy.Variant = static_cast<uint8_t>(traits.Variant);
     PresetVariant(cell, run.Copy);
-    std::string forms = Generate(run, participleVariant);
+    // Built in the caller's buffer, whose room is reused: nothing of it is read on the way.
+    std::string& forms = result;
+    Generate(run, participleVariant, forms);
 
     if (joins) {
         const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
@@ -326,7 +330,6 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
 
     PostProcess(run, slot, forms);
-    result.swap(forms);
 }
 
 std::string Run(Slot slot, const TVerbRecord& rec, int participleVariant = 0) {
