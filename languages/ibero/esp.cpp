@@ -55,6 +55,13 @@ void FormList(const Persons& slots, string& out) {
     }
 }
 
+// One person as FormList writes it into its list.
+string FinishedForm(string form) {
+    if (form.size() > Capacity::Form) form = TextRules::CutTo(form, Capacity::Form);
+    Conj_Esp::DropMonosyllableAccents(form);
+    return form;
+}
+
 // Class 103 verbs take the -ar endings whatever their infinitive ends in.
 uint8_t TypeOf(const TVerbRecord& rec) {
     return rec.VerbClass == 103 ? 1 : rec.ConjugationType;
@@ -113,7 +120,8 @@ string_view InfinitiveEnding(uint8_t type, bool accented) {
     return Taiv_esp::EspInfinitiveEndings[2u * type - 2u + (accented ? 1u : 0u)].Ending;
 }
 
-string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+void JoinStemEndingInto(string& form, string_view ending, uint8_t type) {
+    const string_view stem = form;
     const char l1 = stem.empty() ? '\0' : stem.back();
     const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
     const char f = ending.empty() ? '\0' : ending.front();
@@ -146,22 +154,26 @@ string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
         if (l2 == "ll" || l1 == 'i' || l1 == 'ñ') dropI = changed = true;
         else if ((stem.empty() || InVowelTable(l1)) && l2 != "qu" && l2 != "gu") toY = changed = true;
     }
-    // The joined form is written once into a string of its final length.
-    const string_view head = stem.substr(0, stem.size() - cut);
     const std::size_t at = toY ? ending.rfind(f) : 0; // the last i of the ending becomes the y
     const string_view tail = dropI ? ending.substr(1) : ending;
     // A stem marked already (c0 of enraizar: +enraíz) takes no second mark: +enraíce.
     const bool mark = changed && !stem.starts_with('+');
-    string out((mark ? 1u : 0u) + head.size() + added.size() + tail.size(), '\0');
-    char* w = out.data();
-    if (mark) *w++ = '+';
-    const char* const start = w;
-    w = std::copy(head.begin(), head.end(), w);
-    w = std::copy(added.begin(), added.end(), w);
+    // The stem is edited where it stands: its cut letters go, the rest is appended.
+    form.resize(form.size() - cut);
+    form.append(added);
     // A ü before the y loses its diaeresis (arguyó).
-    if (toY && w != start && w[-1] == 'ü') w[-1] = 'u';
-    std::copy(tail.begin(), tail.end(), w);
-    if (toY) w[at] = 'y';
+    if (toY && !form.empty() && form.back() == 'ü') form.back() = 'u';
+    const std::size_t tailStart = form.size();
+    form.append(tail);
+    if (toY) form[tailStart + at] = 'y';
+    if (mark) form.insert(form.begin(), '+');
+}
+
+string JoinStemEnding(string_view stem, string_view ending, uint8_t type) {
+    string out;
+    out.reserve(stem.size() + ending.size() + 2);
+    out.assign(stem);
+    JoinStemEndingInto(out, ending, type);
     return out;
 }
 
@@ -201,10 +213,26 @@ constexpr std::array<uint8_t, 256> kSyllableBytes = [] {
 }();
 uint8_t SyllableClass(char c) { return kSyllableBytes[static_cast<unsigned char>(c)]; }
 
+// Whether a byte above 0x7F is in the text, eight bytes at a time.
+bool HasHighByte(std::span<const char> text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    uint64_t any = 0;
+    for (uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, sizeof word);
+        any |= word;
+    }
+    for (; p != end; ++p) any |= static_cast<unsigned char>(*p);
+    return (any & 0x8080808080808080u) != 0;
+}
+
 } // namespace
 
 void DropMonosyllableAccents(std::span<char> item) {
     const std::size_t n = item.size();
+    // Only an accented vowel can change, and every one is a byte above 0x7F: most items
+    // hold none and are passed over in one sweep.
+    if (!HasHighByte(item)) return;
     for (std::size_t i = 0;; ++i) { // one ";" alternative a round, from i
         int groups = 0, count = 0;
         std::size_t accent = n;
@@ -251,6 +279,7 @@ namespace Taiv_esp {
 
 using Conj_Esp::Ending;
 using Conj_Esp::JoinStemEnding;
+using Conj_Esp::JoinStemEndingInto;
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     string stem = TextRules::CutTo(verb, Capacity::Stem);
@@ -363,7 +392,7 @@ void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons
         const int subBase = t == 1 ? 6 : 0;
         auto join = [&](string& form, string_view ending) {
             if (concatenate) form += ending;
-            else form = JoinStemEnding(form, ending, t);
+            else JoinStemEndingInto(form, ending, t);
         };
         // From here on neither mood reads the other: the one not asked for keeps its stems.
         for (int p = 1; p <= 6; ++p) {
@@ -548,18 +577,18 @@ void Imperative(TVerbRecord rec, string& forms) {
     const bool reflexive = rec.Reflexive != 0;
     Persons slot;
 
-    string list, indicative;
+    // The present persons it takes, each as the present's own list writes it.
+    string indicative;
     {
         Persons ind, sub;
         rec.SecondSeries = 0;
         PresentPersons(rec, kIndicative | kSubjunctive, ind, sub);
-        FormList(sub, list);
-        FormList(ind, indicative);
+        for (int p : {3, 4, 6}) slot[p] = FinishedForm(std::move(sub[p]));
+        indicative = FinishedForm(std::move(ind[3]));
     }
-    for (int p : {3, 4, 6}) slot[p] = TextRules::NthField(list, p);
     const string_view ending = Conj_Esp::InfinitiveEnding(t, rec.LanguageFlag != 0);
     slot[5] = s + string(ending.substr(0, 1)) + "d";
-    slot[2] = TextRules::NthField(indicative, 3);
+    slot[2] = indicative;
 
     if (reflexive) {
         std::array<int, 7> offset{};
@@ -582,10 +611,10 @@ void Imperative(TVerbRecord rec, string& forms) {
         const auto& row = EspImperativeTable[static_cast<std::size_t>(n5b)];
         // haz loses the syllable that the enclitic accent was put on: hazte, not házte.
         // The new form carries the one irregular mark (sé, not the *es it comes from).
-        const string base = n5b == 2 ? TextRules::NthField(indicative, 3) : slot[2];
+        const string base = n5b == 2 ? indicative : slot[2];
         slot[2] = "*" + ReplaceLast(TextRules::StripFormMarks(base), row.Old, row.New);
     }
-    if (HasCode("5c", r)) slot[2] = "*" + TextRules::NthField(indicative, 3) + ";" + slot[2];
+    if (HasCode("5c", r)) slot[2] = "*" + indicative + ";" + slot[2];
 
     switch (cls) {
     case 3: slot[2] = "*he"; break;
@@ -724,6 +753,29 @@ bool IsRaForm(string_view alt, int person) {
 // has one alternative more than it has ";", each up to the next ";" or "/".
 void SelectPastSubjunctive(string& item, int person, uint8_t selection) {
     if (selection > 3) return;
+    // As built, every -ra form comes before the -se forms: the selection is then a cut of
+    // the item where the first -se form starts, or the item itself.
+    if (selection != 2 && item.find('/') == string::npos) {
+        std::size_t split = string::npos; // where the first -se form starts
+        bool ordered = true;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = std::min(item.find(';', start), item.size());
+            const string_view alt = string_view(item).substr(start, end - start);
+            const bool isRa = IsRaForm(alt, person);
+            if (alt.empty() || (isRa && split != string::npos)) {
+                ordered = false;
+                break;
+            }
+            if (!isRa && split == string::npos) split = start;
+            if (end == item.size()) break;
+            start = end + 1;
+        }
+        if (ordered) {
+            if (selection == 0) item.resize(split == string::npos ? item.size() : split == 0 ? 0 : split - 1);
+            else if (selection == 3) item.erase(0, split == string::npos ? item.size() : split);
+            return;
+        }
+    }
     const bool keepRa = selection != 3, keepSe = selection != 0;
     string ra, se;
     const auto n = std::count(item.begin(), item.end(), ';') + 1;
@@ -781,9 +833,9 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (!RuleCodes::Replacement("2b", r, from, to)) {
         const bool accented = RuleCodes::Number("2c", r) == 1;
         for (int p = firstPerson; p <= 6; ++p) {
-            if (t == 1) slot[p] = JoinStemEnding(slot[p], Ending(36 + p), 1);
+            if (t == 1) JoinStemEndingInto(slot[p], Ending(36 + p), 1);
             else if (t == 2 || t == 3)
-                slot[p] = JoinStemEnding(slot[p], Ending(accented ? 54 + p : (t + 5) * 6 + p), t);
+                JoinStemEndingInto(slot[p], Ending(accented ? 54 + p : (t + 5) * 6 + p), t);
         }
     } else {
         // Strong preterite: the new stem's last letter is the 1sg ending.
@@ -956,7 +1008,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     else if (n1a == 6 || n1b == 2 || cls == 47) g = "*" + ReplaceLast(s, "o", "u");
     else g = s;
     if (t == 1) g += "ando";
-    else if (t == 2 || t == 3) g = JoinStemEnding(g, "iendo", t);
+    else if (t == 2 || t == 3) JoinStemEndingInto(g, "iendo", t);
     if (rec.Reflexive) {
         if (g.size() >= 4) {
             const char c = g[g.size() - 4];

@@ -31,6 +31,8 @@ uint8_t AccentedEnding(std::string_view verb);
 // The unaccented (or accented) infinitive ending of a type; "" for type 0.
 std::string_view InfinitiveEnding(uint8_t type, bool accented);
 std::string JoinStemEnding(std::string_view stem, std::string_view ending, uint8_t type);
+// The same on a stem held in `form`, which becomes the joined form.
+void JoinStemEndingInto(std::string& form, std::string_view ending, uint8_t type);
 std::string VoseoForm(std::string_view item, uint8_t type);
 std::string VoseoImperative(std::string_view item, uint8_t type);
 std::string StripAccents(std::string_view text);

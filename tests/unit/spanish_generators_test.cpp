@@ -296,6 +296,21 @@ TEST_F(SpanishGenerators, ImperfectSubjunctive) {
          "+*rierais;½+*riyerais/+*rieran;½+*riyeran/"},
         {"type 0 has no subjunctive", Rec("xyz", 5, 0), PreteriteStemTenses, 1, 0, "//////"},
     });
+    // Items of several alternatives of each ending keep all of the ending chosen.
+    EngineOptions.EspPastSubjunctiveForms = 3;
+    RunTable({
+        {"placer", Rec("plac", 46, 2), PreteriteStemTenses, 1, 0,
+         "placiese/placieses/placiese;*pluguiese/placiésemos/placieseis/placiesen/"},
+        {"reír", Rec("re", 55, 3, 1), PreteriteStemTenses, 1, 0,
+         "+*riese;½+*riyese/+*rieses;½+*riyeses/+*riese;½+*riyese/+*riésemos;½+*riyésemos/"
+         "+*rieseis;½+*riyeseis/+*riesen;½+*riyesen/"},
+    });
+    EngineOptions.EspPastSubjunctiveForms = 1;
+    RunTable({
+        {"placer", Rec("plac", 46, 2), PreteriteStemTenses, 1, 0,
+         "placiera;placiese/placieras;placieses/placiera;*pluguiera;placiese;*pluguiese/"
+         "placiéramos;placiésemos/placierais;placieseis/placieran;placiesen/"},
+    });
 }
 
 TEST_F(SpanishGenerators, FutureSubjunctive) {
