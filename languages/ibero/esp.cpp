@@ -42,16 +42,15 @@ string Accented(char c) { return TextRules::AccentVowel(string_view(&c, 1)); }
 // The persons as one list in `out`, each cut to the form capacity, the one-syllable accent
 // rule run on each item where it lies in the list (it changes bytes, never the length).
 void FormList(const Persons& slots, string& out) {
-    out.clear();
+    std::array<string_view, 7> cut;
     std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += std::min(slots[p].size(), Capacity::Form);
-    out.reserve(size);
+    for (int p = 1; p <= 6; ++p) size += (cut[p] = TextRules::CutView(slots[p], Capacity::Form)).size();
+    out.assign(size, '/');
+    char* w = out.data();
     for (int p = 1; p <= 6; ++p) {
-        const std::size_t start = out.size();
-        if (slots[p].size() > Capacity::Form) out += TextRules::CutTo(slots[p], Capacity::Form);
-        else out += slots[p];
-        Conj_Esp::DropMonosyllableAccents(std::span<char>(out).subspan(start));
-        out += '/';
+        std::copy(cut[p].begin(), cut[p].end(), w);
+        Conj_Esp::DropMonosyllableAccents(std::span<char>(w, cut[p].size()));
+        w += cut[p].size() + 1;
     }
 }
 

@@ -84,13 +84,15 @@ string ByNorm(uint8_t norm, string_view european, string_view brazilian) {
 }
 
 string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
+    std::array<string_view, 7> cut;
     std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += slots[p].size();
-    string out;
-    out.reserve(size);
+    for (int p = 1; p <= 6; ++p) size += (cut[p] = TextRules::CutView(slots[p], capacity)).size();
+    // Written once into a list of its final length.
+    string out(size, '/');
+    char* w = out.data();
     for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutView(slots[p], capacity);
-        out += '/';
+        w = std::copy(cut[p].begin(), cut[p].end(), w);
+        ++w;
     }
     return out;
 }
@@ -534,13 +536,13 @@ void PresentMoods(const TVerbRecord& rec, Persons& ind, Persons& sub) {
                     f = Marked("*", f);
                 } else join(f, Ending(6 + k));
             } else if (t == 3) {
-                const string accented = Replace(Ending(12 + k), "i", "í");
+                auto accented = [&] { return Replace(Ending(12 + k), "i", "í"); };
                 if (HasCode("1i", r)) f = Marked("*", f + string(Ending(24 + k)));
                 else if (cls == 8 && (k == 2 || k == 3)) f += Ending(24 + k);
                 else if (IsOneOf(cls, {17, 56}) && (k == 2 || k == 3)) f += Ending(24 + k);
-                else if (cls == 17 && (k == 4 || k == 5)) join(f, accented);
+                else if (cls == 17 && (k == 4 || k == 5)) join(f, accented());
                 else if (cls == 17) f += Ending(12 + k);
-                else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) join(f, accented);
+                else if (cls != 8 && rec.LanguageFlag && (k == 4 || k == 5)) join(f, accented());
                 else if (SoundedU(cls)) f += Ending(12 + k);
                 else join(f, Ending(12 + k));
             }
@@ -610,18 +612,26 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const int cls = rec.VerbClass;
     Persons slots;
-    string subj, ind;
     {
         Persons indMood, subMood;
         PresentMoods(rec, indMood, subMood);
-        Finish(subMood, cls, 1, subj);
-        Finish(indMood, cls, 1, ind);
+        if (cls == 92) {
+            // The placeholders are filled in on the moods' lists.
+            string subj, ind;
+            Finish(subMood, cls, 1, subj);
+            Finish(indMood, cls, 1, ind);
+            for (int k : {3, 4, 6}) slots[k] = TextRules::NthField(subj, k);
+            slots[2] = TextRules::NthField(ind, 3);
+            slots[5] = TextRules::NthField(ind, 5);
+        } else {
+            // Each person as the mood's list holds it: the 2sg is the indicative 3sg.
+            for (int k : {3, 4, 6}) slots[k] = TextRules::CutTo(subMood[k], Capacity::Form);
+            slots[2] = TextRules::CutTo(indMood[3], Capacity::Form);
+            slots[5] = TextRules::CutTo(indMood[5], Capacity::Form);
+        }
     }
-    for (int k : {3, 4, 6}) slots[k] = TextRules::NthField(subj, k);
     rec.SecondSeries = 0;
-    const string ind3 = TextRules::NthField(ind, 3);
-    slots[2] = ind3;
-    slots[5] = TextRules::NthField(ind, 5);
+    const string ind3 = slots[2];
 
     // ir: ide; haver: havei (the contracted present heis has no imperative). The present marks
     // haveis as the rarer 2pl, but havei is the only imperative: archaic only as every 2pl is.
@@ -740,6 +750,11 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         auto enc = [&](string_view f, int k) {
             return TextRules::CutTo(AppendEnclitic(f, rec.Reflexive, static_cast<uint8_t>(k)), kPastForm);
         };
+        // Without a pronoun the step is the cut alone, done where the form stands.
+        auto encInPlace = [&](string& f, int k) {
+            if (rec.Reflexive) f = enc(f, k);
+            else TextRules::CutInPlace(f, kPastForm);
+        };
         // falámos in Portugal, falamos in Brazil (each with the stem of its own norm).
         if (t == 1 && p[4] == s + "ámos") {
             const string other = OtherNormStem(rec);
@@ -747,9 +762,9 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             p[4] = ByNorm(Norm(), enc(brazilMain ? other + "ámos" : p[4], 4),
                           enc(brazilMain ? s + "amos" : other + "amos", 4));
         } else {
-            p[4] = enc(p[4], 4);
+            encInPlace(p[4], 4);
         }
-        for (int k : {1, 2, 3, 5, 6}) p[k] = enc(p[k], k);
+        for (int k : {1, 2, 3, 5, 6}) encInPlace(p[k], k);
     } else {
         // 2. The tenses built on the stem of the preterite 3pl.
         const string third = p[6];
@@ -786,9 +801,11 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             else if (has2s) end[k] = "ô" + end[k].substr(1);
         }
         for (int k = 1; k <= 6; ++k) {
-            end[k] = TextRules::CutTo(AppendEnclitic(end[k], rec.Reflexive, static_cast<uint8_t>(k)),
-                                      kEndingPart);
-            p[k] = stem[k] + end[k];
+            if (rec.Reflexive)
+                end[k] = TextRules::CutTo(AppendEnclitic(end[k], rec.Reflexive, static_cast<uint8_t>(k)),
+                                          kEndingPart);
+            else TextRules::CutInPlace(end[k], kEndingPart);
+            p[k].assign(stem[k]).append(end[k]);
         }
     }
 
