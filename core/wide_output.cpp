@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -185,19 +186,6 @@ struct TInputLetter {
     std::u16string Spelling;
 };
 
-// Per byte: whether a pair starts with it, and whether it is a blocker.
-struct TByteKinds {
-    std::array<bool, 256> PairStart{};
-    std::array<bool, 256> Blocker{};
-};
-
-struct TTables {
-    std::array<int8_t, 256> MappingOfLanguage{};  // index into kMappings, -1 for none
-    std::array<TByteTable, kMappingCount> Bytes{};
-    std::array<TByteKinds, kMappingCount> Kinds{};
-    std::array<std::vector<TInputLetter>, kMappingCount> Input{};
-};
-
 // The input letters of a mapping: its bytes, then the language's aliases, then its pairs, a
 // later entry for the same code point taking the place of an earlier one.
 std::vector<TInputLetter> InputLetters(const TLanguageMapping& m) {
@@ -229,24 +217,172 @@ std::vector<TInputLetter> InputLetters(const TLanguageMapping& m) {
     return letters;
 }
 
-const TTables& Tables() {
-    static const TTables tables = [] {
-        TTables t;
-        t.MappingOfLanguage.fill(-1);
-        for (std::size_t m = 0; m < kMappingCount; ++m) {
-            t.MappingOfLanguage[static_cast<std::size_t>(kMappings[m].Language)] =
-                static_cast<int8_t>(m);
-            for (unsigned b = 0; b < 256; ++b) t.Bytes[m][b] = {&kOwnCodePoints[b], 1};
-            for (const TByteMap& e : kMappings[m].Bytes)
-                t.Bytes[m][static_cast<unsigned char>(e.Byte)] = e.Out;
-            t.Input[m] = InputLetters(kMappings[m]);
-            for (const TPairMap& p : kMappings[m].Pairs)
-                t.Kinds[m].PairStart[static_cast<unsigned char>(p.Current)] = true;
-            for (const char b : kMappings[m].Blockers) t.Kinds[m].Blocker[static_cast<unsigned char>(b)] = true;
+// A byte's UTF-8 text, a piece of at most two code points (six bytes), with its length in the
+// last byte: a letter is written as one eight-byte copy.
+struct TUtf8Letter {
+    std::array<char, 7> Bytes{};
+    uint8_t Size = 0;
+};
+static_assert(sizeof(TUtf8Letter) == 8);
+using TUtf8Table = std::array<TUtf8Letter, 256>;
+// The same for writing from the end: the letter ends the eight bytes, its length is the first.
+struct TUtf8BackLetter {
+    std::array<char, 8> Bytes{};
+};
+
+// Each byte as UTF-8, and the most bytes a byte of engine text can give. Back holds each
+// letter at the end of its eight bytes (its length in the first), for writing from the end.
+struct TUtf8Letters {
+    TUtf8Table Of{};
+    std::array<TUtf8BackLetter, 256> Back{};
+    std::size_t MostPerByte = 0;
+};
+
+// A rule set that one read from the end applies and maps whole (see MapFromTheEnd): per byte,
+// 1 + the index of the rule whose text ends with it, 0 for none.
+struct TRuleEnds {
+    bool OnePass = false;
+    std::array<uint8_t, 256> Ends{};
+};
+
+struct TMappingTables {
+    TByteTable Bytes{};
+    TUtf8Letters Utf8;
+    std::array<bool, 256> PairStart{};
+    std::array<bool, 256> Blocker{}; // a byte before one of these keeps its own code point
+    // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
+    std::array<bool, 256> Plain{};
+    bool Contextual = false;         // some byte looks at its neighbour or its place
+    TRuleEnds Rules;
+    std::vector<TInputLetter> Input;
+};
+
+struct TTables {
+    std::array<int8_t, 256> MappingOfLanguage{}; // index into kMappings, -1 for none
+    std::array<TMappingTables, kMappingCount> Of;
+    TUtf8Letters CodePage;                        // each byte of the engine's code page
+};
+
+// Table pieces are BMP code points (no surrogates), at most three UTF-8 bytes each.
+char* WriteUtf8(std::u16string_view piece, char* at) {
+    for (const char16_t cp : piece) {
+        if (cp < 0x80) {
+            *at++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *at++ = static_cast<char>(0xC0 | (cp >> 6));
+            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *at++ = static_cast<char>(0xE0 | (cp >> 12));
+            *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
-        return t;
-    }();
-    return tables;
+    }
+    return at;
+}
+
+std::size_t Utf8Size(std::u16string_view piece) {
+    std::size_t n = 0;
+    for (const char16_t cp : piece) n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    return n;
+}
+
+TUtf8Letter Utf8Letter(std::u16string_view piece) {
+    TUtf8Letter l;
+    if (piece.size() <= 2) l.Size = static_cast<uint8_t>(WriteUtf8(piece, l.Bytes.data()) - l.Bytes.data());
+    return l;
+}
+
+TUtf8Letters Utf8Letters(const TByteTable& bytes) {
+    TUtf8Letters t;
+    for (unsigned b = 0; b < 256; ++b) {
+        const TUtf8Letter l = t.Of[b] = Utf8Letter(bytes[b]);
+        std::copy(l.Bytes.begin(), l.Bytes.begin() + l.Size, t.Back[b].Bytes.end() - l.Size);
+        t.Back[b].Bytes[0] = static_cast<char>(l.Size); // a letter is at most six bytes
+        t.MostPerByte = std::max<std::size_t>(t.MostPerByte, l.Size);
+    }
+    return t;
+}
+
+// Whether b, laid over a at some shift where they share at least one byte, agrees with it on
+// every shared byte (b inside a, a inside b, or the end of one the start of the other).
+bool CanOverlap(std::string_view a, std::string_view b) {
+    const auto na = static_cast<std::ptrdiff_t>(a.size()), nb = static_cast<std::ptrdiff_t>(b.size());
+    for (std::ptrdiff_t shift = 1 - nb; shift < na; ++shift) {
+        bool agree = true;
+        for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, -shift); agree && k < nb && shift + k < na; ++k)
+            agree = a[static_cast<std::size_t>(shift + k)] == b[static_cast<std::size_t>(k)];
+        if (agree) return true;
+    }
+    return false;
+}
+
+// Rules that do not touch one another: no replacement is empty, no two rules' texts can
+// overlap, and no replacement holds a byte of another rule's text. Applying such rules one
+// after the other, each from the end, comes to the same as one read from the end that at each
+// place replaces the rule whose text ends there: no rule makes or breaks an occurrence of
+// another, and each rule's own occurrences are still found last one first. A rule that does
+// not replace once must keep only its last byte ("n2" to "2"): it takes away what stands
+// before that byte, again while the bytes before match.
+TRuleEnds RuleEnds(std::span<const TSubstitution> rules) {
+    TRuleEnds t;
+    if (rules.empty() || rules.size() > 0xFF) return t;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const TSubstitution& rule = rules[i];
+        if (rule.From.empty() || rule.To.empty()) return t;
+        if (!rule.Once && !(rule.From.size() > 1 && rule.To.size() == 1 &&
+                            rule.From.find(rule.To[0]) == rule.From.size() - 1))
+            return t;
+        for (std::size_t j = 0; j < rules.size(); ++j) {
+            if (i == j) continue;
+            if (CanOverlap(rules[i].From, rules[j].From)) return t;
+            if (rules[i].To.find_first_of(rules[j].From) != std::string_view::npos) return t;
+        }
+    }
+    // Texts that cannot overlap end in different bytes.
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        t.Ends[static_cast<unsigned char>(rules[i].From.back())] = static_cast<uint8_t>(i + 1);
+    t.OnePass = true;
+    return t;
+}
+
+std::unique_ptr<const TTables> BuildTables() {
+    auto t = std::make_unique<TTables>();
+    t->MappingOfLanguage.fill(-1);
+    for (std::size_t i = 0; i < kMappingCount; ++i) {
+        const TLanguageMapping& m = kMappings[i];
+        TMappingTables& mt = t->Of[i];
+        t->MappingOfLanguage[static_cast<std::size_t>(m.Language)] = static_cast<int8_t>(i);
+        for (unsigned b = 0; b < 256; ++b) mt.Bytes[b] = {&kOwnCodePoints[b], 1};
+        for (const TByteMap& e : m.Bytes) mt.Bytes[static_cast<unsigned char>(e.Byte)] = e.Out;
+        mt.Utf8 = Utf8Letters(mt.Bytes);
+        // A byte of a pair, or one kept as its own code point, gives at most two bytes each.
+        mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
+        for (const TPairMap& p : m.Pairs) {
+            mt.PairStart[static_cast<unsigned char>(p.Current)] = true;
+            mt.Utf8.MostPerByte = std::max(mt.Utf8.MostPerByte, (Utf8Size(p.Out) + 1) / 2);
+        }
+        for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
+        for (unsigned b = 0; b < 0x80; ++b)
+            mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
+        mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
+        // The read from the end maps byte by byte: no neighbours, no quotes to move first.
+        if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
+        mt.Input = InputLetters(m);
+    }
+    std::string all(256, '\0');
+    for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+    const std::u16string wide = CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
+    TByteTable codePage{};
+    if (wide.size() == 256)
+        for (unsigned b = 0; b < 256; ++b) codePage[b] = {&wide[b], 1};
+    t->CodePage = Utf8Letters(codePage);
+    return t;
+}
+
+// Built on first use; the tables are large, so they live on the heap.
+const TTables& Tables() {
+    static const std::unique_ptr<const TTables> tables = BuildTables();
+    return *tables;
 }
 
 // Each stress quote trades places with the byte after it, so that it follows its vowel; the
@@ -334,121 +470,150 @@ void Substitute(std::string& text, std::span<const TSubstitution> rules) {
     }
 }
 
+// The text in the language's spelling before the letters are mapped: the quotes moved and the
+// digraphs folded, in `work` when anything is to be rewritten.
+std::string_view Respelled(const TLanguageMapping& m, std::string_view text, std::string& work) {
+    if (!m.MoveQuotes && m.Substitutions.empty()) return text;
+    work.assign(text);
+    if (m.MoveQuotes) MoveQuotes(work);
+    Substitute(work, m.Substitutions);
+    return work;
+}
+
+// A one-pass rule set applied and mapped in one read from the end: each kept or replacing byte
+// goes to `sink` as its letter, last byte first.
+template <class BackSink>
+void MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
+                   std::span<const TSubstitution> rules, BackSink& sink) {
+    const char* const t = text.data();
+    for (std::size_t r = text.size(); r > 0;) {
+        if (const uint8_t e = ends.Ends[static_cast<unsigned char>(t[r - 1])]; e != 0) {
+            const TSubstitution& rule = rules[e - 1u];
+            const std::string_view from = rule.From;
+            // The rules are a letter or two: a loop, not a library call.
+            bool match = r >= from.size();
+            for (std::size_t k = from.size() - 1; match && k > 0; --k)
+                match = t[r - from.size() + k - 1] == from[k - 1];
+            if (match && rule.Once) {
+                for (std::size_t k = rule.To.size(); k-- > 0;)
+                    sink.Letter(static_cast<unsigned char>(rule.To[k]));
+                r -= from.size();
+                continue;
+            }
+            if (match) {
+                // The rule keeps its last byte, which the bytes before it may match again.
+                const std::string_view before = from.substr(0, from.size() - 1);
+                r -= from.size();
+                while (r >= before.size() && std::string_view(t + r - before.size(), before.size()) == before)
+                    r -= before.size();
+                sink.Letter(static_cast<unsigned char>(from.back()));
+                continue;
+            }
+        }
+        sink.Letter(static_cast<unsigned char>(t[--r]));
+    }
+}
+
 const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
     for (const TPairMap& p : m.Pairs)
         if (p.Current == current && p.Next == next) return &p;
     return nullptr;
 }
 
-const TLanguageMapping* MappingOf(int32_t language) {
-    if (language < 0 || language > 255) return nullptr;
-    const int8_t m = Tables().MappingOfLanguage[static_cast<std::size_t>(language)];
-    return m < 0 ? nullptr : &kMappings[m];
-}
-
-// The mapping of one language's engine text, written piece by piece through `put` (a byte's or
-// a pair's wide text, and the byte whose table entry it is, or -1), so that the wide and the
-// UTF-8 output share one walk of the tables.
-template <class Put>
-void MapForLanguage(const TLanguageMapping& m, std::string_view text, Put&& put) {
-    // The text is copied only to be rewritten in place.
-    std::string work;
-    if (m.MoveQuotes || !m.Substitutions.empty()) {
-        work.assign(text);
-        if (m.MoveQuotes) MoveQuotes(work);
-        Substitute(work, m.Substitutions);
-        text = work;
-    }
-
-    const TByteTable& bytes = Tables().Bytes[static_cast<std::size_t>(&m - kMappings)];
-    if (m.Pairs.empty() && m.Blockers.empty() && !m.LastKeepsOwn) {
-        // Byte by byte through the table: no byte looks at its neighbour.
-        for (const char c : text) put(bytes[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));
+// One language's engine text, already respelled, written byte by byte into `sink`: a plain
+// byte as itself, a byte as its table entry, or a piece (a pair's text, a byte's own code
+// point).
+template <class Sink>
+void MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::string_view text,
+              Sink& sink) {
+    if (!tables.Contextual) {
+        // No byte looks at its neighbour.
+        for (const char c : text) sink.Letter(static_cast<unsigned char>(c));
         return;
     }
-    // A byte that starts no pair and stands before no blocker goes through the table, which
-    // most do: the pair list is searched only for a byte that starts one.
-    const TByteKinds& kinds = Tables().Kinds[static_cast<std::size_t>(&m - kMappings)];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const std::u16string_view own{&kOwnCodePoints[static_cast<unsigned char>(c)], 1};
-        if (i + 1 < text.size()) {
-            const char next = text[i + 1];
-            if (kinds.PairStart[static_cast<unsigned char>(c)])
-                if (const TPairMap* p = FindPair(m, c, next)) {
-                    put(p->Out, -1);
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (tables.Plain[c]) {
+            // Most bytes: no look at the neighbours.
+            sink.Plain(static_cast<char>(c));
+            continue;
+        }
+        const std::u16string_view own{&kOwnCodePoints[c], 1};
+        if (i + 1 < n) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            // The pair list is searched only for a byte that starts one.
+            if (tables.PairStart[c])
+                if (const TPairMap* p = FindPair(m, static_cast<char>(c), static_cast<char>(next))) {
+                    sink.Piece(p->Out);
                     ++i;
                     continue;
                 }
-            if (kinds.Blocker[static_cast<unsigned char>(next)]) {
-                put(own, -1);
+            if (tables.Blocker[next]) {
+                sink.Piece(own);
                 continue;
             }
         } else if (m.LastKeepsOwn) {
-            put(own, -1);
+            sink.Piece(own);
             continue;
         }
-        put(bytes[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));
+        sink.Letter(c);
     }
 }
 
-// Table pieces are BMP code points (no surrogates), at most three UTF-8 bytes each.
-char* WriteUtf8(std::u16string_view piece, char* at) {
-    for (const char16_t cp : piece) {
-        if (cp < 0x80) {
-            *at++ = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            *at++ = static_cast<char>(0xC0 | (cp >> 6));
-            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            *at++ = static_cast<char>(0xE0 | (cp >> 12));
-            *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *at++ = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return at;
-}
-
-// A byte's UTF-8 text: a piece of at most two code points.
-struct TUtf8Letter {
-    std::array<char, 8> Bytes{};
-    uint8_t Size = 0;
+struct TWideSink {
+    std::u16string& Out;
+    const TByteTable& Bytes;
+    void Plain(char c) { Out += static_cast<char16_t>(c); }
+    void Letter(unsigned char b) { Out += Bytes[b]; }
+    void Piece(std::u16string_view piece) { Out += piece; }
 };
-using TUtf8Table = std::array<TUtf8Letter, 256>;
-constexpr std::size_t kMostUtf8PerByte = 6; // a pair's two code points, or one byte's
 
-TUtf8Letter Utf8Letter(std::u16string_view piece) {
-    TUtf8Letter l;
-    if (piece.size() <= 2) l.Size = static_cast<uint8_t>(WriteUtf8(piece, l.Bytes.data()) - l.Bytes.data());
-    return l;
-}
-
-// UTF-8 appended to a string through a pointer: room for the most a text can give is made
-// first, and what is left over is cut at the end.
-class TUtf8Out {
-public:
-    TUtf8Out(std::string& out, std::size_t inputBytes) : Out(out), Kept(out.size()) {
-        Out.resize(Kept + inputBytes * kMostUtf8PerByte + sizeof(TUtf8Letter::Bytes));
-        At = Out.data() + Kept;
+// UTF-8 written through a pointer into room made beforehand (at least eight bytes more than
+// the text can need: a letter is written as one eight-byte copy).
+struct TUtf8Sink {
+    char* At;
+    const TUtf8Table& Letters;
+    void Plain(char c) { *At++ = c; }
+    void Letter(unsigned char b) {
+        std::memcpy(At, &Letters[b], sizeof(TUtf8Letter));
+        At += Letters[b].Size;
     }
-    ~TUtf8Out() { Out.resize(static_cast<std::size_t>(At - Out.data())); }
-    TUtf8Out(const TUtf8Out&) = delete;
-    TUtf8Out& operator=(const TUtf8Out&) = delete;
-    void Put(const TUtf8Letter& l) {
-        std::memcpy(At, l.Bytes.data(), sizeof l.Bytes);
-        At += l.Size;
-    }
-    void Put(std::u16string_view piece) { At = WriteUtf8(piece, At); }
+    void Piece(std::u16string_view piece) { At = WriteUtf8(piece, At); }
     void Put(const char* from, std::size_t n) {
         std::memcpy(At, from, n);
         At += n;
     }
-
-private:
-    std::string& Out;
-    std::size_t Kept;
-    char* At;
 };
+
+// Sinks written from the end, down from At; the room below At is made beforehand.
+struct TWideBackSink {
+    char16_t* At;
+    const TByteTable& Bytes;
+    void Letter(unsigned char b) {
+        At -= Bytes[b].size();
+        std::copy(Bytes[b].begin(), Bytes[b].end(), At);
+    }
+};
+
+// Each letter is written as one eight-byte copy that ends where the letter ends: room for
+// eight bytes more than the text can need, below it.
+struct TUtf8BackSink {
+    char* At;
+    const std::array<TUtf8BackLetter, 256>& Letters;
+    void Letter(unsigned char b) {
+        std::memcpy(At - sizeof(TUtf8BackLetter), Letters[b].Bytes.data(), sizeof(TUtf8BackLetter));
+        At -= static_cast<unsigned char>(Letters[b].Bytes[0]);
+    }
+};
+
+// Room for `most` bytes at the end of `out`; CutAt then cuts what was not written.
+char* MakeRoom(std::string& out, std::size_t most) {
+    const std::size_t kept = out.size();
+    out.resize(kept + most + sizeof(TUtf8Letter));
+    return out.data() + kept;
+}
+void CutAt(std::string& out, const char* at) { out.resize(static_cast<std::size_t>(at - out.data())); }
 
 // The length of the ASCII run at the start of [p, end), eight bytes at a time.
 std::size_t AsciiRun(const char* p, const char* const end) {
@@ -461,29 +626,15 @@ std::size_t AsciiRun(const char* p, const char* const end) {
     return static_cast<std::size_t>(p - start);
 }
 
-// Each byte of the engine's code page as UTF-8, from the platform's own conversion.
-const TUtf8Table& CodePageUtf8() {
-    static const TUtf8Table table = [] {
-        std::string all(256, '\0');
-        for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
-        const std::u16string wide = CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
-        TUtf8Table t;
-        if (wide.size() == 256)
-            for (unsigned b = 0; b < 256; ++b) t[b] = Utf8Letter({&wide[b], 1});
-        return t;
-    }();
-    return table;
+// The mapping of a language and its tables, or null for the code page 1252 path.
+const TLanguageMapping* MappingOf(int32_t language, const TTables& tables) {
+    if (language < 0 || language > 255) return nullptr;
+    const int8_t m = tables.MappingOfLanguage[static_cast<std::size_t>(language)];
+    return m < 0 ? nullptr : &kMappings[m];
 }
 
-// Each byte of each mapping's table as UTF-8.
-const std::array<TUtf8Table, kMappingCount>& Utf8Tables() {
-    static const auto tables = [] {
-        std::array<TUtf8Table, kMappingCount> t;
-        for (std::size_t m = 0; m < kMappingCount; ++m)
-            for (unsigned b = 0; b < 256; ++b) t[m][b] = Utf8Letter(Tables().Bytes[m][b]);
-        return t;
-    }();
-    return tables;
+const TMappingTables& TablesOf(const TLanguageMapping& m, const TTables& tables) {
+    return tables.Of[static_cast<std::size_t>(&m - kMappings)];
 }
 
 } // namespace
@@ -492,11 +643,24 @@ namespace WideOutput {
 
 std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
     if (text.empty()) return {};
-    const TLanguageMapping* m = MappingOf(language);
+    const TTables& tables = Tables();
+    const TLanguageMapping* m = MappingOf(language, tables);
     if (m == nullptr) return CodePages::ConvertByIndex(CodePages::Windows1252Index, text);
+    const TMappingTables& mt = TablesOf(*m, tables);
     std::u16string out;
+    if (mt.Rules.OnePass) {
+        // Every byte gives at most two code points.
+        out.resize(2 * text.size());
+        TWideBackSink sink{out.data() + out.size(), mt.Bytes};
+        MapFromTheEnd(text, mt.Rules, m->Substitutions, sink);
+        out.erase(0, static_cast<std::size_t>(sink.At - out.data()));
+        return out;
+    }
+    std::string work;
+    text = Respelled(*m, text, work);
     out.reserve(text.size() + 8);
-    MapForLanguage(*m, text, [&](std::u16string_view piece, int) { out += piece; });
+    TWideSink sink{out, mt.Bytes};
+    MapBytes(*m, mt, text, sink);
     return out;
 }
 
@@ -514,14 +678,24 @@ std::u16string PronounsToWide(int32_t language, std::string_view text) {
 
 void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string& out) {
     if (text.empty()) return;
-    const TLanguageMapping* m = MappingOf(language);
-    if (m != nullptr) {
-        TUtf8Out utf8(out, text.size());
-        const TUtf8Table& letters = Utf8Tables()[static_cast<std::size_t>(m - kMappings)];
-        MapForLanguage(*m, text, [&](std::u16string_view piece, int byte) {
-            if (byte >= 0) utf8.Put(letters[static_cast<std::size_t>(byte)]);
-            else utf8.Put(piece);
-        });
+    const TTables& tables = Tables();
+    if (const TLanguageMapping* m = MappingOf(language, tables)) {
+        const TMappingTables& mt = TablesOf(*m, tables);
+        if (mt.Rules.OnePass) {
+            char* const room = MakeRoom(out, text.size() * mt.Utf8.MostPerByte);
+            TUtf8BackSink sink{out.data() + out.size(), mt.Utf8.Back};
+            MapFromTheEnd(text, mt.Rules, m->Substitutions, sink);
+            // The letters end the room: moved down to where the room starts.
+            const std::size_t n = static_cast<std::size_t>(out.data() + out.size() - sink.At);
+            std::memmove(room, sink.At, n);
+            CutAt(out, room + n);
+            return;
+        }
+        std::string work;
+        text = Respelled(*m, text, work);
+        TUtf8Sink sink{MakeRoom(out, text.size() * mt.Utf8.MostPerByte), mt.Utf8.Of};
+        MapBytes(*m, mt, text, sink);
+        CutAt(out, sink.At);
         return;
     }
     // ASCII runs in one copy each: most forms have no other letters, and a text of ASCII
@@ -533,25 +707,26 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         out.append(text);
         return;
     }
-    const TUtf8Table& table = CodePageUtf8();
-    TUtf8Out utf8(out, text.size());
+    TUtf8Sink sink{MakeRoom(out, text.size() * tables.CodePage.MostPerByte), tables.CodePage.Of};
     for (;;) {
-        utf8.Put(p, run);
+        sink.Put(p, run);
         p += run;
         if (p == end) break;
-        utf8.Put(table[static_cast<unsigned char>(*p++)]);
+        sink.Letter(static_cast<unsigned char>(*p++));
         run = AsciiRun(p, end);
     }
+    CutAt(out, sink.At);
 }
 
 std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
-    const TLanguageMapping* m = MappingOf(language);
+    const TTables& tables = Tables();
+    const TLanguageMapping* m = MappingOf(language, tables);
     // Languages whose spelling comes from rules or a pre-pass are not mapped back: their
     // output letters do not name one engine spelling.
     if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || text.empty())
         return std::u16string(text);
 
-    const std::vector<TInputLetter>& letters = Tables().Input[static_cast<std::size_t>(m - kMappings)];
+    const std::vector<TInputLetter>& letters = TablesOf(*m, tables).Input;
     std::u16string mapped;
     mapped.reserve(text.size());
     for (char16_t cp : text) {

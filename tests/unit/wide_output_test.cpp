@@ -55,18 +55,22 @@ const WideCase kCases[] = {
     {96, "\xB4\xB4" "a\xB4", u"saz"},
     {99, "\xE0\xE0" "aaB", u"\u0101\u0300\u0101\u0253"},
     {99, "DK", u"\u0257\u0199"},
+    {50, "nanjaan2", u"na\u00F1\u0101N"},           // the rules side by side in one text
+    {50, "ngn2aa", u"\u1E45N\u0101"},
     // A look at the neighbouring byte.
     {14, "cxu", u"\u0109u"},
     {14, "ax", u"ax"},
     {14, "c", u"c"},
     {14, "gxhxjxsxux", u"\u011D\u0125\u0135\u015D\u016D"},
     {15, "hvh", u"\u0195h"},
+    {15, "hvahv\xFEh", u"\u0195a\u0195\u00FEh"},
     {29, "w^y^^", u"\u0175\u0177^"},
     {65, "D", u"D"},                             // a final D is itself
     {65, "Da", u"\u0398a"},
     {65, "a~e~o~", u"\u0103\u0115\u014F"},
     {65, "c\xB4s\xB4z\xB4Z\xB4", u"\u0107\u015B\u017A\u0225"},
     {65, "D~", u"D~"},
+    {65, "aDa~D", u"a\u0398\u0103D"},
     {65, "x~", u"x~"},
     {83, "e~", u"e~"},
     {83, "a~i~", u"\u0103\u0304\u012D\u0304"},
