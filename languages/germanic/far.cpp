@@ -6,8 +6,8 @@
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
+using WestNordic::AppendBlock;
 using WestNordic::ApplyTo;
-using WestNordic::BlockEntry;
 using WestNordic::Field;
 using WestNordic::LastTwoEqual;
 
@@ -18,10 +18,6 @@ namespace {
 // A doubled last letter becomes "+" (kenn: ken+).
 void Undouble(string& form) {
     if (LastTwoEqual(form)) form.back() = '+';
-}
-
-void AppendBlock(TPersons& s, uint8_t language, int block) {
-    for (int p = 1; p <= 6; ++p) s[p] += BlockEntry(language, block, p);
 }
 
 // "CC" as old text stands for a doubled last letter; any other old text is applied.

@@ -6,6 +6,7 @@
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
+using WestNordic::AppendBlock;
 using WestNordic::ApplyTo;
 using WestNordic::BlockEntry;
 using WestNordic::Field;
@@ -29,10 +30,6 @@ void AddAlternatives(TPersons& s, string_view key, const RuleViews::TCodeIndex& 
     for (int p = 1; p <= 6; ++p)
         if (const string_view f = Field(c.New, p); !f.empty())
             WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(stem, c.Old, f));
-}
-
-void AppendBlock(TPersons& s, uint8_t language, int block) {
-    for (int p = 1; p <= 6; ++p) s[p] += BlockEntry(language, block, p);
 }
 
 // Endings of the active that the -st takes the place of, the longer first.

@@ -95,7 +95,7 @@ template <class Rules>
 bool Apply(std::string& text, std::string_view key, const Rules& rules, std::size_t capacity = Capacity::Form) {
     RuleViews::TCodeView c;
     if (!Read(key, rules, c)) return false;
-    text = RuleCodes::ReplaceLast(text, c.Old, c.New);
+    RuleViews::ReplaceLastIn(text, c.Old, c.New);
     TextRules::CutInPlace(text, capacity);
     return true;
 }
@@ -105,7 +105,7 @@ template <class Rules>
 void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, int first, int last) {
     RuleViews::TCodeView c;
     if (!Read(key, rules, c)) return;
-    for (int p = first; p <= last; ++p) s[p] = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
+    for (int p = first; p <= last; ++p) RuleViews::ReplaceLastIn(s[p], c.Old, c.New);
 }
 // Persons first..last each get the alternative the code builds from them (the form once more
 // where its old text is missing); nothing when the rules lack the code.
@@ -127,7 +127,7 @@ void ApplyLists(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& 
     if (!Read(key, rules, c)) return;
     const int n = ListCount(c.Old, persons);
     for (int p = 1; p <= n; ++p)
-        s[p] = RuleCodes::ReplaceLast(s[p], ListItem(c.Old, p), ListItem(c.New, p));
+        RuleViews::ReplaceLastIn(s[p], ListItem(c.Old, p), ListItem(c.New, p));
 }
 
 } // namespace OldGermanic

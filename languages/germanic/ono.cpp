@@ -6,17 +6,13 @@
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
+using WestNordic::AppendBlock;
 using WestNordic::ApplyTo;
-using WestNordic::BlockEntry;
 using WestNordic::Field;
 
 namespace Taiv_ono {
 
 namespace {
-
-void AppendBlock(TPersons& s, uint8_t language, int block) {
-    for (int p = 1; p <= 6; ++p) s[p] += BlockEntry(language, block, p);
-}
 
 // The class's extra alternatives built on `base` (the stem, or the finished form when
 // `onForm`), then the verb's own, its old text taken literally.

@@ -2,6 +2,7 @@
 #include "languages/germanic/osc.h"
 
 #include "languages/germanic/runic_rows.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
@@ -17,7 +18,8 @@ enum : uint8_t { kJan = 1, kOn = 2, kAn = 3, kLongAn = 4 };
 string_view ClassRules(const TVerbRecord& rec) { return Conj_Osc::ClassRule(rec.VerbClass); }
 
 void AddBlock(TPersons& s, int block) {
-    for (int p = 1; p <= kPersons; ++p) s[p] += Conj_Osc::Ending(kPersons * (block - 1) + p);
+    const EndingTable::TTable endings(Conj_Osc::Module::Language);
+    for (int p = 1; p <= kPersons; ++p) s[p] += endings(kPersons * (block - 1) + p);
 }
 
 string Row(const TPersons& s, const TVerbRecord& rec) {

@@ -2,11 +2,13 @@
 #include "languages/germanic/osw.h"
 
 #include "languages/germanic/rule_views.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
+using RuleViews::ReplaceLastIn;
 using RuleCodes::TCode;
 using RuleViews::TCodeIndex;
 using RuleViews::TCodeView;
@@ -23,8 +25,8 @@ int Covered(string_view list) { return std::min(TextRules::CountFields(list), kP
 
 // Person p gets entry p of ending block `block` (no block: no ending).
 void AddBlock(TPersons& s, int block) {
-    for (int p = 1; p <= kPersons; ++p)
-        s[p] += Conj_osw::Ending(kPersons * (block - 1) + p);
+    const EndingTable::TTable endings(Conj_osw::Module::Language);
+    for (int p = 1; p <= kPersons; ++p) s[p] += endings(kPersons * (block - 1) + p);
 }
 
 // A list code: person p has its `Old` replaced by item p; a skipping list leaves the persons
@@ -32,7 +34,7 @@ void AddBlock(TPersons& s, int block) {
 void ApplyList(TPersons& s, const TCodeView& c) {
     for (int p = 1; p <= Covered(c.New); ++p) {
         const string_view item = Item(c.New, p);
-        if (item != c.Old) s[p] = ReplaceLast(s[p], c.Old, item);
+        if (item != c.Old) ReplaceLastIn(s[p], c.Old, item);
     }
 }
 
@@ -126,7 +128,7 @@ void Present(TVerbRecord rec, string& forms) {
         if (c.Read("1g", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     } else {
         if (codes.Read("1b", c))
-            for (int p = 1; p <= 3; ++p) s[p] = ReplaceLast(s[p], c.Old, c.New);
+            for (int p = 1; p <= 3; ++p) ReplaceLastIn(s[p], c.Old, c.New);
         if (codes.Read("1s", c)) RebuildFromList(s, c);
         else AddBlock(s, codes.Number("1p"));
         if (codes.Read("1f", c)) AddListAlternatives(s, c);
@@ -155,7 +157,7 @@ void Past(TVerbRecord rec, string& forms) {
         return;
     }
     if (c.Read("2b", rules))
-        for (int p = 1; p <= 3; ++p) s[p] = ReplaceLast(s[p], c.Old, c.New);
+        for (int p = 1; p <= 3; ++p) ReplaceLastIn(s[p], c.Old, c.New);
     AddBlock(s, RuleCodes::Number("3p", rules));
     for (string_view from : {rules, string_view(rec.VerbRules)})
         if (c.Read("2f", from))
@@ -164,7 +166,7 @@ void Past(TVerbRecord rec, string& forms) {
         if (c.Read("2i", from))
             for (int p = 1; p <= kPersons; ++p)
                 if (const string_view to = Item(c.New, p); !to.empty())
-                    s[p] = ReplaceLast(s[p], Item(c.Old, p), to);
+                    ReplaceLastIn(s[p], Item(c.Old, p), to);
     if (c.Read("3f", rules)) AddListAlternatives(s, c);
     if (c.Read("3f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     forms = Joined(s);

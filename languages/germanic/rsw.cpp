@@ -2,6 +2,7 @@
 #include "languages/germanic/rsw.h"
 
 #include "languages/germanic/runic_rows.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
@@ -17,8 +18,9 @@ string_view ClassRules(const TVerbRecord& rec) { return Conj_Rsw::ClassRule(rec.
 
 // Each person joined to its entry of ending block `block` (no block: no ending).
 void AddBlock(TPersons& s, int block) {
+    const EndingTable::TTable endings(Conj_Rsw::Module::Language);
     for (int p = 1; p <= kPersons; ++p)
-        s[p] = Conj_Rsw::JoinStemEnding(s[p], string(Conj_Rsw::Ending(kPersons * (block - 1) + p)));
+        s[p] = Conj_Rsw::JoinStemEnding(std::move(s[p]), string(endings(kPersons * (block - 1) + p)));
 }
 
 string Row(const TPersons& s, const TVerbRecord& rec) {

@@ -67,7 +67,7 @@ inline void ApplyTo(ModuleSkeleton::TPersons& s, int from, int to, std::string_v
     RuleViews::TCodeView c;
     if (!c.Read(key, rules)) return;
     for (int p = from; p <= to; ++p)
-        s[static_cast<std::size_t>(p)] = RuleCodes::ReplaceLast(s[static_cast<std::size_t>(p)], c.Old, c.New);
+        RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(p)], c.Old, c.New);
 }
 
 // "1s": every person rebuilt from the stem with its own item of the code's list.
@@ -75,8 +75,11 @@ inline void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::s
                             std::string_view rules) {
     RuleViews::TCodeView c;
     if (!c.Read("1s", rules)) return;
-    for (int p = 1; p <= count; ++p)
-        s[static_cast<std::size_t>(p)] = RuleCodes::ReplaceLast(stem, c.Old, RuleViews::Field(c.New, p));
+    for (int p = 1; p <= count; ++p) {
+        std::string& form = s[static_cast<std::size_t>(p)];
+        form.assign(stem);
+        RuleViews::ReplaceLastIn(form, c.Old, RuleViews::Field(c.New, p));
+    }
 }
 
 // The present: every person the stem, the optative series with block "1q"; the indicative

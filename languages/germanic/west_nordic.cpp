@@ -7,6 +7,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
@@ -46,10 +47,16 @@ string_view BlockEntry(uint8_t language, int block, int person) {
     return VerbLexicon::Ending(language, 6 * (block - 1) + person);
 }
 
+void AppendBlock(TPersons& s, uint8_t language, int block) {
+    if (block < 1 || block > 1000) return;
+    const EndingTable::TTable endings(language);
+    for (int p = 1; p <= 6; ++p) s[p] += endings(6 * (block - 1) + p);
+}
+
 void ApplyTo(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
     RuleViews::TCodeView c;
     if (!rules.Read(key, c)) return;
-    for (int p = from; p <= to; ++p) s[p] = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
+    for (int p = from; p <= to; ++p) RuleViews::ReplaceLastIn(s[p], c.Old, c.New);
 }
 
 void AddOwnAlternatives(TPersons& s, string_view key, string_view own) {
@@ -100,7 +107,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
     const TRow& row = RowOf(rec.Language);
     string text = rec.Stem;
     if (RuleViews::TCodeView c; c.Read(row.StemCode, ClassRules(rec)))
-        text = RuleCodes::ReplaceLast(text, c.New, c.Old);
+        RuleViews::ReplaceLastIn(text, c.New, c.Old);
     // The auxiliary of a compound tense takes no -st in Icelandic: mun hafa dæmst.
     if (rec.Reflexive == 1 && (rec.Compound == 0 || row.InfinitiveStAlways)) text += "st";
     if (RuleViews::TCodeView b; b.Read("0b", rec.VerbRules)) {
@@ -118,7 +125,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     Infinitive(rec, inf);
     string text = TextRules::NthAlternative(TextRules::NthField(inf, 1), 1);
     // The present participle of a middle-voice verb is not in use.
-    if (rec.Reflexive == 1) text = RuleCodes::ReplaceLast(text, "st", "_");
+    if (rec.Reflexive == 1) RuleViews::ReplaceLastIn(text, "st", "_");
     Apply(text, "5a", ClassRules(rec));
     forms = ModuleSkeleton::Item(text + "ndi");
 }
@@ -136,8 +143,8 @@ void Imperative(TVerbRecord rec, string& forms) {
     s[4] = Field(present, 4);
     s[5] = Field(present, 5);
     if (!row.ImperativePlural[0].empty()) {
-        s[4] = RuleCodes::ReplaceLast(s[4], "a", row.ImperativePlural[0]);
-        s[5] = RuleCodes::ReplaceLast(s[5], "a", row.ImperativePlural[1]);
+        RuleViews::ReplaceLastIn(s[4], "a", row.ImperativePlural[0]);
+        RuleViews::ReplaceLastIn(s[5], "a", row.ImperativePlural[1]);
     }
     // Persons built on the stem take -st like the present's (dæmast: dæmst, dæmumst).
     bool fromStem[7] = {false, false, true, false, false, false, false};

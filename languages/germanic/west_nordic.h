@@ -82,6 +82,8 @@ void Imperative(TVerbRecord rec, std::string& forms);
 std::string_view ClassRules(const TVerbRecord& rec);
 // Entry j of ending block k (block 0 or below: nothing).
 std::string_view BlockEntry(uint8_t language, int block, int person);
+// Every person gets its entry of ending block k, the ending list fetched once.
+void AppendBlock(ModuleSkeleton::TPersons& s, uint8_t language, int block);
 // A person list ("/t//um/uð/u/"): field j, from 1.
 inline std::string_view Field(std::string_view list, int person) { return RuleViews::Field(list, person); }
 // The code applied to the persons from..to, when the rules hold it.
