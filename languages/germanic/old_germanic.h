@@ -3,10 +3,13 @@
 // texts. The modules differ in which reading of an optional group comes first; that is a
 // fact of each module's data, passed in here.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/module_skeleton.h"
 #include "languages/germanic/rule_views.h"
@@ -24,16 +27,117 @@ std::string SplitOptional(std::string_view text, TOptionalOrder order);
 // SplitOptional on every alternative of every "/"-ended item of a form list.
 std::string ExpandOptionalLetters(std::string_view list, TOptionalOrder order);
 
+// ExpandOptionalLetters of the text as one item ("/"-ended), written from `w` on; the end of
+// what was written. The room needed is at most ExpandedBound(text.size()).
+inline constexpr std::size_t ExpandedBound(std::size_t size) { return 3 * size + 2; }
+inline char* WriteExpanded(char* w, std::string_view text, TOptionalOrder order) {
+    const auto put = [&w](std::string_view part) { w = std::copy(part.begin(), part.end(), w); };
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = text.find('/', start);
+        const std::string_view item = text.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        for (std::size_t a = 0;;) {
+            const std::size_t semi = item.find(';', a);
+            const std::string_view alt = item.substr(a, semi == std::string_view::npos ? semi : semi - a);
+            const std::size_t open = alt.find('(');
+            const std::size_t close = open == std::string_view::npos ? open : alt.find(')');
+            if (close == std::string_view::npos) {
+                put(alt);
+            } else {
+                // The long reading drops both brackets; the short one what they hold too (a
+                // ")" before the "(" deletes nothing).
+                const std::size_t first = std::min(open, close), second = std::max(open, close);
+                const auto putLong = [&] {
+                    put(alt.substr(0, first));
+                    put(alt.substr(first + 1, second - first - 1));
+                    put(alt.substr(second + 1));
+                };
+                const auto putShort = [&] {
+                    if (close < open) return put(alt);
+                    put(alt.substr(0, open));
+                    put(alt.substr(close + 1));
+                };
+                if (order == TOptionalOrder::LongFirst) putLong();
+                else putShort();
+                *w++ = ';';
+                if (order == TOptionalOrder::LongFirst) putShort();
+                else putLong();
+            }
+            if (semi == std::string_view::npos) break;
+            *w++ = ';';
+            a = semi + 1;
+        }
+        *w++ = '/';
+        if (slash == std::string_view::npos) return w;
+        start = slash + 1;
+    }
+}
+
+// Persons 1..count (at most 8) appended to `out` as a form list, each behind `mark`, cut to a
+// form and ended by "/", the optional letters of its alternatives read in `order`. The list is
+// written into a buffer on the stack and appended at once rather than piece by piece; one
+// search tells which items hold a "(", and only those are written again with their readings.
+inline void AppendPersons(const ModuleSkeleton::TPersons& s, int count, TOptionalOrder order, std::string& out,
+                          std::string_view mark = {}) {
+    constexpr std::size_t kSlots = std::tuple_size_v<ModuleSkeleton::TPersons>;
+    const int last = std::min(count, static_cast<int>(kSlots) - 1);
+    std::array<std::string_view, kSlots> items{};
+    std::size_t size = 0, room = 0;
+    for (int p = 1; p <= last; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        items[i] = TextRules::CutView(s[i], Capacity::Form);
+        size += mark.size() + items[i].size() + 1;
+        room += mark.size() + ExpandedBound(items[i].size());
+    }
+    // Eight persons of a form each behind a short mark fit; a longer mark goes by the string.
+    std::array<char, 8 * (4 + ExpandedBound(Capacity::Form))> plain, expanded;
+    if (room > plain.size()) {
+        for (int p = 1; p <= last; ++p) {
+            out += mark;
+            out += ExpandOptionalLetters(ModuleSkeleton::Item(items[static_cast<std::size_t>(p)]), order);
+        }
+        return;
+    }
+    std::array<std::size_t, kSlots> ends{};
+    char* w = plain.data();
+    for (int p = 1; p <= last; ++p) {
+        const std::string_view item = items[static_cast<std::size_t>(p)];
+        w = std::copy(mark.begin(), mark.end(), w);
+        w = std::copy(item.begin(), item.end(), w);
+        *w++ = '/';
+        ends[static_cast<std::size_t>(p)] = static_cast<std::size_t>(w - plain.data());
+    }
+    const std::string_view written(plain.data(), static_cast<std::size_t>(w - plain.data()));
+    std::size_t paren = written.find('(');
+    if (paren == std::string_view::npos) {
+        out += written;
+        return;
+    }
+    w = expanded.data();
+    std::size_t begin = 0;
+    for (int p = 1; p <= last; ++p) {
+        const std::size_t end = ends[static_cast<std::size_t>(p)];
+        if (paren < end) {
+            w = std::copy(mark.begin(), mark.end(), w);
+            w = WriteExpanded(w, items[static_cast<std::size_t>(p)], order);
+            paren = written.find('(', end);
+        } else {
+            w = std::copy(written.begin() + static_cast<std::ptrdiff_t>(begin),
+                          written.begin() + static_cast<std::ptrdiff_t>(end), w);
+        }
+        begin = end;
+    }
+    out.append(expanded.data(), static_cast<std::size_t>(w - expanded.data()));
+}
+
 // The optional-letter functions of a module, with its order.
 template <TOptionalOrder Order> struct TOptionalLetters {
     static std::string Drop(std::string_view text) { return DropParentheses(text); }
     static std::string Split(std::string_view text) { return SplitOptional(text, Order); }
     static std::string Expand(std::string_view list) { return ExpandOptionalLetters(list, Order); }
-    // The persons joined as a list with their optional letters expanded; most persons have
-    // none, and their list is the join as it is.
+    // The persons joined as a list with their optional letters expanded.
     static std::string Join(const ModuleSkeleton::TPersons& s, int count = 6) {
-        std::string list = ModuleSkeleton::JoinPersons(s, count);
-        if (list.find('(') != std::string::npos) list = Expand(list);
+        std::string list;
+        AppendPersons(s, count, Order, list);
         return list;
     }
 };

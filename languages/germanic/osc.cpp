@@ -22,8 +22,8 @@ void AddBlock(TPersons& s, int block) {
     for (int p = 1; p <= kPersons; ++p) s[p] += endings(kPersons * (block - 1) + p);
 }
 
-string Row(const TPersons& s, const TVerbRecord& rec) {
-    return RunicRows::Persons(s, kPersons, rec.Compound != 0);
+void Row(const TPersons& s, const TVerbRecord& rec, string& forms) {
+    RunicRows::Persons(s, kPersons, rec.Compound != 0, forms);
 }
 
 // The vowel of the infinitive ending ("an", "ôn", "ân"), which the present participle keeps.
@@ -71,18 +71,18 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
-    forms = Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
-                                        [&](TPersons& s) {
-                                            RunicRows::ApplyTo(s, 1, kPersons, "1b", rules);
-                                            RunicRows::ApplyTo(s, 1, 1, "1c", rules);
-                                        }),
-                rec);
+    Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
+                                [&](TPersons& s) {
+                                    RunicRows::ApplyTo(s, 1, kPersons, "1b", rules);
+                                    RunicRows::ApplyTo(s, 1, 1, "1c", rules);
+                                }),
+        rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec);
+    Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -93,7 +93,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     RunicRows::ApplyTo(s, 2, 2, "6b", rules);
     if (const int block = RuleCodes::Number("6p", rules); block >= 2) AddBlock(s, block);
     s[1].clear();
-    forms = Row(s, rec);
+    Row(s, rec, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -1,6 +1,7 @@
 // Old Swedish: verb preparation and the tense generators.
 #include "languages/germanic/osw.h"
 
+#include "languages/germanic/old_germanic.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/romance/ending_table.h"
 
@@ -65,11 +66,10 @@ void RebuildFromList(TPersons& s, const TCodeView& c) {
     }
 }
 
-// Most persons have no optional letters: their list is the join as it is.
-string Joined(const TPersons& s) {
-    string list = ModuleSkeleton::JoinPersons(s, kPersons);
-    if (list.find('(') != string::npos) list = Conj_osw::ExpandOptionalLetters(list);
-    return list;
+// The persons as the tense's list, their optional letters expanded, the long reading first.
+void Join(const TPersons& s, string& forms) {
+    forms.clear();
+    OldGermanic::AppendPersons(s, kPersons, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
 } // namespace
@@ -134,7 +134,7 @@ void Present(TVerbRecord rec, string& forms) {
         if (codes.Read("1f", c)) AddListAlternatives(s, c);
         if (c.Read("1f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     }
-    forms = Joined(s);
+    Join(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -153,7 +153,7 @@ void Past(TVerbRecord rec, string& forms) {
         for (auto [key, from] : {std::pair{"3i", rules}, {"3i", string_view(rec.VerbRules)},
                                  {"3g", string_view(rec.VerbRules)}})
             if (c.Read(key, from)) AddSavedAlternatives(s, saved, c);
-        forms = Joined(s);
+        Join(s, forms);
         return;
     }
     if (c.Read("2b", rules))
@@ -169,7 +169,7 @@ void Past(TVerbRecord rec, string& forms) {
                     ReplaceLastIn(s[p], Item(c.Old, p), to);
     if (c.Read("3f", rules)) AddListAlternatives(s, c);
     if (c.Read("3f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
-    forms = Joined(s);
+    Join(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -213,7 +213,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     s[5] = Item(present, 5);
     if (c.Read("5h", rules)) s[4] = ReplaceLast(s[4], c.Old, c.New);
     if (c.Read("5i", rules)) s[5] = ReplaceLast(s[5], c.Old, c.New);
-    forms = Joined(s);
+    Join(s, forms);
 }
 
 void Register(TLanguageModule& m) {

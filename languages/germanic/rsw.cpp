@@ -23,8 +23,8 @@ void AddBlock(TPersons& s, int block) {
         s[p] = Conj_Rsw::JoinStemEnding(std::move(s[p]), string(endings(kPersons * (block - 1) + p)));
 }
 
-string Row(const TPersons& s, const TVerbRecord& rec) {
-    return RunicRows::Persons(s, kPersons, rec.Compound != 0);
+void Row(const TPersons& s, const TVerbRecord& rec, string& forms) {
+    RunicRows::Persons(s, kPersons, rec.Compound != 0, forms);
 }
 
 } // namespace
@@ -89,15 +89,15 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
-    forms = Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
-                                        [&](TPersons& s) { RunicRows::ApplyTo(s, 1, 3, "1c", rules); }),
-                rec);
+    Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
+                                [&](TPersons& s) { RunicRows::ApplyTo(s, 1, 3, "1c", rules); }),
+        rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec);
+    Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -105,7 +105,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
     s[1].clear();
-    forms = Row(s, rec);
+    Row(s, rec, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

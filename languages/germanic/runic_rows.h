@@ -7,29 +7,19 @@
 
 #include "core/module_skeleton.h"
 #include "core/optional_letters.h"
+#include "languages/germanic/old_germanic.h"
 #include "languages/germanic/rule_views.h"
 
 namespace RunicRows {
 
 inline constexpr std::string_view Mark = "\\\\";
 
-// The persons 1..count, each with its optional letters expanded, behind the mark on the
-// second row (an empty person too).
-inline std::string Persons(const ModuleSkeleton::TPersons& s, int count, bool secondRow) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(count) * 24);
-    for (int p = 1; p <= count; ++p) {
-        if (secondRow) out += Mark;
-        const std::string_view item = TextRules::CutView(s[static_cast<std::size_t>(p)], Capacity::Form);
-        // Most persons have no optional letters: the item as it is.
-        if (item.find('(') == std::string_view::npos) {
-            out += item;
-            out += '/';
-        } else {
-            out += OptionalLetters::ExpandOptionalLetters(ModuleSkeleton::Item(item));
-        }
-    }
-    return out;
+// The persons 1..count as a list into `out`, each with its optional letters expanded, behind
+// the mark on the second row (an empty person too).
+inline void Persons(const ModuleSkeleton::TPersons& s, int count, bool secondRow, std::string& out) {
+    out.clear();
+    OldGermanic::AppendPersons(s, count, OldGermanic::TOptionalOrder::LongFirst, out,
+                               secondRow ? Mark : std::string_view{});
 }
 
 // A one-item form, behind the mark on the second row.

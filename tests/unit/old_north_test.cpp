@@ -8,9 +8,11 @@
 #include "core/tense_names.h"
 #include "core/wide_output.h"
 #include "core/optional_letters.h"
+#include "languages/germanic/old_germanic.h"
 #include "languages/germanic/osc.h"
 #include "languages/germanic/osw.h"
 #include "languages/germanic/rsw.h"
+#include "languages/germanic/runic_rows.h"
 #include "tests/unit/bundled_lexicon.h"
 
 namespace {
@@ -49,6 +51,37 @@ TEST(OptionalLetters, ExpandReadsEveryAlternativeOfEveryItem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(OptionalLetters::ExpandOptionalLetters(c.list), c.expanded) << c.list;
+}
+
+// The persons written as a list read their optional letters item by item, as the expansion
+// of the joined list does, in either order and behind the runic mark.
+TEST(OptionalLetters, PersonsJoinAndExpandInOneWrite) {
+    using OldGermanic::TOptionalOrder;
+    const ModuleSkeleton::TPersons mixed{"", "a", "b(c)", "", "d)e(f", "g(h);i", "j/k(l)"};
+    const ModuleSkeleton::TPersons plain{"", "1", "2", "3", "4", "5", "6", "7", "8"};
+    const ModuleSkeleton::TPersons marked{"", "x(y)", ""};
+    const std::string stem(Capacity::Form - 2, 'a');
+    const ModuleSkeleton::TPersons longest{"", stem + "(bc)", "(b)"};
+    const struct {
+        const ModuleSkeleton::TPersons* persons;
+        int count;
+        TOptionalOrder order;
+        std::string_view mark;
+        std::string expected;
+    } cases[] = {
+        {&mixed, 6, TOptionalOrder::LongFirst, "", "a/bc;b//def;d)e(f/gh;g;i/j/kl;k/"},
+        {&mixed, 6, TOptionalOrder::ShortFirst, "", "a/b;bc//d)e(f;def/g;gh;i/j/k;kl/"},
+        {&plain, 8, TOptionalOrder::LongFirst, "", "1/2/3/4/5/6/7/8/"},
+        {&plain, 9, TOptionalOrder::LongFirst, "", "1/2/3/4/5/6/7/8/"},
+        {&marked, 2, TOptionalOrder::LongFirst, RunicRows::Mark, "\\\\xy;x/\\\\/"},
+        // A person is cut to a form before its readings are read: the group is cut off.
+        {&longest, 2, TOptionalOrder::LongFirst, "", stem + "(b/b;/"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "pre";
+        OldGermanic::AppendPersons(*c.persons, c.count, c.order, out, c.mark);
+        EXPECT_EQ(out, "pre" + c.expected) << c.expected;
+    }
 }
 
 // Entries at block boundaries: a list with entries missing would be padded at its end.
