@@ -43,4 +43,20 @@ TEST(GermanicRuleViews, ViewsAndIndexReadAsTheCore) {
     }
 }
 
+// The in-place replacement gives what TextRules::ReplaceLast gives, the marks at both seams
+// and halves longer than a form included.
+TEST(GermanicRuleViews, ReplaceInPlaceAsTheCore) {
+    const std::string longHalf(130, 'a');
+    const std::string texts[] = {"", "singen", "sing*", "+st", "wi*ßßen", "a_b_a", longHalf};
+    const std::string halves[] = {"", "en", "*", "+", "_", "*al", "e+", "st+", "_b", "a", longHalf};
+    for (const std::string& text : texts)
+        for (const std::string& from : halves)
+            for (const std::string& to : halves) {
+                SCOPED_TRACE(text + " : " + from + " > " + to);
+                std::string edited = text;
+                RuleViews::ReplaceLastIn(edited, from, to);
+                EXPECT_EQ(edited, TextRules::ReplaceLast(text, from, to));
+            }
+}
+
 } // namespace
