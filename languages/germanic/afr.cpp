@@ -18,17 +18,19 @@ using Separable::Read;
 using Separable::TCode;
 
 // The finite forms of a tense: the stem changed by the series' code, the per-person list,
-// the separable prefix behind.
-string Finite(const TVerbRecord& rec, string_view first, string_view second, string_view list) {
+// the separable prefix behind. Without a list every person has one form, built once.
+void Finite(const TVerbRecord& rec, string_view first, string_view second, string_view list, string& forms) {
     const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
     string stem = rec.Stem;
     RuleCodes::Apply(stem, rec.SecondSeries == 0 ? first : second, cls, Capacity::Stem);
-    TPersons s = ModuleSkeleton::FillPersons(stem);
-    if (const TCode c = Read(list, cls))
+    const TCode c = Read(list, cls);
+    TPersons s = ModuleSkeleton::FillPersons(stem, c ? 6 : 1);
+    if (c)
         for (int p = 1; p <= 6; ++p)
             s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
-    Separable::PlaceBehind(s, rec.VerbRules);
-    return ModuleSkeleton::JoinPersons(s);
+    Separable::PlaceBehind(s, rec.VerbRules, c ? 6 : 1);
+    if (c) forms = ModuleSkeleton::JoinPersons(s);
+    else ModuleSkeleton::JoinSame(s[1], forms);
 }
 
 bool Vowel(char c) { return TextRules::IsVowel(string(1, c)); }
@@ -96,13 +98,13 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Finite(rec, "1a", "1b", "1s");
+    Finite(rec, "1a", "1b", "1s", forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Finite(rec, "3a", "3b", "3s");
+    Finite(rec, "3a", "3b", "3s", forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -112,10 +114,17 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.Compound == 1) PastParticiple(rec, w);
     else Infinitive(rec, w);
     // Each alternative gets the words around it: "sal omwerk het;sal omgewerk het".
-    const string form = ModuleHelpers::EachAlternative(
-        RuleCodes::Unmarked(TextRules::NthField(w, 1)), [&](string_view alt) {
-            return (rec.Variant == 1 ? "sal " : "sou ") + string(alt) + (rec.Compound == 1 ? " het" : "");
-        });
+    const string word = RuleCodes::Unmarked(RuleViews::Field(w, 1));
+    const string_view before = rec.Variant == 1 ? "sal " : "sou ", after = rec.Compound == 1 ? " het" : "";
+    string form;
+    form.reserve(word.size() + 8 * (before.size() + after.size()));
+    for (std::size_t start = 0;;) {
+        const std::size_t end = word.find(';', start);
+        form.append(before).append(string_view(word).substr(start, end == string::npos ? end : end - start)).append(after);
+        if (end == string::npos) break;
+        form += ';';
+        start = end + 1;
+    }
     RuleViews::AppendSixTimes(forms, form);
 }
 

@@ -81,15 +81,15 @@ inline void Apply(std::string& text, const TCode& c) {
 }
 
 // The separable prefix goes behind every finite form; a prefix of both readings ("0e")
-// adds the separated form as the alternative.
-inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules) {
+// adds the separated form as the alternative. Persons 1..last.
+inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules, int last = 6) {
     RuleViews::TCodeView code;
     std::string scratch;
     for (const bool both : {false, true}) {
         if (!code.Read(both ? "0e" : "0c", verbRules) || code.New.empty()) continue;
         const std::string p = RuleCodes::Cut(code.New, Capacity::Stem);
         const std::size_t n = Joined(p).size();
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= last; ++i) {
             scratch.clear();
             if (both) {
                 scratch += s[i];
