@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "languages/finnic_celtic_turkish/kept_values.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -60,6 +62,13 @@ TPersons PresentPersons(const TVerbRecord& rec) {
     }
     ApplyCode(s, "1f", cls, 2, 3);
     return s;
+}
+
+// The indicative present's persons of the verb in hand: its tense and the imperative, which
+// takes three of them, read them. They read no option. The reference holds until the next call.
+const TPersons& IndicativePersons(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPersons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = PresentPersons(r); });
 }
 
 // Persons of the joined and expanded list, as the fields of Finished(s) read: a person with a
@@ -119,7 +128,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Finished(PresentPersons(rec));
+    forms = Finished(rec.SecondSeries == 0 ? IndicativePersons(rec) : PresentPersons(rec));
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -176,10 +185,9 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
-    rec.SecondSeries = 0;
     // Only persons 1, 4 and 5 of the present are read.
     TPersons s;
-    FinishedPersons(PresentPersons(rec), {1, 4, 5}, s);
+    FinishedPersons(IndicativePersons(rec), {1, 4, 5}, s);
     s[2] = std::move(s[1]);
     s[1].clear();
     DropLast(s[2], 1);
