@@ -4,6 +4,7 @@
 #include "languages/germanic/yid.h"
 
 #include "core/compound_lookup.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
@@ -67,6 +68,40 @@ TPersons BuildPresent(const TVerbRecord& rec) {
     }
     Separable::PlaceBehind(s, rec.VerbRules);
     return s;
+}
+
+// The present's persons of the verb in hand, without the script's mark: the present and the
+// imperative read them. They read no option. The reference holds until the next call.
+const TPersons& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPersons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = BuildPresent(r); });
+}
+
+// The participle without the script's mark.
+string Participle(const TVerbRecord& rec) {
+    string form;
+    if (rec.ConjugationType == kWordSein) form = rec.Stem + " gewen";
+    else if (rec.ConjugationType == kWordWern) form = rec.Stem + " geworn";
+    else {
+        const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
+        const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+        string stem = rec.Stem;
+        form = prefixes.Front(stem, "ge");
+        form = Cut(prefixes.Separable + form + stem, Capacity::Form);
+        Apply(form, Read("4c", cls));
+        Apply(form, Read("4a", cls));
+        Apply(form, Read("4a", rec.VerbRules));
+        form = prefixes.WithBothReadings(form, "ge");
+        if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
+        else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
+    }
+    return form;
+}
+// The participle of the verb in hand, which the past and the conditional read too. It reads
+// no option. The reference holds until the next call.
+const string& ParticipleOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { built = Participle(r); });
 }
 
 } // namespace
@@ -142,7 +177,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TPersons s = BuildPresent(rec);
+    TPersons s = PresentOfVerb(rec);
     MarkAll(s, rec);
     forms = ModuleSkeleton::JoinPersons(s);
 }
@@ -150,23 +185,7 @@ void Present(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string form;
-    if (rec.ConjugationType == kWordSein) form = rec.Stem + " gewen";
-    else if (rec.ConjugationType == kWordWern) form = rec.Stem + " geworn";
-    else {
-        const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
-        const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
-        string stem = rec.Stem;
-        form = prefixes.Front(stem, "ge");
-        form = Cut(prefixes.Separable + form + stem, Capacity::Form);
-        Apply(form, Read("4c", cls));
-        Apply(form, Read("4a", cls));
-        Apply(form, Read("4a", rec.VerbRules));
-        form = prefixes.WithBothReadings(form, "ge");
-        if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
-        else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
-    }
-    forms = ModuleSkeleton::Item(Marked(rec, form));
+    forms = ModuleSkeleton::Item(Marked(rec, ParticipleOfVerb(rec)));
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -191,7 +210,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     TPersons s;
     if (const TCode c = Read("5b", Conj_yid::ClassRule(rec.VerbClass))) s[2] = Applied(rec.Stem, c);
-    else s[2] = BuildPresent(rec)[1];
+    else s[2] = PresentOfVerb(rec)[1];
     MarkAll(s, rec);
     forms = ModuleSkeleton::JoinPersons(s);
 }
