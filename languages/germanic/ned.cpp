@@ -2,6 +2,7 @@
 #include "languages/germanic/ned.h"
 
 #include "core/compound_lookup.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
@@ -86,6 +87,13 @@ TPersons BuildPresent(const TVerbRecord& rec) {
     return s;
 }
 
+// The present's persons of the verb in hand: the present and the imperative read them. They
+// read no option. The reference holds until the next call.
+const TPersons& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPersons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = BuildPresent(r); });
+}
+
 } // namespace
 
 namespace Taiv_ned {
@@ -150,7 +158,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::JoinPersons(BuildPresent(rec));
+    forms = ModuleSkeleton::JoinPersons(PresentOfVerb(rec));
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -247,7 +255,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     rec.SecondSeries = 0;
     const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
     // The first person singular of the present, prefix behind, or the person "5p" names.
-    const TPersons present = BuildPresent(rec);
+    const TPersons& present = PresentOfVerb(rec);
     const int n = RuleCodes::Number("5p", cls);
     TPersons s;
     s[2] = n >= 1 && n <= 6 ? present[n] : present[1];
