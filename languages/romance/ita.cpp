@@ -882,7 +882,9 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
     else
         ending = ItaInfinitiveEndings[rec.ConjugationType - 1];
     if (rec.Reflexive) ending = DropLast(ending, 1) + "si";
-    string form = rec.Stem + ending;
+    string& form = forms;
+    form = rec.Stem;
+    form += ending;
     TextRules::TCodeView code;
     const RuleLetters::TGroup own('0', rec.VerbRules);
     if (own.Read(code, "0a")) form = ReplaceLast(Unmarked(form), code.New, code.Old);
@@ -891,7 +893,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
         form += code.New;
     }
     TextRules::CutInPlace(form, Capacity::Form);
-    forms = form + "/";
+    form += '/';
 }
 
 namespace {
@@ -927,13 +929,16 @@ string GerundForm(const TVerbRecord& rec) {
 void Gerund(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
-    forms = GerundForm(rec) + "/";
+    forms = GerundForm(rec);
+    forms += '/';
 }
 
 void PresentParticiple(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
-    string form = ReplaceLast(TextRules::NthAlternative(GerundForm(rec), 1), "do", "te");
+    string gerund = GerundForm(rec);
+    gerund.resize(std::min(gerund.find_first_of(";/"), gerund.size())); // its first alternative
+    string form = ReplaceLast(gerund, "do", "te");
     TextRules::TCodeView code;
     const RuleLetters::TGroup own('5', rec.VerbRules);
     if (own.Read(code, "5a")) {
@@ -951,7 +956,8 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
     default: break;
     }
     TextRules::CutInPlace(form, Capacity::Form);
-    forms = form + "/";
+    forms = std::move(form);
+    forms += '/';
 }
 
 void PastParticiple(TVerbRecord rec, std::string& forms) {
@@ -961,22 +967,23 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     const string_view rules = Conj_ita::ClassRule(rec.VerbClass);
     const int c = Cls(rec);
     const string& stem = rec.Stem;
-    string base = stem;
-    if (c == 27)
-        base = ReplaceLast(stem, "v", "*");
-    else if (c == 72 && stem == "b")
-        base = stem + "*ev"; // bevuto, as the imperfect and the gerund
+    string& participle = forms; // the stem first, changed for a few classes
+    if (c == 27) {
+        participle = ReplaceLast(stem, "v", "*");
+    } else if (c == 72 && stem == "b") {
+        participle = stem;
+        participle += "*ev"; // bevuto, as the imperfect and the gerund
+    } else if (c == 83) {
+        participle = ReplaceLast(stem, "uo", "*o");
+    } else if (c == 141 && stem.ends_with("ng")) {
+        participle = ReplaceLast(stem, "ng", "gn");
+    } else {
+        participle = stem;
+    }
 
-    else if (c == 83)
-        base = ReplaceLast(stem, "uo", "*o");
-    else if (c == 141 && stem.ends_with("ng"))
-        base = ReplaceLast(stem, "ng", "gn");
-
-    string& participle = forms;
     TextRules::TCodeView mine; // a code of the verb's own rules
     const RuleLetters::TGroup codes('4', rules), own('4', rec.VerbRules);
     const bool classCode = codes.Has("4a"), ownCode = own.Has("4a");
-    participle = base;
     if (classCode || ownCode) {
         if (classCode && codes.Read(code, "4a")) ReplaceLastIn(participle, code.Old, code.New);
         if (own.Read(mine, "4a")) participle = mine.New;
