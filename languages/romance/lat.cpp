@@ -270,18 +270,21 @@ void JoinInto(TPersons& s, string& forms) {
         longest = std::max(longest, s[p].size());
     }
     if (size == 6) return;
-    forms.reserve(size);
     // The marks move before the cut: a person that is cut gets its own pass, the others one
     // pass over the whole list (a "/" is no mark, so no swap crosses a person).
     const bool cut = longest > Capacity::Form;
-    for (int p = 1; p <= 6; ++p) {
-        if (cut) {
+    if (cut) {
+        size = 6;
+        for (int p = 1; p <= 6; ++p) {
             MarksBeforeStress(s[p]);
             TextRules::CutInPlace(s[p], Capacity::Form);
+            size += s[p].size();
         }
-        forms += s[p];
-        forms += '/';
     }
+    // Written once into a list of its final length.
+    forms.assign(size, '/');
+    char* w = forms.data();
+    for (int p = 1; p <= 6; ++p) w = std::copy(s[p].begin(), s[p].end(), w) + 1;
     if (!cut) MarksBeforeStress(forms);
 }
 string One(string text) {
