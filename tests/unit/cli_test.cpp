@@ -195,8 +195,7 @@ TEST_F(CliTest, BatchNumbers) {
 
 // A request line gives what `inflect` gives for the same verb and numbers, whether it is read
 // the short way (a verb without tabs, three short digit runs) or the checked way.
-TEST_F(CliTest, BatchAnswersAsInflectDoes) {
-    WriteLexicon();
+TEST_F(CliTest, BatchAnswersAsInflectDoes) { // on the bundled lexicon
     const struct {
         const char* line;
         const char* arguments; // of inflect
@@ -208,14 +207,27 @@ TEST_F(CliTest, BatchAnswersAsInflectDoes) {
         {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
         {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t-0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
         {"\t1\t0\t0", "'' 1 0 0"},
+        // The same letters in another language are that language's text (Romanian spells
+        // some of its letters its own way).
+        {"\xC3\xAEnv\xC4\x83\xC5\xA3" "a\t1\t0\t0", "'\xC3\xAEnv\xC4\x83\xC5\xA3" "a' 1 0 0"},
+        {"\xC3\xAEnv\xC4\x83\xC5\xA3" "a\t5\t0\t0", "'\xC3\xAEnv\xC4\x83\xC5\xA3" "a' 5 0 0"},
+        {"\xC3\xAEnv\xC4\x83\xC5\xA3" "a\t1\t0\t0", "'\xC3\xAEnv\xC4\x83\xC5\xA3" "a' 1 0 0"},
     };
+    // Each line alone, then all of them in one batch: a line's answer does not depend on the
+    // lines before it.
+    std::string lines, answers;
     for (const auto& c : cases) {
-        const Result inflect = Run(Db() + "inflect " + c.arguments);
+        const Result inflect = Run("inflect " + std::string(c.arguments));
         ASSERT_EQ(inflect.Status, 0) << c.arguments;
-        const Result batch = Run(Db() + "batch", std::string(c.line) + "\n");
+        const Result batch = Run("batch", std::string(c.line) + "\n");
         EXPECT_EQ(batch.Status, 0) << c.line;
         EXPECT_EQ(batch.Out, inflect.Out) << c.line;
+        lines += std::string(c.line) + "\n";
+        answers += inflect.Out;
     }
+    const Result all = Run("batch", lines);
+    EXPECT_EQ(all.Status, 0);
+    EXPECT_EQ(all.Out, answers);
 }
 
 // A client that keeps the pipe open gets each answer before it sends the next request.

@@ -348,7 +348,9 @@ int RunBatch(Tverb& verb) {
     LineReader input;
     std::string_view line;
     std::string out;
-    std::string verbText;
+    std::string verbText;      // engine text of the last verb that was not ASCII ...
+    std::string convertedFrom; // ... its request bytes (empty: none) ...
+    int32_t convertedLanguage = -1; // ... and language
     int status = 0;
     uint64_t number = 0;
     while (input.Next(line, out)) {
@@ -362,9 +364,15 @@ int RunBatch(Tverb& verb) {
             if (!ReadUsualRequest(line, engineVerb, numbers, ascii))
                 ReadRequest(line, engineVerb, numbers, ascii);
             const auto [language, tense, person] = numbers;
-            // An ASCII verb is already engine text; only other letters take the wide road.
+            // An ASCII verb is already engine text; only other letters take the wide road, once
+            // for a run of requests that name the same verb.
             if (!ascii) {
-                verbText = Tverb::EngineText(language, Utf8::ToWide(engineVerb));
+                if (language != convertedLanguage || engineVerb != convertedFrom) {
+                    convertedFrom.clear();
+                    verbText = Tverb::EngineText(language, Utf8::ToWide(engineVerb));
+                    convertedFrom.assign(engineVerb);
+                    convertedLanguage = language;
+                }
                 engineVerb = verbText;
             }
             Check(verb.AppendInflectionUtf8(engineVerb, language, tense, person, out));
