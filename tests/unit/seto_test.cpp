@@ -7,6 +7,7 @@
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
+#include "core/text_rules.h"
 #include "languages/finnic_celtic_turkish/set.h"
 #include "tests/unit/lexicon_fixture.h"
 
@@ -61,6 +62,26 @@ TEST(SetoLexicon, ClassesAndVerbCodes) {
     // A verb's own codes: an alternative infinitive, the infinitive's own change, the past stem.
     EXPECT_EQ(Taivuta::Inflect(11, 20, "laskma", 0), "`laskmõ;laskõma/");
     EXPECT_EQ(Taivuta::Inflect(11, 2, "laskma", 0), "la*s/la*st/la*s/la*smi/la*sti/la*s/");
+    VerbLexicon::CloseDatabase();
+    Options::ResetAll();
+}
+
+// The infinitive is kept for the verb in hand and read again by the nominal forms: asked in
+// turns for verbs, and for a verb whose codes another lexicon changes, both follow the verb.
+TEST(SetoLexicon, KeptInfinitiveFollowsTheVerbAndTheLexicon) {
+    Options::ResetAll();
+    Fixture::File first(VerbDb::Build({Fixture::Lang(11, "Seto", {
+        {"kaibama", 28, ""},
+        {"laskma", 8, "0b{>lask\xF5ma}/0A{ma>m\xF5}"},
+    })}));
+    Fixture::File second(VerbDb::Build({Fixture::Lang(11, "Seto", {{"laskma", 8, ""}})}));
+    ASSERT_EQ(VerbLexicon::OpenDatabase(first.Path()), 0);
+    EXPECT_EQ(Taivuta::Inflect(11, 20, "laskma", 0), "`laskm\xF5;lask\xF5ma/");
+    EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 18, "kaibama", 0), 1), "`kaibama");
+    EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 18, "laskma", 0), 1), "`laskm\xF5;lask\xF5ma");
+    ASSERT_EQ(VerbLexicon::OpenDatabase(second.Path()), 0);
+    EXPECT_EQ(Taivuta::Inflect(11, 20, "laskma", 0), "`laskma/");
+    EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 18, "laskma", 0), 1), "`laskma");
     VerbLexicon::CloseDatabase();
     Options::ResetAll();
 }
