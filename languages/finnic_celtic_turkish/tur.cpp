@@ -110,7 +110,9 @@ public:
                         continue;
                     }
                     if (const Taiv_tur::THarmonyPlaceholder* h = harmony[static_cast<unsigned char>(key)]) {
-                        for (const char l : Front_ ? h->Front : h->Back) t[w++] = l;
+                        const string_view letters = Front_ ? h->Front : h->Back;
+                        if (letters.size() == 1) t[w++] = letters[0]; // as every vowel is
+                        else for (const char l : letters) t[w++] = l;
                         r += 3;
                         continue;
                     }
@@ -373,7 +375,8 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
         if ((noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5))) {
             forms.resize(start);
         } else if (semicolon && forms.find(";-", start) != string::npos) {
-            const string expanded = Cut(ExpandAlternatives(string_view(forms).substr(start)), Capacity::Form);
+            string expanded = ExpandAlternatives(string_view(forms).substr(start));
+            TextRules::CutInPlace(expanded, Capacity::Form);
             forms.resize(start);
             forms += expanded;
         }
