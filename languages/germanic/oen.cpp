@@ -136,23 +136,21 @@ void Present(TVerbRecord rec, string& forms) {
     const bool indicative = rec.SecondSeries == 0;
     string stem = rec.Stem;
     OldGermanic::Apply(stem, "1v", cls, Capacity::Stem);
+    // The subjunctive's persons are the stem and its endings: the indicative's changes stay out.
     TPersons s = ModuleSkeleton::FillPersons(stem);
-    if (cls.Number("1") >= 0) {
+    if (indicative && cls.Number("1") >= 0) {
         if (Bare("1k", cls)) {
             for (int p = 2; p <= 3; ++p) {
                 DropLast(s[p], 1);
                 s[p] += "+";
             }
         }
-        if (indicative) {
-            ApplyCode(s, "1c", cls, 2, 3);
-            ApplyCode(s, "1l", cls, 1, 3);
-            ApplyCode(s, "1d", cls, 2, 2);
-            ApplyCode(s, "1i", cls, 4, 6);
-        }
+        ApplyCode(s, "1c", cls, 2, 3);
+        ApplyCode(s, "1l", cls, 1, 3);
+        ApplyCode(s, "1d", cls, 2, 2);
+        ApplyCode(s, "1i", cls, 4, 6);
     }
     if (!indicative) {
-        s = ModuleSkeleton::FillPersons(stem);
         for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(36 + p));
     } else if (const int k = cls.Number("1p"); k >= 1) {
         for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k - 1) + p));
@@ -192,13 +190,18 @@ void Past(TVerbRecord rec, string& forms) {
     }
     OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
     RuleCodes::Apply(stem, "2v", rec.VerbRules, Capacity::Stem);
-    TPersons s = ModuleSkeleton::FillPersons(stem);
-    if (cls.Number("2") >= 0) {
-        ApplyCode(s, "2c", cls, 1, 1);
-        ApplyCode(s, "2c", cls, 3, 3);
-        ApplyCode(s, "2d", cls, 2, 2);
-        ApplyCode(s, "2d", cls, 4, 6);
-        if (!indicative) OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);
+    // The subjunctive's persons are built from its own stem alone.
+    TPersons s;
+    if (indicative) {
+        s = ModuleSkeleton::FillPersons(stem);
+        if (cls.Number("2") >= 0) {
+            ApplyCode(s, "2c", cls, 1, 1);
+            ApplyCode(s, "2c", cls, 3, 3);
+            ApplyCode(s, "2d", cls, 2, 2);
+            ApplyCode(s, "2d", cls, 4, 6);
+        }
+    } else if (cls.Number("2") >= 0) {
+        OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);
     }
     const int k = cls.Number("3p");
     if (!indicative) {
