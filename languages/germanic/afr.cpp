@@ -2,6 +2,7 @@
 #include "languages/germanic/afr.h"
 
 #include "core/compound_lookup.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 
@@ -34,6 +35,31 @@ void Finite(const TVerbRecord& rec, string_view first, string_view second, strin
 }
 
 bool Vowel(char c) { return TextRules::IsVowel(string(1, c)); }
+
+// The past participle.
+string Participle(const TVerbRecord& rec) {
+    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
+    const TCode own = Read("4f", cls);
+    const string ge(own ? own->New : string_view("ge"));
+    const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
+    string stem = rec.Stem;
+    string form = prefixes.Front(stem, ge);
+    form = Cut(prefixes.Separable + form + stem, Capacity::Form);
+    Apply(form, Read("4c", cls));
+    Apply(form, Read("4a", rec.VerbRules));
+    Apply(form, Read("4a", cls));
+    if (!prefixes.HasBoth && !prefixes.HasInseparable && ge == "ge") Separable::MarkGe(form, prefixes.Separable.size());
+    form = prefixes.WithBothReadings(form, ge);
+    if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(alt->New), Capacity::Form);
+    else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
+    return form;
+}
+// The participle of the verb in hand, which the future perfect and the conditional perfect
+// read too. It reads no option. The reference holds until the next call.
+const string& ParticipleOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { built = Participle(r); });
+}
 
 } // namespace
 
@@ -131,21 +157,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
-    const TCode own = Read("4f", cls);
-    const string ge(own ? own->New : string_view("ge"));
-    const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
-    string stem = rec.Stem;
-    string form = prefixes.Front(stem, ge);
-    form = Cut(prefixes.Separable + form + stem, Capacity::Form);
-    Apply(form, Read("4c", cls));
-    Apply(form, Read("4a", rec.VerbRules));
-    Apply(form, Read("4a", cls));
-    if (!prefixes.HasBoth && !prefixes.HasInseparable && ge == "ge") Separable::MarkGe(form, prefixes.Separable.size());
-    form = prefixes.WithBothReadings(form, ge);
-    if (const TCode alt = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(alt->New), Capacity::Form);
-    else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
-    forms = ModuleSkeleton::Item(form);
+    forms = ModuleSkeleton::Item(ParticipleOfVerb(rec));
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
