@@ -98,20 +98,16 @@ string SwapFirstTwo(string_view item) {
 // alternative (";;", or ";" at an item's edge) or more than a form's characters, or where
 // the list does not end with its "/".
 bool NormChanges(string_view forms) {
-    if (forms.find('(') != string_view::npos) return true;
-    if (!forms.empty() && forms.back() != '/') return true;
-    char previous = '/';
-    std::size_t length = 0;
-    for (const char c : forms) {
-        if (c == ';' && (previous == ';' || previous == '/')) return true;
-        if (c == '/') {
-            if (previous == ';' || length > Capacity::Form) return true;
-            length = 0;
-        } else {
-            ++length;
-        }
-        previous = c;
-    }
+    if (forms.empty()) return false;
+    if (forms.back() != '/' || forms.find('(') != string_view::npos) return true;
+    // Each ";" found by a byte search: one after another or at an item's edge is empty.
+    for (std::size_t i = forms.find(';'); i != string_view::npos; i = forms.find(';', i + 1))
+        if (i == 0 || forms[i - 1] == ';' || forms[i - 1] == '/' || forms[i + 1] == '/') return true;
+    // A list no longer than a form has no item longer than one.
+    if (forms.size() <= Capacity::Form) return false;
+    std::size_t start = 0;
+    for (std::size_t end = forms.find('/'); end != string_view::npos; start = end + 1, end = forms.find('/', start))
+        if (end - start > Capacity::Form) return true;
     return false;
 }
 

@@ -153,6 +153,22 @@ TEST_F(EnglishGenerators, NormOrdersOrDropsTaggedAlternatives) {
     EXPECT_EQ(Norm("no slash", 0), "");
 }
 
+// Only a list the norm changes is rebuilt: one without tags, empty alternatives or long
+// items stands as given; each fault, wherever in the list, is found.
+TEST_F(EnglishGenerators, NormFindsEveryListItChanges) {
+    const std::string longItem(116, 'a'), longList = "b;c/" + std::string(60, 'a') + "/" + std::string(60, 'a') + "/";
+    for (const std::string& kept : {std::string("walk/walk/walks/"), std::string("a;b/c;d;e/"), longList,
+                                    std::string(115, 'a') + "/"})
+        EXPECT_EQ(Norm(kept, 0), kept);
+    const struct {
+        std::string forms, normed;
+    } changed[] = {
+        {"a;/b/", "a/b/"}, {";a/b/", "a/b/"}, {"a/;b/", "a/b/"}, {"a/b;;c/", "a/b;c/"},
+        {"a/b(E)/", "a/b (E)/"}, {"a/b", "a/"}, {"x/" + longItem + "/", "x/" + longItem.substr(0, 115) + "/"},
+    };
+    for (const auto& c : changed) EXPECT_EQ(Norm(c.forms, 0), c.normed) << c.forms;
+}
+
 TEST_F(EnglishGenerators, Present) {
     using Taiv_eng::Present;
     EXPECT_EQ(Gen(Present, Rec("walk", 2)), "walk/walk/walks/walk/walk/walk/");
