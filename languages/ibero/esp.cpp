@@ -1027,19 +1027,21 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const int cls = rec.VerbClass;
     const string_view r = Conj_Esp::ClassRule(cls);
     const uint8_t t = TypeOf(rec);
-    string from, to, pp;
-    if (RuleCodes::Replacement("4a", r, from, to)) pp = "*" + ReplaceLast(rec.Stem, from, to);
+    // Built in `forms`, the list of its one item.
+    string& pp = forms;
+    if (const auto c = RuleCodes::Find("4a", r)) pp.assign(1, '*').append(ReplaceLast(rec.Stem, c->Old, c->New));
     else {
-        pp = rec.Stem + (t == 1 ? "ado" : "ido");
+        pp.assign(rec.Stem).append(t == 1 ? "ado" : "ido");
         if (HasCode("2c1", r)) pp = "+" + ReplaceLast(pp, "i", "í");
         // pudrir keeps its o in the participle alone: podrido.
         if (cls == 48) pp = ReplaceLast(pp, "u", "o");
     }
     // soler's participle lives in its perfect (he solido); a reflexive verb has none alone.
-    if (rec.Reflexive) pp = "_" + pp;
-    if (RuleCodes::Replacement("4b", rec.VerbRules, from, to)) pp += ";" + to;
-    else if (RuleCodes::Replacement("4a", rec.VerbRules, from, to)) pp = "*" + to;
-    forms = TextRules::CutTo(pp, Capacity::Form) + "/";
+    if (rec.Reflexive) pp.insert(pp.begin(), '_');
+    if (const auto c = RuleCodes::Find("4b", rec.VerbRules)) pp.append(1, ';').append(c->New);
+    else if (const auto c4 = RuleCodes::Find("4a", rec.VerbRules)) pp.assign(1, '*').append(c4->New);
+    TextRules::CutInPlace(pp, Capacity::Form);
+    pp += '/';
 }
 
 void Register(TLanguageModule& m) {

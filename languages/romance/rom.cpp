@@ -76,14 +76,14 @@ string Before(string_view word, string_view after, string_view item) {
 // consumed).
 void JoinInto(TPersons& s, string& forms) {
     std::size_t size = 6;
-    for (int n = 1; n <= 6; ++n) size += s[n].size();
-    forms.clear();
-    forms.reserve(size);
     for (int n = 1; n <= 6; ++n) {
         TextRules::CutInPlace(s[n], Capacity::Form);
-        forms += s[n];
-        forms += '/';
+        size += s[n].size();
     }
+    // Written once into a list of its final length.
+    forms.assign(size, '/');
+    char* w = forms.data();
+    for (int n = 1; n <= 6; ++n) w = std::copy(s[n].begin(), s[n].end(), w) + 1;
 }
 
 string FirstAlternative(string_view item) { return TextRules::NthAlternative(item, 1); }
