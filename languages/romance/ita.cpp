@@ -7,6 +7,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/romance/ending_table.h"
 #include "languages/romance/rule_letters.h"
 
@@ -547,11 +548,16 @@ void PresentMoods(const TVerbRecord& rec, uint8_t indicative, uint8_t subjunctiv
 // Person n of the mood as its list holds it.
 string_view PersonOf(const Texts& mood, int n) { return ItemText(mood[n], kWorkText); }
 
-// Person n of the mood moved into `to`, cut as PersonOf cuts it: the mood's text is left
-// behind, so each person is taken once.
-void TakePerson(Texts& mood, int n, string& to) {
-    to = std::move(mood[n]);
-    if (to.size() > kWorkText) to.resize(CutAlternatives(to, kWorkText).size());
+// Both moods of the present, every person, of the verb in hand: the present of either mood
+// and the imperative read them. They read no option. The reference holds until the next call.
+struct TPresentMoods {
+    Texts Indicative, Subjunctive;
+};
+const TPresentMoods& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPresentMoods> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPresentMoods& built) {
+        PresentMoods(r, kAllPersons, kAllPersons, built.Indicative, built.Subjunctive);
+    });
 }
 
 } // namespace
@@ -559,10 +565,8 @@ void TakePerson(Texts& mood, int n, string& to) {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (!Buildable(rec)) return;
-    const bool sub = rec.SecondSeries != 0;
-    Texts I, S;
-    PresentMoods(rec, sub ? 0 : kAllPersons, sub ? kAllPersons : 0, I, S);
-    WriteFormList(sub ? S : I, kWorkText, forms);
+    const TPresentMoods& moods = PresentOfVerb(rec);
+    WriteFormList(rec.SecondSeries != 0 ? moods.Subjunctive : moods.Indicative, kWorkText, forms);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -576,19 +580,16 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     const bool seven = codes.Has("7c");
     const int second = rec.ConjugationType == 1 && !seven ? 3 : 2;
     const bool ownSecond = codes.Has("7a"), ownPlural = codes.Has("7b");
-    Texts indicative, subjunctive;
-    PresentMoods(rec, PersonBit(second) | PersonBit(4) | PersonBit(5),
-                 PersonBit(3) | PersonBit(6) | (ownSecond ? PersonBit(2) : 0) |
-                     (ownPlural ? PersonBit(5) : 0),
-                 indicative, subjunctive);
-    auto sub = [&](int n) { return PersonOf(subjunctive, n); };
+    const TPresentMoods& moods = PresentOfVerb(rec);
+    auto ind = [&](int n) { return PersonOf(moods.Indicative, n); };
+    auto sub = [&](int n) { return PersonOf(moods.Subjunctive, n); };
 
     Texts slot;
-    TakePerson(indicative, second, slot[2]);
-    TakePerson(indicative, 4, slot[4]);
-    TakePerson(indicative, 5, slot[5]);
-    TakePerson(subjunctive, 3, slot[3]);
-    TakePerson(subjunctive, 6, slot[6]);
+    slot[2] = ind(second);
+    slot[4] = ind(4);
+    slot[5] = ind(5);
+    slot[3] = sub(3);
+    slot[6] = sub(6);
     // abbi, abbiate: the subjunctive's own mark is the one the imperative keeps.
     if (ownSecond) slot[2] = RuleCodes::MarkedIrregular(DropLast(sub(2), 1));
     if (ownPlural) slot[5] = RuleCodes::MarkedIrregular(sub(5));
