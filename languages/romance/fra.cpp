@@ -8,6 +8,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/romance/ending_table.h"
 #include "languages/romance/fra.h"
 #include "languages/romance/list_fields.h"
@@ -489,6 +490,20 @@ void BuildPresent(const TVerbRecord& rec, bool sub, PersonTexts& t) {
     FinishPresent(verbClass, stem, sub, t);
 }
 
+// Both moods of the present of the verb in hand: the present of either mood and the imperative
+// read them. They read no option. The reference holds until the next call.
+const PersonTexts& PresentOfVerb(const TVerbRecord& rec, bool sub) {
+    struct TMoods {
+        PersonTexts Indicative, Subjunctive;
+    };
+    static KeptValues::TKept<TMoods> kept;
+    const TMoods& moods = kept.Get(rec, 0, [](const TVerbRecord& r, TMoods& built) {
+        BuildPresent(r, false, built.Indicative);
+        BuildPresent(r, true, built.Subjunctive);
+    });
+    return sub ? moods.Subjunctive : moods.Indicative;
+}
+
 } // namespace
 
 namespace Taiv_Fra {
@@ -497,9 +512,7 @@ namespace Taiv_Fra {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    PersonTexts t;
-    BuildPresent(rec, rec.SecondSeries != 0, t);
-    EmitSix(t, forms);
+    EmitSix(PresentOfVerb(rec, rec.SecondSeries != 0), forms);
 }
 
 } // namespace Taiv_Fra
@@ -723,8 +736,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const int verbClass = rec.VerbClass;
-    PersonTexts t;
-    BuildPresent(rec, verbClass == 1 || verbClass == 2 || verbClass == 59, t);
+    const PersonTexts& t = PresentOfVerb(rec, verbClass == 1 || verbClass == 2 || verbClass == 59);
     // The persons as the present's list holds them: a text holding "/" would split there.
     std::string present;
     if (std::any_of(t.begin() + 1, t.end(),
