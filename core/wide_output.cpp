@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -163,6 +164,18 @@ constexpr bool PiecesFitTwoCodePoints() {
 }
 static_assert(PiecesFitTwoCodePoints());
 
+// The byte 0 is itself in every language: the ASCII ranges of MapByTable start at 1.
+constexpr bool NoEntryForNul() {
+    for (const TLanguageMapping& m : kMappings) {
+        for (const TByteMap& e : m.Bytes)
+            if (e.Byte == '\0') return false;
+        for (const TPairMap& p : m.Pairs)
+            if (p.Current == '\0') return false;
+    }
+    return true;
+}
+static_assert(NoEntryForNul());
+
 // Further client spellings of a language's letters, read on input only.
 struct TInputAliases {
     int Language;
@@ -253,6 +266,9 @@ struct TMappingTables {
     // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
     std::array<bool, 256> Plain{};
     bool Contextual = false;         // some byte looks at its neighbour or its place
+    // The ASCII bytes with a table entry of their own lie in [AsciiLo, AsciiHi] (none where
+    // AsciiLo is 0x80): see OtherBytes.
+    unsigned AsciiLo = 0x80, AsciiHi = 0x7F;
     TRuleEnds Rules;
     std::vector<TInputLetter> Input;
 };
@@ -365,6 +381,10 @@ std::unique_ptr<const TTables> BuildTables() {
         for (unsigned b = 0; b < 0x80; ++b)
             mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
         mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
+        for (unsigned b = 0x7F; b > 0; --b)
+            if (!mt.Plain[b]) mt.AsciiLo = b;
+        for (unsigned b = 1; b < 0x80; ++b)
+            if (!mt.Plain[b]) mt.AsciiHi = b;
         // The read from the end maps byte by byte: no neighbours, no quotes to move first.
         if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
         mt.Input = InputLetters(m);
@@ -483,8 +503,8 @@ std::string_view Respelled(const TLanguageMapping& m, std::string_view text, std
 // A one-pass rule set applied and mapped in one read from the end: each kept or replacing byte
 // goes to `sink` as its letter, last byte first.
 template <class BackSink>
-void MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
-                   std::span<const TSubstitution> rules, BackSink& sink) {
+BackSink MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
+                       std::span<const TSubstitution> rules, BackSink sink) {
     const char* const t = text.data();
     for (std::size_t r = text.size(); r > 0;) {
         if (const uint8_t e = ends.Ends[static_cast<unsigned char>(t[r - 1])]; e != 0) {
@@ -512,6 +532,7 @@ void MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
         }
         sink.Letter(static_cast<unsigned char>(t[--r]));
     }
+    return sink;
 }
 
 const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
@@ -520,17 +541,52 @@ const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
     return nullptr;
 }
 
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+
+// Eight bytes read as one little-endian word: the first byte is the lowest.
+static_assert(std::endian::native == std::endian::little);
+
+// The high bit of each of eight bytes that is not ASCII or lies in [lo, hi] (0 < lo <= hi <
+// 0x80; lo 0x80 with hi 0x7F for an empty range), exact up to the first such byte. Each byte
+// is added a number that sets its high bit exactly when it is at least lo, and one that sets
+// it when it is above hi: an ASCII byte's sums carry into no other byte.
+uint64_t OtherBytes(uint64_t word, unsigned lo, unsigned hi) {
+    const uint64_t atLeastLo = word + kEveryByte * (0x80 - lo);
+    const uint64_t aboveHi = word + kEveryByte * (0x7F - hi);
+    return (word | (atLeastLo & ~aboveHi)) & (kEveryByte * 0x80);
+}
+
+// Each byte through the table, eight bytes read at a time: most of a form is ASCII that
+// stays as it is, written as it stands up to the first byte that has an entry of its own.
+template <class Sink>
+Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (uint64_t word; end - p >= 8;) {
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t other = OtherBytes(word, lo, hi);
+        if (other == 0) {
+            sink.Plain8(p, 8);
+            p += 8;
+            continue;
+        }
+        const int plain = std::countr_zero(other) / 8;
+        sink.Plain8(p, plain);
+        sink.Letter(static_cast<unsigned char>(p[plain]));
+        p += plain + 1;
+    }
+    for (; p != end; ++p) sink.Letter(static_cast<unsigned char>(*p));
+    return sink;
+}
+
 // One language's engine text, already respelled, written byte by byte into `sink`: a plain
 // byte as itself, a byte as its table entry, or a piece (a pair's text, a byte's own code
 // point).
 template <class Sink>
-void MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::string_view text,
-              Sink& sink) {
-    if (!tables.Contextual) {
-        // No byte looks at its neighbour.
-        for (const char c : text) sink.Letter(static_cast<unsigned char>(c));
-        return;
-    }
+Sink MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::string_view text,
+              Sink sink) {
+    // No byte looks at its neighbour.
+    if (!tables.Contextual) return MapByTable(text, tables.AsciiLo, tables.AsciiHi, sink);
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -559,29 +615,37 @@ void MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::stri
         }
         sink.Letter(c);
     }
+    return sink;
 }
 
+// The sinks are small values, passed to the walks and given back: their pointers stay in
+// registers, which no byte written through them can change.
 struct TWideSink {
-    std::u16string& Out;
-    const TByteTable& Bytes;
-    void Plain(char c) { Out += static_cast<char16_t>(c); }
-    void Letter(unsigned char b) { Out += Bytes[b]; }
-    void Piece(std::u16string_view piece) { Out += piece; }
+    std::u16string* Out;
+    const TByteTable* Bytes;
+    void Plain(char c) { *Out += static_cast<char16_t>(c); }
+    void Letter(unsigned char b) { *Out += (*Bytes)[b]; }
+    void Piece(std::u16string_view piece) { *Out += piece; }
+    // The first n of eight plain bytes.
+    void Plain8(const char* p, int n) {
+        for (int k = 0; k < n; ++k) *Out += static_cast<char16_t>(p[k]);
+    }
 };
 
 // UTF-8 written through a pointer into room made beforehand (at least eight bytes more than
 // the text can need: a letter is written as one eight-byte copy).
 struct TUtf8Sink {
     char* At;
-    const TUtf8Table& Letters;
+    const TUtf8Table* Letters;
     void Plain(char c) { *At++ = c; }
     void Letter(unsigned char b) {
-        std::memcpy(At, &Letters[b], sizeof(TUtf8Letter));
-        At += Letters[b].Size;
+        std::memcpy(At, &(*Letters)[b], sizeof(TUtf8Letter));
+        At += (*Letters)[b].Size;
     }
     void Piece(std::u16string_view piece) { At = WriteUtf8(piece, At); }
-    void Put(const char* from, std::size_t n) {
-        std::memcpy(At, from, n);
+    // The first n of eight plain bytes: all eight are copied, the rest written over later.
+    void Plain8(const char* p, int n) {
+        std::memcpy(At, p, 8);
         At += n;
     }
 };
@@ -589,10 +653,11 @@ struct TUtf8Sink {
 // Sinks written from the end, down from At; the room below At is made beforehand.
 struct TWideBackSink {
     char16_t* At;
-    const TByteTable& Bytes;
+    const TByteTable* Bytes;
     void Letter(unsigned char b) {
-        At -= Bytes[b].size();
-        std::copy(Bytes[b].begin(), Bytes[b].end(), At);
+        const std::u16string_view piece = (*Bytes)[b];
+        At -= piece.size();
+        std::copy(piece.begin(), piece.end(), At);
     }
 };
 
@@ -600,10 +665,11 @@ struct TWideBackSink {
 // eight bytes more than the text can need, below it.
 struct TUtf8BackSink {
     char* At;
-    const std::array<TUtf8BackLetter, 256>& Letters;
+    const std::array<TUtf8BackLetter, 256>* Letters;
     void Letter(unsigned char b) {
-        std::memcpy(At - sizeof(TUtf8BackLetter), Letters[b].Bytes.data(), sizeof(TUtf8BackLetter));
-        At -= static_cast<unsigned char>(Letters[b].Bytes[0]);
+        const TUtf8BackLetter& l = (*Letters)[b];
+        std::memcpy(At - sizeof(TUtf8BackLetter), l.Bytes.data(), sizeof(TUtf8BackLetter));
+        At -= static_cast<unsigned char>(l.Bytes[0]);
     }
 };
 
@@ -651,16 +717,15 @@ std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
     if (mt.Rules.OnePass) {
         // Every byte gives at most two code points.
         out.resize(2 * text.size());
-        TWideBackSink sink{out.data() + out.size(), mt.Bytes};
-        MapFromTheEnd(text, mt.Rules, m->Substitutions, sink);
+        const TWideBackSink sink =
+            MapFromTheEnd(text, mt.Rules, m->Substitutions, TWideBackSink{out.data() + out.size(), &mt.Bytes});
         out.erase(0, static_cast<std::size_t>(sink.At - out.data()));
         return out;
     }
     std::string work;
     text = Respelled(*m, text, work);
     out.reserve(text.size() + 8);
-    TWideSink sink{out, mt.Bytes};
-    MapBytes(*m, mt, text, sink);
+    MapBytes(*m, mt, text, TWideSink{&out, &mt.Bytes});
     return out;
 }
 
@@ -683,8 +748,8 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         const TMappingTables& mt = TablesOf(*m, tables);
         if (mt.Rules.OnePass) {
             char* const room = MakeRoom(out, text.size() * mt.Utf8.MostPerByte);
-            TUtf8BackSink sink{out.data() + out.size(), mt.Utf8.Back};
-            MapFromTheEnd(text, mt.Rules, m->Substitutions, sink);
+            const TUtf8BackSink sink = MapFromTheEnd(text, mt.Rules, m->Substitutions,
+                                                     TUtf8BackSink{out.data() + out.size(), &mt.Utf8.Back});
             // The letters end the room: moved down to where the room starts.
             const std::size_t n = static_cast<std::size_t>(out.data() + out.size() - sink.At);
             std::memmove(room, sink.At, n);
@@ -693,28 +758,20 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         }
         std::string work;
         text = Respelled(*m, text, work);
-        TUtf8Sink sink{MakeRoom(out, text.size() * mt.Utf8.MostPerByte), mt.Utf8.Of};
-        MapBytes(*m, mt, text, sink);
+        const TUtf8Sink sink =
+            MapBytes(*m, mt, text, TUtf8Sink{MakeRoom(out, text.size() * mt.Utf8.MostPerByte), &mt.Utf8.Of});
         CutAt(out, sink.At);
         return;
     }
-    // ASCII runs in one copy each: most forms have no other letters, and a text of ASCII
-    // alone is appended as it is.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::size_t run = AsciiRun(p, end);
+    // A text of ASCII alone, as many forms are, is appended as it is.
+    const std::size_t run = AsciiRun(text.data(), text.data() + text.size());
     if (run == text.size()) {
         out.append(text);
         return;
     }
-    TUtf8Sink sink{MakeRoom(out, text.size() * tables.CodePage.MostPerByte), tables.CodePage.Of};
-    for (;;) {
-        sink.Put(p, run);
-        p += run;
-        if (p == end) break;
-        sink.Letter(static_cast<unsigned char>(*p++));
-        run = AsciiRun(p, end);
-    }
+    char* const room = MakeRoom(out, text.size() * tables.CodePage.MostPerByte);
+    std::memcpy(room, text.data(), run);
+    const TUtf8Sink sink = MapByTable(text.substr(run), 0x80, 0x7F, TUtf8Sink{room + run, &tables.CodePage.Of});
     CutAt(out, sink.At);
 }
 

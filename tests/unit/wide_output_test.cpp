@@ -123,6 +123,30 @@ TEST(WideOutput, EveryByteOfEveryLanguageGivesOutput) {
     }
 }
 
+// A letter with a table entry of its own, or a plain byte next to those, at each place of a text
+// long enough to be read eight bytes at a time.
+TEST(WideOutput, LettersAtEveryPlaceOfALongText) {
+    struct Case {
+        int32_t Language;
+        char Byte;
+        char16_t Expected;
+    };
+    const Case cases[] = {{31, 'S', u'\u015F'}, {31, 'G', u'\u011F'}, {31, 'H', u'H'},
+                          {31, 'F', u'F'},       {31, 'T', u'T'},       {5, 'T', u'\u021B'},
+                          {108, 'O', u'\u0254'}, {11, '?', u'\u0294'},  {96, '\xB4', u'z'},
+                          {1, '\xE9', u'\u00E9'}, {1, '\x80', u'\u20AC'}};
+    for (const Case& c : cases) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string text(19, 'a');
+            text[at] = c.Byte;
+            std::u16string expected(19, u'a');
+            expected[at] = c.Expected;
+            EXPECT_EQ(WideOutput::ToWideForLanguage(c.Language, text), expected)
+                << "language " << c.Language << ", byte " << at;
+        }
+    }
+}
+
 // The UTF-8 output is the wide output, encoded: every case, every byte alone and all bytes in
 // one text, for every language id and ids outside the byte range, appended after earlier text.
 TEST(WideOutput, Utf8OutputIsTheWideOutputEncoded) {
@@ -154,9 +178,11 @@ TEST(WideOutput, Utf8OutputIsTheWideOutputEncoded) {
     // One other letter at each place of a longer ASCII text: the ASCII runs are read
     // eight bytes at a time.
     for (std::size_t at = 0; at < 19; ++at) {
-        std::string text(19, 'a');
-        text[at] = '\xE9';
-        texts.push_back(text);
+        for (const char other : {'\xE9', 'S', 'G', 'H', 'T', 'O', '?', '"', '\xB4'}) {
+            std::string text(19, 'a');
+            text[at] = other;
+            texts.push_back(text);
+        }
     }
     for (int32_t language = -2; language < 300; ++language) {
         for (const std::string& text : texts) {
