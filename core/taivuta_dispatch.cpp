@@ -293,6 +293,10 @@ std::string PeriphrasticRow(const TPeriphrasis& p, TVerbRecord copy) {
     return SixPersons(auxiliary, join, [&](int) { return form; });
 }
 
+// The inflected infinitive's lists of a row of items, one after another. Guarded by the engine
+// lock, like every engine-wide state.
+std::string InfinitiveScratch;
+
 void RunEngine(const TVerbRecord& rec, int32_t index, std::string& result) {
     if (index < 0) return; // no engine serves a negative index
     if (const TenseEngineFn engine = Languages::Module(rec.Language).TenseEngine)
@@ -346,12 +350,13 @@ void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) 
     case Act::InfinitiveItems: {
         TVerbRecord copy = rec;
         SetFlags(copy, 0, 0);
+        std::string& forms = InfinitiveScratch; // each step's list, in one buffer
         for (const TStep& step : row->Steps) {
             copy.SecondSeries = step.S;
             option.Set(step.Value);
-            std::string forms;
+            forms.clear();
             InflectedInfinitive(copy, forms);
-            result += TextRules::NthField(forms, step.Item);
+            result += TextRules::FieldView(forms, step.Item);
             result += '/';
         }
         break;
