@@ -28,9 +28,7 @@ void ApplyDoubled(string& form, const RuleViews::TCodeView& c) {
 
 } // namespace
 
-void Present(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex codes(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
@@ -54,7 +52,13 @@ void Present(TVerbRecord rec, string& forms) {
                     WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(rec.Stem, m.Old, f));
         WestNordic::AddOwnAlternatives(s, "1m", rec.VerbRules);
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    return s;
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    OldGermanic::JoinInto(PresentPersons(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -81,7 +85,7 @@ void Past(TVerbRecord rec, string& forms) {
                     WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(s[p], m.Old, f));
         WestNordic::AddOwnAlternatives(s, "3m", rec.VerbRules);
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -125,9 +125,7 @@ string MiddleVoice(string_view item) {
     return out;
 }
 
-void Present(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex codes(rules);
     const bool ind = rec.SecondSeries == 0;
@@ -170,7 +168,13 @@ void Present(TVerbRecord rec, string& forms) {
     // The auxiliary of a compound tense takes its first form only.
     if (rec.Compound == 1 && rec.VerbClass == 159)
         for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthAlternative(s[p], 1);
-    forms = ModuleSkeleton::JoinPersons(s);
+    return s;
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    OldGermanic::JoinInto(PresentPersons(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -222,7 +226,7 @@ void Past(TVerbRecord rec, string& forms) {
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.Stem);
     WestNordic::AddOwnAlternatives(s, ind ? "3m" : "3n", own);
     MiddleVoiceAll(s, rec, &split);
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -247,7 +251,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
             start = end + 1;
         }
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -31,32 +31,43 @@ bool EndsWithVowel(string_view w) {
     return false;
 }
 
-void ReplaceFromCode(string& form, string_view key, const RuleViews::TCodeIndex& rules, bool atEnd) {
-    if (RuleViews::TCodeView c; rules.Read(key, c)) form = ReplaceFromList(form, c.Old, c.New, atEnd);
+// ReplaceFromList in place: the two lists walked side by side, the word not copied.
+void ReplaceFromListIn(string& word, string_view oldList, string_view newList, bool atEnd) {
+    const auto fits = [&](string_view old) {
+        return atEnd ? word.ends_with(old) : !old.empty() && word.find(old) != string::npos;
+    };
+    // A single pair stands as a list of one.
+    if (oldList.find('/') == string_view::npos) {
+        if (fits(oldList)) RuleViews::ReplaceLastIn(word, oldList, newList.substr(0, newList.find('/')));
+        return;
+    }
+    // Item i of the old list goes with item i of the new one; past its last item, with "".
+    for (std::size_t o = 0, n = 0;;) {
+        const std::size_t oldEnd = oldList.find('/', o);
+        if (oldEnd == string_view::npos) return;
+        const std::size_t newEnd = n == string_view::npos ? n : newList.find('/', n);
+        if (const string_view old = oldList.substr(o, oldEnd - o); fits(old)) {
+            RuleViews::ReplaceLastIn(word, old, newEnd == string_view::npos ? string_view{} : newList.substr(n, newEnd - n));
+            return;
+        }
+        o = oldEnd + 1;
+        n = newEnd == string_view::npos ? newEnd : newEnd + 1;
+    }
+}
+
+void ReplaceFromCode(string& form, string_view key, string_view rules, bool atEnd) {
+    if (RuleViews::TCodeView c; c.Read(key, rules)) ReplaceFromListIn(form, c.Old, c.New, atEnd);
 }
 
 } // namespace
 
 string ReplaceFromList(string_view word, string_view oldList, string_view newList, bool atEnd) {
-    // A single pair stands as a list of one.
-    if (oldList.find('/') == string_view::npos) {
-        const bool fits = atEnd ? word.ends_with(oldList)
-                                : !oldList.empty() && word.find(oldList) != string_view::npos;
-        return fits ? RuleCodes::ReplaceLast(word, oldList, newList.substr(0, newList.find('/'))) : string(word);
-    }
-    const int n = TextRules::CountFields(oldList);
-    for (int i = 1; i <= n; ++i) {
-        const string_view old = Field(oldList, i);
-        const bool fits = atEnd ? word.ends_with(old)
-                                : !old.empty() && word.find(old) != string_view::npos;
-        if (fits) return RuleCodes::ReplaceLast(word, old, Field(newList, i));
-    }
-    return string(word);
+    string out(word);
+    ReplaceFromListIn(out, oldList, newList, atEnd);
+    return out;
 }
 
-void Present(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex codes(rules);
     const bool ind = rec.SecondSeries == 0;
@@ -78,12 +89,18 @@ void Present(TVerbRecord rec, string& forms) {
     if (ind)
         for (int p : {2, 3})
             if (s[p].ends_with("sr") && EndsWithVowel(string_view(s[p]).substr(0, s[p].size() - 2)))
-                s[p] = RuleCodes::ReplaceLast(s[p], "sr", "+ss");
+                RuleViews::ReplaceLastIn(s[p], "sr", "+ss");
     if (RuleViews::TCodeView l; codes.Read(ind ? "1s" : "1t", l))
         for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
     AddAlternatives(s, ind ? "1m" : "1n", codes, rec.VerbRules, rec.Stem, false);
-    if (ind) ReplaceFromCode(s[2], "1E", codes, true);
-    forms = ModuleSkeleton::JoinPersons(s);
+    if (ind) ReplaceFromCode(s[2], "1E", rules, true);
+    return s;
+}
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    OldGermanic::JoinInto(PresentPersons(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -104,11 +121,11 @@ void Past(TVerbRecord rec, string& forms) {
     }
     AppendBlock(s, rec.Language, codes.Number(ind ? "3p" : "3q"));
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.VerbRules, rec.Stem, true);
-    if (ind) ReplaceFromCode(s[2], "3E", codes, true);
+    if (ind) ReplaceFromCode(s[2], "3E", rules, true);
     // The dental of the weak past meets the stem in both moods (hygða, subjunctive hygði).
     if (RuleViews::TCodeView f; codes.Read("3F", f))
-        for (int p = 1; p <= 6; ++p) s[p] = ReplaceFromList(s[p], f.Old, f.New, false);
-    forms = ModuleSkeleton::JoinPersons(s);
+        for (int p = 1; p <= 6; ++p) ReplaceFromListIn(s[p], f.Old, f.New, false);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -119,7 +136,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (RuleCodes::Has("4", rules)) {
         WestNordic::Apply(text, "4a", rules);
         WestNordic::Apply(text, "4p", rules);
-        ReplaceFromCode(text, "3F", RuleViews::TCodeIndex(rules), false);
+        ReplaceFromCode(text, "3F", rules, false);
     }
     if (RuleViews::TCodeView a; a.Read("4a", rec.VerbRules)) text = a.New;
     if (RuleViews::TCodeView b; b.Read("4b", rec.VerbRules)) {

@@ -31,6 +31,21 @@ int32_t Lookup(const TRow& row, const string& verb, string& rules) {
     return c < 0 || c > 255 ? 0 : c;
 }
 
+// Persons 4 and 5 of the present as its list gives them, without the list: only a "/" inside
+// a person before them would move them, and then the list is read as it stands.
+void TakePlural(const TPersons& present, TPersons& s) {
+    bool slash = false;
+    for (int p = 1; p <= 5; ++p) slash = slash || present[p].find('/') != string::npos;
+    if (!slash) {
+        s[4] = TextRules::CutView(present[4], Capacity::Form);
+        s[5] = TextRules::CutView(present[5], Capacity::Form);
+        return;
+    }
+    const string list = ModuleSkeleton::JoinPersons(present);
+    s[4] = Field(list, 4);
+    s[5] = Field(list, 5);
+}
+
 } // namespace
 
 const TRow& RowOf(uint8_t language) {
@@ -136,12 +151,9 @@ void Imperative(TVerbRecord rec, string& forms) {
     const TRow& row = RowOf(rec.Language);
     const string_view rules = ClassRules(rec);
     rec.SecondSeries = 0;
-    string present;
-    row.Present(rec, present);
     TPersons s;
     s[2] = rec.Stem;
-    s[4] = Field(present, 4);
-    s[5] = Field(present, 5);
+    TakePlural(row.PresentPersons(rec), s);
     if (!row.ImperativePlural[0].empty()) {
         RuleViews::ReplaceLastIn(s[4], "a", row.ImperativePlural[0]);
         RuleViews::ReplaceLastIn(s[5], "a", row.ImperativePlural[1]);
@@ -171,7 +183,7 @@ void Imperative(TVerbRecord rec, string& forms) {
                 s[p] = Taiv_ice::MiddleVoice(s[p]);
         }
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 } // namespace WestNordic

@@ -70,7 +70,8 @@ struct TRow {
     bool MiddleVoiceForms;      // finite forms and participle take -st (Icelandic)
     std::string_view ImperativePlural[2]; // the last "a" of present persons 4 and 5 becomes
                                           // these (empty: the present items as they are)
-    GeneratorFn Present;        // the member's present, read by the imperative
+    ModuleSkeleton::TPersons (*PresentPersons)(const TVerbRecord&); // the member's present
+                                // persons before their join, read by the imperative
 };
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
@@ -109,6 +110,8 @@ bool LastTwoEqual(std::string_view s);
 
 namespace Taiv_ice {
 void Present(TVerbRecord rec, std::string& forms);
+// The present's persons 1..6 of a record with a class, before they are joined.
+ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
 void Past(TVerbRecord rec, std::string& forms);
 void FutureConditional(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
@@ -121,11 +124,15 @@ std::string MiddleVoice(std::string_view item);
 } // namespace Taiv_ice
 namespace Taiv_far {
 void Present(TVerbRecord rec, std::string& forms);
+// The present's persons 1..6 of a record with a class, before they are joined.
+ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
 void Past(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 } // namespace Taiv_far
 namespace Taiv_ono {
 void Present(TVerbRecord rec, std::string& forms);
+// The present's persons 1..6 of a record with a class, before they are joined.
+ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
 void Past(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 // The first old text of the list that fits (at the end, or anywhere) replaced by its new one.
@@ -136,11 +143,11 @@ std::string ReplaceFromList(std::string_view word, std::string_view oldList,
 namespace WestNordic {
 inline constexpr TRow Rows[] = {
     {{LanguageId::Icelandic, &C_ice::RuleOfClass, Suf::EndingsIce, "s"},
-     "0x", false, false, true, {"", ""}, &Taiv_ice::Present},
+     "0x", false, false, true, {"", ""}, &Taiv_ice::PresentPersons},
     {{LanguageId::Faroese, &C_far::RuleOfClass, Suf::EndingsFar, "s"},
-     "0x", false, true, false, {"um", "ið"}, &Taiv_far::Present},
+     "0x", false, true, false, {"um", "ið"}, &Taiv_far::PresentPersons},
     {{LanguageId::OldNorse, &C_ono::RuleOfClass, Suf::EndingsOno, "s"},
-     "0a", true, true, false, {"", ""}, &Taiv_ono::Present},
+     "0a", true, true, false, {"", ""}, &Taiv_ono::PresentPersons},
 };
 const TRow& RowOf(uint8_t language);
 } // namespace WestNordic

@@ -84,6 +84,17 @@ TEST(OptionalLetters, PersonsJoinAndExpandInOneWrite) {
     }
 }
 
+// The sized join gives the skeleton's join and replaces what the answer held.
+TEST(OptionalLetters, JoinIntoIsTheSkeletonsJoin) {
+    const ModuleSkeleton::TPersons persons{"", "a", "", "b(c);d", std::string(Capacity::Form + 3, 'x'), "e/f", "",
+                                           "g", "h"};
+    for (int count : {0, 1, 6, 8, 9}) {
+        std::string out = "old text";
+        OldGermanic::JoinInto(persons, out, count);
+        EXPECT_EQ(out, ModuleSkeleton::JoinPersons(persons, count)) << count;
+    }
+}
+
 // Entries at block boundaries: a list with entries missing would be padded at its end.
 TEST(OldNorthEndings, BlocksStandWhereTheClassesNameThem) {
     const struct {
