@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "languages/romance/ending_table.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -41,7 +43,8 @@ string Finished(TPersons& s, const TVerbRecord& rec) {
 // Persons 1..8 with their ending of block n.
 void AddBlock(TPersons& s, int block) {
     if (block < 1) return;
-    for (int p = 1; p <= kPersons; ++p) s[p] += Conj_Got::Ending((block - 1) * kPersons + p);
+    const EndingTable::TTable endings(Conj_Got::Module::Language);
+    for (int p = 1; p <= kPersons; ++p) s[p] += endings((block - 1) * kPersons + p);
 }
 
 // An alternative per person built from `stem` with item p of the code's new list.
@@ -171,7 +174,8 @@ void Mediopassive(TVerbRecord rec, string& forms) {
     else if (rec.ConjugationType == 4 && rec.VerbClass > 100) vowel = "_a";
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem + string(vowel), kPersons);
     const int base = rec.SecondSeries == 1 ? 56 : 48;
-    for (int p = 1; p <= kPersons; ++p) s[p] += Conj_Got::Ending(base + p);
+    const EndingTable::TTable endings(Conj_Got::Module::Language);
+    for (int p = 1; p <= kPersons; ++p) s[p] += endings(base + p);
     s[4].clear();
     s[5].clear();
     forms = Finished(s, rec);

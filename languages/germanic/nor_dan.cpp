@@ -5,6 +5,7 @@
 #include "core/family_engine.h"
 #include "core/lexicon.h"
 #include "languages/germanic/nordic_rules.h"
+#include "languages/germanic/old_germanic.h"
 
 using std::string;
 using std::string_view;
@@ -99,7 +100,7 @@ void Present(TVerbRecord rec, string& forms) {
         for (int p = 1; p <= 6; ++p) s[p] = TextRules::ReplaceLastInAlternatives(s[p], "r", "s");
     if (const TView q = RuleViews::Find("1q", own); q)
         for (int p = 1; p <= 6; ++p) Apply(s[p], q);
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -126,7 +127,7 @@ void Past(TVerbRecord rec, string& forms) {
     // Every alternative of an s-verb takes the s, the ones added from the saved stem too.
     if (m.SVerbForms && rec.LanguageFlag == 1 && rec.Compound == 0)
         for (int p = 1; p <= 6; ++p) s[p] = PastWithS(s[p]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -184,7 +185,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     }
     TPersons s;
     s[2] = base;
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void RegisterMember(TLanguageModule& m, const TRow& row) {

@@ -4,6 +4,7 @@
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "languages/germanic/nordic_rules.h"
+#include "languages/germanic/old_germanic.h"
 
 using std::string;
 using std::string_view;
@@ -106,7 +107,7 @@ void Present(TVerbRecord rec, string& forms) {
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
     if (const TView q = RuleViews::Find("1q", own); q)
         for (int p = 1; p <= 6; ++p) Apply(s[p], q);
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -130,7 +131,7 @@ void Past(TVerbRecord rec, string& forms) {
     // Every alternative of an s-verb takes the ending, the added ones too.
     if (rec.LanguageFlag == 1)
         for (int p = 1; p <= 6; ++p) s[p] = WithSt(s[p]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -170,7 +171,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     else if (base.ends_with("kj") || base.ends_with("gj"))
         base.pop_back();
     s[2] = base;
-    forms = ModuleSkeleton::JoinPersons(s);
+    OldGermanic::JoinInto(s, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -1,6 +1,7 @@
-// Helpers of the older Germanic modules (Old English, Gothic, Middle High German): optional
-// letters written in parentheses, per-person code lists and deletes that are safe on short
-// texts. The modules differ in which reading of an optional group comes first; that is a
+// Helpers of the older Germanic modules (Old English, Gothic, Middle High German, the Old
+// Nordic ones): optional letters written in parentheses, per-person code lists, deletes that
+// are safe on short texts and the persons joined in one write (the Nordic modules join theirs
+// so too). The modules differ in which reading of an optional group comes first; that is a
 // fact of each module's data, passed in here.
 #pragma once
 #include <algorithm>

@@ -140,34 +140,38 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const TCodeIndex codes(ClassRules(rec));
+    const string_view own = rec.VerbRules;
     const string saved = rec.Stem;
-    RuleCodes::Apply(rec.Stem, "2a", rules, Capacity::Stem);
-    if (const int k = RuleCodes::Number("2u", rules); k > 0)
+    OldGermanic::Apply(rec.Stem, "2a", codes, Capacity::Stem);
+    if (const int k = codes.Number("2u"); k > 0)
         rec.Stem = RuleCodes::Cut("+" + ModuleHelpers::DropLast(rec.Stem, static_cast<std::size_t>(k)), Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
     TCodeView c;
     if (rec.SecondSeries != 0) {
-        AddBlock(s, RuleCodes::Number("3q", rules));
-        if (c.Read("3g", rules)) AddListAlternatives(s, c);
-        for (auto [key, from] : {std::pair{"3i", rules}, {"3i", string_view(rec.VerbRules)},
-                                 {"3g", string_view(rec.VerbRules)}})
-            if (c.Read(key, from)) AddSavedAlternatives(s, saved, c);
+        AddBlock(s, codes.Number("3q"));
+        if (codes.Read("3g", c)) AddListAlternatives(s, c);
+        if (codes.Read("3i", c)) AddSavedAlternatives(s, saved, c);
+        for (string_view key : {"3i", "3g"})
+            if (c.Read(key, own)) AddSavedAlternatives(s, saved, c);
         Join(s, forms);
         return;
     }
-    if (c.Read("2b", rules))
+    if (codes.Read("2b", c))
         for (int p = 1; p <= 3; ++p) ReplaceLastIn(s[p], c.Old, c.New);
-    AddBlock(s, RuleCodes::Number("3p", rules));
-    for (string_view from : {rules, string_view(rec.VerbRules)})
-        if (c.Read("2f", from))
-            for (int p = 4; p <= 6; ++p) AddAlternative(s[p], ReplaceLast(s[p], c.Old, c.New));
-    for (string_view from : {rules, string_view(rec.VerbRules)})
-        if (c.Read("2i", from))
-            for (int p = 1; p <= kPersons; ++p)
-                if (const string_view to = Item(c.New, p); !to.empty())
-                    ReplaceLastIn(s[p], Item(c.Old, p), to);
-    if (c.Read("3f", rules)) AddListAlternatives(s, c);
+    AddBlock(s, codes.Number("3p"));
+    const auto addPlural = [&] {
+        for (int p = 4; p <= 6; ++p) AddAlternative(s[p], ReplaceLast(s[p], c.Old, c.New));
+    };
+    if (codes.Read("2f", c)) addPlural();
+    if (c.Read("2f", own)) addPlural();
+    const auto replaceItems = [&] {
+        for (int p = 1; p <= kPersons; ++p)
+            if (const string_view to = Item(c.New, p); !to.empty()) ReplaceLastIn(s[p], Item(c.Old, p), to);
+    };
+    if (codes.Read("2i", c)) replaceItems();
+    if (c.Read("2i", own)) replaceItems();
+    if (codes.Read("3f", c)) AddListAlternatives(s, c);
     if (c.Read("3f", rec.VerbRules)) AddSavedAlternatives(s, saved, c);
     Join(s, forms);
 }
