@@ -201,13 +201,16 @@ string VoseoImperative(string_view item, uint8_t type) {
 
 namespace {
 // Byte classes of the one-syllable rule: a vowel, a weak vowel (i, u, ü: no syllable of its
-// own beside another vowel), an acute accent.
-enum : uint8_t { kVowel = 1, kWeak = 2, kAcute = 4 };
+// own beside another vowel), an acute accent; and the two bytes the scan stops at, the y
+// (a vowel or not by the byte after it) and the ";" that ends an alternative.
+enum : uint8_t { kVowel = 1, kWeak = 2, kAcute = 4, kY = 8, kEnd = 16 };
 constexpr std::array<uint8_t, 256> kSyllableBytes = [] {
     std::array<uint8_t, 256> t{};
     for (const char c : string_view("aeiouáéíóúü")) t[static_cast<unsigned char>(c)] |= kVowel;
     for (const char c : string_view("iuü")) t[static_cast<unsigned char>(c)] |= kWeak;
     for (const char c : kAcuteVowels) t[static_cast<unsigned char>(c)] |= kAcute;
+    t['y'] = kY;
+    t[';'] = kEnd;
     return t;
 }();
 uint8_t SyllableClass(char c) { return kSyllableBytes[static_cast<unsigned char>(c)]; }
@@ -236,14 +239,20 @@ void DropMonosyllableAccents(std::span<char> item) {
         int groups = 0, count = 0;
         std::size_t accent = n;
         bool afterVowel = false, previousWeak = false;
-        for (; i < n && item[i] != ';'; ++i) {
+        for (; i < n; ++i) {
             uint8_t kind = SyllableClass(item[i]);
-            // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
-            if (item[i] == 'y' && (i + 1 >= n || !(SyllableClass(item[i + 1]) & kVowel)))
-                kind = SyllableClass('i');
-            if (!(kind & kVowel)) {
+            if (kind == 0) { // a consonant or a mark
                 afterVowel = false;
                 continue;
+            }
+            if (kind & kEnd) break;
+            // A y before a consonant or at the end is a vowel (hay); before a vowel it is none.
+            if (kind & kY) {
+                if (i + 1 < n && (SyllableClass(item[i + 1]) & kVowel)) {
+                    afterVowel = false;
+                    continue;
+                }
+                kind = SyllableClass('i');
             }
             ++count;
             if (kind & kAcute) accent = i;
