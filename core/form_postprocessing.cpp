@@ -127,10 +127,21 @@ constexpr std::array<uint8_t, 256> kJoinBytes = [] {
     return t;
 }();
 
-// What follows an auxiliary item: a blank, the participle less `Cut` letters, `Ending`.
+// What follows an auxiliary item: a blank, the participle, its ending and the "/", written
+// once for all items. The room past the text lets an item take it as one fixed-size copy.
 struct TTail {
-    std::string_view Participle;
-    char Ending = 0; // 0: none
+    static constexpr std::size_t kMost = 32; // longer tails take the general join
+    std::array<char, kMost + 1> Bytes{};     // one more: the copy may start past the blank
+    std::size_t Size = 0;
+    bool Set(std::string_view participle, char ending) {
+        Size = participle.size() + (ending != 0 ? 3 : 2);
+        if (Size > kMost) return false;
+        Bytes[0] = ' ';
+        if (!participle.empty()) std::memcpy(Bytes.data() + 1, participle.data(), participle.size());
+        if (ending != 0) Bytes[Size - 2] = ending;
+        Bytes[Size - 1] = '/';
+        return true;
+    }
 };
 
 // The join of nearly every list in one pass over the auxiliary's items: a participle of one
@@ -158,38 +169,46 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
 
     using LanguageInfo::CompoundJoin;
     bool thirdWord = false;
-    TTail singular{p}, pluralTail{p};
+    std::string_view pluralParticiple = p;
+    char pluralEnding = 0;
     switch (join.Join) {
     case CompoundJoin::Plain:
         if (join.ArchaicFifthItem && EngineOptions.*join.ArchaicFifthItem) return false;
         break;
     case CompoundJoin::PluralAgreement:
         if (!join.ParticleFirst.empty() && p.starts_with(join.ParticleFirst)) return false;
-        if (plural && !(join.PluralInSIsOwn && p.ends_with('s'))) pluralTail.Ending = 's';
+        if (plural && !(join.PluralInSIsOwn && p.ends_with('s'))) pluralEnding = 's';
         break;
     case CompoundJoin::PluralVowel:
-        if (plural && !p.empty()) pluralTail = {p.substr(0, p.size() - 1), 'i'};
+        if (plural && !p.empty()) {
+            pluralParticiple = p.substr(0, p.size() - 1);
+            pluralEnding = 'i';
+        }
         break;
     case CompoundJoin::ThirdWord:
         // Without the "x" the words are the auxiliary's and the participle's, without outer
         // blanks: an empty auxiliary item gives the participle alone.
         p = TrimBlanks(p);
         if (extra == "x" || p.empty()) return false;
-        singular = pluralTail = {p};
+        pluralParticiple = p;
         thirdWord = true;
         break;
     default:
         return false;
     }
+    TTail singular, pluralTail;
+    if (!singular.Set(p, 0) || !pluralTail.Set(pluralParticiple, pluralEnding)) return false;
 
-    const std::size_t tail = p.size() + 3; // blank, participle, ending, "/"
-    std::size_t size = aux.size() + (aux.size() / 3 + 2) * tail;
+    // A short item is copied as one move of kMove bytes where the list has them: the bytes
+    // past the item are written over by its tail, and the tail's past it by the next item.
+    constexpr std::size_t kMove = 16;
+    const std::size_t n = aux.size();
+    std::size_t size = n + (n / 3 + 2) * singular.Size + kMove + TTail::kMost;
     out.resize(size);
     // Through local pointers: a store of a char could otherwise change the string's own.
     char* w = out.data();
     const char* const a = aux.data();
-    const std::size_t n = aux.size();
-    std::size_t at = 0; // where the next byte goes
+    std::size_t at = 0; // where the next item goes
     int item = 0;
     for (std::size_t from = 0;;) {
         std::size_t end = from;
@@ -198,19 +217,18 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         if (kJoinBytes[static_cast<unsigned char>(a[end])] != kItemEnd) return false;
         const std::size_t letters = end - from;
         if (thirdWord && letters > 0 && (a[from] == ' ' || a[end - 1] == ' ')) return false;
-        if (size - at < letters + tail) {
-            size = 2 * size + letters + tail;
+        if (size - at < letters + kMove + TTail::kMost) {
+            size = 2 * size + letters + kMove + TTail::kMost;
             out.resize(size);
             w = out.data();
         }
-        if (letters > 0) std::memcpy(w + at, a + from, letters);
+        if (letters <= kMove && n - from >= kMove) std::memcpy(w + at, a + from, kMove);
+        else std::memcpy(w + at, a + from, letters);
         at += letters;
         const TTail& t = ++item > 3 ? pluralTail : singular;
-        if (!(thirdWord && letters == 0)) w[at++] = ' ';
-        if (!t.Participle.empty()) std::memcpy(w + at, t.Participle.data(), t.Participle.size());
-        at += t.Participle.size();
-        if (t.Ending != 0) w[at++] = t.Ending;
-        w[at++] = '/';
+        const std::size_t blank = thirdWord && letters == 0 ? 1 : 0; // none after an empty item
+        std::memcpy(w + at, t.Bytes.data() + blank, TTail::kMost);
+        at += t.Size - blank;
         from = end + 1;
     }
     out.resize(at);
@@ -223,10 +241,18 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
 std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
                                std::string_view participle, uint8_t language,
                                uint8_t auxiliarySelector, uint8_t series) {
+    std::string out;
+    BuildCompoundTenseInto(out, auxiliaryForms, extra, participle, language, auxiliarySelector,
+                           series);
+    return out;
+}
+
+void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
+                            std::string_view extra, std::string_view participle,
+                            uint8_t language, uint8_t auxiliarySelector, uint8_t series) {
     const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
     const bool plural = auxiliarySelector == 2;
-    std::string out;
-    if (JoinSingleParticiple(out, auxiliaryForms, extra, participle, join, plural)) return out;
+    if (JoinSingleParticiple(out, auxiliaryForms, extra, participle, join, plural)) return;
     out.clear();
 
     // A closed participle without an archaic alternative is its own archaic-free form.
@@ -242,7 +268,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
     const std::string_view aux = Unmarked(auxiliaryForms, auxRoom);
     const std::string_view extraText = Unmarked(extra, extraRoom);
     const int n = CountFields(aux);
-    if (n == 0) return {};
+    if (n == 0) return;
 
     // A participle that lacks its closing "/" is read as if it had it.
     const std::string_view altsText = WithoutClosingSlash(part);
@@ -263,7 +289,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
                 AppendPairs(out, a, alts, AuxBlankParticiple);
             }
         });
-        return out;
+        return;
 
     case CompoundJoin::PluralAgreement:
         ForEachItem(aux, [&](std::string_view a) {
@@ -283,7 +309,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
                 if (s && !(join.PluralInSIsOwn && p.ends_with('s'))) o += 's';
             });
         });
-        return out;
+        return;
 
     case CompoundJoin::PluralVowel:
         ForEachItem(aux, [&](std::string_view a) {
@@ -293,7 +319,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
                 if (pl && !p.empty()) o.back() = 'i';
             });
         });
-        return out;
+        return;
 
     case CompoundJoin::PluralParticiple: {
         // Persons 4 to 6 take the plural participle.
@@ -316,7 +342,7 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
             else
                 AppendPairs(out, a, pluralAlts ? *pluralAlts : alts, AuxBlankParticiple);
         });
-        return out;
+        return;
     }
 
     case CompoundJoin::ThirdWord: {
@@ -344,13 +370,13 @@ std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view
                 }
             });
         });
-        return out;
+        return;
     }
 
     case CompoundJoin::None:
         break;
     }
-    return {};
+    out.clear();
 }
 
 namespace {

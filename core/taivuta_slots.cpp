@@ -75,15 +75,16 @@ TCompoundBuild StartCompound(TVerbRecord& copy, const TCompound& c) {
     return b;
 }
 
-// Step 5: auxiliary forms and participle joined person by person.
-std::string JoinCompound(const TCompoundBuild& b, std::string_view auxiliaryForms,
-                         const TCompound& c, std::string_view extra, const TVerbRecord& copy) {
+// Step 5: auxiliary forms and participle joined person by person into `out`, which must
+// hold neither.
+void JoinCompound(const TCompoundBuild& b, std::string_view auxiliaryForms, const TCompound& c,
+                  std::string_view extra, const TVerbRecord& copy, std::string& out) {
     const uint8_t language = c.Language != 0 ? c.Language : copy.Language;
     uint8_t selector = 0;
     if (c.Selector == SelectorFrom::MainVerb) selector = b.MainAuxiliary;
     else if (c.Selector == SelectorFrom::Auxiliary) selector = copy.Auxiliary;
-    return TextRules::BuildCompoundTense(auxiliaryForms, extra, b.Participle, language, selector,
-                                         copy.SecondSeries);
+    TextRules::BuildCompoundTenseInto(out, auxiliaryForms, extra, b.Participle, language, selector,
+                                      copy.SecondSeries);
 }
 
 struct TSlotRun {
@@ -98,7 +99,7 @@ struct TSlotRun {
 };
 
 // The compound path of a +C cell, in place of the plain generator call.
-std::string CompoundPath(TSlotRun& run, Role role) {
+void CompoundPath(TSlotRun& run, Role role, std::string& forms) {
     const TCompound& c = run.Cell.Compound;
     const bool simple = c.Form == CompoundForm::SimpleAuxiliary;
     if (simple) run.Copy.Compound = 0;
@@ -106,14 +107,13 @@ std::string CompoundPath(TSlotRun& run, Role role) {
     std::string scratch;
     const std::string_view aux =
         AuxiliaryForms(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Copy, scratch);
-    std::string forms = JoinCompound(b, aux, c, c.Extra, run.Copy);
+    JoinCompound(b, aux, c, c.Extra, run.Copy, forms);
     // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
     // joined persons.
     if (c.Form == CompoundForm::MaskedAuxiliary)
         TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
     if (simple) run.Copy.Compound = 1;
     run.CompoundRan = true;
-    return forms;
 }
 
 // The slot's forms, into `forms` (emptied first). A plain generator call takes the record
@@ -129,7 +129,7 @@ void Generate(TSlotRun& run, int participleVariant, std::string& forms) {
             run.Copy.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
     }
     if (run.R && cell.Compound.Form != CompoundForm::None) {
-        forms = CompoundPath(run, role);
+        CompoundPath(run, role, forms);
         return;
     }
     if (cell.WithVariant) {
@@ -325,7 +325,9 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
 
     if (joins) {
         const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
-        forms = JoinCompound(build, forms, prelude->Arguments, extra, run.Copy);
+        std::string joined; // the forms are the join's auxiliary forms
+        JoinCompound(build, forms, prelude->Arguments, extra, run.Copy, joined);
+        forms.swap(joined);
     }
     if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
 

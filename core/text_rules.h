@@ -189,6 +189,10 @@ unsigned char StripAccent(unsigned char c);
 std::string BuildCompoundTense(std::string_view auxiliaryForms, std::string_view extra,
                                std::string_view participle, uint8_t language,
                                uint8_t auxiliarySelector, uint8_t series);
+// The same into `out`, whose room is reused; `out` must hold none of the texts it reads.
+void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
+                            std::string_view extra, std::string_view participle,
+                            uint8_t language, uint8_t auxiliarySelector, uint8_t series);
 std::string MaskImpersonalPersons(std::string_view classRules, std::string_view verbRules,
                                   std::string_view forms);
 std::string MaskDefectiveForms(std::string_view verbRules, uint8_t tenseCode,

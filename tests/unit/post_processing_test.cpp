@@ -102,6 +102,11 @@ const CompoundCase kCompoundCases[] = {
     {"german auxiliary with outer blanks", " habe /hast/", "", " gemacht/", 22, 0, 0, 0, 0,
      "habe gemacht/hast gemacht/"},
     {"german blank participle", "habe/", "", " /", 22, 0, 0, 0, 0, "habe/"},
+    {"an item longer than a short copy", "abcdefghijklmnopqrstu/v/", "", "p/", 1, 0, 0, 0, 0,
+     "abcdefghijklmnopqrstu p/v p/"},
+    {"a participle of forty letters", "a/b/", "", "pppppppppppppppppppppppppppppppppppppppp/", 1,
+     0, 0, 0, 0,
+     "a pppppppppppppppppppppppppppppppppppppppp/b pppppppppppppppppppppppppppppppppppppppp/"},
     {"short items and a long participle", "a/b/c/d/e/f/g/h/", "", "pppppppppppppppppppp/", 1, 0,
      0, 0, 0,
      "a pppppppppppppppppppp/b pppppppppppppppppppp/c pppppppppppppppppppp/"
