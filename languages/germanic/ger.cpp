@@ -8,6 +8,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 
 using std::string;
@@ -169,6 +170,13 @@ void BuildPresent(const TVerbRecord& rec, Slots& s) {
         }
         AddAlternative(s, {1, 2, 3}, "1h", cls);
     }
+}
+
+// The indicative present of the verb in hand, prefixes in front: its tense and the imperative
+// read it. It reads no option. The reference holds until the next call.
+const Slots& IndicativePresent(const TVerbRecord& rec) {
+    static KeptValues::TKept<Slots> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, Slots& built) { BuildPresent(r, built); });
 }
 
 // Deletes the last character of every alternative.
@@ -358,7 +366,8 @@ void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     Slots s;
-    BuildPresent(rec, s);
+    if (rec.SecondSeries == 0) s = IndicativePresent(rec);
+    else BuildPresent(rec, s);
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
     PlacePrefixes(s, rec.VerbRules);
     Join(s, forms);
@@ -494,8 +503,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass));
     // Built with the prefixes still in front and moved behind at the end, so that neither
     // the letter deleted here nor the "5c" alternative can touch a prefix.
-    Slots s;
-    BuildPresent(rec, s);
+    Slots s = IndicativePresent(rec);
     const int n = cls.Number("5p");
     if (n > 0) s[2] = DropLastOfEach(n <= 6 ? string_view(s[n]) : string_view());
     else s[2] = s[1];
