@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "languages/finnic_celtic_turkish/kept_values.h"
+#include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
@@ -23,7 +24,8 @@ constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzâæçêëîôœöû
 // Persons 1..6 with their ending of block n ("a row without the code adds nothing").
 void AddBlock(TPersons& s, int block) {
     if (block < 1) return;
-    for (int p = 1; p <= 6; ++p) s[p] += Conj_Mge::Ending((block - 1) * 6 + p);
+    const EndingTable::TTable endings(Conj_Mge::Module::Language);
+    for (int p = 1; p <= 6; ++p) s[p] += endings((block - 1) * 6 + p);
 }
 
 // Persons 1..6 rebuilt from `stem`, each with item p of the code's new list.
@@ -41,6 +43,8 @@ template <class Rules> void ListAlternatives(TPersons& s, string_view key, const
 }
 
 string Finished(const TPersons& s) { return Conj_Mge::Optional::Join(s); }
+// The same written into the answer, whose room is reused.
+void Finish(const TPersons& s, string& forms) { OldGermanic::AppendPersons(s, 6, OldGermanic::TOptionalOrder::LongFirst, forms); }
 
 // The present's persons before their optional letters are expanded.
 TPersons PresentPersons(const TVerbRecord& rec) {
@@ -128,7 +132,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = Finished(rec.SecondSeries == 0 ? IndicativePersons(rec) : PresentPersons(rec));
+    Finish(rec.SecondSeries == 0 ? IndicativePersons(rec) : PresentPersons(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -177,7 +181,7 @@ void Past(TVerbRecord rec, string& forms) {
         for (int p = 1; p <= 6; ++p) o[p] = ReplaceLast(RuleViews::Field(expanded, p), o3.Old, o3.New);
         forms = ModuleSkeleton::JoinPersons(o);
     } else {
-        forms = Finished(s);
+        Finish(s, forms);
     }
 }
 
@@ -196,7 +200,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
     ApplyCode(s, "5h", cls, 4, 4);
     ApplyCode(s, "5i", cls, 5, 5);
-    forms = Finished(s);
+    Finish(s, forms);
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {

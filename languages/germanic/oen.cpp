@@ -2,6 +2,8 @@
 // present and past in both moods. The class rules carry the ablaut and the irregular forms.
 #include "languages/germanic/oen.h"
 
+#include "languages/romance/ending_table.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -29,7 +31,9 @@ string_view OVowel(const TCodeIndex& cls) {
     }
 }
 
-string Finished(const TPersons& s) { return Conj_Oen::Optional::Join(s); }
+// The persons joined with their optional letters expanded, written into the answer, whose
+// room is reused.
+void Finish(const TPersons& s, string& forms) { OldGermanic::AppendPersons(s, 6, OldGermanic::TOptionalOrder::ShortFirst, forms); }
 
 // A code that stands without a number ("1k").
 bool Bare(string_view key, const TCodeIndex& rules) { return rules.Number(key) == 0; }
@@ -126,7 +130,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     ApplyCode(s, "5g", cls, 2, 2);
     AddAlternative(s, "5h", cls, 2, 2);
     ApplyCode(s, "5i", cls, 5, 5);
-    forms = Finished(s);
+    Finish(s, forms);
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -150,10 +154,11 @@ void Present(TVerbRecord rec, string& forms) {
         ApplyCode(s, "1d", cls, 2, 2);
         ApplyCode(s, "1i", cls, 4, 6);
     }
+    const EndingTable::TTable endings(Conj_Oen::Module::Language);
     if (!indicative) {
-        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(36 + p));
+        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(36 + p));
     } else if (const int k = cls.Number("1p"); k >= 1) {
-        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k - 1) + p));
+        for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k - 1) + p));
     }
     ApplyCode(s, "1f", cls, 2, 3);
     if (indicative) {
@@ -175,7 +180,7 @@ void Present(TVerbRecord rec, string& forms) {
             for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], "e", v);
         }
     }
-    forms = Finished(s);
+    Finish(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -204,20 +209,21 @@ void Past(TVerbRecord rec, string& forms) {
         OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);
     }
     const int k = cls.Number("3p");
+    const EndingTable::TTable endings(Conj_Oen::Module::Language);
     if (!indicative) {
         s = ModuleSkeleton::FillPersons(stem);
         if (k >= 1)
-            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k + 10) + p));
+            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k + 10) + p));
     } else {
         if (k >= 1)
-            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], Conj_Oen::Ending(6 * (k + 6) + p));
+            for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k + 6) + p));
         AddAlternative(s, "2e", cls, 1, 1);
         AddAlternative(s, "2e", cls, 3, 3);
         AddAlternative(s, "2f", cls, 1, 6);
         AddAlternative(s, "2g", cls, 4, 6);
     }
     AddAlternative(s, "2h", cls, 1, 6);
-    forms = Finished(s);
+    Finish(s, forms);
 }
 
 void Register(TLanguageModule& m) {
