@@ -68,30 +68,35 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
 // form and ended by "/".
 inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, std::string_view word,
                                std::string_view mark = {}) {
-    out.reserve(out.size() + 6 * (mark.size() + word.size() + 10));
-    std::size_t start = 0;
-    for (int p = 1; p <= 6; ++p) {
-        std::string_view auxiliary;
+    std::array<std::string_view, 7> auxiliary{};
+    std::size_t size = 0;
+    for (std::size_t p = 1, start = 0; p <= 6; ++p) {
         if (start != std::string_view::npos) {
             const std::size_t end = auxiliaries.find('/', start);
-            if (end != std::string_view::npos) auxiliary = auxiliaries.substr(start, end - start);
+            if (end != std::string_view::npos) auxiliary[p] = auxiliaries.substr(start, end - start);
             start = end == std::string_view::npos ? end : end + 1;
         }
-        // Written straight into the list; only an item too long for a form is cut apart.
-        if (mark.size() + auxiliary.size() + 1 + word.size() > Capacity::Form) {
+        size += std::min(mark.size() + auxiliary[p].size() + 1 + word.size(), Capacity::Form) + 1;
+    }
+    // One sized write; only an item too long for a form is built apart and cut.
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    char* w = out.data() + at;
+    for (std::size_t p = 1; p <= 6; ++p) {
+        if (mark.size() + auxiliary[p].size() + 1 + word.size() > Capacity::Form) {
             std::string item(mark);
-            item += auxiliary;
+            item += auxiliary[p];
             item += ' ';
             item += word;
             TextRules::CutInPlace(item, Capacity::Form);
-            out += item;
+            w = std::copy(item.begin(), item.end(), w);
         } else {
-            out += mark;
-            out += auxiliary;
-            out += ' ';
-            out += word;
+            w = std::copy(mark.begin(), mark.end(), w);
+            w = std::copy(auxiliary[p].begin(), auxiliary[p].end(), w);
+            *w++ = ' ';
+            w = std::copy(word.begin(), word.end(), w);
         }
-        out += '/';
+        *w++ = '/';
     }
 }
 

@@ -34,7 +34,10 @@ string Marked(const TVerbRecord& rec, string_view form) {
     return rec.Compound == 1 ? string(kScriptMark) + string(form) : string(form);
 }
 void MarkAll(TPersons& s, const TVerbRecord& rec) {
-    for (int p = 1; p <= 6; ++p) s[p] = Cut(Marked(rec, s[p]), Capacity::Form);
+    for (int p = 1; p <= 6; ++p) {
+        if (rec.Compound == 1) s[p].insert(0, kScriptMark);
+        TextRules::CutInPlace(s[p], Capacity::Form);
+    }
 }
 // Item 1 of a generator's result as a plain word: no marks, no script mark.
 string Plain(string_view item) {
