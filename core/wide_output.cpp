@@ -176,6 +176,16 @@ constexpr bool NoEntryForNul() {
 }
 static_assert(NoEntryForNul());
 
+// The walk that moves the quotes maps byte by byte: no pairs, no neighbours, no rules.
+constexpr bool QuotesMoveAlone() {
+    for (const TLanguageMapping& m : kMappings)
+        if (m.MoveQuotes && (!m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn ||
+                             !m.Substitutions.empty()))
+            return false;
+    return true;
+}
+static_assert(QuotesMoveAlone());
+
 // Further client spellings of a language's letters, read on input only.
 struct TInputAliases {
     int Language;
@@ -405,30 +415,6 @@ const TTables& Tables() {
     return *tables;
 }
 
-// Each stress quote trades places with the byte after it, so that it follows its vowel; the
-// scan goes on behind the moved quote, so every quote moves exactly one place. A ":" before
-// "æ" becomes the single byte "Æ". The scan jumps from one quote or colon to the next.
-void MoveQuotes(std::string& text) {
-    std::size_t quote = text.find('"'), colon = text.find(':');
-    for (;;) {
-        const std::size_t i = std::min(quote, colon);
-        if (i == std::string::npos || i + 1 >= text.size()) return;
-        if (i == quote) {
-            std::swap(text[i], text[i + 1]);
-            // A colon that the swap put in the quote's place is not read again.
-            quote = text.find('"', i + 2);
-            if (colon < i + 2) colon = text.find(':', i + 2);
-            continue;
-        }
-        if (text[i + 1] == '\xE6') {
-            text[i] = '\xC6';
-            text.erase(i + 1, 1);
-            if (quote != std::string::npos) --quote;
-        }
-        colon = text.find(':', i + 1);
-    }
-}
-
 // The last occurrence of `from` (not empty) that starts at or before `last`, comparing the
 // first byte before the rest.
 std::size_t LastAtOrBefore(std::string_view text, std::string_view from, std::size_t last) {
@@ -490,12 +476,11 @@ void Substitute(std::string& text, std::span<const TSubstitution> rules) {
     }
 }
 
-// The text in the language's spelling before the letters are mapped: the quotes moved and the
-// digraphs folded, in `work` when anything is to be rewritten.
+// The text in the language's spelling before the letters are mapped: the digraphs folded, in
+// `work` when there are rules.
 std::string_view Respelled(const TLanguageMapping& m, std::string_view text, std::string& work) {
-    if (!m.MoveQuotes && m.Substitutions.empty()) return text;
+    if (m.Substitutions.empty()) return text;
     work.assign(text);
-    if (m.MoveQuotes) MoveQuotes(work);
     Substitute(work, m.Substitutions);
     return work;
 }
@@ -556,15 +541,22 @@ uint64_t OtherBytes(uint64_t word, unsigned lo, unsigned hi) {
     return (word | (atLeastLo & ~aboveHi)) & (kEveryByte * 0x80);
 }
 
-// Each byte through the table, eight bytes read at a time: most of a form is ASCII that
-// stays as it is, written as it stands up to the first byte that has an entry of its own.
-template <class Sink>
-Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
+// The high bit of each of eight bytes that is `b`, exact up to the first such byte.
+uint64_t BytesEqualTo(uint64_t word, char b) {
+    const uint64_t zeroWhereEqual = word ^ (kEveryByte * static_cast<unsigned char>(b));
+    return (zeroWhereEqual - kEveryByte) & ~zeroWhereEqual & (kEveryByte * 0x80);
+}
+
+// A text read eight bytes at a time: most of a form is ASCII that stays as it is, written as
+// it stands up to the first byte that `others` flags (see OtherBytes); `special` writes what
+// starts at such a byte, and at every byte of a short tail, and gives the place after it.
+template <class Sink, class Others, class Special>
+Sink MapByWords(std::string_view text, Sink sink, Others others, Special special) {
     const char* p = text.data();
     const char* const end = p + text.size();
     for (uint64_t word; end - p >= 8;) {
         std::memcpy(&word, p, sizeof word);
-        const uint64_t other = OtherBytes(word, lo, hi);
+        const uint64_t other = others(word);
         if (other == 0) {
             sink.Plain8(p, 8);
             p += 8;
@@ -572,11 +564,48 @@ Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
         }
         const int plain = std::countr_zero(other) / 8;
         sink.Plain8(p, plain);
-        sink.Letter(static_cast<unsigned char>(p[plain]));
-        p += plain + 1;
+        p = special(p + plain, end, sink);
     }
-    for (; p != end; ++p) sink.Letter(static_cast<unsigned char>(*p));
+    while (p != end) p = special(p, end, sink);
     return sink;
+}
+
+// Each byte through the table.
+template <class Sink>
+Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
+    return MapByWords(
+        text, sink, [=](uint64_t word) { return OtherBytes(word, lo, hi); },
+        [](const char* p, const char*, Sink& s) {
+            s.Letter(static_cast<unsigned char>(*p));
+            return p + 1;
+        });
+}
+
+// Latin and its kin: each stress quote trades places with the byte after it, so that it
+// follows its vowel (a quote in the last place stays), and the pair is not read again; ":"
+// before "æ" is the single byte "Æ".
+template <class Sink>
+Sink MapMovingQuotes(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
+    return MapByWords(
+        text, sink,
+        [=](uint64_t word) {
+            return OtherBytes(word, lo, hi) | BytesEqualTo(word, '"') | BytesEqualTo(word, ':');
+        },
+        [](const char* p, const char* end, Sink& s) {
+            if (end - p >= 2) {
+                if (p[0] == '"') {
+                    s.Letter(static_cast<unsigned char>(p[1]));
+                    s.Letter(static_cast<unsigned char>('"'));
+                    return p + 2;
+                }
+                if (p[0] == ':' && p[1] == '\xE6') {
+                    s.Letter(0xC6);
+                    return p + 2;
+                }
+            }
+            s.Letter(static_cast<unsigned char>(*p));
+            return p + 1;
+        });
 }
 
 // One language's engine text, already respelled, written byte by byte into `sink`: a plain
@@ -585,6 +614,7 @@ Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
 template <class Sink>
 Sink MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::string_view text,
               Sink sink) {
+    if (m.MoveQuotes) return MapMovingQuotes(text, tables.AsciiLo, tables.AsciiHi, sink);
     // No byte looks at its neighbour.
     if (!tables.Contextual) return MapByTable(text, tables.AsciiLo, tables.AsciiHi, sink);
     const std::size_t n = text.size();

@@ -39,6 +39,11 @@ const WideCase kCases[] = {
     {9, "a:", u"a:"},
     {9, "\":\xE6", u":\u0301\u00E6"},              // a colon the quote passes is not read again
     {9, ":\xE6\"a:\xE6", u"\u01E3a\u0301\u01E3"},   // a quote after the merged letter moves on
+    // The same in texts read eight bytes at a time.
+    {9, "amab\"amus/:\xE6tas\"", u"amaba\u0301mus/\u01E3tas\u0301"},
+    {9, "abcdefg\"hijk", u"abcdefgh\u0301ijk"},
+    {9, "abc:defgh:\xE6", u"abc:defgh\u01E3"},
+    {23, "\"\"abcdefgh", u"\u0301\u0301abcdefgh"},
     // Substitution rules first.
     {47, "aaN", u"\u0101\u0303"},
     {49, "kuuw", u"k\u016B\u0323"},
