@@ -20,7 +20,7 @@ string_view ClassRules(const TVerbRecord& rec) { return Conj_Rsw::ClassRule(rec.
 void AddBlock(TPersons& s, int block) {
     const EndingTable::TTable endings(Conj_Rsw::Module::Language);
     for (int p = 1; p <= kPersons; ++p)
-        s[p] = Conj_Rsw::JoinStemEnding(std::move(s[p]), string(endings(kPersons * (block - 1) + p)));
+        Conj_Rsw::AppendEnding(s[p], endings(kPersons * (block - 1) + p));
 }
 
 void Row(const TPersons& s, const TVerbRecord& rec, string& forms) {
@@ -31,31 +31,50 @@ void Row(const TPersons& s, const TVerbRecord& rec, string& forms) {
 
 namespace Conj_Rsw {
 
-string JoinStemEnding(string stem, string ending) {
-    if (ending.empty()) return stem;
+void AppendEnding(string& stem, string_view ending) {
+    if (ending.empty()) return;
     const bool stemInR = stem.ends_with('r');
     switch (ending.front()) {
     case '(':
-        if (stemInR && ending.starts_with("(R)")) ending.erase(0, 3);
+        if (stemInR && ending.starts_with("(R)")) ending.remove_prefix(3);
         break;
     case 'R':
-        if (stemInR) ending.erase(0, 1);
+        if (stemInR) ending.remove_prefix(1);
         break;
     case 'T':
-        if (stem.ends_with('t')) ending.erase(0, 1);
-        else ending[ending.rfind('T')] = 't';
+        if (stem.ends_with('t')) {
+            ending.remove_prefix(1);
+        } else {
+            // The last "T" of the ending is written t.
+            const std::size_t t = ending.rfind('T');
+            stem += ending.substr(0, t);
+            stem += 't';
+            ending.remove_prefix(t + 1);
+        }
         break;
     case 't':
         // The dental of the stem meets the ending: bit + t gives bi+st, stoþ + t sto+t.
-        if (stem.ends_with("st")) stem.back() = '+';
-        else if (stem.ends_with('t')) stem = stem.substr(0, stem.size() - 1) + "+s";
-        else if (stem.ends_with("þ")) stem.back() = '+';
-        else if (stem.ends_with("ð")) stem = stem.substr(0, stem.size() - 1) + "+t";
+        if (stem.ends_with("st")) {
+            stem.back() = '+';
+        } else if (stem.ends_with('t')) {
+            stem.pop_back();
+            stem += "+s";
+        } else if (stem.ends_with("þ")) {
+            stem.back() = '+';
+        } else if (stem.ends_with("ð")) {
+            stem.pop_back();
+            stem += "+t";
+        }
         break;
     default:
         break;
     }
-    return stem + ending;
+    stem += ending;
+}
+
+string JoinStemEnding(string stem, string ending) {
+    AppendEnding(stem, ending);
+    return stem;
 }
 
 } // namespace Conj_Rsw

@@ -33,6 +33,8 @@ inline constexpr auto& SplitOptional = OptionalLetters::SplitOptional;
 inline constexpr auto& ExpandOptionalLetters = OptionalLetters::ExpandOptionalLetters;
 // The stem and an ending joined, the ending's "R", "(R)", "T" and "t" fitted to the stem.
 std::string JoinStemEnding(std::string stem, std::string ending);
+// The same on the stem in place.
+void AppendEnding(std::string& stem, std::string_view ending);
 } // namespace Conj_Rsw
 
 namespace Suf {

@@ -125,6 +125,7 @@ TEST(RunicSwedishJoin, EndingsFitTheStem) {
         {"tak", "R", "takR"},
         {"rist", "Ta", "rista"},            // "T" after t is dropped
         {"kaup", "Ti(R)", "kaupti(R)"},     // elsewhere it is written t
+        {"kaup", "TaT", "kaupTat"},         // the last "T" of the ending
         {"b*\xE6it", "t", "b*\xE6i+st"},   // t + t
         {"br*ast", "t", "br*as+t"},         // st + t
         {"st*o\xFE", "t", "st*o+t"},        // þ + t
