@@ -1,5 +1,6 @@
 // Spanish: helpers, verb preparation and the tense generators.
 #include "languages/ibero/esp.h"
+#include "languages/ibero/front_vowels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,12 +25,6 @@ using RuleCodes::ReplaceLast;
 using Persons = std::array<string, 7>; // index 1..6
 
 constexpr int kPersons1236[] = {1, 2, 3, 6};
-// Letters that may start the ending after a stem whose spelling then changes (c/qu, g/gu, z/c).
-constexpr std::array<bool, 256> kFrontVowelBytes = [] {
-    std::array<bool, 256> t{};
-    for (const char c : string_view("eéèêëiíìîï")) t[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
 constexpr string_view kAcuteVowels = "áéíóú";
 // Every byte a Spanish infinitive may hold; anything else ("/", ";", marks, digits) is no verb.
 constexpr string_view kSpanishLetters =
@@ -124,7 +119,8 @@ void JoinStemEndingInto(string& form, string_view ending, uint8_t type) {
     const char l1 = stem.empty() ? '\0' : stem.back();
     const string_view l2 = stem.size() >= 2 ? LastChars(stem, 2) : string_view();
     const char f = ending.empty() ? '\0' : ending.front();
-    const bool frontVowel = kFrontVowelBytes[static_cast<unsigned char>(f)];
+    // Letters that may start the ending after a stem whose spelling then changes (c/qu, g/gu, z/c).
+    const bool frontVowel = IberoLetters::IsFrontVowel(f);
     // Every respelling changes the stem's last letters: `cut` of them go, `added` comes in.
     std::size_t cut = 0;
     string_view added;

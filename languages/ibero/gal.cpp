@@ -1,5 +1,6 @@
 // Galician: helpers, verb preparation and the tense generators.
 #include "languages/ibero/gal.h"
+#include "languages/ibero/front_vowels.h"
 
 #include <vector>
 
@@ -18,7 +19,6 @@ using RuleCodes::ReplaceLast;
 using RuleCodes::TReplacement;
 
 constexpr std::size_t kPresentForm = 36;
-constexpr string_view kFrontVowels = "eéèêëiíìîï";
 constexpr string_view kVowels = "aeiouáéíóúàèìòùâêîôûäëïöü";
 constexpr string_view kStrongVowels = "aeoáéíóúàèòâêôäëö";
 constexpr string_view kAcute = "áéíóú";
@@ -69,7 +69,7 @@ std::array<std::size_t, 128> Nuclei(string_view w, int& count) {
     while (i < w.size()) {
         const char c = w[i];
         const bool silentU = c == 'u' && i > 0 && (w[i - 1] == 'g' || w[i - 1] == 'q') &&
-                             i + 1 < w.size() && kFrontVowels.find(w[i + 1]) != string_view::npos;
+                             i + 1 < w.size() && IberoLetters::IsFrontVowel(w[i + 1]);
         if (!IsVowel(c) || silentU) {
             ++i;
             continue;
@@ -201,7 +201,7 @@ void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbR
         return p.Read("P", verbRules) && p.New == "ü";
     }();
     const char f = ending.empty() ? '\0' : ending.front();
-    const bool front = f != '\0' && kFrontVowels.find(f) != string_view::npos;
+    const bool front = f != '\0' && IberoLetters::IsFrontVowel(f);
     bool changed = false;
     // `from` ends the stem: it is replaced where it stands.
     auto respell = [&](string_view from, string_view to) {

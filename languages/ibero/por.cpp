@@ -1,5 +1,6 @@
 // Portuguese: helpers, verb preparation and the tense generators.
 #include "languages/ibero/por.h"
+#include "languages/ibero/front_vowels.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,7 +27,6 @@ constexpr std::size_t kPresentForm = Capacity::Form;
 constexpr std::size_t kPastForm = 30;
 constexpr std::size_t kEndingPart = 10;
 constexpr int kPersons1236[] = {1, 2, 3, 6};
-constexpr string_view kFrontVowels = "eéèêëiíìîï";
 constexpr string_view kBrazilLabel = " (B)";
 constexpr string_view kPortugalLabel = " (P)";
 // Every byte a Portuguese infinitive may hold; anything else (marks, digits, "/") is no verb.
@@ -83,18 +83,14 @@ string ByNorm(uint8_t norm, string_view european, string_view brazilian) {
     }
 }
 
-string FormList(const Persons& slots, std::size_t capacity = Capacity::Form) {
+// Written once into `out`, in the room it has, at the list's final length.
+void FormList(const Persons& slots, string& out, std::size_t capacity = Capacity::Form) {
     std::array<string_view, 7> cut;
     std::size_t size = 6;
     for (int p = 1; p <= 6; ++p) size += (cut[p] = TextRules::CutView(slots[p], capacity)).size();
-    // Written once into a list of its final length.
-    string out(size, '/');
+    out.assign(size, '/');
     char* w = out.data();
-    for (int p = 1; p <= 6; ++p) {
-        w = std::copy(cut[p].begin(), cut[p].end(), w);
-        ++w;
-    }
-    return out;
+    for (int p = 1; p <= 6; ++p) w = std::copy(cut[p].begin(), cut[p].end(), w) + 1;
 }
 
 void CutAll(Persons& p, std::size_t capacity) {
@@ -149,7 +145,7 @@ void AppendEnding(string& s, string_view ending, uint8_t type, string_view verbR
         RuleCodes::TCodeView code;
         return code.Read("P", rules) && code.New == "ü";
     }();
-    const bool front = !ending.empty() && kFrontVowels.find(ending.front()) != string_view::npos;
+    const bool front = !ending.empty() && IberoLetters::IsFrontVowel(ending.front());
 
     string_view oldPart, newPart;
     if (type == 1 && front) {
@@ -194,7 +190,7 @@ void ExpandPersonPlaceholder(string& list, uint8_t first) {
     for (int p = std::max<int>(first, 1); p <= 6; ++p)
         slots[p] = "*" + Replace(TextRules::NthField(list, p), "nsi",
                                  PorPersonPhrases[static_cast<std::size_t>(p - 1)]);
-    list = FormList(slots);
+    FormList(slots, list);
 }
 
 } // namespace Conj_Por
@@ -225,7 +221,7 @@ string OtherNormStem(const TVerbRecord& rec) {
 
 void Finish(Persons& slots, int verbClass, uint8_t firstPerson, string& forms,
             std::size_t capacity = Capacity::Form) {
-    forms = FormList(slots, capacity);
+    FormList(slots, forms, capacity);
     if (verbClass == 92) Conj_Por::ExpandPersonPlaceholder(forms, firstPerson);
 }
 
