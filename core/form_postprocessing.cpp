@@ -145,8 +145,8 @@ struct TTail {
 };
 
 // The join of nearly every list in one pass over the auxiliary's items: a participle of one
-// alternative after each auxiliary item without alternatives or marks. False, leaving `out` unspecified, where anything else appears: the
-// general join below takes those.
+// alternative after each auxiliary item without alternatives or marks. False, leaving `out`
+// unspecified, where anything else appears: the general join below takes those.
 bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_view extra,
                           std::string_view participle, const LanguageInfo::TCompoundJoin& join,
                           bool plural) {
@@ -234,7 +234,6 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
     out.resize(at);
     return true;
 }
-
 
 } // namespace
 
