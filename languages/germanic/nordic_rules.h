@@ -25,12 +25,13 @@ using TView = std::optional<RuleViews::TCodeView>;
 template <class C> std::string Applied(std::string_view text, const std::optional<C>& c) {
     return c ? RuleCodes::ReplaceLast(text, c->Old, c->New) : std::string(text);
 }
+// In place: the code's halves never view into the text.
 template <class C> void Apply(std::string& text, const std::optional<C>& c) {
-    if (c) text = RuleCodes::ReplaceLast(text, c->Old, c->New);
+    if (c) RuleViews::ReplaceLastIn(text, c->Old, c->New);
 }
 // The code undone: the last occurrence of its new text becomes the old one.
 template <class C> void Reverse(std::string& text, const std::optional<C>& c) {
-    if (c) text = RuleCodes::ReplaceLast(text, c->New, c->Old);
+    if (c) RuleViews::ReplaceLastIn(text, c->New, c->Old);
 }
 
 using ModuleSkeleton::TPersons;
