@@ -1,6 +1,7 @@
 // Albanian and Hittite: preparation, the block engine and each member's last step.
 #include "languages/other/blocks.h"
 
+#include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
 
@@ -58,69 +59,104 @@ int NumberOf(int32_t n, char letter, const TVerbRecord& rec, const RuleViews::TC
     return own >= 0 ? own : classCodes.Number(key);
 }
 
-// Steps common to both members: stem change, particle, ending block, third person; or the
-// verb's own forms of the tense behind the particle.
-ModuleSkeleton::TPersons Persons(TVerbRecord& rec, int32_t n, bool stemCode) {
-    const RuleViews::TCodeIndex classCodes(ClassRules(rec));
-    TCodeView code;
-    if (stemCode && CodeOf(n, 'a', rec, classCodes, code))
-        rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
-    string particle;
-    if (CodeOf(n, 'h', rec, classCodes, code)) {
-        particle = code.New;
-        particle += ' ';
-        rec.Stem.insert(0, particle);
-    }
-    TextRules::CutInPlace(rec.Stem, Capacity::Stem);
-    ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (CodeOf(n, 'w', rec, classCodes, code)) {
-        for (int p = 1; p <= 6; ++p) {
-            const string form = TextRules::NthSeparatedField(p - 1, ",", code.New);
-            s[static_cast<std::size_t>(p)] = form.empty() ? form : particle + form;
+// One sub-tense of a verb: its codes read once, the stem changed by them ("a" stem
+// change, "h" particle before it), then each person built straight into the list.
+struct TSubTense {
+    TSubTense(TVerbRecord& rec, int32_t n, bool stemCode) : Rec(rec), ClassCodes(KeptValues::IndexOf(ClassRules(rec))) {
+        TCodeView code;
+        if (stemCode && CodeOf(n, 'a', rec, ClassCodes, code))
+            rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
+        if (CodeOf(n, 'h', rec, ClassCodes, code)) {
+            Particle = code.New;
+            Particle += ' ';
+            rec.Stem.insert(0, Particle);
         }
-        return s;
+        TextRules::CutInPlace(rec.Stem, Capacity::Stem);
+        N = n;
     }
-    const int block = NumberOf(n, 'p', rec, classCodes);
-    if (block >= 2)
-        for (int p = 1; p <= 6; ++p)
-            s[static_cast<std::size_t>(p)] +=
-                VerbLexicon::Ending(rec.Language, (block - 1) * 6 + p);
-    if (CodeOf(n, 'j', rec, classCodes, code)) s[3] = RuleCodes::ReplaceLast(s[3], code.Old, code.New);
-    return s;
-}
 
-void Albanian(TVerbRecord rec, int32_t n, string& forms) {
+    // Person p appended to `out`: the verb's own form of the tense ("nw", behind the
+    // particle), else the stem, the ending block ("p") and the third person's change ("j").
+    void AppendPerson(int p, string& out) {
+        if (!ReadRest) ReadCodes();
+        if (HasWhole) {
+            const string form = TextRules::NthSeparatedField(p - 1, ",", Whole.New);
+            if (!form.empty()) out.append(Particle).append(form);
+            return;
+        }
+        const std::size_t start = out.size();
+        out += Rec.Stem;
+        if (Block >= 2) out += VerbLexicon::Ending(Rec.Language, (Block - 1) * 6 + p);
+        if (p == 3 && HasThird) {
+            const string third = RuleCodes::ReplaceLast(string_view(out).substr(start), Third.Old, Third.New);
+            out.resize(start);
+            out += third;
+        }
+    }
+
+    // The list of persons 1..last, each behind `lead`; the persons named in `empty` ("25")
+    // left empty.
+    void Join(string_view lead, string_view empty, string& forms, int last = 6) {
+        forms.clear();
+        for (int p = 1; p <= last; ++p) {
+            const std::size_t start = forms.size();
+            if (empty.find(static_cast<char>('0' + p)) == string_view::npos) {
+                forms += lead;
+                AppendPerson(p, forms);
+            }
+            forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+            forms += '/';
+        }
+    }
+
+    TVerbRecord& Rec;
+    string Particle; // with its blank; empty without an "h" code
+
+private:
+    void ReadCodes() {
+        ReadRest = true;
+        HasWhole = CodeOf(N, 'w', Rec, ClassCodes, Whole);
+        if (HasWhole) return;
+        Block = NumberOf(N, 'p', Rec, ClassCodes);
+        HasThird = CodeOf(N, 'j', Rec, ClassCodes, Third);
+    }
+
+    const RuleViews::TCodeIndex& ClassCodes; // kept for the class in hand
+    int32_t N = 0;
+    bool ReadRest = false, HasWhole = false, HasThird = false;
+    int Block = -1;
+    TCodeView Whole, Third;
+};
+
+// The Albanian sub-tense n, persons 1..last; `rec` is the caller's own copy, changed.
+void Albanian(TVerbRecord& rec, int32_t n, string& forms, int last = 6) {
     if (n < 0 || n > 12) return;
     // The glossary starts from the stem as prepared: its "0a" has already cut the ending.
-    ModuleSkeleton::TPersons s = Persons(rec, n, n != 0);
+    TSubTense t(rec, n, n != 0);
     if (n == 0) {
         forms = GlossaryForms(rec);
         return;
     }
     if (n == 12) {
-        forms = ModuleSkeleton::Item(s[3]);
+        forms.clear();
+        t.AppendPerson(3, forms);
+        forms = ModuleSkeleton::Item(forms);
         return;
     }
     const string_view particle = n == 4 || n == 7 ? "do të " : n == 5 || n == 6 ? "të " : "";
-    for (int p = 1; p <= 6; ++p) {
-        string& form = s[static_cast<std::size_t>(p)];
-        if (n == 11 && p != 2 && p != 5) form.clear();
-        else form.insert(0, particle);
-    }
-    forms = ModuleSkeleton::JoinPersons(s);
+    t.Join(particle, n == 11 ? "1346" : "", forms, last);
 }
 
-void Hittite(TVerbRecord rec, int32_t n, string& forms) {
+void Hittite(TVerbRecord& rec, int32_t n, string& forms) {
     if (n < 0 || n > 11) return;
-    ModuleSkeleton::TPersons s = Persons(rec, n, true);
+    TSubTense t(rec, n, true);
     constexpr string_view kNominal[] = {"u(ar", "anna", "u(anzi", "u(an", "ant-"};
     if (n == 0) {
         forms = ModuleSkeleton::Item(rec.Stem);
     } else if (n >= 7) {
         forms = ModuleSkeleton::Item(rec.Stem + string(kNominal[n - 7]));
     } else {
-        if (n == 3 || n == 6) s[4].clear();
-        forms = ModuleSkeleton::JoinPersons(s);
+        t.Join({}, n == 3 || n == 6 ? "4" : "", forms);
     }
 }
 
@@ -163,6 +199,10 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    // Albanian: the first person alone, built without the rest of the present.
+    if (RowFor(rec.Language).Final == TFinal::Albanian) return Albanian(rec, 1, forms, 1);
     string present;
     TenseEngine(rec, 1, present);
     forms = present.empty() ? string() : present.substr(0, present.find('/') + 1);
