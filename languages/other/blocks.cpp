@@ -4,6 +4,7 @@
 #include "languages/finnic_celtic_turkish/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
+#include "languages/other/in_place.h"
 
 using std::string;
 using std::string_view;
@@ -104,8 +105,7 @@ struct TSubTense {
                 forms += lead;
                 AppendPerson(p, forms);
             }
-            forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-            forms += '/';
+            InPlace::EndPerson(forms, start);
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
+#include "languages/other/in_place.h"
 
 using std::string;
 using std::string_view;
@@ -83,37 +84,41 @@ string JoinStemEnding(string_view stem, string_view ending) {
     return string(WithoutFinalU(stem)) + string(ending);
 }
 
-void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
-    const string_view rules = Conj_tam::ClassRule(rec.VerbClass);
+namespace {
+// The imperative: the root for nii, the polite form for niir (the class's own "4a" where the
+// root changes before it); no other person.
+void Imperative(const TVerbRecord& rec, string_view rules, string& forms) {
     ModuleSkeleton::TPersons s;
-    if (n == 4) {
-        // The imperative: the root for nii, the polite form for niir (the class's own "4a"
-        // where the root changes before it); no other person.
-        s[2] = rec.Stem;
-        if (const auto polite = RuleCodes::Replacement("4a", rules))
-            s[5] = RuleCodes::ReplaceLast(rec.Stem, polite->Old, polite->New);
-        else
-            s[5] = PoliteImperative(rec.Stem, rules);
-    } else {
-        string stem = rec.Stem;
-        RuleViews::TCodeView code;
-        if (code.Read(TCodeKey(n, 'a'), rules)) {
-            stem = RuleCodes::ReplaceLast(stem, code.Old, code.New);
-            if (!code.Old.empty()) stem.insert(0, "+");
-        }
-        // The join of every person drops the same final "u"s of the stem.
-        const string_view joined = WithoutFinalU(stem);
-        for (int p = 1; p <= 6; ++p) {
-            string& form = s[static_cast<std::size_t>(p)];
-            if (rec.Compound) form = SecondScript::Mark;
-            form.append(joined).append(Conj_tam::Ending(kFirstPersonEnding - 1 + p));
-        }
-        forms = ModuleSkeleton::JoinPersons(s);
-        return;
-    }
+    s[2] = rec.Stem;
+    if (const auto polite = RuleCodes::Replacement("4a", rules))
+        s[5] = RuleCodes::ReplaceLast(rec.Stem, polite->Old, polite->New);
+    else
+        s[5] = PoliteImperative(rec.Stem, rules);
     if (rec.Compound)
         for (int p = 1; p <= 6; ++p) s[static_cast<std::size_t>(p)] = NativeScript(s[static_cast<std::size_t>(p)]);
     forms = ModuleSkeleton::JoinPersons(s);
+}
+} // namespace
+
+void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
+    const string_view rules = Conj_tam::ClassRule(rec.VerbClass);
+    if (n == 4) return Imperative(rec, rules, forms);
+    string& stem = rec.Stem;
+    RuleViews::TCodeView code;
+    if (code.Read(TCodeKey(n, 'a'), rules)) {
+        stem = RuleCodes::ReplaceLast(stem, code.Old, code.New);
+        if (!code.Old.empty()) stem.insert(0, "+");
+    }
+    // The join of every person drops the same final "u"s of the stem; each person is
+    // written straight into the list.
+    const string_view joined = WithoutFinalU(stem);
+    forms.clear();
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        if (rec.Compound) forms += SecondScript::Mark;
+        forms.append(joined).append(Conj_tam::Ending(kFirstPersonEnding - 1 + p));
+        InPlace::EndPerson(forms, start);
+    }
 }
 
 void Register(TLanguageModule& m) {
