@@ -1,6 +1,10 @@
 // Hausa: verb preparation, the tone functions and the generators.
 #include "languages/other/hau.h"
 
+#include <algorithm>
+
+#include "languages/other/in_place.h"
+
 using std::string;
 using std::string_view;
 
@@ -19,24 +23,45 @@ string FiniteVerb(const TVerbRecord& rec) {
 }
 
 // Seven items: each person's marker of the table, a blank and the verb, then `after`, each
-// cut to a form and ended by "/"; the table read once, field by field, as
-// TextRules::NthField reads it.
-string WithMarkers(string_view table, string_view before, string_view verb, string_view after = {}) {
-    string out, item;
-    out.reserve(kPersons * (before.size() + verb.size() + after.size() + 8));
+// cut to a form and ended by "/", written straight into `forms`; the table read once, field
+// by field, as TextRules::NthField reads it. `verb` must not view into `forms`.
+void WithMarkers(string_view table, string_view before, string_view verb, string& forms,
+                 string_view after = {}) {
+    std::array<string_view, kPersons> markers;
     std::size_t start = 0;
-    for (int p = 1; p <= kPersons; ++p) {
-        string_view marker;
-        if (start != string_view::npos) {
-            const std::size_t end = table.find('/', start);
-            if (end != string_view::npos) marker = table.substr(start, end - start);
-            start = end == string_view::npos ? end : end + 1;
-        }
-        item.assign(before).append(marker).append(" ").append(verb).append(after);
-        out += TextRules::CutView(item, Capacity::Form);
-        out += '/';
+    for (string_view& marker : markers) {
+        if (start == string_view::npos) break;
+        const std::size_t end = table.find('/', start);
+        if (end != string_view::npos) marker = table.substr(start, end - start);
+        start = end == string_view::npos ? end : end + 1;
     }
-    return out;
+    const std::size_t common = before.size() + 1 + verb.size() + after.size();
+    std::size_t size = 0;
+    bool fits = true;
+    for (const string_view marker : markers) {
+        size += common + marker.size() + 1;
+        fits = fits && common + marker.size() <= Capacity::Form;
+    }
+    forms.clear();
+    if (fits) {
+        // One sized write when no item is cut, as nearly always.
+        forms.resize(size);
+        char* w = forms.data();
+        for (const string_view marker : markers) {
+            w = std::copy(before.begin(), before.end(), w);
+            w = std::copy(marker.begin(), marker.end(), w);
+            *w++ = ' ';
+            w = std::copy(verb.begin(), verb.end(), w);
+            w = std::copy(after.begin(), after.end(), w);
+            *w++ = '/';
+        }
+        return;
+    }
+    for (const string_view marker : markers) {
+        const std::size_t item = forms.size();
+        forms.append(before).append(marker).append(1, ' ').append(verb).append(after);
+        InPlace::EndPerson(forms, item);
+    }
 }
 
 string Empty() { return ModuleSkeleton::JoinPersons({}, kPersons); }
@@ -82,35 +107,36 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Completive(TVerbRecord rec, string& forms) {
     const Conj_hau::TMarkers& m = Conj_hau::Markers;
     if (rec.SecondSeries && rec.Compound) forms = Empty();
-    else if (rec.SecondSeries) forms = WithMarkers(m.RelativeCompletive, "... ", FiniteVerb(rec));
-    else if (rec.Compound) forms = WithMarkers(m.NegativeCompletive, {}, FiniteVerb(rec), " ba");
-    else forms = WithMarkers(m.Completive, {}, FiniteVerb(rec));
+    else if (rec.SecondSeries) WithMarkers(m.RelativeCompletive, "... ", FiniteVerb(rec), forms);
+    else if (rec.Compound) WithMarkers(m.NegativeCompletive, {}, FiniteVerb(rec), forms, " ba");
+    else WithMarkers(m.Completive, {}, FiniteVerb(rec), forms);
 }
 
 // The plain and negative continuative take the verbal noun, the relative one the verb.
 void Continuative(TVerbRecord rec, string& forms) {
     const Conj_hau::TMarkers& m = Conj_hau::Markers;
     if (rec.SecondSeries) {
-        forms = rec.Compound ? Empty() : WithMarkers(m.RelativeContinuative, "... ", FiniteVerb(rec));
+        if (rec.Compound) forms = Empty();
+        else WithMarkers(m.RelativeContinuative, "... ", FiniteVerb(rec), forms);
         return;
     }
     string noun;
     VerbalNoun(rec, noun);
     noun = TextRules::NthField(noun, 1);
-    forms = WithMarkers(rec.Compound ? m.NegativeContinuative : m.Continuative, {}, noun);
+    WithMarkers(rec.Compound ? m.NegativeContinuative : m.Continuative, {}, noun, forms);
 }
 
 void Habitual(TVerbRecord rec, string& forms) {
-    forms = WithMarkers(Conj_hau::Markers.Habitual, {}, rec.Stem);
+    WithMarkers(Conj_hau::Markers.Habitual, {}, rec.Stem, forms);
 }
 
 // With Variant set the future (the indefinite future in the second series), else the
 // subjunctive; there is no compound future.
 void FutureSubjunctive(TVerbRecord rec, string& forms) {
     const Conj_hau::TMarkers& m = Conj_hau::Markers;
-    if (rec.Variant == 0) forms = WithMarkers(m.Subjunctive, {}, FiniteVerb(rec));
+    if (rec.Variant == 0) WithMarkers(m.Subjunctive, {}, FiniteVerb(rec), forms);
     else if (rec.Compound) forms = Empty();
-    else forms = WithMarkers(rec.SecondSeries ? m.IndefiniteFuture : m.Future, {}, FiniteVerb(rec));
+    else WithMarkers(rec.SecondSeries ? m.IndefiniteFuture : m.Future, {}, FiniteVerb(rec), forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
