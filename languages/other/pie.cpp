@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "languages/other/in_place.h"
+
 using std::string;
 using std::string_view;
 
@@ -55,21 +57,36 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     if (rec.VerbClass == 0) return;
     const auto row = std::find_if(std::begin(kSubTenses), std::end(kSubTenses),
                                   [n](const TSubTense& t) { return t.N == n; });
-    const auto ablaut = RuleCodes::Replacement("1a", Conj_pie::ClassRule(rec.VerbClass));
-    ModuleSkeleton::TPersons s;
-    for (int p = 1; p <= 6; ++p) {
-        string& form = s[static_cast<std::size_t>(p)];
-        form = rec.Stem;
-        // A sub-tense outside the table has no ending block: the bare root and its hyphen.
-        if (row == std::end(kSubTenses)) {
-            form = Hyphens(form + "-");
-            continue;
+    // A sub-tense outside the table has no ending block: the bare root and its hyphen.
+    if (row == std::end(kSubTenses)) {
+        const string bare = Hyphens(rec.Stem + "-");
+        for (int p = 1; p <= 6; ++p) {
+            const std::size_t start = forms.size();
+            forms += bare;
+            InPlace::EndPerson(forms, start);
         }
-        if (ablaut && p >= row->AblautFrom && p <= row->AblautTo && row->AblautFrom != 0)
-            form = RuleCodes::ReplaceLast(form, ablaut->Old, ablaut->New);
-        form = Hyphens(form + "-" + string(Conj_pie::Ending((row->Block - 1) * 6 + p)));
+        return;
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    // The root, and the root with the class's ablaut, are each written once with their
+    // hyphens; each person is then the root, the hyphen and its ending, straight into the list.
+    const string plain = Hyphens(rec.Stem);
+    string changed;
+    bool hasAblaut = false;
+    if (row->AblautFrom != 0)
+        if (const auto ablaut = RuleCodes::Replacement("1a", Conj_pie::ClassRule(rec.VerbClass))) {
+            changed = Hyphens(RuleCodes::ReplaceLast(rec.Stem, ablaut->Old, ablaut->New));
+            hasAblaut = true;
+        }
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        const bool ablauted = hasAblaut && p >= row->AblautFrom && p <= row->AblautTo;
+        forms += ablauted ? changed : plain;
+        forms += ':';
+        const std::size_t ending = forms.size();
+        forms += Conj_pie::Ending((row->Block - 1) * 6 + p);
+        std::replace(forms.begin() + static_cast<std::ptrdiff_t>(ending), forms.end(), '-', ':');
+        InPlace::EndPerson(forms, start);
+    }
 }
 
 void Register(TLanguageModule& m) {
