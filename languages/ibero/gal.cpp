@@ -496,22 +496,23 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const string& third = pret[6];
     const int count = TextRules::CountAlternatives(third);
     for (int a = 1; a <= count; ++a) {
-        const string stem = DropLast(TextRules::NthAlternative(third, a), 3);
+        string stem = DropLast(TextRules::NthAlternative(third, a), 3);
+        // The stem of the 1st and 2nd plural, the same for both.
+        string plural;
+        if (rec.Variant == 1) stem += 'r';
+        // falásemos, falásedes
+        else if (rec.SecondSeries == 1) plural = AccentLastVowel(stem);
+        // The plural is stressed on its ending: sairamos, not saíramos.
+        else plural = UnaccentLastVowel(stem);
+        const int before = rec.Variant == 1 ? 78 : rec.SecondSeries == 1 ? 60 : 66;
         for (int k = 1; k <= 6; ++k) {
-            string f;
-            const bool plural = k == 4 || k == 5;
-            if (rec.Variant == 1) {
-                f = stem + "r" + string(Ending(78 + k));
-            } else if (rec.SecondSeries == 1) {
-                // falásemos, falásedes
-                f = (plural ? AccentLastVowel(stem) : stem) + string(Ending(60 + k));
-            } else {
-                // The plural is stressed on its ending: sairamos, not saíramos.
-                f = (plural ? UnaccentLastVowel(stem) : stem) + string(Ending(66 + k));
-            }
-            if (rec.Reflexive) f = AppendEnclitic(f, rec.Reflexive, static_cast<uint8_t>(k));
-            if (a > 1) slots[k] += ";";
-            slots[k] += f;
+            string& f = slots[k];
+            if (a > 1) f += ';';
+            const std::size_t start = f.size();
+            f.append(rec.Variant != 1 && (k == 4 || k == 5) ? plural : stem).append(Ending(before + k));
+            if (rec.Reflexive)
+                f.replace(start, string::npos,
+                          AppendEnclitic(string_view(f).substr(start), rec.Reflexive, static_cast<uint8_t>(k)));
         }
     }
     forms = JoinPersons(slots);
