@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/module_skeleton.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 
 namespace CelticSlots {
 

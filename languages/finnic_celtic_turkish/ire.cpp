@@ -6,7 +6,7 @@
 
 #include "core/prefix.h"
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 
 using CelticSlots::List;
 using CelticSlots::TSlots;

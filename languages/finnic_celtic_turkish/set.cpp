@@ -1,7 +1,7 @@
 // Seto: verb preparation, the code helpers and the generators.
 #include "languages/finnic_celtic_turkish/set.h"
 
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 
 using std::string;
 using std::string_view;

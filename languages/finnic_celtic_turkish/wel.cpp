@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 
 using RuleCodes::ReplaceLast;
 using std::string;

@@ -2,7 +2,7 @@
 #include "languages/germanic/afr.h"
 
 #include "core/compound_lookup.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/germanic/separable.h"
 

@@ -8,7 +8,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
 
 using std::string;

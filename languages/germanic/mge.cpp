@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;

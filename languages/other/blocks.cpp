@@ -1,7 +1,7 @@
 // Albanian and Hittite: preparation, the block engine and each member's last step.
 #include "languages/other/blocks.h"
 
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
 #include "languages/other/in_place.h"

@@ -8,7 +8,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 #include "languages/romance/fra.h"
 #include "languages/romance/list_fields.h"

@@ -7,7 +7,7 @@
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
-#include "languages/finnic_celtic_turkish/kept_values.h"
+#include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 #include "languages/romance/rule_letters.h"
 
