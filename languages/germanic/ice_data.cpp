@@ -111,7 +111,7 @@ constexpr WestNordic::TClassRow kRows[] = {
     {124, "0x{a>}/1e{au>*ey}/1p14/1q10/3d{au>*jó}/3c{au>*ju}/3p17/3f{au>*y}/3q20/4p{>ið}"}, // auka
     {125, "0x{a>}/1d{s>st}/1p23/1q10/3d{e>*a}/3c{e>*á}/3j{>/st/////}/3p17/3f{e>*æ}/3q11/4p{>ið}"}, // lesa
     {126, "0x{a>}/1p7/1q10/3a{d>t}/3p11/3q11/4a{d>t}"}, // henda, lenda
-    {129, "0x{a>}/1e{é>*e}/1p14/1q10/3b{é>*á}/3j{>/st/////}/3f{é>*æ}/3p17/3q11/4p{>ið}"}, // éta
+    {129, "0x{a>}/1p14/1q10/3b{é>*á}/3j{>/st/////}/3f{é>*æ}/3p17/3q11/4p{>ið}"}, // éta
     {130, "0x{a>}/1p14/1q10/3b{ei>*é}/3f{ei>*é}/3p17/3q20/4p{>ið}"}, // leika
     {132, "0x{a>}/1p14/1q10/3a{>d}/3b{e>*a}/3c{a>+ö}/3p11/3q11/4a{e>*a}/4p{>ið}"}, // fela
     {133, "0x{a>}/1p14/1q10/3d{e>*a}/3c{e>*á}/3p17/3f{e>*æ}/3q20/4p{>ið}"}, // reka: j after k before u (rækjum)
