@@ -69,17 +69,6 @@ constexpr TVowel kVowels[] = {
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-// The consonant of each letter by its byte, found without a search of the list.
-struct TConsonantIndex {
-    std::array<const TConsonant*, 256> Of{};
-    constexpr TConsonantIndex() {
-        for (const TConsonant& k : kConsonants) Of[static_cast<Code>(k.Letter)] = &k;
-    }
-};
-constexpr TConsonantIndex kConsonantIndex;
-
-const TConsonant* ConsonantOf(char c) { return kConsonantIndex.Of[static_cast<Code>(c)]; }
-
 static_assert(kVowels[0].Sequence == "aa" && kVowels[1].Sequence == "ii" && kVowels[2].Sequence == "uu" &&
               kVowels[3].Sequence == "ee" && kVowels[4].Sequence == "oo" && kVowels[5].Sequence == "ai" &&
               kVowels[6].Sequence == "au" && kVowels[7].Sequence == "a" && kVowels[8].Sequence == "i" &&
@@ -105,7 +94,7 @@ struct TCodeSet {
     constexpr TCodeSet(std::initializer_list<Code> codes) {
         for (const Code c : codes) In[c] = true;
     }
-    bool Has(Code c) const { return In[c]; }
+    bool Has(char c) const { return In[static_cast<Code>(c)]; }
 };
 // The glyphs a word's end leaves as they are.
 constexpr TCodeSet kUnchangedAtEnd{0x42, 0xCC, 0xE7};
@@ -117,100 +106,137 @@ constexpr TCodeSet kKeptAfterNonJoining{0x42, 0x46, 0xCC, 0xCE, 0xE7, 0xF3, 0xF8
 void Lower(char& c) { c = static_cast<char>(static_cast<Code>(c) - 1); }
 void Raise(char& c) { c = static_cast<char>(static_cast<Code>(c) + 1); }
 
-// Stage 2: the contextual forms of one word, the text's tail from `start` (not empty).
-void ShapeWord(string& w, std::size_t start) {
+// Stage 2: the contextual forms of one word [w, end) (not empty); returns the word's new end.
+char* ShapeWord(char* w, char* end) {
     // A word of marks alone is left as it is.
-    const std::size_t first = w.find_first_not_of("+*", start);
-    if (first == string::npos) return;
-    Lower(w[first]);
-    if (w.size() - start > 1) {
-        const Code last = static_cast<Code>(w.back());
-        if (kUnchangedAtEnd.Has(last)) {
+    char* first = w;
+    while (first != end && (*first == '+' || *first == '*')) ++first;
+    if (first == end) return end;
+    Lower(*first);
+    if (end - w > 1) {
+        const Code last = static_cast<Code>(end[-1]);
+        if (kUnchangedAtEnd.Has(static_cast<char>(last))) {
         } else if (last == 0xC4) {
-            w.back() = '\xE7';
+            end[-1] = '\xE7';
         } else if (last == 0xC8) {
-            if (static_cast<Code>(w[w.size() - 2]) == 0xC4) {
-                w.pop_back();
-                w.back() = '\xE7';
+            if (static_cast<Code>(end[-2]) == 0xC4) {
+                --end;
+                end[-1] = '\xE7';
             } else {
-                w.back() = '\xC9';
+                end[-1] = '\xC9';
             }
         } else if (last == 0xCE) {
-            w.back() = '\x9A';
+            end[-1] = '\x9A';
         } else {
-            Raise(w.back());
+            Raise(end[-1]);
         }
     }
     // The walk follows the word as it shortens.
-    for (std::size_t i = start; i + 1 < w.size(); ++i) {
-        if (!kNonJoining.Has(static_cast<Code>(w[i]))) continue;
-        const Code next = static_cast<Code>(w[i + 1]);
-        if (kKeptAfterNonJoining.Has(next)) continue;
+    for (char* q = w; q + 1 < end; ++q) {
+        if (!kNonJoining.Has(*q)) continue;
+        const Code next = static_cast<Code>(q[1]);
+        if (kKeptAfterNonJoining.Has(q[1])) continue;
         if (next == 0xF2) {
-            // The word is the tail, so the last pair of the text is the word's last.
-            if (i + 2 < w.size() && static_cast<Code>(w[i + 2]) == 0xC8) {
-                const std::size_t pair = w.rfind("\xF2\xC8");
-                w.replace(pair, 2, "\xCA");
+            // It is the word's last such pair that joins, wherever the walk stands.
+            if (q + 2 < end && static_cast<Code>(q[2]) == 0xC8) {
+                char* pair = end - 2;
+                while (!(static_cast<Code>(pair[0]) == 0xF2 && static_cast<Code>(pair[1]) == 0xC8)) --pair;
+                *pair = '\xCA';
+                std::copy(pair + 2, end, pair + 1);
+                --end;
             }
             continue;
         }
-        Lower(w[i + 1]);
+        Lower(q[1]);
     }
+    return end;
 }
 
-// Codes of one or two bytes appended byte by byte: cheaper than a call to append them.
-void PutCodes(string& out, string_view codes) {
-    for (const char b : codes) out.push_back(b);
+// What a letter of the romanized text is, by its byte.
+enum class TKind : unsigned char { Other, Space, Kept, Consonant, Vowel };
+struct TLetter {
+    TKind Kind = TKind::Other;
+    const TConsonant* Consonant = nullptr;
+};
+struct TLetterIndex {
+    std::array<TLetter, 256> Of{};
+    constexpr TLetterIndex() {
+        Of[static_cast<Code>(' ')].Kind = TKind::Space;
+        for (const char c : {'*', '+', ';'}) Of[static_cast<Code>(c)].Kind = TKind::Kept;
+        for (const char c : {'a', 'e', 'i', 'o', 'u'}) Of[static_cast<Code>(c)].Kind = TKind::Vowel;
+        for (const TConsonant& k : kConsonants) Of[static_cast<Code>(k.Letter)] = {TKind::Consonant, &k};
+    }
+};
+constexpr TLetterIndex kLetters;
+
+// Codes of one or two bytes written at p.
+char* PutCodes(char* p, string_view codes) {
+    for (const char b : codes) *p++ = b;
+    return p;
 }
 
 // Stage 1 and 2 in one pass: letters to glyph codes, each word shaped as soon as it ends;
-// the words of the out's tail from `body` are joined by single spaces, still left to right.
-void AppendGlyphWords(string_view text, string& out) {
-    const std::size_t body = out.size();
-    std::size_t word = body; // where the word being written begins
+// the words are joined by single spaces, still left to right. Writes at `out` (room for
+// 2 * text.size() + 1 bytes: no letter gives more than two codes, and one space follows the
+// last word) and returns the end.
+char* PutGlyphWords(string_view text, char* const out) {
+    char* p = out;
+    char* word = out; // where the word being written begins
     const auto endWord = [&] {
-        if (out.size() == word) return;
-        ShapeWord(out, word);
-        out += ' ';
-        word = out.size();
+        if (p == word) return;
+        p = ShapeWord(word, p);
+        *p++ = ' ';
+        word = p;
     };
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < n) {
         const char c = text[i];
-        if (c == ' ') {
+        const TLetter& letter = kLetters.Of[static_cast<Code>(c)];
+        switch (letter.Kind) {
+        case TKind::Space:
             endWord();
             ++i;
-        } else if (c == '*' || c == '+' || c == ';') {
-            out += c;
+            break;
+        case TKind::Kept:
+            *p++ = c;
             ++i;
-        } else if (const TConsonant* k = ConsonantOf(c)) {
-            if (k->Second != 0 && i + 1 < text.size() && text[i + 1] == k->Second) {
-                PutCodes(out, k->DigraphCodes);
+            break;
+        case TKind::Consonant: {
+            const TConsonant& k = *letter.Consonant;
+            if (k.Second != 0 && i + 1 < n && text[i + 1] == k.Second) {
+                p = PutCodes(p, k.DigraphCodes);
                 i += 2;
             } else {
-                PutCodes(out, k->Codes);
+                p = PutCodes(p, k.Codes);
                 ++i;
             }
-            if (i < text.size() && IsVowel(text[i])) {
+            if (i < n && IsVowel(text[i])) {
                 const TVowel& v = VowelAt(text, i);
-                PutCodes(out, v.AfterConsonant);
+                p = PutCodes(p, v.AfterConsonant);
                 i += v.Sequence.size();
-                if (i < text.size() && text[i] == 'N') {
-                    out += '\xE7';
+                if (i < n && text[i] == 'N') {
+                    *p++ = '\xE7';
                     ++i;
                 }
             }
-        } else if (IsVowel(c)) {
+            break;
+        }
+        case TKind::Vowel: {
             const TVowel& v = VowelAt(text, i);
-            PutCodes(out, i == 0 ? v.Initial : v.Elsewhere);
+            p = PutCodes(p, i == 0 ? v.Initial : v.Elsewhere);
             i += v.Sequence.size();
-        } else {
-            out += '?';
+            break;
+        }
+        case TKind::Other:
+            *p++ = '?';
             ++i;
+            break;
         }
     }
     endWord();
-    if (out.size() > body) out.pop_back(); // the space after the last word
+    if (p != out) --p; // the space after the last word
+    return p;
 }
 
 } // namespace
@@ -223,7 +249,10 @@ void AppendMarked(string_view text, string& out) {
 void AppendUrdu(string_view text, string& out) {
     out += Mark;
     const std::size_t body = out.size();
-    AppendGlyphWords(text, out);
+    out.resize(body + 2 * text.size() + 1);
+    char* const begin = out.data() + body;
+    char* const end = PutGlyphWords(text, begin);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(body), out.end());
 }
 
