@@ -67,11 +67,19 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
     case Op::None: break;
     case Op::Base:
     case Op::Person4: {
-        const string form = Formed(step, rec, scratch);
-        if (step.Kind == Op::Person4) s.Text[4] = form;
-        else
-            for (int p = 1; p <= 6; ++p)
-                if (s.Active[p]) s.Text[p] = form;
+        // Built in the first slot it goes to, then copied to the others.
+        string* built = nullptr;
+        for (int p = 1; p <= 6; ++p) {
+            if (step.Kind == Op::Person4 ? p != 4 : !s.Active[p]) continue;
+            string& slot = s.Text[p];
+            if (built != nullptr) {
+                slot = *built;
+                continue;
+            }
+            const string_view suffix = SuffixOf(step, rec, scratch);
+            slot.assign(step.Prefix).append(rec.Stem).append(suffix);
+            built = &slot;
+        }
         break;
     }
     case Op::Alternative: {
@@ -184,9 +192,18 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     if (recipe == nullptr) return;
     const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
     TSlots s;
-    for (int p = 1; p <= 6; ++p) s.Text[p] = rec.Stem, s.Active[p] = true;
-    for (const TStep& step : recipe->Steps)
-        if (step.Kind != Op::None && step.When.Holds(rec)) Run(step, rec, rules, s);
+    s.Active.fill(true);
+    // A recipe that opens with a base writes every slot itself: the stem is not copied first.
+    bool filled = false;
+    for (const TStep& step : recipe->Steps) {
+        if (step.Kind == Op::None || !step.When.Holds(rec)) continue;
+        if (!filled && step.Kind != Op::Base)
+            for (int p = 1; p <= 6; ++p) s.Text[p] = rec.Stem;
+        filled = true;
+        Run(step, rec, rules, s);
+    }
+    if (!filled)
+        for (int p = 1; p <= 6; ++p) s.Text[p] = rec.Stem;
     for (char c : recipe->Items) {
         if (c >= '1' && c <= '6') forms += TextRules::CutView(s.Text[c - '0'], Capacity::Form);
         forms += '/';
