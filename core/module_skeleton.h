@@ -109,17 +109,31 @@ template <const TFacts& F> struct TModule {
 // Forms of one tense, built in locals: index 1..8 (persons), [0] unused.
 using TPersons = std::array<std::string, 9>;
 
-// The TFormList of persons 1..count: each cut to a person's capacity and ended by "/".
-inline std::string JoinPersons(const TPersons& persons, int count = 6) {
-    const int last = count < static_cast<int>(persons.size()) ? count : static_cast<int>(persons.size()) - 1;
+// The TFormList of persons 1..count (at most 8) into `out`, in place of what it held: each
+// cut to a person's capacity and ended by "/". One sized write, so the answer keeps its buffer.
+inline void JoinPersons(const TPersons& persons, std::string& out, int count = 6) {
+    constexpr int kLast = static_cast<int>(std::tuple_size_v<TPersons>) - 1;
+    const int last = std::min(count, kLast);
+    std::array<std::string_view, kLast + 1> items{};
     std::size_t size = 0;
-    for (int p = 1; p <= last; ++p) size += persons[static_cast<std::size_t>(p)].size() + 1;
-    std::string out;
-    out.reserve(size);
     for (int p = 1; p <= last; ++p) {
-        out += TextRules::CutView(persons[static_cast<std::size_t>(p)], Capacity::Form);
-        out += '/';
+        const auto i = static_cast<std::size_t>(p);
+        items[i] = TextRules::CutView(persons[i], Capacity::Form);
+        size += items[i].size() + 1;
     }
+    out.resize(size);
+    char* w = out.data();
+    for (int p = 1; p <= last; ++p) {
+        const std::string_view item = items[static_cast<std::size_t>(p)];
+        w = std::copy(item.begin(), item.end(), w);
+        *w++ = '/';
+    }
+}
+
+// The same list as a new string.
+inline std::string JoinPersons(const TPersons& persons, int count = 6) {
+    std::string out;
+    JoinPersons(persons, out, count);
     return out;
 }
 

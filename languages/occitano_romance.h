@@ -105,8 +105,8 @@ inline std::string MoodOf(const PresentForms& f, const TVerbRecord& rec) {
 
 // The Occitan imperative: 2nd singular and plural from the indicative ("7a": from the
 // subjunctive; "7b": the stem changed), 1st plural from the subjunctive.
-inline std::string Imperative(const PresentForms& present, std::string_view classRules,
-                              std::string_view stem) {
+inline void Imperative(const PresentForms& present, std::string_view classRules,
+                       std::string_view stem, std::string& out) {
     ModuleSkeleton::TPersons f;
     f[2] = present.Indicative[3];
     f[5] = present.Indicative[5];
@@ -116,7 +116,7 @@ inline std::string Imperative(const PresentForms& present, std::string_view clas
         f[5] = present.Subjunctive[5];
     }
     if (const auto c = RuleCodes::Replacement("7b", classRules)) f[2] = RuleCodes::ReplaceLast(stem, c->Old, c->New);
-    return ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, out);
 }
 
 // The verb's own infinitive codes: "0a" changes the form, "0b" adds a second one. Both are

@@ -188,7 +188,7 @@ void Present(TVerbRecord rec, string& forms) {
     if (code.Read("1a", rec.VerbRules)) s = ModuleSkeleton::FillPersons(code.Apply(rec.Stem));
     AddEndings(s, "1s", "1p", 0, codes);
     PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "1i", codes);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -202,7 +202,7 @@ void Past(TVerbRecord rec, string& forms) {
     PrefixByClass(s, {1, 2, 3, 4, 5, 6}, "3g", codes);
     PrefixByClass(s, {3, 6}, "3h", codes);
     PrefixByClass(s, {1, 2, 4, 5}, "3i", codes);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 namespace {
@@ -222,7 +222,7 @@ void NominalForms(TVerbRecord rec, string& forms) {
     s[2] = NominalItem(rec, codes, "0d", "a?", "\xE4?", "0D", "0h");
     s[3] = NominalItem(rec, codes, "0e", "nu?", "n\xFC?", "0E", "0i");
     s[4] = NominalItem(rec, codes, "0f", "t", "t", "0F", "0j");
-    forms = ModuleSkeleton::JoinPersons(s, 4);
+    ModuleSkeleton::JoinPersons(s, forms, 4);
 }
 
 void Register(TLanguageModule& m) {

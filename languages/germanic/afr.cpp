@@ -30,7 +30,7 @@ void Finite(const TVerbRecord& rec, string_view first, string_view second, strin
         for (int p = 1; p <= 6; ++p)
             s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
     Separable::PlaceBehind(s, rec.VerbRules, c ? 6 : 1);
-    if (c) forms = ModuleSkeleton::JoinPersons(s);
+    if (c) ModuleSkeleton::JoinPersons(s, forms);
     else ModuleSkeleton::JoinSame(s[1], forms);
 }
 
@@ -186,7 +186,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons s;
     s[2] = TextRules::NthField(present, n >= 1 && n <= 6 ? n : 1);
     if (const TCode c = Read("5b", cls)) s[2] = Separable::ImperativeFromStem(rec.Stem, c, rec.VerbRules);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Register(TLanguageModule& m) {

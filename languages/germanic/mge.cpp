@@ -179,7 +179,7 @@ void Past(TVerbRecord rec, string& forms) {
         const string expanded = Finished(s);
         TPersons o;
         for (int p = 1; p <= 6; ++p) o[p] = ReplaceLast(RuleViews::Field(expanded, p), o3.Old, o3.New);
-        forms = ModuleSkeleton::JoinPersons(o);
+        ModuleSkeleton::JoinPersons(o, forms);
     } else {
         Finish(s, forms);
     }

@@ -158,7 +158,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::JoinPersons(PresentOfVerb(rec));
+    ModuleSkeleton::JoinPersons(PresentOfVerb(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -203,7 +203,7 @@ void Past(TVerbRecord rec, string& forms) {
             }
             s[p] = kept;
         }
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -260,7 +260,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons s;
     s[2] = n >= 1 && n <= 6 ? present[n] : present[1];
     if (const TCode c = Read("5b", cls)) s[2] = Separable::ImperativeFromStem(rec.Stem, c, rec.VerbRules);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Register(TLanguageModule& m) {

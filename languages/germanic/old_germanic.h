@@ -29,24 +29,9 @@ std::string SplitOptional(std::string_view text, TOptionalOrder order);
 std::string ExpandOptionalLetters(std::string_view list, TOptionalOrder order);
 
 // ModuleSkeleton::JoinPersons of persons 1..count (at most 8) into `out`, in place of what it
-// held: one sized write rather than two appends per person.
+// held.
 inline void JoinInto(const ModuleSkeleton::TPersons& s, std::string& out, int count = 6) {
-    constexpr std::size_t kSlots = std::tuple_size_v<ModuleSkeleton::TPersons>;
-    const int last = std::min(count, static_cast<int>(kSlots) - 1);
-    std::array<std::string_view, kSlots> items{};
-    std::size_t size = 0;
-    for (int p = 1; p <= last; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        items[i] = TextRules::CutView(s[i], Capacity::Form);
-        size += items[i].size() + 1;
-    }
-    out.resize(size);
-    char* w = out.data();
-    for (int p = 1; p <= last; ++p) {
-        const std::string_view item = items[static_cast<std::size_t>(p)];
-        w = std::copy(item.begin(), item.end(), w);
-        *w++ = '/';
-    }
+    ModuleSkeleton::JoinPersons(s, out, count);
 }
 
 // ExpandOptionalLetters of the text as one item ("/"-ended), written from `w` on; the end of

@@ -221,7 +221,7 @@ void Present(TVerbRecord rec, string& forms) {
             for (int p = 1; p <= 6; ++p) s[p] = archaism == 2 && p == 5 ? Before("mån ", plain) : phrase;
         }
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
     if (rec.VerbClass == 14 && rec.Compound == 1 && rec.SecondSeries == 0)
         forms = WithoutArchaic(forms);
 }
@@ -283,7 +283,7 @@ void Past(TVerbRecord rec, string& forms) {
     }
     if (rec.Reflexive == 1 && rec.Compound == 0 && !phrase)
         for (int p = 1; p <= 6; ++p) s[p] = WithS(s[p]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -307,7 +307,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         s[p] = p > 1 && aux == previous ? s[p - 1] : Before(aux, inf);
         previous = aux;
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -372,7 +372,7 @@ void Imperative(TVerbRecord rec, string& forms) {
             for (int p : {2, 4, 5})
                 s[p] = TextRules::ReplaceLast(rec.Stem, f->Old, TextRules::NthField(f->New, p));
     }
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Register(TLanguageModule& m) {

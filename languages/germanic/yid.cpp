@@ -182,7 +182,7 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     TPersons s = PresentOfVerb(rec);
     MarkAll(s, rec);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -215,7 +215,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (const TCode c = Read("5b", Conj_yid::ClassRule(rec.VerbClass))) s[2] = Applied(rec.Stem, c);
     else s[2] = PresentOfVerb(rec)[1];
     MarkAll(s, rec);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -100,7 +100,7 @@ void Present(TVerbRecord rec, std::string& forms) {
         if (const auto list = RuleCodes::Replacement("1s", rules))
             for (int p = 1; p <= 6; ++p) f[p] = ListForm(stem, *list, p);
     }
-    forms = JoinPersons(f);
+    JoinPersons(f, forms);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
@@ -113,7 +113,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     } else {
         AddEndings(slots, g, Block(g, 36, 42));
     }
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Pluperfect(TVerbRecord rec, std::string& forms) {
@@ -123,7 +123,7 @@ void Pluperfect(TVerbRecord rec, std::string& forms) {
         for (int p = 1; p <= 6; ++p) RuleCodes::Apply(slots[p], "8a", rules);
     const uint8_t g = rec.ConjugationType;
     AddEndings(slots, g, Block(g, 60, 66));
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Preterite(TVerbRecord rec, std::string& forms) {
@@ -136,7 +136,7 @@ void Preterite(TVerbRecord rec, std::string& forms) {
         const uint8_t g = rec.ConjugationType;
         AddEndings(slots, g, Block(g, 96, 102));
     }
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
@@ -148,7 +148,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     TPersons slots;
     const int first = rec.Variant == 1 ? 72 : 78;
     for (int p = 1; p <= 6; ++p) slots[p] = t + string(Ending(first + p));
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
@@ -181,7 +181,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     const string_view rules = Conj_ast::ClassRule(rec.VerbClass);
     RuleCodes::Apply(slots[2], "7b", rules);
     RuleCodes::Apply(slots[5], "7c", rules);
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Register(TLanguageModule& m) {

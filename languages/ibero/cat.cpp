@@ -293,7 +293,7 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const PresentForms f = BuildPresent(rec, rec.SecondSeries != 0);
-    forms = ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -312,7 +312,7 @@ void Past(TVerbRecord rec, string& forms) {
         for (int p : {4, 5}) f[p] = ReplaceLast(f[p], c.Old, c.New);
     if (codes.Read("5s", c)) WholeForms(f, stem, c.Old, c.New);
     if (codes.Read("5d", c)) SecondAlternative(f, c.Old, c.New);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
@@ -348,7 +348,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             PersonAlternative(f, stem, c->Old, c->New);
     }
     if (const auto c = RuleCodes::Replacement("2d", rules)) SecondAlternative(f, c->Old, c->New);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -372,7 +372,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
                                     : "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/";
         for (int p = 1; p <= 6; ++p) f[p] += ";" + TextRules::NthField(old, p);
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
@@ -461,7 +461,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         for (int p = 2; p <= 6; ++p)
             f[p] = ModuleHelpers::EachAlternative(
                 f[p], [p](string_view a) { return WithEnclitic(a, p); });
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -404,7 +404,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 void Present(TVerbRecord rec, std::string& forms) {
     TPersons mood = PresentMood(rec, rec.SecondSeries != 0);
     Enclitics(rec, mood);
-    forms = JoinPersons(mood);
+    JoinPersons(mood, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -431,7 +431,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         slots[5] = Conj_Gal::AttachPronoun(slots[5], Conj_Gal::Pronoun(rec.Reflexive, 5), false);
         for (int k : {3, 4, 6}) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
     }
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
@@ -450,7 +450,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (const auto list = RuleCodes::Replacement("7s", r))
         for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, *list, k);
     Enclitics(rec, slots);
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
@@ -487,7 +487,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");
         if (EngineOptions.OptLGal_3sg1 && t == 3)
             pret[3] += ";" + TextRules::ReplaceLastInAlternatives(pret[3], "i", "\xBD" "e");
-        forms = JoinPersons(pret);
+        JoinPersons(pret, forms);
         return;
     }
 
@@ -515,7 +515,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
                           AppendEnclitic(string_view(f).substr(start), rec.Reflexive, static_cast<uint8_t>(k)));
         }
     }
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
@@ -537,7 +537,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     }
     // Today the pronoun follows the whole form (lavareime, lavaríase).
     Enclitics(rec, slots);
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Infinitive(TVerbRecord rec, std::string& forms) {
@@ -561,7 +561,7 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     if (rec.VerbClass == 55)
         for (int k : {1, 3}) slots[k] = AccentedPor(slots[k]);
     Enclitics(rec, slots);
-    forms = JoinPersons(slots);
+    JoinPersons(slots, forms);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {

@@ -148,7 +148,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     ModuleSkeleton::TPersons p;
     p[2] = s;
     p[5] = "ku " + s;
-    forms = ModuleSkeleton::JoinPersons(p);
+    ModuleSkeleton::JoinPersons(p, forms);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {

@@ -87,7 +87,7 @@ void ClauseInflections(TVerbRecord rec, string& forms) {
         if (!k.empty()) item += string(h) + string(k);
         s[static_cast<std::size_t>(r + 1)] = item;
     }
-    forms = ModuleSkeleton::JoinPersons(s, rows);
+    ModuleSkeleton::JoinPersons(s, forms, rows);
 }
 
 void Register(TLanguageModule& m) {

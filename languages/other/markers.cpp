@@ -147,7 +147,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     ModuleSkeleton::TPersons s;
     Expand(row->Imperative.Singular, fill, s[2]);
     Expand(row->Imperative.Plural, fill, s[5]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 // The prefix goes on before the codes, so that a listed "kuja" or "kwenda" can spell its

@@ -96,7 +96,7 @@ void Imperative(const TVerbRecord& rec, string_view rules, string& forms) {
         s[5] = PoliteImperative(rec.Stem, rules);
     if (rec.Compound)
         for (int p = 1; p <= 6; ++p) s[static_cast<std::size_t>(p)] = NativeScript(s[static_cast<std::size_t>(p)]);
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 } // namespace
 

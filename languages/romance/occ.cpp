@@ -240,7 +240,7 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
-    forms = ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0));
+    ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -257,7 +257,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (TCodeView c; codes.Read("5s", c)) WholeForms(f, stem, c.Old, c.New);
     JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p + 36); });
     OwnAlternatives(f, "3s", rec.VerbRules);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
@@ -265,7 +265,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const bool subjunctive = rec.SecondSeries != 0;
     if (subjunctive && rec.Variant != 0) {
-        forms = ModuleSkeleton::JoinPersons(TPersons{});
+        ModuleSkeleton::JoinPersons(TPersons{}, forms);
         return;
     }
     const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
@@ -291,7 +291,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             f[p] = ReplaceLast(f[p], string(Conj_Occ::Ending(p + 54)) + string(c.New),
                                string(Conj_Occ::Ending(p + 66)) + string(c.New));
     OwnAlternatives(f, subjunctive ? "3t" : "2s", rec.VerbRules);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -316,7 +316,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
             start = end + 1;
         }
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -367,7 +367,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
     const TCodes codes(rules);
     const OccitanoRomance::PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
-    forms = OccitanoRomance::Imperative(present, rules, rec.Stem);
+    OccitanoRomance::Imperative(present, rules, rec.Stem, forms);
 }
 
 void Register(TLanguageModule& m) {

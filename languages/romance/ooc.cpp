@@ -213,7 +213,7 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
-    forms = ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0));
+    ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -226,7 +226,7 @@ void Past(TVerbRecord rec, string& forms) {
     // The verb "to be" has an imperfect of its own.
     if (rec.VerbClass == 1)
         for (int p = 1; p <= 6; ++p) f[p] = TextRules::NthField("*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/", p);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
@@ -258,7 +258,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         }
         for (int p = 1; p <= 6; ++p) f[p] += Conj_ooc::Ending(before + p);
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -275,7 +275,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         const int before = type == 1 ? (future ? 36 : 54) : (future ? 42 : 60);
         for (int p = 1; p <= 6; ++p) f[p] = rec.Stem + string(Conj_ooc::Ending(before + p));
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -310,7 +310,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
     const TCodes codes(rules);
     const PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
-    forms = OccitanoRomance::Imperative(present, rules, rec.Stem);
+    OccitanoRomance::Imperative(present, rules, rec.Stem, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -249,18 +249,18 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     if (rec.Compound != 0) {
-        forms = ModuleSkeleton::JoinPersons(Compound(rec, kPerfect[rec.SecondSeries != 0]));
+        ModuleSkeleton::JoinPersons(Compound(rec, kPerfect[rec.SecondSeries != 0]), forms);
         return;
     }
     const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
-    forms = ModuleSkeleton::JoinPersons(BuildPresent(rec, codes, rec.SecondSeries != 0));
+    ModuleSkeleton::JoinPersons(BuildPresent(rec, codes, rec.SecondSeries != 0), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     if (rec.Compound != 0) {
-        forms = ModuleSkeleton::JoinPersons(Compound(rec, kPluperfect[rec.SecondSeries != 0]));
+        ModuleSkeleton::JoinPersons(Compound(rec, kPluperfect[rec.SecondSeries != 0]), forms);
         return;
     }
     const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
@@ -272,7 +272,7 @@ void Past(TVerbRecord rec, string& forms) {
     const bool subjunctive = rec.SecondSeries != 0;
     ListOrBlock(f, rec, codes, subjunctive ? "3t" : "3s", subjunctive ? "3q" : "3p");
     OwnFurtherForms(f, subjunctive ? "3N" : "3M", rec.VerbRules);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
@@ -308,7 +308,7 @@ void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
         f = ModuleSkeleton::FillPersons(ConditionalStem(rec, TCodes(Conj_rha::ClassRule(rec.VerbClass))));
         break;
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Future(TVerbRecord rec, string& forms) {
@@ -324,7 +324,7 @@ void Future(TVerbRecord rec, string& forms) {
         const string i = LinkedInfinitive(rec);
         for (int p = 1; p <= 6; ++p) f[p] = TextRules::NthField(paradigm, p) + i;
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -353,7 +353,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     RuleCodes::TCodeView c;
     if (codes.Read("8a", c)) f[2] = ReplaceLast(rec.Stem, c.Old, c.New);
     if (codes.Read("8b", c)) f[5] = ReplaceLast(rec.Stem, c.Old, c.New);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Register(TLanguageModule& m) {

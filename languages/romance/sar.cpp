@@ -100,8 +100,9 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? Mood(rec, "1t", kSubjunctive)
-                                                              : Mood(rec, "1s", kPresent));
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? Mood(rec, "1t", kSubjunctive)
+                                                       : Mood(rec, "1s", kPresent),
+                                forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -136,7 +137,7 @@ void Past(TVerbRecord rec, string& forms) {
             for (int p : {4, 5}) f[p] += ";" + ReplaceLast(f[p], "ia", "*i");
         }
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Preterite(TVerbRecord rec, string& forms) {
@@ -147,7 +148,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     RuleCodes::Apply(stem, "2a", rec.VerbRules);
     TPersons f = ModuleSkeleton::FillPersons(stem);
     if (Regular(rec.ConjugationType)) JoinBlock(f, stem, kPreterite);
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -166,7 +167,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
                                    : "dio/dias/diat/diamus/diazis/diant/",
                             p, after);
     }
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -202,7 +203,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     f[4] = ind[4];
     f[5] = ReplaceLast(ind[5], "s", "");
     f[6] = sub[6];
-    forms = ModuleSkeleton::JoinPersons(f);
+    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -108,7 +108,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons s;
     s[2] = RuleCodes::ReplaceLast(TextRules::NthField(present, 2), "s", "");
     s[5] = RuleCodes::ReplaceLast(TextRules::NthField(present, 5), "s", "(s)");
-    forms = ModuleSkeleton::JoinPersons(s);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {

@@ -97,4 +97,31 @@ TEST_F(FamilyEngineTest, MemberNamesReachTheirRow) {
     EXPECT_EQ(&Taiv_snd::Present, &Family_toy::Present);
 }
 
+// The skeleton's join: each person cut to a form and ended by "/", a "/" inside a person kept
+// as it stands, at most 8 persons; the answer's old text replaced.
+TEST(SkeletonJoin, PersonsCutAndEndedInPlace) {
+    const std::string longest(Capacity::Form + 3, 'x'), cut(Capacity::Form, 'x');
+    const ModuleSkeleton::TPersons mixed{"unused", "a", "", "b/c", longest, "d;e", "", "f", "g"};
+    const struct {
+        const ModuleSkeleton::TPersons* persons;
+        int count;
+        std::string expected;
+    } cases[] = {
+        {&mixed, 6, "a//b/c/" + cut + "/d;e//"},
+        {&mixed, 3, "a//b/c/"},
+        {&mixed, 8, "a//b/c/" + cut + "/d;e//f/g/"},
+        {&mixed, 9, "a//b/c/" + cut + "/d;e//f/g/"},
+        {&mixed, 0, ""},
+        {&mixed, -1, ""},
+    };
+    const ModuleSkeleton::TPersons none{};
+    EXPECT_EQ(ModuleSkeleton::JoinPersons(none), "//////");
+    for (const auto& c : cases) {
+        std::string out = "old text that is longer than some lists";
+        ModuleSkeleton::JoinPersons(*c.persons, out, c.count);
+        EXPECT_EQ(out, c.expected) << c.count;
+        EXPECT_EQ(ModuleSkeleton::JoinPersons(*c.persons, c.count), c.expected) << c.count;
+    }
+}
+
 } // namespace
