@@ -47,6 +47,10 @@ struct TLanguageModule {
     std::span<const std::string_view> Endings;
     std::array<GeneratorFn, static_cast<std::size_t>(Role::Count)> Generators{};
     ParticipleFn ParticiplesWithVariant = nullptr;
+    // The PastParticiple generator again, set by a module whose participle reads none of
+    // SecondSeries, Variant and Compound: a verb's compound tenses then share one participle.
+    // A generator plugged in later in its place does not inherit the fact.
+    GeneratorFn FlagFreeParticiple = nullptr;
     TenseEngineFn TenseEngine = nullptr;
     NativeScriptFn NativeScript = nullptr;
 

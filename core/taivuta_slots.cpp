@@ -193,15 +193,28 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
     TextRules::FilterArchaicFormsInPlace(forms);
 }
 
-// The compound and second-series flags a slot call runs with, over those of the record.
+// The compound, second-series and variant fields a slot call runs with, over those of the record.
 struct TSlotFlags {
-    uint8_t Compound, SecondSeries;
+    uint8_t Compound, SecondSeries, Variant;
     explicit TSlotFlags(const TVerbRecord& rec)
-        : Compound(rec.Compound), SecondSeries(rec.SecondSeries) {}
+        : Compound(rec.Compound), SecondSeries(rec.SecondSeries), Variant(rec.Variant) {}
     TSlotFlags(const TVerbRecord& rec, int compound, int secondSeries)
         : Compound(compound >= 0 ? static_cast<uint8_t>(compound) : rec.Compound),
-          SecondSeries(secondSeries >= 0 ? static_cast<uint8_t>(secondSeries) : rec.SecondSeries) {}
+          SecondSeries(secondSeries >= 0 ? static_cast<uint8_t>(secondSeries) : rec.SecondSeries),
+          Variant(rec.Variant) {}
 };
+
+// The participle slot of a language whose generator reads none of the three fields, on a cell
+// whose routing reads none of them either: every caller may run it with them at 0, so that
+// the compound tenses of a verb find the participle the first one built.
+bool ParticipleIgnoresFlags(const TVerbRecord& rec, const TCell& cell) {
+    const TLanguageModule& m = Languages::Module(rec.Language);
+    return m.FlagFreeParticiple != nullptr && cell.Generator != NoRole &&
+           m.FlagFreeParticiple == m[cell.Generator] &&
+           cell.SecondSeriesGenerator == NoRole && cell.Empty == EmptyWhen::Never &&
+           cell.Compound.Form == CompoundForm::None && !cell.WithVariant &&
+           cell.Archaic == ArchaicMarking::None && cell.CodeR0 == cell.CodeR1;
+}
 
 // The slot results of the verb in hand: its compound tenses each ask for its participle, a
 // periphrastic row for its present. An entry holds for the record's fields, the variant and
@@ -220,7 +233,7 @@ public:
     static TKey KeyOf(Slot slot, const TVerbRecord& r, TSlotFlags flags, int variant) {
         const uint64_t record = uint64_t{r.VerbClass} | uint64_t{r.ConjugationType} << 8 |
                                 uint64_t{r.LanguageFlag} << 16 | uint64_t{r.Reflexive} << 24 |
-                                uint64_t{flags.SecondSeries} << 32 | uint64_t{r.Variant} << 40 |
+                                uint64_t{flags.SecondSeries} << 32 | uint64_t{flags.Variant} << 40 |
                                 uint64_t{flags.Compound} << 48 | uint64_t{r.Language} << 56;
         const uint64_t call = uint64_t{r.Auxiliary} | uint64_t{static_cast<uint8_t>(slot)} << 8 |
                               uint64_t{static_cast<uint32_t>(variant)} << 32;
@@ -291,6 +304,8 @@ void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participle
         result.clear();
         return;
     }
+    if (slot == Slot::PastParticiple && ParticipleIgnoresFlags(rec, cell))
+        flags.Compound = flags.SecondSeries = flags.Variant = 0;
     const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, flags, participleVariant);
     if (const std::string* built = SlotMemo.Find(key, rec)) {
         result.assign(*built);
@@ -306,6 +321,7 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     TSlotRun run{rec, cell, traits, {}, rec.VerbRules, flags.Compound != 0, flags.SecondSeries != 0};
     run.Copy.Compound = flags.Compound;
     run.Copy.SecondSeries = flags.SecondSeries;
+    run.Copy.Variant = flags.Variant;
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 
     const TPrelude* prelude = PreludeOf(slot);

@@ -475,6 +475,7 @@ void Register(TLanguageModule& m) {
         {Role::PastParticiple, &PastParticiple},
         {Role::PresentParticiple, &PresentParticiple},
     });
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_Cat

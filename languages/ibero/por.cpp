@@ -919,6 +919,7 @@ void Register(TLanguageModule& m) {
         {Role::PastParticiple, &PastParticiple},
         {Role::InflectedInfinitive, &InflectedInfinitive},
     });
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_Por

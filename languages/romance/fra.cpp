@@ -867,6 +867,7 @@ void Register(TLanguageModule& m) {
         {Role::PastParticiple, &PastParticiple},
         {Role::PresentParticiple, &PresentParticiple},
     });
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_Fra

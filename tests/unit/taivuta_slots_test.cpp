@@ -309,3 +309,33 @@ TEST_F(Slots, RoutingTableCoversTheSeventyTwoLanguages) {
 }
 
 } // namespace
+
+// A participle generator declared to read none of SecondSeries, Variant and Compound is built
+// once for a verb's compound tenses, with the three at 0; any other is built for each record.
+TEST_F(Slots, CompoundTensesShareOnlyAParticipleDeclaredFreeOfTheFlags) {
+    const GeneratorFn spy = Spy::kGenerators[static_cast<std::size_t>(Role::PastParticiple)];
+    const struct {
+        const char* Stem;
+        bool Declared;
+    } cases[] = {{"declared", true}, {"undeclared", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stem);
+        Spy::Install(1);
+        if (c.Declared) Languages::MutableModule(1).FlagFreeParticiple = spy;
+        Spy::Calls.clear();
+        Spy::Outputs[{1, Role::PastParticiple, ""}] = "pp/";
+        const TVerbRecord verb = Verb(1, c.Stem);
+        for (const auto& [slot, s] :
+             {std::pair{Slot::Present, 0}, {Slot::Present, 1}, {Slot::Past, 1}})
+            RunSlot(slot, verb, 1, s);
+        std::vector<TVerbRecord> built;
+        for (const Spy::TCall& call : Spy::CallsOf(Kind::Generator))
+            if (call.Called == Role::PastParticiple) built.push_back(call.Rec);
+        if (c.Declared) {
+            ASSERT_EQ(built.size(), 1u);
+            EXPECT_EQ(built[0].Compound + built[0].SecondSeries + built[0].Variant, 0);
+        } else {
+            EXPECT_GT(built.size(), 1u);
+        }
+    }
+}
