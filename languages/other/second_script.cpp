@@ -14,12 +14,22 @@ namespace {
 
 using Code = unsigned char;
 
+// One or two glyph codes (or none), held in place.
+struct TCodes {
+    char B[2]{};
+    unsigned char N = 0;
+    template <std::size_t K>
+    constexpr TCodes(const char (&s)[K]) : B{K > 1 ? s[0] : '\0', K > 2 ? s[1] : '\0'}, N(K - 1) {
+        static_assert(K <= 3);
+    }
+};
+
 // A consonant letter, its codes, and its digraph with "h" or "w" where the letter has one.
 struct TConsonant {
     char Letter;
-    string_view Codes;
+    TCodes Codes;
     char Second;             // '\0': no digraph
-    string_view DigraphCodes;
+    TCodes DigraphCodes;
 };
 
 constexpr TConsonant kConsonants[] = {
@@ -49,7 +59,7 @@ constexpr TConsonant kConsonants[] = {
 // start of the text and elsewhere. Tried in this order: doubled, "ai" and "au", single.
 struct TVowel {
     string_view Sequence;
-    string_view AfterConsonant, Initial, Elsewhere;
+    TCodes AfterConsonant, Initial, Elsewhere;
 };
 
 constexpr TVowel kVowels[] = {
@@ -169,10 +179,11 @@ struct TLetterIndex {
 };
 constexpr TLetterIndex kLetters;
 
-// Codes of one or two bytes written at p.
-char* PutCodes(char* p, string_view codes) {
-    for (const char b : codes) *p++ = b;
-    return p;
+// The codes written at p: both bytes always (the room allows it), p moved by their number.
+char* PutCodes(char* p, const TCodes& codes) {
+    p[0] = codes.B[0];
+    p[1] = codes.B[1];
+    return p + codes.N;
 }
 
 // Stage 1 and 2 in one pass: letters to glyph codes, each word shaped as soon as it ends;
