@@ -59,6 +59,19 @@ private:
     uint64_t Clock_ = 0;
 };
 
+// The forms a generator gives the verb in hand, built once while it is in hand: for a tense
+// that other tenses of the same verb read. One keeper per generator.
+template <void (*Generator)(TVerbRecord, std::string&)>
+const std::string& Forms(const TVerbRecord& rec) {
+    static TKept<std::string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, std::string& built) { Generator(r, built); });
+}
+// The same as a generator of the routing.
+template <void (*Generator)(TVerbRecord, std::string&)>
+void KeptGenerator(TVerbRecord rec, std::string& forms) {
+    forms = Forms<Generator>(rec);
+}
+
 // The index of a class's rules, kept for the rules in hand: every generator of a verb, and
 // the verbs of a class, read the same rules. It is reused only for the same text at the same
 // place, so its view of the rules stays valid. Guarded by the engine lock, like every

@@ -233,22 +233,14 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms = b.Joined();
 }
 
-namespace {
-// The imperative of the verb in hand: its tense and the verbal noun, which is its second
-// person where the verb names none, read it. It reads no option. The reference holds until
-// the next call.
-const string& KeptImperative(const TVerbRecord& rec) {
-    static KeptValues::TKept<string> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { Imperative(r, built); });
-}
-void ImperativeOfRecord(TVerbRecord rec, string& forms) { forms = KeptImperative(rec); }
-} // namespace
+// The imperative is kept for the verb in hand: its tense and the verbal noun, which is its
+// second person where the verb names none, read it. It reads no option.
 
 void Infinitive(TVerbRecord rec, string& forms) {
     RuleCodes::TCode code;
     string t;
     if (code.Read("0a", rec.VerbRules)) t = code.New;
-    else t = TextRules::FieldView(KeptImperative(rec), 2);
+    else t = TextRules::FieldView(KeptValues::Forms<&Imperative>(rec), 2);
     if (code.Read("0b", rec.VerbRules)) t += ";" + code.New;
     forms = ModuleSkeleton::Item(t);
 }
@@ -290,7 +282,7 @@ void Register(TLanguageModule& m) {
         {Role::Past, &Past},
         {Role::Preterite, &Preterite},
         {Role::FutureConditional, &FutureConditional},
-        {Role::Imperative, &ImperativeOfRecord},
+        {Role::Imperative, &KeptValues::KeptGenerator<&Imperative>},
         {Role::Infinitive, &Infinitive},
         {Role::Gerund, &Gerund},
         {Role::PastParticiple, &PastParticiple},

@@ -205,19 +205,12 @@ void Past(TVerbRecord rec, string& forms) {
     ModuleSkeleton::JoinPersons(s, forms);
 }
 
-namespace {
-// The infinitive of the verb in hand: its tense and the nominal forms, whose first it is,
-// read it. It reads no option. The reference holds until the next call.
-const string& KeptInfinitive(const TVerbRecord& rec) {
-    static KeptValues::TKept<string> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { Infinitive(r, built); });
-}
-void InfinitiveOfRecord(TVerbRecord rec, string& forms) { forms = KeptInfinitive(rec); }
-} // namespace
+// The infinitive is kept for the verb in hand: its tense and the nominal forms, whose first it
+// is, read it. It reads no option.
 
 void NominalForms(TVerbRecord rec, string& forms) {
     ModuleSkeleton::TPersons s;
-    s[1] = TextRules::FieldView(KeptInfinitive(rec), 1);
+    s[1] = TextRules::FieldView(KeptValues::Forms<&Infinitive>(rec), 1);
     const TClassCodes codes(rec);
     s[2] = NominalItem(rec, codes, "0d", "a?", "\xE4?", "0D", "0h");
     s[3] = NominalItem(rec, codes, "0e", "nu?", "n\xFC?", "0E", "0i");
@@ -227,7 +220,7 @@ void NominalForms(TVerbRecord rec, string& forms) {
 
 void Register(TLanguageModule& m) {
     Conj_set::Module::Register(m, &PrepareVerb, {
-        {Role::Infinitive, &InfinitiveOfRecord},
+        {Role::Infinitive, &KeptValues::KeptGenerator<&Infinitive>},
         {Role::Present, &Present},
         {Role::Past, &Past},
         {Role::NominalForms, &NominalForms},

@@ -230,8 +230,7 @@ namespace {
 // The indicative present of the verb in hand: its tense and the imperative, which takes its
 // third person, read it. It reads no option. The reference holds until the next call.
 const string& IndicativePresent(const TVerbRecord& rec) {
-    static KeptValues::TKept<string> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { Present(r, built); });
+    return KeptValues::Forms<&Present>(rec);
 }
 // The routing's present: the kept one for the indicative.
 void PresentOfRecord(TVerbRecord rec, string& forms) {
