@@ -100,7 +100,7 @@ TPersons PresentPersons(const TVerbRecord& rec) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    OldGermanic::JoinInto(PresentPersons(rec), forms);
+    WestNordic::JoinPresent(rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {

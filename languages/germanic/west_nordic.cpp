@@ -4,6 +4,7 @@
 
 #include "core/engine_state.h"
 #include "core/family_engine.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
@@ -51,6 +52,24 @@ void TakePlural(const TPersons& present, TPersons& s) {
 const TRow& RowOf(uint8_t language) {
     const TRow* row = FamilyEngine::RowOf(Rows, language);
     return row != nullptr ? *row : Rows[0];
+}
+
+const TPersons& IndicativePresent(const TVerbRecord& rec, TPersons& own) {
+    const TRow& row = RowOf(rec.Language);
+    if (rec.Reflexive != 0 || rec.Compound != 0) {
+        TVerbRecord indicative = rec;
+        indicative.SecondSeries = 0;
+        own = row.PresentPersons(indicative);
+        return own;
+    }
+    static KeptValues::TKept<TPersons> kept;
+    return kept.Get(rec, 0, [&row](const TVerbRecord& r, TPersons& s) { s = row.PresentPersons(r); });
+}
+
+void JoinPresent(const TVerbRecord& rec, string& forms) {
+    TPersons own;
+    if (rec.SecondSeries != 0) own = RowOf(rec.Language).PresentPersons(rec);
+    OldGermanic::JoinInto(rec.SecondSeries != 0 ? own : IndicativePresent(rec, own), forms);
 }
 
 string_view ClassRules(const TVerbRecord& rec) {
@@ -153,7 +172,8 @@ void Imperative(TVerbRecord rec, string& forms) {
     rec.SecondSeries = 0;
     TPersons s;
     s[2] = rec.Stem;
-    TakePlural(row.PresentPersons(rec), s);
+    TPersons own;
+    TakePlural(IndicativePresent(rec, own), s);
     if (!row.ImperativePlural[0].empty()) {
         RuleViews::ReplaceLastIn(s[4], "a", row.ImperativePlural[0]);
         RuleViews::ReplaceLastIn(s[5], "a", row.ImperativePlural[1]);

@@ -85,6 +85,13 @@ std::string_view ClassRules(const TVerbRecord& rec);
 std::string_view BlockEntry(uint8_t language, int block, int person);
 // Every person gets its entry of ending block k, the ending list fetched once.
 void AppendBlock(ModuleSkeleton::TPersons& s, uint8_t language, int block);
+// The member's present persons joined into `forms`; the indicative's through IndicativePresent.
+void JoinPresent(const TVerbRecord& rec, std::string& forms);
+// The member's indicative present persons before their join. The present and the imperative
+// both read them: kept while the verb is in hand, except for a middle-voice verb and a
+// compound's auxiliary, whose persons read the fields the keeper leaves out (built into
+// `own` then).
+const ModuleSkeleton::TPersons& IndicativePresent(const TVerbRecord& rec, ModuleSkeleton::TPersons& own);
 // A person list ("/t//um/uð/u/"): field j, from 1.
 inline std::string_view Field(std::string_view list, int person) { return RuleViews::Field(list, person); }
 // The code applied to the persons from..to, when the rules hold it.
