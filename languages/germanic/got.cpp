@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;
@@ -34,10 +35,11 @@ constexpr std::array<char, 256> kScriptLetters = [] {
 string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationType == 2 ? "ôn" : "an"; }
 
 // The eight persons as a list, each in the script row when Compound is set.
-string Finished(TPersons& s, const TVerbRecord& rec) {
-    if (rec.Compound == 1)
-        for (int p = 1; p <= kPersons; ++p) s[p] = Taiv_Got::ToGothicScript(TextRules::CutView(s[p], Capacity::Form));
-    return Conj_Got::Optional::Join(s, kPersons);
+string Finished(const TPersons& s, const TVerbRecord& rec) {
+    if (rec.Compound != 1) return Conj_Got::Optional::Join(s, kPersons);
+    TPersons script;
+    for (int p = 1; p <= kPersons; ++p) script[p] = Taiv_Got::ToGothicScript(TextRules::CutView(s[p], Capacity::Form));
+    return Conj_Got::Optional::Join(script, kPersons);
 }
 
 // Persons 1..8 with their ending of block n.
@@ -110,21 +112,27 @@ string Reduplicate(string_view stem) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(rec.VerbClass));
-    OldGermanic::Apply(rec.Stem, "1v", cls, Capacity::Stem);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
-    if (rec.SecondSeries == 0) {
-        OldGermanic::ApplyCode(s, "1c", cls, 1, 3);
-        AddBlock(s, cls.Number("1p"));
-        OldGermanic::ApplyLists(s, "1g", cls, kPersons);
-        AddListAlternatives(s, "1F", cls, rec.Stem, kPersons);
-    } else {
-        AddBlock(s, cls.Number("1q"));
-        RuleViews::TCodeView c;
-        if (cls.Read("1t", c))
-            for (int p = 1; p <= kPersons; ++p) s[p] = ReplaceLast(rec.Stem, c.Old, OldGermanic::ListItem(c.New, p));
-        AddListAlternatives(s, "1G", cls, rec.Stem, kPersons);
-    }
+    // The persons of a mood, built once while the verb is in hand: its script row and the
+    // imperative read them again.
+    static KeptValues::TKept<TPersons> kept[2];
+    const uint8_t series = rec.SecondSeries == 0 ? 0 : 1;
+    const TPersons& s = kept[series].Get(rec, series, [](TVerbRecord r, TPersons& built) {
+        const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(r.VerbClass));
+        OldGermanic::Apply(r.Stem, "1v", cls, Capacity::Stem);
+        built = ModuleSkeleton::FillPersons(r.Stem, kPersons);
+        if (r.SecondSeries == 0) {
+            OldGermanic::ApplyCode(built, "1c", cls, 1, 3);
+            AddBlock(built, cls.Number("1p"));
+            OldGermanic::ApplyLists(built, "1g", cls, kPersons);
+            AddListAlternatives(built, "1F", cls, r.Stem, kPersons);
+        } else {
+            AddBlock(built, cls.Number("1q"));
+            RuleViews::TCodeView c;
+            if (cls.Read("1t", c))
+                for (int p = 1; p <= kPersons; ++p) built[p] = ReplaceLast(r.Stem, c.Old, OldGermanic::ListItem(c.New, p));
+            AddListAlternatives(built, "1G", cls, r.Stem, kPersons);
+        }
+    });
     forms = Finished(s, rec);
 }
 

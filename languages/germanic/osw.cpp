@@ -1,6 +1,9 @@
 // Old Swedish: verb preparation and the tense generators.
 #include "languages/germanic/osw.h"
 
+#include <utility>
+
+#include "core/kept_values.h"
 #include "languages/germanic/old_germanic.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/romance/ending_table.h"
@@ -204,9 +207,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
-    rec.SecondSeries = 0;
-    string present;
-    Present(rec, present);
+    const string& present = KeptValues::Forms<&Present>(rec);
     TPersons s;
     TCodeView c;
     s[2] = TextRules::NthAlternative(Item(present, 1), 1);
@@ -220,10 +221,18 @@ void Imperative(TVerbRecord rec, string& forms) {
     Join(s, forms);
 }
 
+namespace {
+// The indicative present, which the imperative reads again, is kept for the verb in hand.
+void KeptPresent(TVerbRecord rec, string& forms) {
+    if (rec.SecondSeries == 0) forms = KeptValues::Forms<&Present>(rec);
+    else Present(std::move(rec), forms);
+}
+} // namespace
+
 void Register(TLanguageModule& m) {
     Conj_osw::Module::Register(m, &PrepareVerb, {
         {Role::Infinitive, &Infinitive},
-        {Role::Present, &Present},
+        {Role::Present, &KeptPresent},
         {Role::Past, &Past},
         {Role::PastParticiple, &PastParticiple},
         {Role::PresentParticiple, &PresentParticiple},
