@@ -348,14 +348,12 @@ void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) 
         break;
     }
     case Act::InfinitiveItems: {
-        TVerbRecord copy = rec;
-        SetFlags(copy, 0, 0);
         std::string& forms = InfinitiveScratch; // each step's list, in one buffer
         for (const TStep& step : row->Steps) {
-            copy.SecondSeries = step.S;
             option.Set(step.Value);
             forms.clear();
-            InflectedInfinitive(copy, forms);
+            // The step's flags go with the call: the record is not copied to set them.
+            SlotForms(Slot::InflectedInfinitive, rec, 0, step.S, forms);
             result += TextRules::FieldView(forms, step.Item);
             result += '/';
         }
