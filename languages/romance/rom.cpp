@@ -1,9 +1,11 @@
 // Romanian: helpers, verb preparation and the tense generators. Every generator builds its
 // forms in locals and returns them whole; the nested calls (the imperative on the present, the
-// past tenses on the participle) share nothing but their results.
+// past tenses on the participle) share nothing but their results, the participle kept for the
+// verb in hand.
 #include "languages/romance/rom.h"
 
 #include "languages/romance/rule_letters.h"
+#include "core/kept_values.h"
 
 using std::string;
 using std::string_view;
@@ -58,17 +60,34 @@ void AddAlternative(const TGroup& codes, string_view key, string& text) {
 }
 
 // Fixed words (a word and what follows it) before every alternative of an item, not only
-// before its first one.
-string Before(string_view word, string_view after, string_view item) {
-    string out;
+// before its first one, appended to out.
+void AppendBefore(string_view word, string_view after, string_view item, string& out) {
     for (std::size_t start = 0;;) {
         const std::size_t end = item.find(';', start);
         out += word;
         out += after;
         out += item.substr(start, end == string_view::npos ? end : end - start);
-        if (end == string_view::npos) return out;
+        if (end == string_view::npos) return;
         out += ';';
         start = end + 1;
+    }
+}
+string Before(string_view word, string_view after, string_view item) {
+    string out;
+    AppendBefore(word, after, item, out);
+    return out;
+}
+
+// The six persons of a periphrasis, person n being Before(word(n), after, item), joined as
+// JoinInto joins them, written straight into forms.
+template <typename Word>
+void JoinBefore(Word word, string_view after, string_view item, string& forms) {
+    forms.clear();
+    for (int n = 1; n <= 6; ++n) {
+        const std::size_t start = forms.size();
+        AppendBefore(word(n), after, item, forms);
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
     }
 }
 
@@ -107,10 +126,10 @@ string_view InfinitiveEnding(const TVerbRecord& rec) {
     }
 }
 
-string ParticipleItem(const TVerbRecord& rec) {
-    string forms;
-    Taiv_Rom::PastParticiple(rec, forms);
-    return TextRules::NthField(forms, 1);
+// The participle's item: the compound tenses, the past tenses and the perfect infinitive all
+// read it, so it is built once for the verb in hand.
+string_view ParticipleItem(const TVerbRecord& rec) {
+    return TextRules::FieldView(KeptValues::Forms<&Taiv_Rom::PastParticiple>(rec), 1);
 }
 
 // The base of the past subjunctive, the pluperfect and the simple perfect: the participle's
@@ -412,14 +431,15 @@ TPersons SimplePresent(const TVerbRecord& rec) {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TPersons s;
     if (rec.Compound == 1) {
         const string p = Unmarked(ParticipleItem(rec));
-        for (int n = 1; n <= 6; ++n)
-            s[n] = rec.SecondSeries == 1 ? Before("fi ", {}, p) : Before(Conj_Rom::Ending(72 + n), " ", p);
-    } else {
-        s = SimplePresent(rec);
+        if (rec.SecondSeries == 1)
+            JoinBefore([](int) { return string_view("fi "); }, {}, p, forms);
+        else
+            JoinBefore([](int n) { return Conj_Rom::Ending(72 + n); }, " ", p, forms);
+        return;
     }
+    TPersons s = SimplePresent(rec);
     JoinInto(s, forms);
 }
 
@@ -578,12 +598,11 @@ void Preterite(TVerbRecord rec, std::string& forms) {
 void FutureConditional(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0 || (rec.SecondSeries == 1 && rec.Compound == 1)) return;
-    const string rest = Unmarked(rec.Compound == 1 ? ParticipleItem(rec) : BareInfinitive(rec));
+    const string rest =
+        rec.Compound == 1 ? Unmarked(ParticipleItem(rec)) : Unmarked(BareInfinitive(rec));
     const int first = rec.Variant != 0 ? 78 : 84;
-    TPersons s;
-    for (int n = 1; n <= 6; ++n)
-        s[n] = Before(Conj_Rom::Ending(first + n), rec.Compound == 1 ? " fi " : " ", rest);
-    JoinInto(s, forms);
+    JoinBefore([first](int n) { return Conj_Rom::Ending(first + n); }, rec.Compound == 1 ? " fi " : " ",
+               rest, forms);
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
