@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/kept_values.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -332,18 +334,35 @@ string PerfectStem(string_view stem, string_view cls, string_view own) {
     return out;
 }
 
+// The perfect passive participle's list and the three forms the passive perfects join with
+// esse: five tenses and the supine of a verb read them, so they are built once for the verb
+// in hand.
+struct TPerfectParticiple {
+    string Forms;
+    string Singular, Plural, Neuter; // unmarked; Neuter for an intransitive verb only
+};
+const TPerfectParticiple& PerfectParticiple(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPerfectParticiple> kept;
+    return kept.Get(rec, 0, [](TVerbRecord r, TPerfectParticiple& v) {
+        r.Compound = 1;
+        Taiv_Lat::Participles(r, v.Forms);
+        v.Singular = RuleCodes::Cut(RuleCodes::Unmarked(Item(v.Forms, 1)), Capacity::Stem);
+        v.Plural = TextRules::ReplaceLastInAlternatives(v.Singular, "us", "ï");
+        // The impersonal passive has the neuter: ventum est.
+        v.Neuter = Intransitive(r) ? TextRules::ReplaceLastInAlternatives(v.Singular, "us", "um") : string();
+    });
+}
+
 // The passive perfects: participle (and its plural) with a form of esse.
 TPersons PassivePerfect(TVerbRecord rec, const TPersonList& esse) {
     rec.Compound = 1;
-    string participle;
-    Taiv_Lat::Participles(rec, participle);
-    participle = RuleCodes::Cut(RuleCodes::Unmarked(Item(participle, 1)), Capacity::Stem);
-    const string plural = TextRules::ReplaceLastInAlternatives(participle, "us", "ï");
+    const TPerfectParticiple& pp = PerfectParticiple(rec);
+    const string& participle = pp.Singular;
+    const string& plural = pp.Plural;
     TPersons s;
     if (participle.empty()) return s;
-    // The impersonal passive has the neuter: ventum est.
     const bool impersonal = Intransitive(rec);
-    const string neuter = impersonal ? TextRules::ReplaceLastInAlternatives(participle, "us", "um") : string();
+    const string& neuter = pp.Neuter;
     // Every alternative of the participle takes the form of esse: lautus sum;lavatus sum.
     EachSlot(s, [&](string& slot, int p) {
         const string& base = p == 3 && impersonal ? neuter : p <= 3 ? participle : plural;
@@ -1043,9 +1062,7 @@ void GerundiveSupine(TVerbRecord rec, string& forms) {
         forms = NoForms();
         return;
     }
-    string participle;
-    Participles(rec, participle);
-    forms = One(TextRules::ReplaceLastInAlternatives(Item(participle, 1), "s", "m"));
+    forms = One(TextRules::ReplaceLastInAlternatives(Item(PerfectParticiple(rec).Forms, 1), "s", "m"));
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
