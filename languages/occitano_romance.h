@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/kept_values.h"
 #include "core/module_skeleton.h"
 
 namespace OccitanoRomance {
@@ -101,6 +102,15 @@ struct PresentForms {
 // The present of the record's mood.
 inline std::string MoodOf(const PresentForms& f, const TVerbRecord& rec) {
     return ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative);
+}
+
+// Both moods of the present of the verb in hand, built once while it is in hand: the present
+// of either mood and the imperative read them. Build must read no option and none of the
+// fields the keeper leaves out of its match (series, compound, variant, auxiliary, reflexive).
+template <void (*Build)(const TVerbRecord&, PresentForms&)>
+const PresentForms& KeptPresent(const TVerbRecord& rec) {
+    static KeptValues::TKept<PresentForms> kept;
+    return kept.Get(rec, 0, Build);
 }
 
 // The Occitan imperative: 2nd singular and plural from the indicative ("7a": from the

@@ -99,9 +99,7 @@ string_view InfinitiveEnding(uint8_t type) {
     }
 }
 
-struct PresentForms {
-    TPersons Indicative, Subjunctive;
-};
+using OccitanoRomance::PresentForms;
 
 // The indicative, and the subjunctive when asked for.
 PresentForms BuildPresent(const TVerbRecord& rec, bool subjunctive = true) {
@@ -162,6 +160,9 @@ PresentForms BuildPresent(const TVerbRecord& rec, bool subjunctive = true) {
     }
     return out;
 }
+
+// Both moods of the simple present, for the keeper of the verb in hand.
+void BuildBothMoods(const TVerbRecord& rec, PresentForms& out) { out = BuildPresent(rec); }
 
 // The glide i of a stem such as "esglai" merges with the preterite's "í": esglaí, remeí (but
 // canvií, guií, where the i is a vowel of its own).
@@ -292,8 +293,14 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const PresentForms f = BuildPresent(rec, rec.SecondSeries != 0);
-    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? f.Subjunctive : f.Indicative, forms);
+    const bool sub = rec.SecondSeries != 0;
+    if (rec.Compound != 0) {
+        const PresentForms f = BuildPresent(rec, sub);
+        ModuleSkeleton::JoinPersons(sub ? f.Subjunctive : f.Indicative, forms);
+        return;
+    }
+    const PresentForms& f = OccitanoRomance::KeptPresent<&BuildBothMoods>(rec);
+    ModuleSkeleton::JoinPersons(sub ? f.Subjunctive : f.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -410,7 +417,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     rec.Compound = 0;
-    const PresentForms present = BuildPresent(rec);
+    const PresentForms& present = OccitanoRomance::KeptPresent<&BuildBothMoods>(rec);
     const TPersons& ind = present.Indicative;
     const TPersons& sub = present.Subjunctive;
     TPersons f;

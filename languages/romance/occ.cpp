@@ -93,6 +93,7 @@ int PresentBlock(bool subjunctive, uint8_t type) {
     }
 }
 
+using OccitanoRomance::KeptPresent;
 using OccitanoRomance::PresentForms;
 
 // One mood of the present.
@@ -139,6 +140,13 @@ TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive
     else JoinedCompound(f, codes, [](int p) { return Conj_Occ::Ending(p); });
     for (int p = 1; p <= 6; ++p) TextRules::CutInPlace(f[p], kPresentText);
     return f;
+}
+
+// Both moods, for the keeper of the verb in hand.
+void BuildPresent(const TVerbRecord& rec, PresentForms& out) {
+    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    out.Indicative = BuildMood(rec, codes, false);
+    out.Subjunctive = BuildMood(rec, codes, true);
 }
 
 } // namespace
@@ -239,8 +247,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
-    ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0), forms);
+    const PresentForms& present = KeptPresent<&BuildPresent>(rec);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? present.Subjunctive : present.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -364,10 +372,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_Occ::ClassRule(rec.VerbClass);
-    const TCodes codes(rules);
-    const OccitanoRomance::PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
-    OccitanoRomance::Imperative(present, rules, rec.Stem, forms);
+    OccitanoRomance::Imperative(KeptPresent<&BuildPresent>(rec), Conj_Occ::ClassRule(rec.VerbClass), rec.Stem,
+                                forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -65,6 +65,7 @@ void JoinBlock(TPersons& f, int before, uint8_t type, int first = 1, int last = 
     for (int p = first; p <= last; ++p) Conj_ooc::AppendEnding(f[p], Conj_ooc::Ending(before + p), type);
 }
 
+using OccitanoRomance::KeptPresent;
 using OccitanoRomance::PresentForms;
 
 // One mood of the present.
@@ -105,6 +106,13 @@ TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive
     }
     for (int p = 1; p <= 6; ++p) TextRules::CutInPlace(f[p], kPresentText);
     return f;
+}
+
+// Both moods, for the keeper of the verb in hand.
+void BuildPresent(const TVerbRecord& rec, PresentForms& out) {
+    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
+    out.Indicative = BuildMood(rec, codes, false);
+    out.Subjunctive = BuildMood(rec, codes, true);
 }
 
 // The stem with a class code applied, cut to a stem's length.
@@ -212,8 +220,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
-    ModuleSkeleton::JoinPersons(BuildMood(rec, codes, rec.SecondSeries != 0), forms);
+    const PresentForms& present = KeptPresent<&BuildPresent>(rec);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? present.Subjunctive : present.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -307,10 +315,8 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
-    const TCodes codes(rules);
-    const PresentForms present{BuildMood(rec, codes, false), BuildMood(rec, codes, true)};
-    OccitanoRomance::Imperative(present, rules, rec.Stem, forms);
+    OccitanoRomance::Imperative(KeptPresent<&BuildPresent>(rec), Conj_ooc::ClassRule(rec.VerbClass), rec.Stem,
+                                forms);
 }
 
 void Register(TLanguageModule& m) {
