@@ -142,6 +142,10 @@ struct Lexicon {
         bool Made = false;
         bool Usable = false;
         std::vector<std::string_view> Of;
+        // Where the texts stand in strictly ascending order, so that a binary search finds a
+        // listed text wherever it stands: each text's position + 1 at the hash of the text
+        // (0: a free slot), and a text is found in a step or two. Empty for texts out of order.
+        std::vector<uint32_t> Index;
     };
     std::array<TTexts, kLanguages + 1> Texts;
 
@@ -230,11 +234,49 @@ struct SearchResult {
     int32_t Lo = 0; // lower bound of the last interval
 };
 
-// Binary search over the language's verbs, steered by `word`; a probe found by `matches`
-// ends it and is left in `rec`. A probe that cannot be read compares as the empty text.
-// The empty word is never listed.
+// A hash of the text's size and of its first and last eight bytes (the whole of a text of up
+// to sixteen): a few steps for any verb. Texts that share both ends fall on one chain, where
+// the comparison tells them apart.
+uint32_t HashOf(std::string_view text) {
+    const std::size_t n = text.size();
+    uint64_t head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, text.data(), 8);
+        std::memcpy(&tail, text.data() + n - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            head |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    }
+    uint64_t h = (head ^ n * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
+    h = (h ^ h >> 31 ^ tail) * 0x94D049BB133111EBu;
+    return static_cast<uint32_t>(h >> 32);
+}
+
+void BuildIndex(Lexicon::TTexts& t) {
+    for (std::size_t i = 1; i < t.Of.size(); ++i)
+        if (!(t.Of[i - 1] < t.Of[i])) return;
+    std::size_t size = 2; // at least twice the texts: the probes stay short, a slot stays free
+    while (size < 2 * t.Of.size()) size *= 2;
+    t.Index.assign(size, 0);
+    for (std::size_t i = 0; i < t.Of.size(); ++i) {
+        std::size_t slot = HashOf(t.Of[i]) & (size - 1);
+        while (t.Index[slot] != 0) slot = (slot + 1) & (size - 1);
+        t.Index[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+// The position of `word` among the texts, -1 where it is not listed.
+int32_t IndexedPosition(const Lexicon::TTexts& t, std::string_view word) {
+    const std::size_t mask = t.Index.size() - 1;
+    for (std::size_t slot = HashOf(word) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = t.Index[slot];
+        if (entry == 0) return -1;
+        if (t.Of[entry - 1] == word) return static_cast<int32_t>(entry - 1);
+    }
+}
+
 // The verb texts of a listed language for a search, or null where they are not all in the cache.
-const std::vector<std::string_view>* TextsOf(Lexicon& s, int language) {
+const Lexicon::TTexts* TextsOf(Lexicon& s, int language) {
     Lexicon::TTexts& t = s.Texts[static_cast<std::size_t>(language)];
     if (!t.Made) {
         if (++t.Searches <= Lexicon::TTexts::kSearchesBefore) return nullptr;
@@ -254,8 +296,22 @@ const std::vector<std::string_view>* TextsOf(Lexicon& s, int language) {
             t.Of.push_back(rec.Text());
         }
         t.Usable = true;
+        BuildIndex(t);
     }
-    return t.Usable ? &t.Of : nullptr;
+    return t.Usable ? &t : nullptr;
+}
+
+// The texts of the language with their index, for a search of `word`, or null where a
+// search must probe.
+const Lexicon::TTexts* IndexFor(Lexicon& s, int language, std::string_view word) {
+    if (word.empty() || !Listed(language)) return nullptr;
+    const Lexicon::TTexts* t = TextsOf(s, language);
+    return t != nullptr && !t->Index.empty() ? t : nullptr;
+}
+
+// The record at a position that the index gave.
+bool ReadIndexed(Lexicon& s, int language, int32_t position, Record& rec) {
+    return position >= 0 && ReadRecord(s, s.First[language] + position, rec);
 }
 
 // word < probe as std::string_view orders them, the first bytes compared inline: most probes
@@ -266,13 +322,17 @@ inline bool Before(std::string_view word, std::string_view probe) {
     return word < probe;
 }
 
+// Binary search over the language's verbs, steered by `word`; a probe found by `matches`
+// ends it and is left in `rec`. A probe that cannot be read compares as the empty text.
+// The empty word is never listed.
 template <typename Matches>
 SearchResult Search(int language, std::string_view word, Matches matches, Record& rec) {
     SearchResult result;
     if (word.empty() || !Listed(language)) return result;
     Lexicon& s = State();
     const int64_t first = s.First[language];
-    const std::vector<std::string_view>* texts = TextsOf(s, language);
+    const Lexicon::TTexts* t = TextsOf(s, language);
+    const std::vector<std::string_view>* texts = t != nullptr ? &t->Of : nullptr;
     int32_t lo = 0;
     int32_t hi = s.Counts[language] + 1;
     while (hi - lo > 1) {
@@ -305,6 +365,15 @@ SearchResult SearchExact(int language, std::string_view word, Record& rec) {
     return Search(language, word, [word](std::string_view probe) { return probe == word; }, rec);
 }
 
+// Whether the language lists `word`, its record left in `rec`: the index answers as the
+// binary search would.
+bool FindExact(int language, std::string_view word, Record& rec) {
+    Lexicon& s = State();
+    if (const Lexicon::TTexts* t = IndexFor(s, language, word))
+        return ReadIndexed(s, language, IndexedPosition(*t, word), rec);
+    return SearchExact(language, word, rec).Found;
+}
+
 // The spellings besides the verb itself under which a reflexive verb may be listed, each as
 // the pieces it joins (views of the caller's verb and particle): a probe is tested against
 // the pieces, and only a spelling that gets a search of its own is written out.
@@ -317,6 +386,11 @@ struct Alternatives {
                    text.ends_with(C);
         }
         std::string Text() const { return std::string(A).append(B).append(C); }
+        // The text written into `room`, which holds it (Size at most its size).
+        std::string_view Into(char* room) const {
+            std::copy(C.begin(), C.end(), std::copy(B.begin(), B.end(), std::copy(A.begin(), A.end(), room)));
+            return {room, Size};
+        }
     };
     std::array<TSpelling, 2> Spelling;
     int Count = 0;
@@ -444,7 +518,7 @@ int32_t VerbClassAt(int language, int index) {
 
 bool VerbExists(int language, std::string_view verb) {
     Record rec;
-    return SearchExact(language, verb, rec).Found;
+    return FindExact(language, verb, rec);
 }
 
 std::string_view ListedLastWord(int language, std::string_view verb, char separator) {
@@ -477,13 +551,28 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
 
     const Alternatives alt = AlternativeSpellings(language, word, part);
     Record rec;
-    bool found = Search(
-        language, word,
-        [&](std::string_view probe) { return probe == word || alt.Has(probe); }, rec).Found;
-    // The search above is steered by the verb alone; give each alternative spelling a search
-    // of its own so that a listed reflexive verb does not depend on where the probes fall.
-    for (int i = 0; !found && i < alt.Count; ++i)
-        found = SearchExact(language, alt.Spelling[i].Text(), rec).Found;
+    bool found = false;
+    const Lexicon::TTexts* indexed = IndexFor(State(), language, word);
+    bool alternativeListed = indexed == nullptr;
+    for (int i = 0; !alternativeListed && i < alt.Count; ++i) {
+        char room[96]; // the verb and the particle are cut to 30 bytes each
+        const Alternatives::TSpelling& spelling = alt.Spelling[i];
+        alternativeListed = spelling.Size > sizeof room ||
+                            IndexedPosition(*indexed, spelling.Into(room)) >= 0;
+    }
+    if (!alternativeListed) {
+        // No other spelling is listed: the search steered by the verb ends at the verb.
+        found = ReadIndexed(State(), language, IndexedPosition(*indexed, word), rec);
+    } else {
+        found = Search(
+            language, word,
+            [&](std::string_view probe) { return probe == word || alt.Has(probe); }, rec).Found;
+        // The search above is steered by the verb alone; give each alternative spelling a
+        // search of its own so that a listed reflexive verb does not depend on where the
+        // probes fall.
+        for (int i = 0; !found && i < alt.Count; ++i)
+            found = FindExact(language, alt.Spelling[i].Text(), rec);
+    }
 
     int32_t verbClass = 0;
     std::string rules;
