@@ -8,6 +8,7 @@
 
 #include "core/module_skeleton.h"
 #include "core/kept_values.h"
+#include "languages/germanic/rule_views.h"
 
 namespace CelticSlots {
 
@@ -48,14 +49,15 @@ private:
 };
 
 struct TSlots {
-    std::string Stem;
+    std::string_view Stem; // the record's stem: the record outlives the slots
     std::string_view ClassRules;
     TextRules::TCodeIndex Class; // the class rules, indexed
     ModuleSkeleton::TPersons S;
+    std::string Scratch; // an alternative built before it joins its slot
 
     // Slots 1 to 7 set to `fill`.
-    TSlots(std::string stem, std::string_view classRules, std::string_view fill)
-        : Stem(std::move(stem)), ClassRules(classRules), Class(KeptValues::IndexOf(classRules)) {
+    TSlots(std::string_view stem, std::string_view classRules, std::string_view fill)
+        : Stem(stem), ClassRules(classRules), Class(KeptValues::IndexOf(classRules)) {
         for (int p = 1; p <= kPersons; ++p) S[static_cast<std::size_t>(p)].assign(fill);
     }
 
@@ -73,7 +75,8 @@ struct TSlots {
         if (!rules.Read(key, code)) return false;
         for (int p : persons) {
             std::string& slot = S[static_cast<std::size_t>(p)];
-            Set(slot, TextRules::ReplaceLast(slot, code.Old, code.New));
+            RuleViews::ReplaceLastIn(slot, code.Old, code.New);
+            TextRules::CutInPlace(slot, Capacity::Form);
         }
         return true;
     }
@@ -119,10 +122,12 @@ struct TSlots {
                 slot += item;
                 break;
             case List::StemAlternative:
+                Scratch.assign(Stem);
+                RuleViews::ReplaceLastIn(Scratch, code.Old, item);
                 slot += ';';
-                slot += RuleCodes::ReplaceLast(Stem, code.Old, item);
+                slot += Scratch;
                 break;
-            case List::Edit: slot = RuleCodes::ReplaceLast(slot, code.Old, item); break;
+            case List::Edit: RuleViews::ReplaceLastIn(slot, code.Old, item); break;
             case List::Stem: break;
             }
             TextRules::CutInPlace(slot, Capacity::Form);
@@ -135,13 +140,15 @@ struct TSlots {
         if (!rules.Read(key, code)) return;
         for (int p = 1; p <= kPersons; ++p) {
             std::string& slot = S[static_cast<std::size_t>(p)];
-            std::string edited = TextRules::ReplaceLast(slot, code.Old, code.New);
+            Scratch.assign(slot);
+            RuleViews::ReplaceLastIn(Scratch, code.Old, code.New);
             slot += ';';
-            slot += edited;
+            slot += Scratch;
             TextRules::CutInPlace(slot, Capacity::Form);
         }
     }
-    std::string Joined() const { return ModuleSkeleton::JoinPersons(S, kPersons); }
+    // The list of the seven slots, written over `forms` (whose buffer it reuses).
+    void JoinInto(std::string& forms) const { ModuleSkeleton::JoinPersons(S, forms, kPersons); }
 };
 
 } // namespace CelticSlots

@@ -168,7 +168,7 @@ void Present(TVerbRecord rec, string& forms) {
     Lists(b, rec.VerbRules, '1');
     AddPronouns(b, {2, 3, 5, 6});
     b.ListCode("1q", rec.VerbRules, List::Alternative);
-    forms = b.Joined();
+    b.JoinInto(forms);
 }
 
 void Preterite(TVerbRecord rec, string& forms) {
@@ -185,7 +185,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     b.ListCode("2m", rec.VerbRules, List::Alternative);
     b.ListCode("2n", rec.VerbRules, List::Edit);
     AddPronouns(b, {1, 2, 3, 5, 6});
-    forms = b.Joined();
+    b.JoinInto(forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -196,7 +196,7 @@ void Past(TVerbRecord rec, string& forms) {
     b.Block("3p", &Ending, &Join);
     Lists(b, rec.VerbRules, '3');
     AddPronouns(b, {3, 5});
-    forms = b.Joined();
+    b.JoinInto(forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -216,7 +216,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         Lists(b, rec.VerbRules, '5');
         AddPronouns(b, {3, 5});
     }
-    forms = b.Joined();
+    b.JoinInto(forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -230,7 +230,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         }
     b.ListCode("6b", b.Class, List::StemAlternative, 6);
     b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
-    forms = b.Joined();
+    b.JoinInto(forms);
 }
 
 // The imperative is kept for the verb in hand: its tense and the verbal noun, which is its

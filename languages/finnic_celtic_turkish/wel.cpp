@@ -53,10 +53,10 @@ struct TBuild : CelticSlots::TSlots {
     explicit TBuild(const TVerbRecord& rec)
         : TSlots(rec.Stem, Conj_wel::ClassRule(rec.VerbClass), rec.Stem) {}
     bool Block(string_view key) { return TSlots::Block(key, &Ending, &JoinedEnding); }
-    string Forms() const {
-        string forms = TSlots::Joined();
+    // The list written over `forms` (whose buffer it reuses), its marks converted.
+    void FormsInto(string& forms) const {
+        TSlots::JoinInto(forms);
         Conj_wel::ConvertMarkersInPlace(forms);
-        return forms;
     }
 };
 
@@ -171,7 +171,7 @@ void Present(TVerbRecord rec, string& forms) {
         b.ListCode("1N", rec.VerbRules, List::Alternative);
         b.AlternativeEdit("1C", rec.VerbRules);
     }
-    forms = b.Forms();
+    b.FormsInto(forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -194,7 +194,7 @@ void Past(TVerbRecord rec, string& forms) {
         b.ListCode("3n", rec.VerbRules, List::Edit);
         b.AlternativeEdit("3C", rec.VerbRules);
     }
-    forms = b.Forms();
+    b.FormsInto(forms);
 }
 
 void Preterite(TVerbRecord rec, string& forms) {
@@ -210,7 +210,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     b.ListCode("2m", rec.VerbRules, List::Alternative);
     b.ListCode("2n", rec.VerbRules, List::Edit);
     b.ListCode("2M", rec.VerbRules, List::Alternative);
-    forms = b.Forms();
+    b.FormsInto(forms);
 }
 
 void Pluperfect(TVerbRecord rec, string& forms) {
@@ -223,7 +223,7 @@ void Pluperfect(TVerbRecord rec, string& forms) {
     b.ListCode("4n", b.Class, List::Edit);
     b.ListCode("4m", rec.VerbRules, List::Alternative);
     b.ListCode("4n", rec.VerbRules, List::Edit);
-    forms = b.Forms();
+    b.FormsInto(forms);
 }
 
 namespace {
@@ -254,7 +254,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     b.ListCode("6m", rec.VerbRules, List::Replacement);
     b.ListCode("6M", rec.VerbRules, List::Alternative);
     b.S[1].clear();
-    forms = b.Forms();
+    b.FormsInto(forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
