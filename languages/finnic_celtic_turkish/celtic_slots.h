@@ -48,6 +48,28 @@ private:
     std::string_view Text;
 };
 
+// The fields of a "/"-ended list read in turn: the n-th call gives field n as FieldView gives
+// it (empty past the last "/"), without searching the list again from its start.
+class TFields {
+public:
+    explicit TFields(std::string_view list) : List(list) {}
+    std::string_view Next() {
+        if (Start == std::string_view::npos) return {};
+        const std::size_t end = List.find('/', Start);
+        if (end == std::string_view::npos) {
+            Start = end;
+            return {};
+        }
+        const std::string_view item = List.substr(Start, end - Start);
+        Start = end + 1;
+        return item;
+    }
+
+private:
+    std::string_view List;
+    std::size_t Start = 0;
+};
+
 struct TSlots {
     std::string_view Stem; // the record's stem: the record outlives the slots
     std::string_view ClassRules;
@@ -97,8 +119,9 @@ struct TSlots {
     bool ListCode(std::string_view key, TRules rules, List op, int last = kPersons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
+        TFields items(code.New);
         for (int p = 1; p <= last; ++p) {
-            const std::string_view item = TextRules::FieldView(code.New, p);
+            const std::string_view item = items.Next();
             std::string& slot = S[static_cast<std::size_t>(p)];
             if (op == List::Stem) {
                 std::string out;

@@ -223,11 +223,13 @@ void Imperative(TVerbRecord rec, string& forms) {
     TSlots b(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), "");
     b.S[2] = b.S[5] = rec.Stem;
     RuleCodes::TCode code;
-    if (code.Read("6a", b.ClassRules))
+    if (code.Read("6a", b.ClassRules)) {
+        CelticSlots::TFields items(code.New);
         for (int p = 1; p <= 6; ++p) {
-            const string_view item = TextRules::FieldView(code.New, p);
+            const string_view item = items.Next();
             if (!item.empty()) TSlots::Set(b.S[p], ReplaceLast(rec.Stem, code.Old, item));
         }
+    }
     b.ListCode("6b", b.Class, List::StemAlternative, 6);
     b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
     b.JoinInto(forms);

@@ -68,23 +68,36 @@ void AppendItem(string& out, string_view slot) {
     out += '/';
 }
 
-// The list of slots 1 to count, written over `out` (whose buffer it reuses).
+// The list of slots 1 to count, written over `out` (whose buffer it reuses) in one sized
+// write.
 void Join(const Slots& s, int count, string& out) {
-    out.clear();
+    std::array<string_view, std::tuple_size_v<Slots>> items{};
     std::size_t size = 0;
-    for (int p = 1; p <= count; ++p) size += s[static_cast<std::size_t>(p)].size() + 1;
-    out.reserve(size);
-    for (int p = 1; p <= count; ++p) AppendItem(out, s[static_cast<std::size_t>(p)]);
+    for (int p = 1; p <= count; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        items[i] = TextRules::CutView(s[i], Capacity::Form);
+        size += items[i].size() + 1;
+    }
+    out.resize(size);
+    char* w = out.data();
+    for (int p = 1; p <= count; ++p) {
+        const string_view item = items[static_cast<std::size_t>(p)];
+        w = std::copy(item.begin(), item.end(), w);
+        *w++ = '/';
+    }
 }
 
-// The class's "1c" pair, read into locals so that nested generator calls cannot change it.
+// The class's "1c" pair, as views into the class rules.
 struct TPair {
     bool Present = false;
-    string From, To;
+    string_view From, To;
 };
 TPair ClassPair(const TVerbRecord& rec) {
+    TextRules::TCodeView code;
     TPair p;
-    p.Present = RuleCodes::Replacement("1c", Taiv_Suo::ClassRule(rec.VerbClass), p.From, p.To);
+    p.Present = code.Read("1c", Taiv_Suo::ClassRule(rec.VerbClass));
+    p.From = code.Old;
+    p.To = code.New;
     return p;
 }
 // The passive alternative with the class pair reversed (the base has the pair's spelling).
@@ -109,25 +122,27 @@ string ClassAlternative(int verbClass, const string& form, string_view from33, s
 // infinitives of a verb all start from it (the infinitives once per case the options name), so
 // both voices are built together and kept: they read no option. The reference holds until the
 // next call.
-const string& CachedPresent(const TVerbRecord& rec, bool passive) {
-    struct TVoices {
-        string Active, Passive;
-    };
-    static KeptValues::TKept<TVoices> kept;
-    const TVoices& v = kept.Get(rec, 0, [](const TVerbRecord& r, TVoices& built) {
+struct TPresentVoices {
+    string Active, Passive;
+    // Active first person singular without its last letter, a final "a"/"ä" turned into
+    // "e": the base of every type 1 passive.
+    string PassiveBase;
+};
+const TPresentVoices& KeptPresent(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPresentVoices> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPresentVoices& built) {
         Taiv_Suo::PresentOfBothVoices(r, built.Active, built.Passive);
+        built.PassiveBase = DropLast(FirstAlternativeView(built.Active, 1), 1);
+        string& s = built.PassiveBase;
+        if (Last(s) == 'a' || Last(s) == 'ä') s.back() = 'e';
     });
+}
+const string& CachedPresent(const TVerbRecord& rec, bool passive) {
+    const TPresentVoices& v = KeptPresent(rec);
     return passive ? v.Passive : v.Active;
 }
 const string& ActivePresent(const TVerbRecord& rec) { return CachedPresent(rec, false); }
-
-// Active first person singular without its last letter, a final "a"/"ä" turned into "e":
-// the base of every type 1 passive.
-string PassiveBase(const TVerbRecord& rec) {
-    string s = DropLast(FirstAlternative(ActivePresent(rec), 1), 1);
-    if (Last(s) == 'a' || Last(s) == 'ä') s.back() = 'e';
-    return s;
-}
+const string& PassiveBase(const TVerbRecord& rec) { return KeptPresent(rec).PassiveBase; }
 
 // Slot 1 of a passive: type 1 from the first person, types 2 to 6 from the stem. A verb of
 // type 0 has no passive.
