@@ -2,6 +2,7 @@
 #include "languages/finnic_celtic_turkish/set.h"
 
 #include "core/kept_values.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -10,6 +11,10 @@ namespace Taiv_set {
 namespace {
 
 using RuleCodes::ReplaceLast;
+
+// FillStemLetters in place: the text is edited where it stands. The parts must not view into
+// the text.
+void FillStemLettersIn(string& text, string_view oldPart, string_view newPart);
 
 constexpr std::size_t kStemCapacity = 30;
 
@@ -47,7 +52,7 @@ struct TClassFill {
         Harmonize(New, codes.FrontVerb);
     }
     void Apply(string& text) const {
-        if (Present) text = FillStemLetters(text, Old, New);
+        if (Present) FillStemLettersIn(text, Old, New);
     }
 };
 
@@ -88,7 +93,7 @@ void AddEndings(ModuleSkeleton::TPersons& s, string_view listKey, string_view bl
                 int defaultBlock, const TClassCodes& codes) {
     TextRules::TCodeView code;
     if (codes.Index.Read(listKey, code)) {
-        for (int p = 1; p <= 6; ++p) s[p] = ReplaceLast(s[p], code.Old, TextRules::FieldView(code.New, p));
+        for (int p = 1; p <= 6; ++p) RuleViews::ReplaceLastIn(s[p], code.Old, TextRules::FieldView(code.New, p));
         return;
     }
     const int number = codes.Index.Number(blockKey) - 1;
@@ -130,9 +135,11 @@ bool HasStemLetterDigit(string_view part) {
 }
 } // namespace
 
-string FillStemLetters(string_view text, string_view oldPart, string_view newPart) {
+namespace {
+void FillStemLettersIn(string& text, string_view oldPart, string_view newPart) {
     // Most codes name no stem letter: nothing to fill in.
-    if (!HasStemLetterDigit(oldPart) && !HasStemLetterDigit(newPart)) return ReplaceLast(text, oldPart, newPart);
+    if (!HasStemLetterDigit(oldPart) && !HasStemLetterDigit(newPart))
+        return RuleViews::ReplaceLastIn(text, oldPart, newPart);
     string parts[2] = {string(oldPart), string(newPart)};
     for (string& part : parts)
         for (char digit = '1'; digit <= '4'; ++digit) {
@@ -140,10 +147,18 @@ string FillStemLetters(string_view text, string_view oldPart, string_view newPar
             if (at == string::npos) continue;
             const std::size_t distance = static_cast<std::size_t>(digit - '0');
             // A letter before the start of the text: the code does not apply.
-            if (distance > text.size()) return string(text);
+            if (distance > text.size()) return;
             part[at] = text[text.size() - distance];
         }
-    return ReplaceLast(text, parts[0], parts[1]);
+    RuleViews::ReplaceLastIn(text, parts[0], parts[1]);
+}
+} // namespace
+
+string FillStemLetters(string_view text, string_view oldPart, string_view newPart) {
+    string out(text);
+    // The parts may view into the caller's text, never into this copy.
+    FillStemLettersIn(out, oldPart, newPart);
+    return out;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
