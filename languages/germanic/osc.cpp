@@ -106,12 +106,12 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 
 void Register(TLanguageModule& m) {
     Conj_Osc::Module::Register(m, &PrepareVerb, {
-        {Role::Infinitive, &Infinitive},
-        {Role::Present, &Present},
-        {Role::Past, &Past},
-        {Role::PastParticiple, &PastParticiple},
-        {Role::PresentParticiple, &PresentParticiple},
-        {Role::Imperative, &Imperative},
+        {Role::Infinitive, &RunicRows::KeptRows<&Infinitive, 1>},
+        {Role::Present, &RunicRows::KeptRows<&Present, kPersons>},
+        {Role::Past, &RunicRows::KeptRows<&Past, kPersons>},
+        {Role::PastParticiple, &RunicRows::KeptRows<&PastParticiple, 1>},
+        {Role::PresentParticiple, &RunicRows::KeptRows<&PresentParticiple, 1>},
+        {Role::Imperative, &RunicRows::KeptRows<&Imperative, kPersons>},
     });
 }
 

@@ -135,10 +135,10 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 
 void Register(TLanguageModule& m) {
     Conj_Rsw::Module::Register(m, &PrepareVerb, {
-        {Role::Infinitive, &Infinitive},
-        {Role::Present, &Present},
-        {Role::Past, &Past},
-        {Role::PastParticiple, &PastParticiple},
+        {Role::Infinitive, &RunicRows::KeptRows<&Infinitive, 1>},
+        {Role::Present, &RunicRows::KeptRows<&Present, kPersons>},
+        {Role::Past, &RunicRows::KeptRows<&Past, kPersons>},
+        {Role::PastParticiple, &RunicRows::KeptRows<&PastParticiple, 1>},
         {Role::Imperative, &Imperative},
     });
 }

@@ -2,9 +2,13 @@
 // forms, each item behind the two-backslash mark that tells the client to write it in runes),
 // the optional letters of every finite item and the participle built from the stem.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/kept_values.h"
 #include "core/module_skeleton.h"
 #include "core/optional_letters.h"
 #include "languages/germanic/old_germanic.h"
@@ -20,6 +24,34 @@ inline void Persons(const ModuleSkeleton::TPersons& s, int count, bool secondRow
     out.clear();
     OldGermanic::AppendPersons(s, count, OldGermanic::TOptionalOrder::LongFirst, out,
                                secondRow ? Mark : std::string_view{});
+}
+
+// The second row written from the first: each "/"-ended item behind the mark. False, and
+// nothing written, when the row does not hold `count` items (a person with a "/" of its own).
+inline bool MarkItems(std::string_view first, int count, std::string& out) {
+    if (first.empty() || first.back() != '/' || std::count(first.begin(), first.end(), '/') != count) return false;
+    out.resize(first.size() + static_cast<std::size_t>(count) * Mark.size());
+    char* w = out.data();
+    for (std::size_t start = 0; start < first.size();) {
+        const std::size_t end = first.find('/', start) + 1;
+        w = std::copy(Mark.begin(), Mark.end(), w);
+        w = std::copy(first.begin() + static_cast<std::ptrdiff_t>(start), first.begin() + static_cast<std::ptrdiff_t>(end), w);
+        start = end;
+    }
+    return true;
+}
+
+// A generator of both rows (the second where Compound is set) whose first row is built once
+// per series while the verb is in hand: the second row is the same items behind the mark.
+// The generator must read none of the fields the keeper leaves out but Compound.
+template <void (*Generator)(TVerbRecord, std::string&), int Count>
+void KeptRows(TVerbRecord rec, std::string& forms) {
+    static KeptValues::TKept<std::string> kept[2];
+    const uint8_t series = rec.SecondSeries == 0 ? 0 : 1;
+    const std::string& first =
+        kept[series].Get(rec, series, [](const TVerbRecord& r, std::string& built) { Generator(r, built); });
+    if (rec.Compound == 0) forms = first;
+    else if (!MarkItems(first, Count, forms)) Generator(std::move(rec), forms);
 }
 
 // A one-item form, behind the mark on the second row.

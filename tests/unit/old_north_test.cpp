@@ -165,6 +165,36 @@ TEST(OldNorthWideText, SecondRowKeepsTheMark) {
     EXPECT_EQ(WideOutput::ToWideForLanguage(87, "l\xFFka/\\\\l\xFFka/"), u"l\u0233ka/\\\\l\u0233ka/");
 }
 
+// The generators with a kept first row give each row as they do themselves, a stem with a
+// "/" of its own (whose row cannot be read item by item) and the empty stem too.
+TEST(OldNorthKeptRows, BothRowsAreTheGenerators) {
+    using TGenerator = void (*)(TVerbRecord, std::string&);
+    const struct {
+        TGenerator direct, kept;
+    } generators[] = {
+        {&Taiv_Osc::Present, &RunicRows::KeptRows<&Taiv_Osc::Present, 8>},
+        {&Taiv_Osc::Past, &RunicRows::KeptRows<&Taiv_Osc::Past, 8>},
+        {&Taiv_Osc::Imperative, &RunicRows::KeptRows<&Taiv_Osc::Imperative, 8>},
+        {&Taiv_Osc::Infinitive, &RunicRows::KeptRows<&Taiv_Osc::Infinitive, 1>},
+    };
+    for (const char* stem : {"ber", "b/er", ""})
+        for (const auto& g : generators)
+            for (uint8_t series : {0, 1, 0})
+                for (uint8_t compound : {0, 1, 1, 0}) {
+                    TVerbRecord rec;
+                    rec.Language = 83;
+                    rec.VerbClass = 60;
+                    rec.ConjugationType = 3;
+                    rec.Stem = stem;
+                    rec.SecondSeries = series;
+                    rec.Compound = compound;
+                    std::string direct, kept = "old";
+                    g.direct(rec, direct);
+                    g.kept(rec, kept);
+                    EXPECT_EQ(kept, direct) << stem << " " << int(series) << int(compound);
+                }
+}
+
 } // namespace
 
 namespace {
