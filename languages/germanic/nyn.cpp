@@ -2,6 +2,7 @@
 #include "languages/germanic/nyn.h"
 
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "languages/germanic/nordic_rules.h"
 #include "languages/germanic/old_germanic.h"
@@ -38,10 +39,9 @@ string WithSt(string_view item) {
     });
 }
 
+// The participle is read by every compound tense: built once while the verb is in hand.
 string FirstParticiple(const TVerbRecord& rec) {
-    string forms;
-    Taiv_nyn::PastParticiple(rec, forms);
-    return TextRules::StripFormMarks(TextRules::NthField(forms, 1));
+    return TextRules::StripFormMarks(TextRules::NthField(KeptValues::Forms<&Taiv_nyn::PastParticiple>(rec), 1));
 }
 
 string FirstInfinitive(const TVerbRecord& rec) {
