@@ -1,5 +1,6 @@
 // Faroese: present, past and past participle (no subjunctive, no middle-voice forms).
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/text_rules.h"
 #include "languages/germanic/west_nordic.h"
 
@@ -30,7 +31,7 @@ void ApplyDoubled(string& form, const RuleViews::TCodeView& c) {
 
 TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
         ApplyTo(s, "1a", codes, 1, 6);
@@ -65,7 +66,7 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules)) {
         if (RuleViews::TCodeView a; codes.Read("3a", a))

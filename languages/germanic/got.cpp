@@ -117,7 +117,7 @@ void Present(TVerbRecord rec, string& forms) {
     static KeptValues::TKept<TPersons> kept[2];
     const uint8_t series = rec.SecondSeries == 0 ? 0 : 1;
     const TPersons& s = kept[series].Get(rec, series, [](TVerbRecord r, TPersons& built) {
-        const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(r.VerbClass));
+        const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(r.VerbClass));
         OldGermanic::Apply(r.Stem, "1v", cls, Capacity::Stem);
         built = ModuleSkeleton::FillPersons(r.Stem, kPersons);
         if (r.SecondSeries == 0) {
@@ -139,7 +139,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const RuleViews::TCodeIndex cls(Conj_Got::ClassRule(rec.VerbClass));
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(rec.VerbClass));
     const string stem0 = rec.Stem;
     string& stem = rec.Stem;
     if (cls.Number("2r") == 1) {

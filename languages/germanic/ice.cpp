@@ -1,5 +1,6 @@
 // Icelandic: present, past, future and conditional, past participle and the middle voice.
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/text_rules.h"
 #include "languages/germanic/west_nordic.h"
 
@@ -127,7 +128,7 @@ string MiddleVoice(string_view item) {
 
 TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
@@ -181,7 +182,7 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const string_view own = rec.VerbRules;
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);

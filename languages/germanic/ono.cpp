@@ -1,5 +1,6 @@
 // Old Norse: present, past and past participle, with the list replacement of the past.
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/text_rules.h"
 #include "languages/germanic/west_nordic.h"
 
@@ -69,7 +70,7 @@ string ReplaceFromList(string_view word, string_view oldList, string_view newLis
 
 TPersons PresentPersons(const TVerbRecord& rec) {
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("1", rules)) {
@@ -107,7 +108,7 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules)) {

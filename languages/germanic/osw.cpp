@@ -115,7 +115,7 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = ClassRules(rec);
     const bool subjunctive = rec.SecondSeries != 0;
-    const TCodeIndex codes(rules);
+    const TCodeIndex& codes = KeptValues::IndexOf(rules);
     const string saved = rec.Stem;
     if (TCodeView v; codes.Read("1v", v)) {
         rec.Stem = ReplaceLast(rec.Stem, v.Old, v.New);
@@ -143,7 +143,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex codes(ClassRules(rec));
+    const TCodeIndex& codes = KeptValues::IndexOf(ClassRules(rec));
     const string_view own = rec.VerbRules;
     const string saved = rec.Stem;
     OldGermanic::Apply(rec.Stem, "2a", codes, Capacity::Stem);

@@ -180,7 +180,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     }
     // Persons built on the stem take -st like the present's (dæmast: dæmst, dæmumst).
     bool fromStem[7] = {false, false, true, false, false, false, false};
-    const RuleViews::TCodeIndex codes(rules);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     RuleViews::TCodeView a, b;
     if (codes.Read("6a", a))
         for (int p = 1; p <= 6; ++p)
