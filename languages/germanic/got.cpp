@@ -34,12 +34,40 @@ constexpr std::array<char, 256> kScriptLetters = [] {
 // Infinitive ending by conjugation type: the second weak class has -ôn.
 string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationType == 2 ? "ôn" : "an"; }
 
-// The eight persons as a list, each in the script row when Compound is set.
-string Finished(const TPersons& s, const TVerbRecord& rec) {
-    if (rec.Compound != 1) return Conj_Got::Optional::Join(s, kPersons);
-    TPersons script;
-    for (int p = 1; p <= kPersons; ++p) script[p] = Taiv_Got::ToGothicScript(TextRules::CutView(s[p], Capacity::Form));
-    return Conj_Got::Optional::Join(script, kPersons);
+// The script key of the form written over `key` (ToGothicScript in place).
+void WriteGothicScript(string_view form, string& key) {
+    form = form.substr(0, form.size() < Capacity::Stem ? form.size() : Capacity::Stem);
+    // The key is written behind the mark, a letter for each letter but "hv", then the whole
+    // cut to a stem.
+    key.resize(kScriptMark.size() + form.size());
+    std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
+    char* out = key.data() + kScriptMark.size();
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == 'h' && i + 1 < form.size() && form[i + 1] == 'v') {
+            *out++ = 'x';
+            ++i;
+        } else {
+            *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
+        }
+    }
+    key.resize(static_cast<std::size_t>(out - key.data()));
+    if (key.size() == kScriptMark.size()) key.clear();
+    TextRules::CutInPlace(key, Capacity::Stem);
+}
+
+// The eight persons as the list in `forms`, each in the script row when Compound is set.
+void Finished(const TPersons& s, const TVerbRecord& rec, string& forms) {
+    constexpr auto kOrder = OldGermanic::TOptionalOrder::LongFirst;
+    forms.clear();
+    if (rec.Compound != 1) {
+        OldGermanic::AppendPersons(s, kPersons, kOrder, forms);
+        return;
+    }
+    // The keys are written into the room of the last row's: most are longer than a short
+    // string holds. Guarded by the engine lock, like every engine-wide state.
+    static TPersons script;
+    for (int p = 1; p <= kPersons; ++p) WriteGothicScript(TextRules::CutView(s[p], Capacity::Form), script[p]);
+    OldGermanic::AppendPersons(script, kPersons, kOrder, forms);
 }
 
 // Persons 1..8 with their ending of block n.
@@ -80,23 +108,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 }
 
 string ToGothicScript(string_view form) {
-    form = form.substr(0, form.size() < Capacity::Stem ? form.size() : Capacity::Stem);
-    // The key is written behind the mark, a letter for each letter but "hv", then the whole
-    // cut to a stem.
-    string key(kScriptMark.size() + form.size(), '\0');
-    std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
-    char* out = key.data() + kScriptMark.size();
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if (form[i] == 'h' && i + 1 < form.size() && form[i + 1] == 'v') {
-            *out++ = 'x';
-            ++i;
-        } else {
-            *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
-        }
-    }
-    key.resize(static_cast<std::size_t>(out - key.data()));
-    if (key.size() == kScriptMark.size()) return {};
-    TextRules::CutInPlace(key, Capacity::Stem);
+    string key;
+    WriteGothicScript(form, key);
     return key;
 }
 
@@ -133,7 +146,7 @@ void Present(TVerbRecord rec, string& forms) {
             AddListAlternatives(built, "1G", cls, r.Stem, kPersons);
         }
     });
-    forms = Finished(s, rec);
+    Finished(s, rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -171,7 +184,7 @@ void Past(TVerbRecord rec, string& forms) {
     }
     AddListAlternatives(s, optative ? "3G" : "3F", cls, stem0, kPersons);
     AddListAlternatives(s, optative ? "3g" : "3f", rec.VerbRules, stem0, kPersons);
-    forms = Finished(s, rec);
+    Finished(s, rec, forms);
 }
 
 void Mediopassive(TVerbRecord rec, string& forms) {
@@ -186,7 +199,7 @@ void Mediopassive(TVerbRecord rec, string& forms) {
     for (int p = 1; p <= kPersons; ++p) s[p] += endings(base + p);
     s[4].clear();
     s[5].clear();
-    forms = Finished(s, rec);
+    Finished(s, rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
