@@ -233,26 +233,29 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string inf;
-    WestNordic::Infinitive(rec, inf);
-    const string item = RuleCodes::Unmarked(TextRules::NthField(inf, 1));
-    constexpr string_view kFuture = "mun/munt/mun/munum/munuð/munu/";
-    constexpr string_view kConditional = "mundi/mundir/mundi/mundum/munduð/mundu/";
-    TPersons s;
-    // Every alternative of the infinitive takes the auxiliary.
+    WestNordic::Infinitive(rec, forms);
+    const string item = RuleCodes::Unmarked(TextRules::FieldView(forms, 1));
+    constexpr string_view kFuture[] = {"mun", "munt", "mun", "munum", "munuð", "munu"};
+    constexpr string_view kConditional[] = {"mundi", "mundir", "mundi", "mundum", "munduð", "mundu"};
+    // Every alternative of the infinitive takes the auxiliary; each person is built in one
+    // reused text and written to the list as the join writes it.
+    forms.clear();
+    string person;
     for (int p = 1; p <= 6; ++p) {
-        const string_view aux = Field(rec.Variant != 0 ? kFuture : kConditional, p);
+        const string_view aux = (rec.Variant != 0 ? kFuture : kConditional)[p - 1];
+        person.clear();
         for (std::size_t start = 0;;) {
             const std::size_t end = item.find(';', start);
-            s[p] += aux;
-            s[p] += ' ';
-            s[p].append(item, start, end == string::npos ? end : end - start);
+            person += aux;
+            person += ' ';
+            person.append(item, start, end == string::npos ? end : end - start);
             if (end == string::npos) break;
-            s[p] += ';';
+            person += ';';
             start = end + 1;
         }
+        forms += TextRules::CutView(person, Capacity::Form);
+        forms += '/';
     }
-    OldGermanic::JoinInto(s, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -157,7 +157,8 @@ void Gerund(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     string inf;
     Infinitive(rec, inf);
-    string text = TextRules::NthAlternative(TextRules::NthField(inf, 1), 1);
+    const string_view first = TextRules::FieldView(inf, 1);
+    string text(first.substr(0, first.find(';')));
     // The present participle of a middle-voice verb is not in use.
     if (rec.Reflexive == 1) RuleViews::ReplaceLastIn(text, "st", "_");
     Apply(text, "5a", ClassRules(rec));
