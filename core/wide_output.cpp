@@ -703,13 +703,30 @@ struct TUtf8BackSink {
     }
 };
 
-// Room for `most` bytes at the end of `out`; CutAt then cuts what was not written.
-char* MakeRoom(std::string& out, std::size_t most) {
+// Appends what `write(room, roomEnd)` builds in a room of `most` bytes (and the eight more that
+// a letter's copy can reach past them) and gives back as a view inside it. Most texts are
+// short and built on the stack: a room made in `out` would first be cleared, only to be
+// written over.
+template <class Write>
+void AppendBuilt(std::string& out, std::size_t most, Write write) {
+    constexpr std::size_t kStackRoom = 512;
+    if (most <= kStackRoom - sizeof(TUtf8Letter)) {
+        char room[kStackRoom];
+        out.append(write(room, room + most + sizeof(TUtf8Letter)));
+        return;
+    }
     const std::size_t kept = out.size();
     out.resize(kept + most + sizeof(TUtf8Letter));
-    return out.data() + kept;
+    char* const room = out.data() + kept;
+    const std::string_view built = write(room, room + most + sizeof(TUtf8Letter));
+    std::memmove(room, built.data(), built.size());
+    out.resize(kept + built.size());
 }
-void CutAt(std::string& out, const char* at) { out.resize(static_cast<std::size_t>(at - out.data())); }
+
+// The view from `begin` to `end`.
+std::string_view Between(const char* begin, const char* end) {
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
 
 // The length of the ASCII run at the start of [p, end), eight bytes at a time.
 std::size_t AsciiRun(const char* p, const char* const end) {
@@ -777,20 +794,18 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
     if (const TLanguageMapping* m = MappingOf(language, tables)) {
         const TMappingTables& mt = TablesOf(*m, tables);
         if (mt.Rules.OnePass) {
-            char* const room = MakeRoom(out, text.size() * mt.Utf8.MostPerByte);
-            const TUtf8BackSink sink = MapFromTheEnd(text, mt.Rules, m->Substitutions,
-                                                     TUtf8BackSink{out.data() + out.size(), &mt.Utf8.Back});
-            // The letters end the room: moved down to where the room starts.
-            const std::size_t n = static_cast<std::size_t>(out.data() + out.size() - sink.At);
-            std::memmove(room, sink.At, n);
-            CutAt(out, room + n);
+            // The letters are written from the end of the room down.
+            AppendBuilt(out, text.size() * mt.Utf8.MostPerByte, [&](char*, char* end) {
+                return Between(MapFromTheEnd(text, mt.Rules, m->Substitutions, TUtf8BackSink{end, &mt.Utf8.Back}).At,
+                               end);
+            });
             return;
         }
         std::string work;
         text = Respelled(*m, text, work);
-        const TUtf8Sink sink =
-            MapBytes(*m, mt, text, TUtf8Sink{MakeRoom(out, text.size() * mt.Utf8.MostPerByte), &mt.Utf8.Of});
-        CutAt(out, sink.At);
+        AppendBuilt(out, text.size() * mt.Utf8.MostPerByte, [&](char* room, char*) {
+            return Between(room, MapBytes(*m, mt, text, TUtf8Sink{room, &mt.Utf8.Of}).At);
+        });
         return;
     }
     // A text of ASCII alone, as many forms are, is appended as it is.
@@ -799,10 +814,10 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         out.append(text);
         return;
     }
-    char* const room = MakeRoom(out, text.size() * tables.CodePage.MostPerByte);
-    std::memcpy(room, text.data(), run);
-    const TUtf8Sink sink = MapByTable(text.substr(run), 0x80, 0x7F, TUtf8Sink{room + run, &tables.CodePage.Of});
-    CutAt(out, sink.At);
+    AppendBuilt(out, text.size() * tables.CodePage.MostPerByte, [&](char* room, char*) {
+        std::memcpy(room, text.data(), run);
+        return Between(room, MapByTable(text.substr(run), 0x80, 0x7F, TUtf8Sink{room + run, &tables.CodePage.Of}).At);
+    });
 }
 
 std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
