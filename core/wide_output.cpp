@@ -272,6 +272,7 @@ struct TMappingTables {
     TByteTable Bytes{};
     TUtf8Letters Utf8;
     std::array<bool, 256> PairStart{};
+    std::array<bool, 256> PairEnd{};
     std::array<bool, 256> Blocker{}; // a byte before one of these keeps its own code point
     // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
     std::array<bool, 256> Plain{};
@@ -385,6 +386,7 @@ std::unique_ptr<const TTables> BuildTables() {
         mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
         for (const TPairMap& p : m.Pairs) {
             mt.PairStart[static_cast<unsigned char>(p.Current)] = true;
+            mt.PairEnd[static_cast<unsigned char>(p.Next)] = true;
             mt.Utf8.MostPerByte = std::max(mt.Utf8.MostPerByte, (Utf8Size(p.Out) + 1) / 2);
         }
         for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
@@ -628,8 +630,9 @@ Sink MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::stri
         const std::u16string_view own{&kOwnCodePoints[c], 1};
         if (i + 1 < n) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
-            // The pair list is searched only for a byte that starts one.
-            if (tables.PairStart[c])
+            // The pair list is searched only for a byte that starts one before a byte that
+            // ends one.
+            if (tables.PairStart[c] && tables.PairEnd[next])
                 if (const TPairMap* p = FindPair(m, static_cast<char>(c), static_cast<char>(next))) {
                     sink.Piece(p->Out);
                     ++i;
