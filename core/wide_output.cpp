@@ -266,6 +266,10 @@ struct TUtf8Letters {
 struct TRuleEnds {
     bool OnePass = false;
     std::array<uint8_t, 256> Ends{};
+    // Every rule folds two bytes into one: per byte that ends a rule, the byte before it and
+    // the byte it gives (0 for a rule that keeps its last byte).
+    bool TwoIntoOne = false;
+    std::array<char, 256> First{}, Into{};
 };
 
 struct TMappingTables {
@@ -366,8 +370,14 @@ TRuleEnds RuleEnds(std::span<const TSubstitution> rules) {
         }
     }
     // Texts that cannot overlap end in different bytes.
-    for (std::size_t i = 0; i < rules.size(); ++i)
-        t.Ends[static_cast<unsigned char>(rules[i].From.back())] = static_cast<uint8_t>(i + 1);
+    t.TwoIntoOne = true;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const auto end = static_cast<unsigned char>(rules[i].From.back());
+        t.Ends[end] = static_cast<uint8_t>(i + 1);
+        t.TwoIntoOne = t.TwoIntoOne && rules[i].From.size() == 2 && rules[i].To.size() == 1 && rules[i].To[0] != '\0';
+        t.First[end] = rules[i].From[0];
+        t.Into[end] = rules[i].Once ? rules[i].To[0] : '\0';
+    }
     t.OnePass = true;
     return t;
 }
@@ -493,6 +503,24 @@ template <class BackSink>
 BackSink MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
                        std::span<const TSubstitution> rules, BackSink sink) {
     const char* const t = text.data();
+    if (ends.TwoIntoOne) {
+        for (std::size_t r = text.size(); r > 0;) {
+            const auto c = static_cast<unsigned char>(t[--r]);
+            if (ends.Ends[c] == 0 || r == 0 || t[r - 1] != ends.First[c]) {
+                sink.Letter(c);
+                continue;
+            }
+            --r;
+            if (const char into = ends.Into[c]; into != '\0') {
+                sink.Letter(static_cast<unsigned char>(into));
+                continue;
+            }
+            // The rule keeps its last byte, which the bytes before it may match again.
+            while (r > 0 && t[r - 1] == ends.First[c]) --r;
+            sink.Letter(c);
+        }
+        return sink;
+    }
     for (std::size_t r = text.size(); r > 0;) {
         if (const uint8_t e = ends.Ends[static_cast<unsigned char>(t[r - 1])]; e != 0) {
             const TSubstitution& rule = rules[e - 1u];
