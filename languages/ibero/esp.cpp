@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
@@ -318,9 +319,9 @@ namespace {
 enum : uint8_t { kIndicative = 1, kSubjunctive = 2 };
 
 // The present indicative and subjunctive persons of a verb of a class, of the moods asked
-// for: the imperative takes persons of both. The voseo persons replace the indicative ones
-// unless the record asks for the subjunctive.
-void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons& sub) {
+// for: the imperative takes persons of both. Gives the type whose endings the forms took, for
+// the voseo persons (Voseo).
+uint8_t PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons& sub) {
     const int cls = rec.VerbClass;
     const string_view r = Conj_Esp::ClassRule(cls);
     const string& v = rec.VerbRules;
@@ -554,11 +555,36 @@ void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons
     default: break;
     }
 
-    if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
-        // ir's fixed forms are shaped like -ar ones: vais gives vos vas.
-        ind[2] = Conj_Esp::VoseoForm(ind[5], cls == 36 ? 1 : t);
-        if (EngineOptions.optLEsp_voseo == 2) ind[6] = ind[5];
-    }
+    return t;
+}
+
+// The voseo persons of the indicative, where the option asks for them, replace the standard
+// ones; t is the type PresentPersons gave.
+void Voseo(int cls, uint8_t t, Persons& ind) {
+    if (EngineOptions.optLEsp_voseo <= 0) return;
+    // ir's fixed forms are shaped like -ar ones: vais gives vos vas.
+    ind[2] = Conj_Esp::VoseoForm(ind[5], cls == 36 ? 1 : t);
+    if (EngineOptions.optLEsp_voseo == 2) ind[6] = ind[5];
+}
+
+// Both moods of the simple present of the verb in hand, without the voseo persons (an option):
+// the present of either mood and the imperative read them.
+struct TPresentMoods {
+    Persons Indicative, Subjunctive;
+    uint8_t Type = 0;
+};
+const TPresentMoods& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPresentMoods> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPresentMoods& built) {
+        built.Type = PresentPersons(r, kIndicative | kSubjunctive, built.Indicative, built.Subjunctive);
+    });
+}
+// Both moods of the record's present: those of the verb in hand, kept, for the simple tenses;
+// haber as the auxiliary of the compound tenses (Compound set) built apart into `own`.
+const TPresentMoods& PresentMoods(const TVerbRecord& rec, TPresentMoods& own) {
+    if (rec.Compound == 0) return PresentOfVerb(rec);
+    own.Type = PresentPersons(rec, kIndicative | kSubjunctive, own.Indicative, own.Subjunctive);
+    return own;
 }
 
 } // namespace
@@ -566,9 +592,17 @@ void PresentPersons(const TVerbRecord& rec, uint8_t moods, Persons& ind, Persons
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Persons ind, sub;
-    PresentPersons(rec, rec.SecondSeries ? kSubjunctive : kIndicative, ind, sub);
-    FormList(rec.SecondSeries ? sub : ind, forms);
+    TPresentMoods own;
+    const TPresentMoods& moods = PresentMoods(rec, own);
+    if (rec.SecondSeries != 0) {
+        FormList(moods.Subjunctive, forms);
+    } else if (EngineOptions.optLEsp_voseo > 0) {
+        Persons ind = moods.Indicative;
+        Voseo(rec.VerbClass, moods.Type, ind);
+        FormList(ind, forms);
+    } else {
+        FormList(moods.Indicative, forms);
+    }
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -581,15 +615,12 @@ void Imperative(TVerbRecord rec, string& forms) {
     const bool reflexive = rec.Reflexive != 0;
     Persons slot;
 
-    // The present persons it takes, each as the present's own list writes it.
-    string indicative;
-    {
-        Persons ind, sub;
-        rec.SecondSeries = 0;
-        PresentPersons(rec, kIndicative | kSubjunctive, ind, sub);
-        for (int p : {3, 4, 6}) slot[p] = FinishedForm(std::move(sub[p]));
-        indicative = FinishedForm(std::move(ind[3]));
-    }
+    // The present persons it takes (none of them a voseo one), each as the present's own list
+    // writes it.
+    TPresentMoods own;
+    const TPresentMoods& moods = PresentMoods(rec, own);
+    for (int p : {3, 4, 6}) slot[p] = FinishedForm(moods.Subjunctive[p]);
+    const string indicative = FinishedForm(moods.Indicative[3]);
     const string_view ending = Conj_Esp::InfinitiveEnding(t, rec.LanguageFlag != 0);
     slot[5] = s + string(ending.substr(0, 1)) + "d";
     slot[2] = indicative;

@@ -7,6 +7,7 @@
 
 #include "core/compound_lookup.h"
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
@@ -219,7 +220,7 @@ string OtherNormStem(const TVerbRecord& rec) {
     return rec.Stem;
 }
 
-void Finish(Persons& slots, int verbClass, uint8_t firstPerson, string& forms,
+void Finish(const Persons& slots, int verbClass, uint8_t firstPerson, string& forms,
             std::size_t capacity = Capacity::Form) {
     FormList(slots, forms, capacity);
     if (verbClass == 92) Conj_Por::ExpandPersonPlaceholder(forms, firstPerson);
@@ -593,14 +594,34 @@ void PresentMoods(const TVerbRecord& rec, Persons& ind, Persons& sub) {
     }
 }
 
+// Both moods of the present of the verb in hand, built once while it is in hand: the present
+// of either mood and the imperative read them. They read the reflexive flag and the norm and
+// archaic options, which a keeper does not match: one keeper for each of their values.
+struct TPresentMoods {
+    Persons Indicative, Subjunctive;
+};
+const TPresentMoods& PresentOfVerb(const TVerbRecord& rec, TPresentMoods& own) {
+    if (rec.Reflexive > 1) { // no preparation gives one; built apart
+        PresentMoods(rec, own.Indicative, own.Subjunctive);
+        return own;
+    }
+    static std::array<KeptValues::TKept<TPresentMoods>, 16> kept;
+    const uint8_t reflexive = rec.Reflexive;
+    const std::size_t at = reflexive * 8u + Conj_Por::Norm() * 2u + (EngineOptions.optLPor_archaic != 0);
+    return kept[at].Get(rec, 0, [reflexive](TVerbRecord r, TPresentMoods& built) {
+        r.Reflexive = reflexive;
+        PresentMoods(r, built.Indicative, built.Subjunctive);
+    });
+}
+
 } // namespace
 
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Persons ind, sub;
-    PresentMoods(rec, ind, sub);
-    Finish(rec.SecondSeries ? sub : ind, rec.VerbClass, 1, forms);
+    TPresentMoods own;
+    const TPresentMoods& moods = PresentOfVerb(rec, own);
+    Finish(rec.SecondSeries ? moods.Subjunctive : moods.Indicative, rec.VerbClass, 1, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -609,8 +630,10 @@ void Imperative(TVerbRecord rec, string& forms) {
     const int cls = rec.VerbClass;
     Persons slots;
     {
-        Persons indMood, subMood;
-        PresentMoods(rec, indMood, subMood);
+        TPresentMoods own;
+        const TPresentMoods& moods = PresentOfVerb(rec, own);
+        const Persons& indMood = moods.Indicative;
+        const Persons& subMood = moods.Subjunctive;
         if (cls == 92) {
             // The placeholders are filled in on the moods' lists.
             string subj, ind;
