@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/kept_values.h"
+
 using std::string;
 using std::string_view;
 
@@ -349,6 +351,19 @@ TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
     return f;
 }
 
+// Both moods of the present of the verb in hand, built once while it is in hand: the present
+// of either mood and the imperative read them.
+struct TPresentMoods {
+    TPersons Indicative, Subjunctive;
+};
+const TPresentMoods& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPresentMoods> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPresentMoods& built) {
+        built.Indicative = PresentMood(r, false);
+        built.Subjunctive = PresentMood(r, true);
+    });
+}
+
 } // namespace
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
@@ -402,13 +417,16 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
-    TPersons mood = PresentMood(rec, rec.SecondSeries != 0);
+    const TPresentMoods& moods = PresentOfVerb(rec);
+    TPersons mood = rec.SecondSeries != 0 ? moods.Subjunctive : moods.Indicative;
     Enclitics(rec, mood);
     JoinPersons(mood, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
-    const TPersons ind = PresentMood(rec, false), sub = PresentMood(rec, true);
+    const TPresentMoods& moods = PresentOfVerb(rec);
+    const TPersons& ind = moods.Indicative;
+    const TPersons& sub = moods.Subjunctive;
     TPersons slots;
     slots[2] = ind[3];
     slots[3] = sub[3];
