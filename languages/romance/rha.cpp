@@ -93,11 +93,30 @@ TPersons BuildPresent(const TVerbRecord& rec, const TCodes& codes, bool subjunct
     return f;
 }
 
-// Item 1 of the participle without its marks.
-string PlainParticiple(const TVerbRecord& rec) {
-    string forms;
-    Taiv_rha::PastParticiple(rec, forms);
-    return RuleCodes::Unmarked(TextRules::NthField(forms, 1));
+// Both moods of the present, for the keeper of the verb in hand: the present, the imperative
+// and the conditional stem read them.
+void BothMoods(const TVerbRecord& rec, OccitanoRomance::PresentForms& out) {
+    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    out.Indicative = BuildPresent(rec, codes, false);
+    out.Subjunctive = BuildPresent(rec, codes, true);
+}
+const OccitanoRomance::PresentForms& PresentOfVerb(const TVerbRecord& rec) {
+    return OccitanoRomance::KeptPresent<&BothMoods>(rec);
+}
+
+// Item 1 of the participle without its marks, and the agreeing forms built from it: every
+// compound tense reads them, so they are built once for the verb in hand.
+struct TParticiples {
+    string Plain, Agreeing;
+};
+const TParticiples& ParticiplesOf(const TVerbRecord& rec) {
+    static KeptValues::TKept<TParticiples> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TParticiples& v) {
+        string forms;
+        Taiv_rha::PastParticiple(r, forms);
+        v.Plain = RuleCodes::Unmarked(TextRules::FieldView(forms, 1));
+        v.Agreeing = Taiv_rha::AgreeingParticiples(v.Plain);
+    });
 }
 
 // Each alternative of a form after a text.
@@ -117,9 +136,10 @@ string After(string_view before, string_view form) {
 // A compound tense: the haver paradigm with the participle, or the esser paradigm with the
 // agreeing participle (every alternative of the participle gets its auxiliary).
 TPersons Compound(const TVerbRecord& rec, const TParadigms& paradigms, string_view link = " ") {
-    const string p = PlainParticiple(rec);
+    const TParticiples& participles = ParticiplesOf(rec);
+    const string& p = participles.Plain;
     const bool haver = rec.Auxiliary == 1;
-    const string agreeing = haver ? string() : Taiv_rha::AgreeingParticiples(p);
+    const string& agreeing = participles.Agreeing;
     TPersons f;
     string before;
     for (int n = 1; n <= 6; ++n) {
@@ -143,7 +163,7 @@ string LinkedInfinitive(const TVerbRecord& rec) {
 string ConditionalStem(const TVerbRecord& rec, const TCodes& codes) {
     RuleCodes::TCodeView c;
     if (codes.Read("6a", c)) return ReplaceLast(rec.Stem, c.Old, c.New);
-    string s = std::move(BuildPresent(rec, codes, false)[4]);
+    string s = PresentOfVerb(rec).Indicative[4];
     const int n = codes.Number("1p");
     if (n > 0) {
         const string_view ending = Conj_rha::Ending(6 * (n - 1) + 4);
@@ -252,8 +272,8 @@ void Present(TVerbRecord rec, string& forms) {
         ModuleSkeleton::JoinPersons(Compound(rec, kPerfect[rec.SecondSeries != 0]), forms);
         return;
     }
-    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
-    ModuleSkeleton::JoinPersons(BuildPresent(rec, codes, rec.SecondSeries != 0), forms);
+    const OccitanoRomance::PresentForms& present = PresentOfVerb(rec);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? present.Subjunctive : present.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -346,7 +366,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
-    const TPersons present = BuildPresent(rec, codes, false);
+    const TPersons& present = PresentOfVerb(rec).Indicative;
     TPersons f;
     f[2] = ReplaceLast(present[2], "s", "");
     f[5] = ReplaceLast(present[5], "s", "");
