@@ -37,19 +37,13 @@ TPersons Mood(const TVerbRecord& rec, string_view listKey, const int (&blocks)[4
     return f;
 }
 
-// Item 1 of a one-item result.
-string FirstItem(void (*g)(TVerbRecord, string&), const TVerbRecord& rec) {
-    string forms;
-    g(rec, forms);
-    return TextRules::NthField(forms, 1);
+// Both moods of the present, for the keeper of the verb in hand: the present of either mood
+// and the imperative read them.
+void BothMoods(const TVerbRecord& rec, OccitanoRomance::PresentForms& out) {
+    out.Indicative = Mood(rec, "1s", kPresent);
+    out.Subjunctive = Mood(rec, "1t", kSubjunctive);
 }
-
-// Person p of a fixed list followed by a text.
-string PersonOf(string_view list, int p, string_view after) {
-    string out(TextRules::FieldView(list, p));
-    out += after;
-    return out;
-}
+using OccitanoRomance::KeptPresent;
 
 } // namespace
 
@@ -100,9 +94,8 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? Mood(rec, "1t", kSubjunctive)
-                                                       : Mood(rec, "1s", kPresent),
-                                forms);
+    const OccitanoRomance::PresentForms& present = KeptPresent<&BothMoods>(rec);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries != 0 ? present.Subjunctive : present.Indicative, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -155,19 +148,23 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const bool future = rec.Variant != 0;
-    TPersons f;
-    if (rec.Compound == 0) {
-        const string after = (future ? " a " : " ") + FirstItem(&Infinitive, rec);
-        for (int p = 1; p <= 6; ++p)
-            f[p] = PersonOf(future ? "appo/as/at/amus/azis/ant/" : "dio/dias/diat/diamus/diazis/diant/", p, after);
-    } else {
-        const string after = (future ? " " : " aer ") + FirstItem(&PastParticiple, rec);
-        for (int p = 1; p <= 6; ++p)
-            f[p] = PersonOf(future ? "app'aer/as aer/at aer/amus aer/azis aer/ant aer/"
-                                   : "dio/dias/diat/diamus/diazis/diant/",
-                            p, after);
+    const bool perfect = rec.Compound != 0;
+    const string_view auxiliary = !perfect ? (future ? "appo/as/at/amus/azis/ant/" : "dio/dias/diat/diamus/diazis/diant/")
+                                  : future ? "app'aer/as aer/at aer/amus aer/azis aer/ant aer/"
+                                           : "dio/dias/diat/diamus/diazis/diant/";
+    const string_view link = !perfect ? (future ? " a " : " ") : (future ? " " : " aer ");
+    // The infinitive, or the participle of the perfects: kept for the verb in hand.
+    const string_view form = TextRules::FieldView(
+        perfect ? KeptValues::Forms<&PastParticiple>(rec) : KeptValues::Forms<&Infinitive>(rec), 1);
+    // Each person cut as JoinPersons cuts it, written in place.
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        forms += TextRules::FieldView(auxiliary, p);
+        forms += link;
+        forms += form;
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
     }
-    ModuleSkeleton::JoinPersons(f, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -195,8 +192,9 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TPersons ind = Mood(rec, "1s", kPresent);
-    const TPersons sub = Mood(rec, "1t", kSubjunctive);
+    const OccitanoRomance::PresentForms& present = KeptPresent<&BothMoods>(rec);
+    const TPersons& ind = present.Indicative;
+    const TPersons& sub = present.Subjunctive;
     TPersons f;
     f[2] = ReplaceLast(ind[2], "s", "");
     f[3] = sub[3];
