@@ -22,13 +22,15 @@ uint8_t TypeByEnding(string_view verb) {
 
 namespace {
 
-// One series of a tense: the per-person list `listKey` when the class has it, else the stem
-// (with the present's stem code `stemKey` on 1sg, 2sg, 3sg, 3pl) and the block `blockKey`.
-string Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, string_view blockKey) {
+// One series of a tense, into forms: the per-person list `listKey` when the class has it, else
+// the stem (with the present's stem code `stemKey` on 1sg, 2sg, 3sg, 3pl) and the block
+// `blockKey`.
+void Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, string_view blockKey,
+            string& forms) {
     const string_view cls = Conj_vla::ClassRule(rec.VerbClass);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     RuleCodes::TCode code;
     if (code.Read(listKey, cls)) {
+        TPersons s;
         for (int p = 1; p <= 6; ++p) {
             const string item = TextRules::NthField(code.New, p);
             string slot;
@@ -39,14 +41,20 @@ string Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, 
             }
             s[p] = slot;
         }
-        return ModuleSkeleton::JoinPersons(s);
+        ModuleSkeleton::JoinPersons(s, forms);
+        return;
     }
-    if (!stemKey.empty() && code.Read(stemKey, cls))
-        for (int p : {1, 2, 3, 6}) s[p] = code.Apply(s[p]);
+    // The stem and its ending per person, each cut as JoinPersons cuts it, written in place.
+    const string changed = !stemKey.empty() && code.Read(stemKey, cls) ? code.Apply(rec.Stem) : rec.Stem;
     const int n = RuleCodes::Number(blockKey, cls);
-    if (n > 0)
-        for (int p = 1; p <= 6; ++p) s[p] += Conj_vla::Ending((n - 1) * 6 + p);
-    return ModuleSkeleton::JoinPersons(s);
+    forms.clear();
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        forms += p == 4 || p == 5 ? string_view(rec.Stem) : string_view(changed);
+        if (n > 0) forms += Conj_vla::Ending((n - 1) * 6 + p);
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
+    }
 }
 
 // The nominal form of the type: stem and ending; the bare stem for type 0.
@@ -86,20 +94,23 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 }
 
 void Present(TVerbRecord rec, string& forms) {
-    forms = rec.SecondSeries == 1 ? Series(rec, "1t", "1c", "1q") : Series(rec, "1s", "1b", "1p");
+    if (rec.SecondSeries == 1) Series(rec, "1t", "1c", "1q", forms);
+    else Series(rec, "1s", "1b", "1p", forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
-    forms = rec.SecondSeries == 1 ? Series(rec, "3t", {}, "3q") : Series(rec, "3s", {}, "3p");
+    if (rec.SecondSeries == 1) Series(rec, "3t", {}, "3q", forms);
+    else Series(rec, "3s", {}, "3p", forms);
 }
 
-void Preterite(TVerbRecord rec, string& forms) { forms = Series(rec, "2s", {}, "2p"); }
+void Preterite(TVerbRecord rec, string& forms) { Series(rec, "2s", {}, "2p", forms); }
 
 void Pluperfect(TVerbRecord rec, string& forms) {
-    forms = rec.SecondSeries == 1 ? Series(rec, "6t", {}, "6q") : Series(rec, "6s", {}, "6p");
+    if (rec.SecondSeries == 1) Series(rec, "6t", {}, "6q", forms);
+    else Series(rec, "6s", {}, "6p", forms);
 }
 
-void FuturePerfect(TVerbRecord rec, string& forms) { forms = Series(rec, "5s", {}, "5p"); }
+void FuturePerfect(TVerbRecord rec, string& forms) { Series(rec, "5s", {}, "5p", forms); }
 
 void Imperative(TVerbRecord rec, string& forms) {
     rec.SecondSeries = 0;
