@@ -7,7 +7,6 @@
 
 #include "core/languages.h"
 #include "core/lexicon.h"
-#include "core/module_helpers.h"
 #include "core/taivuta.h"
 #include "core/taivuta_routing.h"
 #include "core/text_rules.h"
@@ -251,46 +250,62 @@ void SetFlags(TVerbRecord& copy, int r, int s) {
     if (s >= 0) copy.SecondSeries = static_cast<uint8_t>(s);
 }
 
-// Six persons, each a left part and a right part joined by `joiner`, in WorkText. A right part
-// with ";" alternatives gets the left part and the joiner before each of them.
+// Six persons into `out` (and WorkText), each a left part and a right part joined by
+// `joiner`. A right part with ";" alternatives gets the left part and the joiner before each
+// of them.
 template <typename Left, typename Right>
-std::string SixPersons(Left left, std::string_view joiner, Right right) {
-    std::string out;
+void SixPersonsInto(Left left, std::string_view joiner, Right right, std::string& out) {
+    out.clear();
     for (int i = 1; i <= 6; ++i) {
-        const std::string words = left(i) + std::string(joiner);
-        out += ModuleHelpers::EachAlternative(right(i), [&](std::string_view alt) {
-            return words + std::string(alt);
-        });
+        const std::string_view words = left(i);
+        std::string_view alternatives = right(i);
+        for (;;) {
+            const std::size_t semi = alternatives.find(';');
+            out += words;
+            out += joiner;
+            out += alternatives.substr(0, semi);
+            if (semi == std::string_view::npos) break;
+            out += ';';
+            alternatives.remove_prefix(semi + 1);
+        }
         out += '/';
     }
     WorkText = out;
-    return out;
 }
 
-std::string PeriphrasticRow(const TPeriphrasis& p, TVerbRecord copy) {
-    copy.Compound = 0;
-    copy.SecondSeries = p.Form == FormFrom::SecondSeriesPresent ? 1 : 0;
-    const bool reflexive = copy.Reflexive == 1 && !p.ReflexiveAuxiliary.empty();
+// The row into `out`, from the main verb's forms with the compound flag off, built in a
+// buffer of the row's own: a slot's generator may ask the engine for another verb.
+void PeriphrasticRow(const TPeriphrasis& p, const TVerbRecord& rec, std::string& out) {
+    const bool reflexive = rec.Reflexive == 1 && !p.ReflexiveAuxiliary.empty();
     const std::string_view join = reflexive ? std::string_view() : p.Join;
-    const auto auxiliary = [&](int i) {
-        return TextRules::NthField(reflexive ? p.ReflexiveAuxiliary : p.Auxiliary, i);
-    };
+    const std::string_view auxiliaries = reflexive ? p.ReflexiveAuxiliary : p.Auxiliary;
+    const auto auxiliary = [&](int i) { return TextRules::FieldView(auxiliaries, i); };
+    std::string forms;
     if (p.Form == FormFrom::SecondSeriesPresent) {
-        const std::string present = TextRules::StripFormMarks(Present(copy));
-        return SixPersons(auxiliary, join, [&](int i) { return TextRules::NthField(present, i); });
+        SlotForms(Slot::Present, rec, 0, 1, forms);
+        TextRules::StripFormMarksInPlace(forms);
+        SixPersonsInto(auxiliary, join, [&](int i) { return TextRules::FieldView(forms, i); }, out);
+        return;
     }
     std::string form;
     if (p.Form == FormFrom::Participle) {
-        form = TextRules::NthField(PastParticiple(copy, 0), 1);
+        SlotForms(Slot::PastParticiple, rec, 0, 0, forms);
+        form = TextRules::FieldView(forms, 1);
     } else {
         // Every alternative of the infinitive loses its marker (and a reflexive one).
-        const std::size_t cut =
-            p.MarkerLength + (copy.Reflexive == 1 ? p.ReflexiveMarkerLength : 0);
-        form = ModuleHelpers::EachAlternative(
-            TextRules::NthField(Infinitive(copy), 1),
-            [&](std::string_view alt) { return std::string(alt.substr(std::min(cut, alt.size()))); });
+        SlotForms(Slot::Infinitive, rec, 0, 0, forms);
+        const std::size_t cut = p.MarkerLength + (rec.Reflexive == 1 ? p.ReflexiveMarkerLength : 0);
+        std::string_view alternatives = TextRules::FieldView(forms, 1);
+        for (;;) {
+            const std::size_t semi = alternatives.find(';');
+            const std::string_view alternative = alternatives.substr(0, semi);
+            form += alternative.substr(std::min(cut, alternative.size()));
+            if (semi == std::string_view::npos) break;
+            form += ';';
+            alternatives.remove_prefix(semi + 1);
+        }
     }
-    return SixPersons(auxiliary, join, [&](int) { return form; });
+    SixPersonsInto(auxiliary, join, [&](int) { return std::string_view(form); }, out);
 }
 
 // The inflected infinitive's lists of a row of items, one after another. Guarded by the engine
@@ -362,9 +377,9 @@ void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) 
     case Act::Periphrasis:
         // The main verb's forms come unmarked: an impersonal verb's missing persons are
         // marked again on the whole row, as its other tenses are.
-        result = TextRules::MaskImpersonalPersons(
-            VerbLexicon::ClassRules(rec.Language, rec.VerbClass), rec.VerbRules,
-            PeriphrasticRow(*row->Periphrasis, rec));
+        PeriphrasticRow(*row->Periphrasis, rec, result);
+        TextRules::MaskImpersonalPersonsInPlace(
+            VerbLexicon::ClassRules(rec.Language, rec.VerbClass), rec.VerbRules, result);
         break;
     case Act::Engine: {
         const int32_t index = tense - row->Offset;
