@@ -199,6 +199,8 @@ void Register(TLanguageModule& m) {
         {Role::PresentParticiple, &PresentParticiple},
         {Role::Imperative, &Imperative},
     });
+    // The participle reads the verb's class, stem and rules alone: its compound tenses share it.
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_afr

@@ -380,6 +380,8 @@ void Register(TLanguageModule& m) {
         {Role::PastParticiple, &PastParticiple},
         {Role::Imperative, &Imperative},
     });
+    // The participle reads the verb's class, stem and rules alone: its compound tenses share it.
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_eng

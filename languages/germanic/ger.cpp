@@ -532,6 +532,8 @@ void Register(TLanguageModule& m) {
         {Role::Gerund, &Gerund},
         {Role::PastParticiple, &PastParticiple},
     });
+    // The participle reads the verb's class, stem and rules alone: its compound tenses share it.
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_ger
