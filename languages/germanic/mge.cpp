@@ -48,7 +48,7 @@ void Finish(const TPersons& s, string& forms) { OldGermanic::AppendPersons(s, 6,
 
 // The present's persons before their optional letters are expanded.
 TPersons PresentPersons(const TVerbRecord& rec) {
-    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (rec.SecondSeries == 1) {
         AddBlock(s, cls.Number("1q"));
@@ -138,7 +138,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     const bool subjunctive = rec.SecondSeries == 1;
     const string stem0 = rec.Stem;
     string stem = rec.Stem;
@@ -188,10 +188,10 @@ void Past(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const RuleViews::TCodeIndex cls(Conj_Mge::ClassRule(rec.VerbClass));
     // Only persons 1, 4 and 5 of the present are read.
     TPersons s;
     FinishedPersons(IndicativePersons(rec), {1, 4, 5}, s);
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     s[2] = std::move(s[1]);
     s[1].clear();
     DropLast(s[2], 1);

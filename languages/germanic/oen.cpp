@@ -2,6 +2,7 @@
 // present and past in both moods. The class rules carry the ablaut and the irregular forms.
 #include "languages/germanic/oen.h"
 
+#include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;
@@ -61,7 +62,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     string text;
     if (cls.Number("0z") >= 0) {
         text = rec.Stem + "n";
@@ -81,7 +82,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     string text = rec.Stem;
     OldGermanic::Apply(text, "5c", cls);
     const int o = cls.Number("1o");
@@ -93,7 +94,7 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     string text = rec.Stem;
     string stem = rec.Stem;
     string prefix = "ge";
@@ -116,7 +117,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     TPersons s;
     s[2] = s[5] = rec.Stem;
     if (const int k = cls.Number("5p"); k >= 1) {
@@ -136,7 +137,7 @@ void Imperative(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     const bool indicative = rec.SecondSeries == 0;
     string stem = rec.Stem;
     OldGermanic::Apply(stem, "1v", cls, Capacity::Stem);
@@ -186,7 +187,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_Oen::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
     const bool indicative = rec.SecondSeries == 0;
     string stem = rec.Stem;
     if (Bare("1k", cls) || Bare("2k", cls)) {
