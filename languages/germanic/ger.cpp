@@ -141,7 +141,7 @@ void PlacePrefixes(Slots& s, string_view verbRules) {
 // The present with its prefixes still in front.
 void BuildPresent(const TVerbRecord& rec, Slots& s) {
     TCodeView code;
-    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass));
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ger::ClassRule(rec.VerbClass));
     string stem = Cut(rec.Stem, Capacity::Stem);
     Apply(stem, "1a", cls, Capacity::Stem);
     Fill(s, stem);
@@ -377,7 +377,8 @@ void Past(TVerbRecord rec, std::string& forms) {
     TCodeView code;
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass)), own(rec.VerbRules);
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ger::ClassRule(rec.VerbClass));
+    const TCodeIndex own(rec.VerbRules);
     // The whole present stem: the alternatives built from it must not lose a long prefix.
     const string present = Cut(rec.Stem, Capacity::Stem);
     string stem = present;
@@ -500,10 +501,10 @@ void Imperative(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     rec.SecondSeries = 0;
-    const TCodeIndex cls(Conj_ger::ClassRule(rec.VerbClass));
     // Built with the prefixes still in front and moved behind at the end, so that neither
     // the letter deleted here nor the "5c" alternative can touch a prefix.
     Slots s = IndicativePresent(rec);
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ger::ClassRule(rec.VerbClass));
     const int n = cls.Number("5p");
     if (n > 0) s[2] = DropLastOfEach(n <= 6 ? string_view(s[n]) : string_view());
     else s[2] = s[1];

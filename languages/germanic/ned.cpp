@@ -17,13 +17,16 @@ using Separable::Applied;
 using Separable::Apply;
 using Separable::Read;
 using Separable::TCode;
-void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, string_view rules) {
+using RuleViews::TCodeIndex;
+// The helpers read a code of the verb's rules or, through its index, of the class's.
+template <class Rules>
+void ApplyTo(TPersons& s, std::initializer_list<int> persons, string_view key, const Rules& rules) {
     if (const TCode c = Read(key, rules))
         for (int p : persons) Apply(s[p], c);
 }
 // The alternative made from the finished form: "form;form changed by the code".
-void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view key,
-                    string_view rules) {
+template <class Rules>
+void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view key, const Rules& rules) {
     if (const TCode c = Read(key, rules))
         for (int p : persons) {
             string alternative = s[p];
@@ -34,15 +37,15 @@ void AddAlternative(TPersons& s, std::initializer_list<int> persons, string_view
         }
 }
 // A per-person list code: item i of its new text replaces in person i.
-bool PerPersonList(TPersons& s, string_view key, string_view rules) {
+bool PerPersonList(TPersons& s, string_view key, const TCodeIndex& rules) {
     const TCode c = Read(key, rules);
     if (!c) return false;
     for (int p = 1; p <= 6; ++p)
         s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
     return true;
 }
-int Block(string_view key, string_view rules) {
-    const int n = RuleCodes::Number(key, rules);
+int Block(string_view key, const TCodeIndex& rules) {
+    const int n = rules.Number(key);
     return n < 1 ? 1 : n;
 }
 string_view BlockEnding(int block, int person) { return Conj_ned::Ending(6 * (block - 1) + person); }
@@ -63,13 +66,13 @@ void SpellingChange(TPersons& s, int from, int to, int n) {
 }
 
 TPersons BuildPresent(const TVerbRecord& rec) {
-    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "1a", cls, Capacity::Stem);
+    RuleCodes::Apply(stem, "1a", cls.Text(), Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem);
     ApplyTo(s, {1, 2}, "1b", cls);
     ApplyTo(s, {3}, "1c", cls);
-    SpellingChange(s, 1, 3, RuleCodes::Number("1u", cls));
+    SpellingChange(s, 1, 3, cls.Number("1u"));
     ApplyTo(s, {5}, "1d", cls);
     if (!PerPersonList(s, "1s", cls)) {
         const int block = Block("1p", cls);
@@ -164,14 +167,14 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
     const string present = Cut(rec.Stem, 20);
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "3a", cls, Capacity::Stem);
+    RuleCodes::Apply(stem, "3a", cls.Text(), Capacity::Stem);
     TPersons s = ModuleSkeleton::FillPersons(stem);
     ApplyTo(s, {1, 2, 3}, "3b", cls);
     ApplyTo(s, {4, 5, 6}, "3c", cls);
-    switch (RuleCodes::Number("3u", cls)) {
+    switch (cls.Number("3u")) {
     case 1: SpellingChange(s, 1, 3, 1); break;
     case 3: SpellingChange(s, 1, 6, 1); break;
     case 2: SpellingChange(s, 1, 3, 2); break;
@@ -184,8 +187,8 @@ void Past(TVerbRecord rec, string& forms) {
     }
     // The alternatives of a list made from the present stem; a short list serves only the
     // persons it has items for.
-    for (string_view rules : {string_view(rec.VerbRules), cls})
-        if (const TCode c = Read("3f", rules)) {
+    for (const TCode& c : {Read("3f", rec.VerbRules), Read("3f", cls)})
+        if (c) {
             const int k = std::min(TextRules::CountFields(c->New), 6);
             for (int p = 1; p <= k; ++p)
                 s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(present, c->Old, TextRules::NthField(c->New, p)),
@@ -219,13 +222,13 @@ void FutureConditional(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_ned::ClassRule(rec.VerbClass);
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
     const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
     const string& separable = prefixes.Separable;
     string stem = rec.Stem;
     string form = prefixes.Front(stem, "ge");
     form = Cut(form + stem, Capacity::Form);
-    form = Cut(SpellingChange(form, RuleCodes::Number("4u", cls)), Capacity::Form);
+    form = Cut(SpellingChange(form, cls.Number("4u")), Capacity::Form);
     form = separable + form;
     Apply(form, Read("4c", cls));
     Apply(form, Read("4a", rec.VerbRules));

@@ -66,6 +66,12 @@ inline void MarkGe(std::string& form, std::size_t at) {
 // A braces code of the rules, read once, as views into the rules.
 using TCode = std::optional<RuleViews::TCodeView>;
 inline TCode Read(std::string_view key, std::string_view rules) { return RuleViews::Find(key, rules); }
+// The same through the index of a rule text that a generator asks for many codes.
+inline TCode Read(std::string_view key, const RuleViews::TCodeIndex& rules) {
+    RuleViews::TCodeView code;
+    if (!rules.Read(key, code)) return std::nullopt;
+    return code;
+}
 
 // The text with the code applied (unchanged without the code), cut to a form's capacity.
 inline std::string Applied(std::string_view text, const TCode& c) {
