@@ -107,6 +107,40 @@ const string& ParticipleOfVerb(const TVerbRecord& rec) {
     return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { built = Participle(r); });
 }
 
+// The infinitive without the script's mark.
+string InfinitiveForm(const TVerbRecord& rec) {
+    string form = rec.Stem;
+    if (rec.ConjugationType == kWordSein) form += " sein";
+    else if (rec.ConjugationType == kWordWern) form += " wern";
+    else {
+        // Both stem codes of the preparation undone: the class's ending, then the verb's
+        // own correction (wisn, prepared as "wis").
+        if (const TCode c = Read("0a", Conj_yid::ClassRule(rec.VerbClass)))
+            form = RuleCodes::ReplaceLast(form, c->New, c->Old);
+        if (const TCode c = Read("0x", rec.VerbRules)) form = RuleCodes::ReplaceLast(form, c->New, c->Old);
+    }
+    return form;
+}
+
+// The word that the periphrastic tenses take from the infinitive or the participle: Plain of
+// the generator's item, for the Latin row [0] and the script's row [1] (Compound set).
+using TPlainWords = std::array<string, 2>;
+TPlainWords PlainWords(string_view form) {
+    return {Plain(ModuleSkeleton::Item(form)), Plain(ModuleSkeleton::Item(string(kScriptMark) + string(form)))};
+}
+// Those words of the verb in hand: its past, future and conditional, in both rows, read them.
+// They read no option. The reference holds until the next call.
+const string& PlainParticiple(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPlainWords> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPlainWords& built) { built = PlainWords(ParticipleOfVerb(r)); })
+        [rec.Compound == 1 ? 1 : 0];
+}
+const string& PlainInfinitive(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPlainWords> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPlainWords& built) { built = PlainWords(InfinitiveForm(r)); })
+        [rec.Compound == 1 ? 1 : 0];
+}
+
 } // namespace
 
 namespace Taiv_yid {
@@ -164,17 +198,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string form = rec.Stem;
-    if (rec.ConjugationType == kWordSein) form += " sein";
-    else if (rec.ConjugationType == kWordWern) form += " wern";
-    else {
-        // Both stem codes of the preparation undone: the class's ending, then the verb's
-        // own correction (wisn, prepared as "wis").
-        if (const TCode c = Read("0a", Conj_yid::ClassRule(rec.VerbClass)))
-            form = RuleCodes::ReplaceLast(form, c->New, c->Old);
-        if (const TCode c = Read("0x", rec.VerbRules)) form = RuleCodes::ReplaceLast(form, c->New, c->Old);
-    }
-    forms = ModuleSkeleton::Item(Marked(rec, form));
+    forms = ModuleSkeleton::Item(Marked(rec, InfinitiveForm(rec)));
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -194,18 +218,14 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string participle;
-    PastParticiple(rec, participle);
-    RuleViews::AppendPeriphrastic(forms, rec.Auxiliary == 1 ? kHobn : kSein, Plain(participle), ScriptMark(rec));
+    RuleViews::AppendPeriphrastic(forms, rec.Auxiliary == 1 ? kHobn : kSein, PlainParticiple(rec), ScriptMark(rec));
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string w;
-    if (rec.Variant == 1) Infinitive(rec, w);
-    else PastParticiple(rec, w);
-    RuleViews::AppendPeriphrastic(forms, rec.Variant == 1 ? kWeln : kWoltn, Plain(w), ScriptMark(rec));
+    const string& word = rec.Variant == 1 ? PlainInfinitive(rec) : PlainParticiple(rec);
+    RuleViews::AppendPeriphrastic(forms, rec.Variant == 1 ? kWeln : kWoltn, word, ScriptMark(rec));
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
