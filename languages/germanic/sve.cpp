@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "languages/germanic/nordic_rules.h"
 
@@ -29,12 +30,34 @@ bool TypeTwo(int c) {
            c == 50 || c == 52;
 }
 
-// The infinitive of the prepared record: its first item, alternatives kept.
-string FirstInfinitive(const TVerbRecord& rec) {
-    string forms;
-    Taiv_sve::Infinitive(rec, forms);
-    return TextRules::NthField(forms, 1);
+string SwapFirstTwo(string_view item);
+
+// The infinitive's list of the prepared record. It reads the reflexive and compound fields
+// only for the deponent s, and no option.
+void BuildInfinitive(const TVerbRecord& rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    string text = rec.ConjugationType == 3 ? rec.Stem : rec.Stem + "a";
+    if (rec.Reflexive == 1 && rec.Compound == 0) text += 's';
+    if (const TView b = RuleViews::Find("0b", rec.VerbRules); b) text = Applied(text, b) + ";" + text;
+    Apply(text, RuleViews::Find("0a", rec.VerbRules));
+    if (RuleCodes::Has("0z", rec.VerbRules)) text = SwapFirstTwo(text);
+    forms = ModuleSkeleton::Item(text);
 }
+// That list for the verb in hand, which most tenses read: one keeper with the deponent s and
+// one without. The reference holds until the next call.
+const string& InfinitiveOfVerb(const TVerbRecord& rec) {
+    static std::array<KeptValues::TKept<string>, 2> kept;
+    const bool deponent = rec.Reflexive == 1 && rec.Compound == 0;
+    return kept[deponent ? 1 : 0].Get(rec, 0, [deponent](const TVerbRecord& r, string& built) {
+        TVerbRecord copy = r;
+        copy.Reflexive = deponent ? 1 : 0;
+        BuildInfinitive(copy, built);
+    });
+}
+
+// The infinitive of the prepared record: its first item, alternatives kept.
+string FirstInfinitive(const TVerbRecord& rec) { return TextRules::NthField(InfinitiveOfVerb(rec), 1); }
 
 // The infinitive as a stem for the "b" codes: without the deponent s it carries.
 string InfinitiveStem(const TVerbRecord& rec) {
@@ -153,12 +176,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string text = rec.ConjugationType == 3 ? rec.Stem : rec.Stem + "a";
-    if (rec.Reflexive == 1 && rec.Compound == 0) text += 's';
-    if (const TView b = RuleViews::Find("0b", rec.VerbRules); b) text = Applied(text, b) + ";" + text;
-    Apply(text, RuleViews::Find("0a", rec.VerbRules));
-    if (RuleCodes::Has("0z", rec.VerbRules)) text = SwapFirstTwo(text);
-    forms = ModuleSkeleton::Item(text);
+    forms = InfinitiveOfVerb(rec);
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -289,9 +307,9 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string list;
-    Infinitive(rec, list);
-    if (rec.VerbClass == 14 && rec.Compound == 1) list = WithoutArchaic(list);
+    string filtered;
+    string_view list = InfinitiveOfVerb(rec);
+    if (rec.VerbClass == 14 && rec.Compound == 1) list = filtered = WithoutArchaic(list);
     const string inf = TextRules::StripFormMarks(TextRules::NthField(list, 1));
     const uint8_t archaism = Archaism();
     TPersons s;
