@@ -2,6 +2,8 @@
 #include "languages/other/tag.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
@@ -14,25 +16,93 @@ namespace {
 
 // Tagalog y is a consonant: yaman takes the infix after it (yumaman) and doubles as yá-.
 constexpr string_view kVowels = "aeiouáéíóúàèìòùâêîôû";
+constexpr std::array<bool, 256> kVowelBytes = [] {
+    std::array<bool, 256> t{};
+    for (const char c : kVowels) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
 
-bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
+bool IsVowel(char c) { return kVowelBytes[static_cast<unsigned char>(c)]; }
 bool StartsWithVowel(string_view text) { return !text.empty() && IsVowel(text[0]); }
 
-// The affix buffer changed by the class's code of sub-tense n and slot letter (a, b, c); an
-// empty buffer receives the new text.
-void ChangeAffix(string& affix, int32_t n, char slot, string_view rules) {
+// The affix slots: prefix, infix, suffix (slot letters a, b, c; dictionary codes 0A, 0B, 0C).
+constexpr int kAffixes = 3;
+
+struct TAffixChange {
+    bool Has = false;
+    string_view Old, New;
+};
+struct TSubTense {
+    std::array<TAffixChange, kAffixes> Change;
+    bool Reduplicates = false;
+};
+// Sub-tenses 0 to 9 and 21.
+constexpr int kSubTenses = 11;
+int SubTenseIndex(int32_t n) { return n == 21 ? 10 : n; }
+
+// The codes of a class rule that the engine reads, found once per rule text instead of once
+// per request: the dictionary form's affixes and each sub-tense's changes. The views are into
+// the rule text, which is checked to be the same text at the same place before each use.
+struct TClassCodes {
+    bool Valid = false;
+    uint32_t Epoch = 0;
+    string_view Rules;
+    string Seen;
+    std::array<TAffixChange, kAffixes> Affix;
+    std::array<TSubTense, kSubTenses> Sub;
+};
+
+void ReadCodes(string_view rules, TClassCodes& c) {
     RuleViews::TCodeView code;
-    if (code.Read(TCodeKey(n, slot), rules))
-        affix = RuleCodes::Cut(RuleCodes::ReplaceLast(affix, code.Old, code.New), Capacity::Form);
+    constexpr string_view kAffixKeys[kAffixes] = {"0A", "0B", "0C"};
+    constexpr char kSlots[kAffixes] = {'a', 'b', 'c'};
+    for (int k = 0; k < kAffixes; ++k) {
+        const bool has = code.Read(kAffixKeys[k], rules);
+        c.Affix[k] = {has, code.Old, code.New};
+    }
+    for (int32_t n = 0; n <= 21; ++n) {
+        if (n > 9 && n != 21) continue;
+        TSubTense& sub = c.Sub[SubTenseIndex(n)];
+        for (int k = 0; k < kAffixes; ++k) {
+            const bool has = code.Read(TCodeKey(n, kSlots[k]), rules);
+            sub.Change[k] = {has, code.Old, code.New};
+        }
+        sub.Reduplicates = RuleCodes::Number(TCodeKey(n, 'r'), rules) == 1;
+    }
+}
+
+// Guarded by the engine lock, like every engine-wide state.
+const TClassCodes& CodesOf(uint8_t verbClass, string_view rules) {
+    static std::array<TClassCodes, 64> kept;
+    TClassCodes& c = kept[verbClass % kept.size()];
+    if (!c.Valid || c.Epoch != PreparationEpoch || c.Rules.data() != rules.data() ||
+        c.Seen != rules) {
+        c = TClassCodes{};
+        ReadCodes(rules, c);
+        c.Rules = rules;
+        c.Seen.assign(rules);
+        c.Epoch = PreparationEpoch;
+        c.Valid = true;
+    }
+    return c;
+}
+
+// The first (or last) occurrence of the part taken out of the text.
+void RemoveOnce(string& text, string_view part, bool last) {
+    if (part.empty()) return;
+    const std::size_t p = last ? text.rfind(part) : text.find(part);
+    if (p != string::npos) text.erase(p, part.size());
 }
 
 // "%" is a joint: a hyphen before a vowel, nothing before anything else.
-string ResolveJoints(string form) {
-    for (std::size_t p; (p = form.find('%')) != string::npos;) {
-        if (StartsWithVowel(string_view(form).substr(p + 1))) form[p] = '-';
-        else form.erase(p, 1);
+void ResolveJoints(string& form) {
+    std::size_t w = form.find('%');
+    if (w == string::npos) return;
+    for (std::size_t r = w; r < form.size(); ++r) {
+        if (form[r] != '%') form[w++] = form[r];
+        else if (r + 1 < form.size() && IsVowel(form[r + 1])) form[w++] = '-';
     }
-    return form;
+    form.resize(w);
 }
 
 } // namespace
@@ -86,30 +156,32 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0 || !((n >= 0 && n <= 9) || n == 21)) return;
-    const string_view rules = Conj_tag::ClassRule(rec.VerbClass);
-    string prefix, infix, suffix, root = rec.Stem;
-    RuleViews::TCodeView code;
-    if (code.Read("0A", rules)) {
-        prefix = code.New;
-        root = RuleCodes::Cut(TextRules::ReplaceFirst(root, prefix, ""), Capacity::Stem);
-    }
-    if (code.Read("0B", rules)) {
-        infix = code.New;
-        root = TextRules::ReplaceFirst(root, infix, "");
-    }
-    if (code.Read("0C", rules)) {
-        suffix = code.New;
-        root = RuleCodes::ReplaceLast(root, suffix, "");
+    const TClassCodes& codes = CodesOf(rec.VerbClass, Conj_tag::ClassRule(rec.VerbClass));
+    string root = rec.Stem;
+    std::array<string_view, kAffixes> base;
+    for (int k = 0; k < kAffixes; ++k) {
+        if (!codes.Affix[k].Has) continue;
+        base[k] = codes.Affix[k].New;
+        RemoveOnce(root, base[k], k == 2);
+        if (k == 0) TextRules::CutInPlace(root, Capacity::Stem);
     }
     std::erase(root, '-');
-    if (RuleCodes::Number(TCodeKey(n, 'r'), rules) == 1) root = ReduplicateFirstSyllable(root);
+    const TSubTense& sub = codes.Sub[SubTenseIndex(n)];
+    if (sub.Reduplicates) root = ReduplicateFirstSyllable(root);
     // The infix goes before a first vowel, else after the first letter.
     const std::size_t infixAt = root.empty() || StartsWithVowel(root) ? 0 : 1;
-    ChangeAffix(prefix, n, 'a', rules);
-    ChangeAffix(infix, n, 'b', rules);
-    ChangeAffix(suffix, n, 'c', rules);
-    const string form = ResolveJoints(prefix + root.substr(0, infixAt) + infix + root.substr(infixAt) + suffix);
-    if (n == 21) forms = ModuleSkeleton::Item(form);
+    std::array<string, kAffixes> affix;
+    for (int k = 0; k < kAffixes; ++k) {
+        affix[k] = base[k];
+        if (!sub.Change[k].Has) continue;
+        RuleViews::ReplaceLastIn(affix[k], sub.Change[k].Old, sub.Change[k].New);
+        TextRules::CutInPlace(affix[k], Capacity::Form);
+    }
+    // Guarded by the engine lock; keeps its room from request to request.
+    static string form;
+    form.assign(affix[0]).append(root, 0, infixAt).append(affix[1]).append(root, infixAt).append(affix[2]);
+    ResolveJoints(form);
+    if (n == 21) forms.append(TextRules::CutView(form, Capacity::Form)).push_back('/');
     else RuleViews::AppendSixTimes(forms, form);
 }
 
