@@ -1,7 +1,6 @@
 // Albanian and Hittite: preparation, the block engine and each member's last step.
 #include "languages/other/blocks.h"
 
-#include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
 #include "languages/other/in_place.h"
@@ -41,33 +40,51 @@ int32_t OwnSource(const TVerbRecord& rec, int32_t n) {
     return n == 4 ? 5 : n == 6 || n == 7 ? 2 : n;
 }
 
-// The class's codes come through an index of its rule text: a sub-tense asks it for five
-// codes, most of them absent.
-bool CodeOf(int32_t n, char letter, const TVerbRecord& rec, const RuleViews::TCodeIndex& classCodes,
-            TCodeView& code) {
-    const TCodeKey key(n, letter);
-    if (code.Read(key, rec.VerbRules)) return true;
-    if (const int32_t source = OwnSource(rec, n); source != n)
-        if (code.Read(TCodeKey(source, letter), rec.VerbRules)) return true;
-    return classCodes.Read(key, code);
+// A sub-tense asks for five codes, most of them absent: the verb's own rules and its class's
+// come through an index each, kept while the text is the same.
+struct TIndexes {
+    const TNumberedCodes& Own;
+    const TNumberedCodes& Class;
+};
+TIndexes IndexesOf(const TVerbRecord& rec) {
+    static TKeptCodes own, ofClass;
+    return {own.For(rec.VerbRules), ofClass.For(ClassRules(rec))};
 }
 
-int NumberOf(int32_t n, char letter, const TVerbRecord& rec, const RuleViews::TCodeIndex& classCodes) {
-    const TCodeKey key(n, letter);
-    int own = RuleCodes::Number(key, rec.VerbRules);
+bool CodeOf(int32_t n, char letter, const TVerbRecord& rec, const TIndexes& codes, TCodeView& code) {
+    if (codes.Own.Read(n, letter, code)) return true;
+    if (const int32_t source = OwnSource(rec, n); source != n)
+        if (codes.Own.Read(source, letter, code)) return true;
+    return codes.Class.Read(n, letter, code);
+}
+
+int NumberOf(int32_t n, char letter, const TVerbRecord& rec, const TIndexes& codes) {
+    int own = codes.Own.Number(n, letter);
     if (const int32_t source = OwnSource(rec, n); own < 0 && source != n)
-        own = RuleCodes::Number(TCodeKey(source, letter), rec.VerbRules);
-    return own >= 0 ? own : classCodes.Number(key);
+        own = codes.Own.Number(source, letter);
+    return own >= 0 ? own : codes.Class.Number(n, letter);
+}
+
+// Field k (from 0) of a ","-separated list, as TextRules::NthSeparatedField gives it.
+string_view CommaField(string_view text, int k) {
+    std::size_t start = 0;
+    for (int i = 0; i < k; ++i) {
+        const std::size_t p = text.find(',', start);
+        if (p == string_view::npos) return {};
+        start = p + 1;
+    }
+    const string_view rest = text.substr(start);
+    return rest.substr(0, rest.find(','));
 }
 
 // One sub-tense of a verb: its codes read once, the stem changed by them ("a" stem
 // change, "h" particle before it), then each person built straight into the list.
 struct TSubTense {
-    TSubTense(TVerbRecord& rec, int32_t n, bool stemCode) : Rec(rec), ClassCodes(KeptValues::IndexOf(ClassRules(rec))) {
+    TSubTense(TVerbRecord& rec, int32_t n, bool stemCode) : Rec(rec), Codes(IndexesOf(rec)) {
         TCodeView code;
-        if (stemCode && CodeOf(n, 'a', rec, ClassCodes, code))
+        if (stemCode && CodeOf(n, 'a', rec, Codes, code))
             rec.Stem = RuleCodes::Cut(RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
-        if (CodeOf(n, 'h', rec, ClassCodes, code)) {
+        if (CodeOf(n, 'h', rec, Codes, code)) {
             Particle = code.New;
             Particle += ' ';
             rec.Stem.insert(0, Particle);
@@ -81,7 +98,7 @@ struct TSubTense {
     void AppendPerson(int p, string& out) {
         if (!ReadRest) ReadCodes();
         if (HasWhole) {
-            const string form = TextRules::NthSeparatedField(p - 1, ",", Whole.New);
+            const string_view form = CommaField(Whole.New, p - 1);
             if (!form.empty()) out.append(Particle).append(form);
             return;
         }
@@ -115,13 +132,13 @@ struct TSubTense {
 private:
     void ReadCodes() {
         ReadRest = true;
-        HasWhole = CodeOf(N, 'w', Rec, ClassCodes, Whole);
+        HasWhole = CodeOf(N, 'w', Rec, Codes, Whole);
         if (HasWhole) return;
-        Block = NumberOf(N, 'p', Rec, ClassCodes);
-        HasThird = CodeOf(N, 'j', Rec, ClassCodes, Third);
+        Block = NumberOf(N, 'p', Rec, Codes);
+        HasThird = CodeOf(N, 'j', Rec, Codes, Third);
     }
 
-    const RuleViews::TCodeIndex& ClassCodes; // kept for the class in hand
+    TIndexes Codes; // kept for the texts in hand
     int32_t N = 0;
     bool ReadRest = false, HasWhole = false, HasThird = false;
     int Block = -1;
