@@ -11,6 +11,7 @@
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "languages/germanic/rule_views.h"
+#include "languages/other/in_place.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;
@@ -131,9 +132,61 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
     }
 }
 
+// The steps of a recipe that hold for the record, when they are at most one Keep and one
+// Base or Block, as most are: each item is then the stem with the base's affixes or the
+// block's ending (empty outside the Keep), and goes straight into the list.
+struct TPlain {
+    const TStep* Keep = nullptr;
+    const TStep* Form = nullptr;
+};
+
+bool PlainSteps(const TRecipe& recipe, const TVerbRecord& rec, TPlain& plain) {
+    for (const TStep& step : recipe.Steps) {
+        if (step.Kind == Op::None || !step.When.Holds(rec)) continue;
+        const TStep** kept = step.Kind == Op::Keep                              ? &plain.Keep
+                             : step.Kind == Op::Base || step.Kind == Op::Block ? &plain.Form
+                                                                               : nullptr;
+        if (kept == nullptr || *kept != nullptr) return false;
+        *kept = &step;
+    }
+    return true;
+}
+
+void WritePlain(const TPlain& plain, const TRecipe& recipe, const TVerbRecord& rec,
+                string_view rules, string& forms) {
+    string scratch;
+    string_view prefix, suffix;
+    int block = 0;
+    if (plain.Form != nullptr && plain.Form->Kind == Op::Base) {
+        prefix = plain.Form->Prefix;
+        suffix = SuffixOf(*plain.Form, rec, scratch);
+    } else if (plain.Form != nullptr) {
+        block = RuleCodes::Number(plain.Form->Key, rules);
+    }
+    const EndingTable::TTable endings(rec.Language);
+    for (const char c : recipe.Items) {
+        const std::size_t start = forms.size();
+        if (c >= '1' && c <= '6' && (plain.Keep == nullptr || plain.Keep->Key.find(c) != string_view::npos)) {
+            forms.append(prefix).append(rec.Stem).append(suffix);
+            if (block > 0) forms += endings(6 * block - 6 + (c - '0'));
+        }
+        InPlace::EndPerson(forms, start);
+    }
+}
+
 } // namespace
 
-const TMember* MemberOf(int language) { return FamilyEngine::RowOf(Members, language); }
+const TMember* MemberOf(int language) {
+    // The rows are fixed: the last one asked for is kept. Guarded by the engine lock, like
+    // every engine-wide state.
+    static int lastLanguage = -1;
+    static const TMember* last = nullptr;
+    if (language != lastLanguage || last == nullptr) {
+        last = FamilyEngine::RowOf(Members, language);
+        lastLanguage = language;
+    }
+    return last;
+}
 
 std::string_view ClassRule(int language, int16_t verbClass) {
     const TMember* m = MemberOf(language);
@@ -191,6 +244,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
         if (r.Generator == generator) recipe = &r;
     if (recipe == nullptr) return;
     const string_view rules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
+    if (TPlain plain; PlainSteps(*recipe, rec, plain)) return WritePlain(plain, *recipe, rec, rules, forms);
     TSlots s;
     s.Active.fill(true);
     // A recipe that opens with a base writes every slot itself: the stem is not copied first.
