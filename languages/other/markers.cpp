@@ -2,6 +2,8 @@
 // particle patterns of the tenses, the imperative and the infinitive.
 #include "languages/other/markers.h"
 
+#include <array>
+
 #include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
@@ -40,6 +42,24 @@ template <class TFill> void Expand(string_view pattern, const TFill& fill, strin
         if (pattern[i] == '%' && i + 1 < pattern.size()) fill(pattern[++i], out);
         else out += pattern[i];
     }
+}
+
+// The subject (set 0) and reflexive (set 1) pronouns of the language in hand, kept: each
+// person of every tense asks for one. Guarded by the engine lock, like every engine-wide
+// state.
+string_view PronounOf(int language, uint8_t set, uint8_t person) {
+    static struct {
+        bool Valid = false;
+        int Language = -1;
+        uint32_t Epoch = 0;
+        std::array<std::array<string_view, 7>, 2> Texts;
+    } kept;
+    if (!kept.Valid || kept.Language != language || kept.Epoch != PreparationEpoch) {
+        for (uint8_t s = 0; s < 2; ++s)
+            for (uint8_t p = 1; p <= 6; ++p) kept.Texts[s][p] = VerbLexicon::Pronoun(language, s, p);
+        kept = {true, language, PreparationEpoch, kept.Texts};
+    }
+    return kept.Texts[set][person];
 }
 
 // The vowels of a stem; "y" and "w" are glides, consonants of the spelling.
@@ -117,7 +137,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
             else if (token == 'w') {
                 if (vowelFinal) out += 'w';
             } else if (token == '0' || token == '1')
-                out += VerbLexicon::Pronoun(rec.Language, static_cast<uint8_t>(token - '0'), p);
+                out += PronounOf(rec.Language, static_cast<uint8_t>(token - '0'), p);
         }, forms);
         InPlace::EndPerson(forms, start);
     }
