@@ -2,6 +2,8 @@
 // the clause inflections.
 #include "languages/other/jiw.h"
 
+#include "languages/other/in_place.h"
+
 using std::string;
 using std::string_view;
 
@@ -80,14 +82,15 @@ void ClauseInflections(TVerbRecord rec, string& forms) {
     const int rows = rec.SecondSeries ? kDependentRows : kMainRows;
     const int first = rec.SecondSeries ? kMainRows + 1 : 1;
     const int c = rec.ConjugationType;
-    ModuleSkeleton::TPersons s;
+    // The items are written straight into the list.
+    forms.clear();
     for (int r = 0; r < rows; ++r) {
+        const std::size_t start = forms.size();
         const string_view ending = c >= 1 && c <= 5 ? Ending(6 * (first + r) + c) : string_view{};
-        string item = base + string(h) + string(ending);
-        if (!k.empty()) item += string(h) + string(k);
-        s[static_cast<std::size_t>(r + 1)] = item;
+        forms.append(base).append(h).append(ending);
+        if (!k.empty()) forms.append(h).append(k);
+        InPlace::EndPerson(forms, start);
     }
-    ModuleSkeleton::JoinPersons(s, forms, rows);
 }
 
 void Register(TLanguageModule& m) {
