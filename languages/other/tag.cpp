@@ -107,38 +107,79 @@ void ResolveJoints(string& form) {
 
 } // namespace
 
-string AccentVowels(string_view text) {
-    string out(text);
-    for (char& c : out) {
-        const string_view plain = "aeiou", accented = "áéíóú";
-        if (const std::size_t i = plain.find(c); i != string_view::npos) c = accented[i];
-    }
-    return out;
-}
+namespace {
 
-string StripAccents(string_view text) {
-    string out(text);
-    for (char& c : out) {
-        const string_view accented = "àáâèéêìíîòóôùúû", plain = "aaaeeeiiiooouuu";
-        if (const std::size_t i = accented.find(c); i != string_view::npos) c = plain[i];
+// A letter mapping as a table of bytes: the letters of `from` become those of `to`, the
+// others stay.
+struct TLetterMap {
+    std::array<char, 256> To{};
+    constexpr TLetterMap(string_view from, string_view to) {
+        for (std::size_t c = 0; c < To.size(); ++c) To[c] = static_cast<char>(c);
+        for (std::size_t i = 0; i < from.size(); ++i) To[static_cast<unsigned char>(from[i])] = to[i];
     }
-    return out;
-}
+    void Append(string_view text, string& out) const {
+        for (const char c : text) out += To[static_cast<unsigned char>(c)];
+    }
+};
+constexpr TLetterMap kAccent("aeiou", "áéíóú");
+constexpr TLetterMap kStrip("àáâèéêìíîòóôùúû", "aaaeeeiiiooouuu");
 
-string ReduplicateFirstSyllable(string_view root) {
-    if (root.empty()) return {};
-    if (StartsWithVowel(root)) return AccentVowels(root.substr(0, 1)) + string(root);
+// The first syllable doubled with its vowels accented, appended to `out` (not a view of it).
+void AppendReduplicated(string_view root, string& out) {
+    if (root.empty()) return;
+    if (StartsWithVowel(root)) {
+        kAccent.Append(root.substr(0, 1), out);
+        out.append(root);
+        return;
+    }
     // The syllable is the first consonant and the first vowel: a cluster keeps only its first
     // consonant (trabaho gives tátrabaho).
     if (root.size() >= 2 && !IsVowel(root[1])) {
         for (std::size_t v = 2; v < root.size(); ++v)
             if (IsVowel(root[v])) {
-                const string syllable = string(root.substr(0, 1)) + root[v];
-                return AccentVowels(syllable) + StripAccents(root.substr(0, 1)) + string(root.substr(1));
+                kAccent.Append(root.substr(0, 1), out);
+                kAccent.Append(root.substr(v, 1), out);
+                kStrip.Append(root.substr(0, 1), out);
+                out.append(root.substr(1));
+                return;
             }
     }
     const string_view first = root.substr(0, 2);
-    return AccentVowels(first) + StripAccents(first) + string(root.substr(first.size()));
+    kAccent.Append(first, out);
+    kStrip.Append(first, out);
+    out.append(root.substr(first.size()));
+}
+
+// The form six times, each cut to a form and ended by "/", in one sized write.
+void AppendSix(string& forms, string_view form) {
+    if (form.size() > Capacity::Form) return RuleViews::AppendSixTimes(forms, form);
+    const std::size_t start = forms.size();
+    forms.resize(start + 6 * (form.size() + 1));
+    char* w = forms.data() + start;
+    for (int p = 0; p < 6; ++p) {
+        w = std::copy(form.begin(), form.end(), w);
+        *w++ = '/';
+    }
+}
+
+} // namespace
+
+string AccentVowels(string_view text) {
+    string out;
+    kAccent.Append(text, out);
+    return out;
+}
+
+string StripAccents(string_view text) {
+    string out;
+    kStrip.Append(text, out);
+    return out;
+}
+
+string ReduplicateFirstSyllable(string_view root) {
+    string out;
+    AppendReduplicated(root, out);
+    return out;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
@@ -157,7 +198,10 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0 || !((n >= 0 && n <= 9) || n == 21)) return;
     const TClassCodes& codes = CodesOf(rec.VerbClass, Conj_tag::ClassRule(rec.VerbClass));
-    string root = rec.Stem;
+    // Guarded by the engine lock; they keep their room from request to request.
+    static string root, doubled, form;
+    static std::array<string, kAffixes> affix;
+    root.assign(rec.Stem);
     std::array<string_view, kAffixes> base;
     for (int k = 0; k < kAffixes; ++k) {
         if (!codes.Affix[k].Has) continue;
@@ -167,22 +211,23 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     }
     std::erase(root, '-');
     const TSubTense& sub = codes.Sub[SubTenseIndex(n)];
-    if (sub.Reduplicates) root = ReduplicateFirstSyllable(root);
+    if (sub.Reduplicates) {
+        doubled.clear();
+        AppendReduplicated(root, doubled);
+        root.swap(doubled);
+    }
     // The infix goes before a first vowel, else after the first letter.
     const std::size_t infixAt = root.empty() || StartsWithVowel(root) ? 0 : 1;
-    std::array<string, kAffixes> affix;
     for (int k = 0; k < kAffixes; ++k) {
-        affix[k] = base[k];
+        affix[k].assign(base[k]);
         if (!sub.Change[k].Has) continue;
         RuleViews::ReplaceLastIn(affix[k], sub.Change[k].Old, sub.Change[k].New);
         TextRules::CutInPlace(affix[k], Capacity::Form);
     }
-    // Guarded by the engine lock; keeps its room from request to request.
-    static string form;
     form.assign(affix[0]).append(root, 0, infixAt).append(affix[1]).append(root, infixAt).append(affix[2]);
     ResolveJoints(form);
     if (n == 21) forms.append(TextRules::CutView(form, Capacity::Form)).push_back('/');
-    else RuleViews::AppendSixTimes(forms, form);
+    else AppendSix(forms, form);
 }
 
 void Register(TLanguageModule& m) {
