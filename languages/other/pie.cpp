@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "languages/germanic/rule_views.h"
 #include "languages/other/in_place.h"
 
 using std::string;
@@ -69,12 +70,16 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     }
     // The root, and the root with the class's ablaut, are each written once with their
     // hyphens; each person is then the root, the hyphen and its ending, straight into the list.
-    const string plain = Hyphens(rec.Stem);
-    string changed;
+    // Guarded by the engine lock; they keep their room from request to request.
+    static string plain, changed;
+    plain.assign(rec.Stem);
+    std::replace(plain.begin(), plain.end(), '-', ':');
     bool hasAblaut = false;
     if (row->AblautFrom != 0)
-        if (const auto ablaut = RuleCodes::Replacement("1a", Conj_pie::ClassRule(rec.VerbClass))) {
-            changed = Hyphens(RuleCodes::ReplaceLast(rec.Stem, ablaut->Old, ablaut->New));
+        if (RuleCodes::TCodeView ablaut; ablaut.Read("1a", Conj_pie::ClassRule(rec.VerbClass))) {
+            changed.assign(rec.Stem);
+            RuleViews::ReplaceLastIn(changed, ablaut.Old, ablaut.New);
+            std::replace(changed.begin(), changed.end(), '-', ':');
             hasAblaut = true;
         }
     for (int p = 1; p <= 6; ++p) {
