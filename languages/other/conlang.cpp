@@ -133,8 +133,9 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
 }
 
 // The steps of a recipe that hold for the record, when they are at most one Keep and one
-// Base or Block, as most are: each item is then the stem with the base's affixes or the
-// block's ending (empty outside the Keep), and goes straight into the list.
+// Base, Block or Replace, as most are: each item is then the stem with the base's affixes,
+// the block's ending or the code's replacement (empty outside the Keep), and goes straight
+// into the list.
 struct TPlain {
     const TStep* Keep = nullptr;
     const TStep* Form = nullptr;
@@ -144,8 +145,10 @@ bool PlainSteps(const TRecipe& recipe, const TVerbRecord& rec, TPlain& plain) {
     for (const TStep& step : recipe.Steps) {
         if (step.Kind == Op::None || !step.When.Holds(rec)) continue;
         const TStep** kept = step.Kind == Op::Keep                              ? &plain.Keep
-                             : step.Kind == Op::Base || step.Kind == Op::Block ? &plain.Form
-                                                                               : nullptr;
+                             : step.Kind == Op::Base || step.Kind == Op::Block ||
+                                       step.Kind == Op::Replace
+                                 ? &plain.Form
+                                 : nullptr;
         if (kept == nullptr || *kept != nullptr) return false;
         *kept = &step;
     }
@@ -155,19 +158,24 @@ bool PlainSteps(const TRecipe& recipe, const TVerbRecord& rec, TPlain& plain) {
 void WritePlain(const TPlain& plain, const TRecipe& recipe, const TVerbRecord& rec,
                 string_view rules, string& forms) {
     string scratch;
-    string_view prefix, suffix;
+    string_view prefix, stem = rec.Stem, suffix;
     int block = 0;
-    if (plain.Form != nullptr && plain.Form->Kind == Op::Base) {
+    const Op kind = plain.Form != nullptr ? plain.Form->Kind : Op::None;
+    if (kind == Op::Base) {
         prefix = plain.Form->Prefix;
         suffix = SuffixOf(*plain.Form, rec, scratch);
-    } else if (plain.Form != nullptr) {
+    } else if (kind == Op::Block) {
         block = RuleCodes::Number(plain.Form->Key, rules);
+    } else if (RuleViews::TCodeView code; kind == Op::Replace && !plain.Form->Key.empty() &&
+                                          code.Read(plain.Form->Key, rules)) {
+        scratch = RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New);
+        stem = scratch;
     }
     const EndingTable::TTable endings(rec.Language);
     for (const char c : recipe.Items) {
         const std::size_t start = forms.size();
         if (c >= '1' && c <= '6' && (plain.Keep == nullptr || plain.Keep->Key.find(c) != string_view::npos)) {
-            forms.append(prefix).append(rec.Stem).append(suffix);
+            forms.append(prefix).append(stem).append(suffix);
             if (block > 0) forms += endings(6 * block - 6 + (c - '0'));
         }
         InPlace::EndPerson(forms, start);
