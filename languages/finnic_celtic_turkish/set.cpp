@@ -40,20 +40,31 @@ struct TClassCodes {
 
 // A class code applied through the stem-letter digits, read once for all the slots it fills.
 struct TClassFill {
-    string Old, New;
+    // The halves as they stand in the class rules, or their copies harmonized where they
+    // hold a harmony letter.
+    string_view Old, New;
     bool Present = false;
     TClassFill(string_view key, const TClassCodes& codes) {
         TextRules::TCodeView code;
         Present = codes.Index.Read(key, code);
         if (!Present) return;
-        Old.assign(code.Old);
-        New.assign(code.New);
-        Harmonize(Old, codes.FrontVerb);
-        Harmonize(New, codes.FrontVerb);
+        Old = Harmonized(code.Old, codes.FrontVerb, OldCopy);
+        New = Harmonized(code.New, codes.FrontVerb, NewCopy);
     }
+    TClassFill(const TClassFill&) = delete; // the halves may view into its own copies
+    TClassFill& operator=(const TClassFill&) = delete;
     void Apply(string& text) const {
         if (Present) FillStemLettersIn(text, Old, New);
     }
+
+private:
+    static string_view Harmonized(string_view part, bool front, string& copy) {
+        if (part.find_first_of("AUO") == string_view::npos) return part;
+        copy.assign(part);
+        Harmonize(copy, front);
+        return copy;
+    }
+    string OldCopy, NewCopy;
 };
 
 // A class code applied to a text through the stem-letter digits; false when the class lacks it.
@@ -106,12 +117,12 @@ void AddEndings(ModuleSkeleton::TPersons& s, string_view listKey, string_view bl
 string NominalItem(const TVerbRecord& rec, const TClassCodes& codes, string_view verbKey,
                    string_view back, string_view front, string_view verbKey2, string_view prefixKey) {
     string item = rec.Stem;
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     if (code.Read(verbKey, rec.VerbRules))
-        item = code.Apply(item);
+        RuleViews::ReplaceLastIn(item, code.Old, code.New);
     else if (!FillByClass(item, verbKey, codes))
         item += Front(rec) ? front : back;
-    if (code.Read(verbKey2, rec.VerbRules)) item = code.Apply(item);
+    if (code.Read(verbKey2, rec.VerbRules)) RuleViews::ReplaceLastIn(item, code.Old, code.New);
     TextRules::TCodeView prefix;
     if (codes.Index.Read(prefixKey, prefix)) item.insert(0, prefix.New);
     return item;
