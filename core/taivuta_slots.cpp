@@ -50,14 +50,84 @@ bool IsEmptyFor(EmptyWhen when, bool r, bool s) {
     return false;
 }
 
-// The record is moved into the generator's own copy: the slot's copy is not read after it.
-void CallGenerator(Role role, TVerbRecord&& rec, std::string& forms) {
-    if (const GeneratorFn fn = Languages::Module(rec.Language)[role]) fn(std::move(rec), forms);
+// The compound, second-series and variant fields a slot call runs with, over those of the record.
+struct TSlotFlags {
+    uint8_t Compound, SecondSeries, Variant;
+    explicit TSlotFlags(const TVerbRecord& rec)
+        : Compound(rec.Compound), SecondSeries(rec.SecondSeries), Variant(rec.Variant) {}
+    TSlotFlags(const TVerbRecord& rec, int compound, int secondSeries)
+        : Compound(compound >= 0 ? static_cast<uint8_t>(compound) : rec.Compound),
+          SecondSeries(secondSeries >= 0 ? static_cast<uint8_t>(secondSeries) : rec.SecondSeries),
+          Variant(rec.Variant) {}
+    void ApplyTo(TVerbRecord& rec) const {
+        rec.Compound = Compound;
+        rec.SecondSeries = SecondSeries;
+        rec.Variant = Variant;
+    }
+};
+
+void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
+             std::string& result);
+
+// The record a slot's steps read: the caller's record under the call's flags, until a
+// compound start makes it the auxiliary. Most calls only hand it to one generator, which
+// takes a copy of its own: that copy is built straight from the caller's record, and a
+// copy of the slot's own is made only for a step that changes more than the flags.
+class TSlotRecord {
+public:
+    TSlotRecord(const TVerbRecord& caller, TSlotFlags flags) : Flags(flags), Caller(caller) {}
+
+    TSlotFlags Flags; // the fields of the record in hand; set them here, not on Get()'s record
+
+    const TVerbRecord& Base() const { return Own ? Copy : Caller; }
+    // The record in hand as one object.
+    const TVerbRecord& Get() {
+        Made();
+        return Copy;
+    }
+    // The record in hand for a generator's own copy; this one is not read after it.
+    template <typename Fn, typename... Args>
+    void Give(Fn fn, Args&&... args) {
+        if (Own) {
+            Flags.ApplyTo(Copy);
+            fn(std::move(Copy), std::forward<Args>(args)...);
+        } else {
+            fn(WithFlags(), std::forward<Args>(args)...);
+        }
+    }
+    // The record in hand becomes its auxiliary, as PrepareAuxiliary makes it.
+    void BecomeAuxiliary() {
+        Made();
+        PrepareAuxiliary(Copy);
+        Flags = TSlotFlags(Copy);
+    }
+
+private:
+    void Made() {
+        if (!Own) {
+            Copy = Caller;
+            Own = true;
+        }
+        Flags.ApplyTo(Copy);
+    }
+    TVerbRecord WithFlags() const {
+        TVerbRecord rec = Caller;
+        Flags.ApplyTo(rec);
+        return rec;
+    }
+
+    const TVerbRecord& Caller;
+    TVerbRecord Copy;
+    bool Own = false;
+};
+
+void CallGenerator(Role role, TSlotRecord& rec, std::string& forms) {
+    if (const GeneratorFn fn = Languages::Module(rec.Base().Language)[role]) rec.Give(fn, forms);
 }
 
-void CallParticiples(TVerbRecord&& rec, int variant, std::string& forms) {
-    if (const ParticipleFn fn = Languages::Module(rec.Language).ParticiplesWithVariant)
-        fn(std::move(rec), variant, forms);
+void CallParticiples(TSlotRecord& rec, int variant, std::string& forms) {
+    if (const ParticipleFn fn = Languages::Module(rec.Base().Language).ParticiplesWithVariant)
+        rec.Give(fn, variant, forms);
 }
 
 // State of a compound build that the prelude starts and the step finishes.
@@ -66,33 +136,34 @@ struct TCompoundBuild {
     uint8_t MainAuxiliary = 0;
 };
 
-// Steps 1 to 3: the participle of the main verb, then the copy becomes the auxiliary.
-TCompoundBuild StartCompound(TVerbRecord& copy, const TCompound& c) {
+// Steps 1 to 3: the participle of the main verb, then the record becomes the auxiliary.
+TCompoundBuild StartCompound(TSlotRecord& rec, const TCompound& c) {
     TCompoundBuild b;
-    b.MainAuxiliary = copy.Auxiliary;
-    b.Participle = PastParticiple(copy, c.ParticipleVariant);
-    PrepareAuxiliary(copy);
+    b.MainAuxiliary = rec.Base().Auxiliary;
+    RunSlot(Slot::PastParticiple, rec.Base(), rec.Flags, c.ParticipleVariant, b.Participle);
+    rec.BecomeAuxiliary();
     return b;
 }
 
 // Step 5: auxiliary forms and participle joined person by person into `out`, which must
 // hold neither.
 void JoinCompound(const TCompoundBuild& b, std::string_view auxiliaryForms, const TCompound& c,
-                  std::string_view extra, const TVerbRecord& copy, std::string& out) {
-    const uint8_t language = c.Language != 0 ? c.Language : copy.Language;
+                  std::string_view extra, const TSlotRecord& rec, std::string& out) {
+    const TVerbRecord& base = rec.Base();
+    const uint8_t language = c.Language != 0 ? c.Language : base.Language;
     uint8_t selector = 0;
     if (c.Selector == SelectorFrom::MainVerb) selector = b.MainAuxiliary;
-    else if (c.Selector == SelectorFrom::Auxiliary) selector = copy.Auxiliary;
+    else if (c.Selector == SelectorFrom::Auxiliary) selector = base.Auxiliary;
     TextRules::BuildCompoundTenseInto(out, auxiliaryForms, extra, b.Participle, language, selector,
-                                      copy.SecondSeries);
+                                      rec.Flags.SecondSeries);
 }
 
 struct TSlotRun {
-    TVerbRecord Copy;
+    TSlotRecord Rec;
     const TCell& Cell;
     const TSlotTraits& Traits;
     std::string_view ClassRules;
-    std::string_view VerbRules; // the main verb's: Copy may become the auxiliary
+    std::string_view VerbRules; // the main verb's: the record may become the auxiliary
     bool R, S;
     bool CompoundRan = false;
     bool JoinFollows = false; // the prelude's join takes the forms: they may come unmarked
@@ -102,22 +173,22 @@ struct TSlotRun {
 void CompoundPath(TSlotRun& run, Role role, std::string& forms) {
     const TCompound& c = run.Cell.Compound;
     const bool simple = c.Form == CompoundForm::SimpleAuxiliary;
-    if (simple) run.Copy.Compound = 0;
-    const TCompoundBuild b = StartCompound(run.Copy, c);
+    if (simple) run.Rec.Flags.Compound = 0;
+    const TCompoundBuild b = StartCompound(run.Rec, c);
     std::string scratch;
     const std::string_view aux =
-        AuxiliaryForms(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Copy, scratch);
-    JoinCompound(b, aux, c, c.Extra, run.Copy, forms);
+        AuxiliaryForms(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Rec.Get(), scratch);
+    JoinCompound(b, aux, c, c.Extra, run.Rec, forms);
     // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
     // joined persons.
     if (c.Form == CompoundForm::MaskedAuxiliary)
         TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
-    if (simple) run.Copy.Compound = 1;
+    if (simple) run.Rec.Flags.Compound = 1;
     run.CompoundRan = true;
 }
 
-// The slot's forms, into `forms` (emptied first). A plain generator call takes the record
-// copy: the steps after it read only its byte fields.
+// The slot's forms, into `forms` (emptied first). A plain generator call takes the record in
+// hand: the steps after it read only its flags and byte fields.
 void Generate(TSlotRun& run, int participleVariant, std::string& forms) {
     forms.clear();
     const TCell& cell = run.Cell;
@@ -126,33 +197,33 @@ void Generate(TSlotRun& run, int participleVariant, std::string& forms) {
     if (run.S && cell.SecondSeriesGenerator != NoRole) {
         role = cell.SecondSeriesGenerator;
         if (run.Traits.SecondSeriesVariant >= 0)
-            run.Copy.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
+            run.Rec.Flags.Variant = static_cast<uint8_t>(run.Traits.SecondSeriesVariant);
     }
     if (run.R && cell.Compound.Form != CompoundForm::None) {
         CompoundPath(run, role, forms);
         return;
     }
     if (cell.WithVariant) {
-        CallParticiples(std::move(run.Copy), participleVariant, forms);
+        CallParticiples(run.Rec, participleVariant, forms);
     } else if (run.JoinFollows) {
         std::string scratch;
-        const std::string_view aux = AuxiliaryForms(role, run.Copy, scratch);
+        const std::string_view aux = AuxiliaryForms(role, run.Rec.Get(), scratch);
         if (aux.data() == scratch.data()) forms.swap(scratch);
         else forms.assign(aux);
     } else {
-        CallGenerator(role, std::move(run.Copy), forms);
+        CallGenerator(role, run.Rec, forms);
     }
     if (cell.Item != 0 && !forms.empty()) forms = TextRules::NthField(forms, cell.Item) + "/";
 }
 
-void PresetVariant(const TCell& cell, TVerbRecord& copy) {
+void PresetVariant(const TCell& cell, TSlotFlags& flags) {
     switch (cell.Variant) {
     case VariantPreset::Keep: break;
-    case VariantPreset::Zero: copy.Variant = 0; break;
-    case VariantPreset::One: copy.Variant = 1; break;
+    case VariantPreset::Zero: flags.Variant = 0; break;
+    case VariantPreset::One: flags.Variant = 1; break;
     case VariantPreset::OneSecondSeries:
-        copy.Variant = 1;
-        copy.SecondSeries = 1;
+        flags.Variant = 1;
+        flags.SecondSeries = 1;
         break;
     }
 }
@@ -192,17 +263,6 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
     }
     TextRules::FilterArchaicFormsInPlace(forms);
 }
-
-// The compound, second-series and variant fields a slot call runs with, over those of the record.
-struct TSlotFlags {
-    uint8_t Compound, SecondSeries, Variant;
-    explicit TSlotFlags(const TVerbRecord& rec)
-        : Compound(rec.Compound), SecondSeries(rec.SecondSeries), Variant(rec.Variant) {}
-    TSlotFlags(const TVerbRecord& rec, int compound, int secondSeries)
-        : Compound(compound >= 0 ? static_cast<uint8_t>(compound) : rec.Compound),
-          SecondSeries(secondSeries >= 0 ? static_cast<uint8_t>(secondSeries) : rec.SecondSeries),
-          Variant(rec.Variant) {}
-};
 
 // The participle slot of a language whose generator reads none of the three fields, on a cell
 // whose routing reads none of them either: every caller may run it with them at 0, so that
@@ -318,23 +378,21 @@ void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participle
 void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
                int participleVariant, std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
-    TSlotRun run{rec, cell, traits, {}, rec.VerbRules, flags.Compound != 0, flags.SecondSeries != 0};
-    run.Copy.Compound = flags.Compound;
-    run.Copy.SecondSeries = flags.SecondSeries;
-    run.Copy.Variant = flags.Variant;
+    TSlotRun run{{rec, flags}, cell, traits, {}, rec.VerbRules, flags.Compound != 0,
+                 flags.SecondSeries != 0};
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 
     const TPrelude* prelude = PreludeOf(slot);
     const bool preludeRuns = prelude != nullptr && run.R && !prelude->PreludeSkipped.Has(rec.Language);
     TCompoundBuild build;
-    if (preludeRuns) build = StartCompound(run.Copy, prelude->Arguments);
+    if (preludeRuns) build = StartCompound(run.Rec, prelude->Arguments);
     const bool joins =
         prelude != nullptr && run.R && !prelude->StepSkipped.Has(rec.Language) &&
         (!prelude->StepOnlyFirstSeries || !run.S || prelude->StepAnySeries.Has(rec.Language));
     run.JoinFollows = joins && preludeRuns;
 
-    if (traits.Variant >= 0) run.Copy.Variant = static_cast<uint8_t>(traits.Variant);
-    PresetVariant(cell, run.Copy);
+    if (traits.Variant >= 0) run.Rec.Flags.Variant = static_cast<uint8_t>(traits.Variant);
+    PresetVariant(cell, run.Rec.Flags);
     // Built in the caller's buffer, whose room is reused: nothing of it is read on the way.
     std::string& forms = result;
     Generate(run, participleVariant, forms);
@@ -342,7 +400,7 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     if (joins) {
         const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
         std::string joined; // the forms are the join's auxiliary forms
-        JoinCompound(build, forms, prelude->Arguments, extra, run.Copy, joined);
+        JoinCompound(build, forms, prelude->Arguments, extra, run.Rec, joined);
         forms.swap(joined);
     }
     if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
