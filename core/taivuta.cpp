@@ -50,10 +50,23 @@ constexpr TAuxiliaryRule kAuxiliaryRules[] = {
      AuxiliaryMode::Entry},
 };
 
-AuxiliaryMode AuxiliaryModeOf(int language) {
+constexpr AuxiliaryMode RuleModeOf(int language) {
     for (const auto& rule : kAuxiliaryRules)
         if (rule.Languages.Has(language)) return rule.Mode;
     return AuxiliaryMode::None;
+}
+
+// Asked on every compound request: the rules read once per id.
+constexpr auto kAuxiliaryModes = [] {
+    std::array<AuxiliaryMode, 256> modes{};
+    for (int id = 0; id < 256; ++id) modes[static_cast<std::size_t>(id)] = RuleModeOf(id);
+    return modes;
+}();
+
+AuxiliaryMode AuxiliaryModeOf(int language) {
+    if (language >= 0 && language < static_cast<int>(kAuxiliaryModes.size()))
+        return kAuxiliaryModes[static_cast<std::size_t>(language)];
+    return RuleModeOf(language);
 }
 
 // The record is the auxiliary from now on, whether or not the language can prepare it: it
@@ -278,6 +291,8 @@ TPreparedAuxiliaries::TEntry* TPreparedAuxiliaries::Holding(const TVerbRecord& r
 }
 
 } // namespace
+
+bool PreparesAuxiliary(int language) { return AuxiliaryModeOf(language) != AuxiliaryMode::None; }
 
 void PrepareAuxiliary(TVerbRecord& rec) {
     const AuxiliaryMode mode = AuxiliaryModeOf(rec.Language);

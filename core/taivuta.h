@@ -54,6 +54,9 @@ void SlotForms(Slot slot, const TVerbRecord& rec, int compound, int secondSeries
                std::string& result);
 
 void PrepareAuxiliary(TVerbRecord& rec);
+// Whether PrepareAuxiliary makes a record of the language another verb: what it makes then
+// depends on the record's byte fields only, not on its texts.
+bool PreparesAuxiliary(int language);
 // The forms of `role` of the auxiliary that PrepareAuxiliary last made of `rec`, without their
 // form marks (the compound join drops them), built once per prepared auxiliary; for any other
 // record they are built into `scratch`. Valid until the next engine call.

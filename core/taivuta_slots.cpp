@@ -95,8 +95,13 @@ public:
             fn(WithFlags(), std::forward<Args>(args)...);
         }
     }
-    // The record in hand becomes its auxiliary, as PrepareAuxiliary makes it.
+    // The record in hand becomes its auxiliary, as PrepareAuxiliary makes it. Where that is
+    // another verb, the caller's texts are not copied: the auxiliary replaces them.
     void BecomeAuxiliary() {
+        if (!Own && PreparesAuxiliary(Caller.Language)) {
+            CopyByteFields(Caller, Copy);
+            Own = true;
+        }
         Made();
         PrepareAuxiliary(Copy);
         Flags = TSlotFlags(Copy);
@@ -109,6 +114,23 @@ private:
             Own = true;
         }
         Flags.ApplyTo(Copy);
+    }
+    static void CopyByteFields(const TVerbRecord& from, TVerbRecord& to) {
+        struct TFields {
+            std::string Stem;
+            uint8_t Bytes[9];
+            std::string VerbRules;
+        };
+        static_assert(sizeof(TVerbRecord) == sizeof(TFields), "a new field is copied here too");
+        to.VerbClass = from.VerbClass;
+        to.ConjugationType = from.ConjugationType;
+        to.LanguageFlag = from.LanguageFlag;
+        to.Reflexive = from.Reflexive;
+        to.SecondSeries = from.SecondSeries;
+        to.Variant = from.Variant;
+        to.Compound = from.Compound;
+        to.Language = from.Language;
+        to.Auxiliary = from.Auxiliary;
     }
     TVerbRecord WithFlags() const {
         TVerbRecord rec = Caller;
