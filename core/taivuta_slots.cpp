@@ -397,6 +397,35 @@ void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participle
     SlotMemo.Store(key, result);
 }
 
+// What a slot's prelude does for a language (with r), its id sets read once per id.
+enum : uint8_t {
+    kPreludeStarts = 1,        // the compound start runs
+    kPreludeJoins = 2,         // the join step runs ...
+    kJoinsFirstSeriesOnly = 4, // ... only when s is 0
+    kExtraX = 8,               // the join passes the extra text "x"
+    kHasPrelude = 16,
+};
+
+uint8_t PreludePlan(Slot slot, uint8_t language) {
+    static const auto plans = [] {
+        std::array<std::array<uint8_t, 256>, SlotCount> t{};
+        for (std::size_t s = 0; s < SlotCount; ++s) {
+            const TPrelude* p = PreludeOf(static_cast<Slot>(s));
+            if (p == nullptr) continue;
+            for (int id = 0; id < 256; ++id) {
+                uint8_t plan = kHasPrelude;
+                if (!p->PreludeSkipped.Has(id)) plan |= kPreludeStarts;
+                if (!p->StepSkipped.Has(id)) plan |= kPreludeJoins;
+                if (p->StepOnlyFirstSeries && !p->StepAnySeries.Has(id)) plan |= kJoinsFirstSeriesOnly;
+                if (p->ExtraX.Has(id)) plan |= kExtraX;
+                t[s][static_cast<std::size_t>(id)] = plan;
+            }
+        }
+        return t;
+    }();
+    return plans[static_cast<std::size_t>(slot)][language];
+}
+
 void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
                int participleVariant, std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
@@ -404,13 +433,12 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
                  flags.SecondSeries != 0};
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 
-    const TPrelude* prelude = PreludeOf(slot);
-    const bool preludeRuns = prelude != nullptr && run.R && !prelude->PreludeSkipped.Has(rec.Language);
+    const uint8_t plan = run.R ? PreludePlan(slot, rec.Language) : 0;
+    const TPrelude* prelude = plan != 0 ? PreludeOf(slot) : nullptr;
+    const bool preludeRuns = (plan & kPreludeStarts) != 0;
     TCompoundBuild build;
     if (preludeRuns) build = StartCompound(run.Rec, prelude->Arguments);
-    const bool joins =
-        prelude != nullptr && run.R && !prelude->StepSkipped.Has(rec.Language) &&
-        (!prelude->StepOnlyFirstSeries || !run.S || prelude->StepAnySeries.Has(rec.Language));
+    const bool joins = (plan & kPreludeJoins) != 0 && (!run.S || (plan & kJoinsFirstSeriesOnly) == 0);
     run.JoinFollows = joins && preludeRuns;
 
     if (traits.Variant >= 0) run.Rec.Flags.Variant = static_cast<uint8_t>(traits.Variant);
@@ -420,8 +448,10 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     Generate(run, participleVariant, forms);
 
     if (joins) {
-        const std::string_view extra = prelude->ExtraX.Has(rec.Language) ? "x" : "";
-        std::string joined; // the forms are the join's auxiliary forms
+        const std::string_view extra = (plan & kExtraX) != 0 ? "x" : "";
+        // The forms are the join's auxiliary forms. The join calls into no slot, so one
+        // buffer serves every join and keeps its room; guarded by the engine lock.
+        static std::string joined;
         JoinCompound(build, forms, prelude->Arguments, extra, run.Rec, joined);
         forms.swap(joined);
     }
