@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,20 @@ std::string CharToSlash(char c, std::string_view text);
 // Start of the first code that begins with key: at the very start of the rules or right
 // after a "/". npos when there is none.
 inline std::size_t FindRuleCode(std::string_view key, std::string_view rules) {
-    std::size_t p = rules.find(key);
-    while (p != std::string_view::npos && p != 0 && rules[p - 1] != '/') p = rules.find(key, p + 1);
-    return p;
+    // The key's first letter is searched for; a hit that starts a code is compared in place.
+    const std::size_t k = key.size(), n = rules.size();
+    if (k == 0) return 0;
+    const char* const s = rules.data();
+    for (std::size_t p = 0; n >= k && p <= n - k; ++p) {
+        const void* hit = std::memchr(s + p, key[0], n - k + 1 - p);
+        if (hit == nullptr) break;
+        p = static_cast<std::size_t>(static_cast<const char*>(hit) - s);
+        if (p != 0 && s[p - 1] != '/') continue;
+        std::size_t i = 1;
+        while (i < k && s[p + i] == key[i]) ++i;
+        if (i == k) return p;
+    }
+    return std::string_view::npos;
 }
 
 // A braces code ("2b{s>fui}": Old "s", New "fui") read as views into the rules, which must
