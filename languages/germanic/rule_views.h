@@ -102,10 +102,14 @@ inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, s
 
 // The same item for persons 1..6 appended to `out`, each cut to a form and ended by "/".
 inline void AppendSixTimes(std::string& out, std::string_view item) {
+    // One sized write; `item` must not view into `out`.
+    const std::size_t at = out.size();
+    out.resize(at + 6 * (std::min(item.size(), Capacity::Form) + 1));
+    char* w = out.data() + at;
     for (int p = 1; p <= 6; ++p) {
-        if (item.size() > Capacity::Form) out += TextRules::CutTo(item, Capacity::Form);
-        else out += item;
-        out += '/';
+        const std::string_view cut = TextRules::CutView(item, Capacity::Form);
+        w = std::copy(cut.begin(), cut.end(), w);
+        *w++ = '/';
     }
 }
 
