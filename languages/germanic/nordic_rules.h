@@ -13,6 +13,7 @@
 #include "core/text_rules.h"
 #include "core/verb_record.h"
 #include "languages/germanic/rule_views.h"
+#include "languages/romance/ending_table.h"
 
 namespace Nordic {
 
@@ -61,14 +62,18 @@ inline int Block(std::string_view key, std::string_view rules) {
 // of the block code ("1p", "3p") is appended.
 inline void Persons(TPersons& s, const std::string& stem, uint8_t language, std::string_view list,
                     std::string_view block, std::string_view rules) {
-    s = ModuleSkeleton::FillPersons(stem);
+    // Written in place: persons 1..6 the stem, the others empty.
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        if (p >= 1 && p <= 6) s[p].assign(stem);
+        else s[p].clear();
+    }
     if (const TView l = RuleViews::Find(list, rules)) {
-        for (int p = 1; p <= 6; ++p)
-            s[p] = RuleCodes::ReplaceLast(s[p], l->Old, RuleViews::Field(l->New, p));
+        for (int p = 1; p <= 6; ++p) RuleViews::ReplaceLastIn(s[p], l->Old, RuleViews::Field(l->New, p));
         return;
     }
     const int k = Block(block, rules);
-    for (int p = 1; p <= 6; ++p) s[p] += VerbLexicon::Ending(language, 6 * (k - 1) + p);
+    const EndingTable::TTable endings(language);
+    for (int p = 1; p <= 6; ++p) s[p] += endings(6 * (k - 1) + p);
 }
 
 // Another alternative for every person: the saved stem with the code applied.
