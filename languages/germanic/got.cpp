@@ -86,6 +86,44 @@ void AddListAlternatives(TPersons& s, string_view key, const Rules& rules, strin
     for (int p = 1; p <= n; ++p) s[p] += ";" + ReplaceLast(stem, c.Old, OldGermanic::ListItem(c.New, p));
 }
 
+// The persons of a mood, built once per series while the verb is in hand: its script row
+// (and the imperative, for the present) reads them again.
+template <void (*Build)(TVerbRecord, TPersons&)>
+const TPersons& Kept(const TVerbRecord& rec, uint8_t series) {
+    static KeptValues::TKept<TPersons> kept[2];
+    return kept[series].Get(rec, series, Build);
+}
+
+void PresentPersons(TVerbRecord rec, TPersons& s) {
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(rec.VerbClass));
+    OldGermanic::Apply(rec.Stem, "1v", cls, Capacity::Stem);
+    s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
+    if (rec.SecondSeries == 0) {
+        OldGermanic::ApplyCode(s, "1c", cls, 1, 3);
+        AddBlock(s, cls.Number("1p"));
+        OldGermanic::ApplyLists(s, "1g", cls, kPersons);
+        AddListAlternatives(s, "1F", cls, rec.Stem, kPersons);
+    } else {
+        AddBlock(s, cls.Number("1q"));
+        RuleViews::TCodeView c;
+        if (cls.Read("1t", c))
+            for (int p = 1; p <= kPersons; ++p) s[p] = ReplaceLast(rec.Stem, c.Old, OldGermanic::ListItem(c.New, p));
+        AddListAlternatives(s, "1G", cls, rec.Stem, kPersons);
+    }
+}
+
+void MediopassivePersons(TVerbRecord rec, TPersons& s) {
+    string_view vowel = "a";
+    if (rec.ConjugationType == 2) vowel = "ô";
+    else if (rec.ConjugationType == 4 && rec.VerbClass > 100) vowel = "_a";
+    s = ModuleSkeleton::FillPersons(rec.Stem + string(vowel), kPersons);
+    const int base = rec.SecondSeries == 1 ? 56 : 48;
+    const EndingTable::TTable endings(Conj_Got::Module::Language);
+    for (int p = 1; p <= kPersons; ++p) s[p] += endings(base + p);
+    s[4].clear();
+    s[5].clear();
+}
+
 // Item p of a generator's list.
 string Item(string_view list, int p) { return TextRules::NthField(list, p); }
 
@@ -125,28 +163,7 @@ string Reduplicate(string_view stem) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    // The persons of a mood, built once while the verb is in hand: its script row and the
-    // imperative read them again.
-    static KeptValues::TKept<TPersons> kept[2];
-    const uint8_t series = rec.SecondSeries == 0 ? 0 : 1;
-    const TPersons& s = kept[series].Get(rec, series, [](TVerbRecord r, TPersons& built) {
-        const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(r.VerbClass));
-        OldGermanic::Apply(r.Stem, "1v", cls, Capacity::Stem);
-        built = ModuleSkeleton::FillPersons(r.Stem, kPersons);
-        if (r.SecondSeries == 0) {
-            OldGermanic::ApplyCode(built, "1c", cls, 1, 3);
-            AddBlock(built, cls.Number("1p"));
-            OldGermanic::ApplyLists(built, "1g", cls, kPersons);
-            AddListAlternatives(built, "1F", cls, r.Stem, kPersons);
-        } else {
-            AddBlock(built, cls.Number("1q"));
-            RuleViews::TCodeView c;
-            if (cls.Read("1t", c))
-                for (int p = 1; p <= kPersons; ++p) built[p] = ReplaceLast(r.Stem, c.Old, OldGermanic::ListItem(c.New, p));
-            AddListAlternatives(built, "1G", cls, r.Stem, kPersons);
-        }
-    });
-    Finished(s, rec, forms);
+    Finished(Kept<&PresentPersons>(rec, rec.SecondSeries == 0 ? 0 : 1), rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -190,16 +207,7 @@ void Past(TVerbRecord rec, string& forms) {
 void Mediopassive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string_view vowel = "a";
-    if (rec.ConjugationType == 2) vowel = "ô";
-    else if (rec.ConjugationType == 4 && rec.VerbClass > 100) vowel = "_a";
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem + string(vowel), kPersons);
-    const int base = rec.SecondSeries == 1 ? 56 : 48;
-    const EndingTable::TTable endings(Conj_Got::Module::Language);
-    for (int p = 1; p <= kPersons; ++p) s[p] += endings(base + p);
-    s[4].clear();
-    s[5].clear();
-    Finished(s, rec, forms);
+    Finished(Kept<&MediopassivePersons>(rec, rec.SecondSeries == 1 ? 1 : 0), rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
