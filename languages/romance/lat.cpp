@@ -3,6 +3,7 @@
 #include "languages/romance/lat.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "core/kept_values.h"
@@ -612,6 +613,23 @@ void PresentForms(TVerbRecord rec, string& forms) {
     JoinInto(row, forms);
 }
 
+// PresentForms for the verb in hand, built once per mood and voice while it is in hand: the
+// present, the imperative and the citation form read it. It reads the voice, the mood and the
+// reflexive flag, which a keeper does not match: one keeper for each of their values.
+void KeptPresentForms(const TVerbRecord& rec, string& forms) {
+    if (rec.Compound > 1 || rec.SecondSeries > 1 || rec.Reflexive > 1) { // no dispatch sets one
+        PresentForms(rec, forms);
+        return;
+    }
+    static std::array<KeptValues::TKept<string>, 8> kept;
+    const uint8_t voice = rec.Compound, mood = rec.SecondSeries, reflexive = rec.Reflexive;
+    forms = kept[voice * 4u + mood * 2u + reflexive].Get(rec, mood, [voice, reflexive](TVerbRecord r, string& built) {
+        r.Compound = voice;
+        r.Reflexive = reflexive;
+        PresentForms(r, built);
+    });
+}
+
 } // namespace
 
 void Present(TVerbRecord rec, string& forms) {
@@ -619,7 +637,7 @@ void Present(TVerbRecord rec, string& forms) {
         forms = NoForms();
         return;
     }
-    PresentForms(rec, forms);
+    KeptPresentForms(rec, forms);
     if (rec.Compound == 1 && Intransitive(rec)) {
         TPersons s;
         EachSlot(s, [&](string& slot, int p) { slot = Item(forms, p); });
@@ -1015,7 +1033,7 @@ void DictionaryForm(TVerbRecord rec, string& forms) {
     if (PerfectOnly(rec))
         Preterite(rec, present);
     else
-        PresentForms(rec, present);
+        KeptPresentForms(rec, present);
     string text(Item(present, 1));
     TCode code;
     if (code.Read("0a", rec.VerbRules)) text = code.Apply(text);
@@ -1077,7 +1095,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         return;
     }
     string present;
-    PresentForms(rec, present);
+    KeptPresentForms(rec, present);
     int t = rec.ConjugationType;
     if (c == 14) t = 4;
     if (c == 63 && stem == "or" && rec.Compound == 0) t = 3;
@@ -1088,7 +1106,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.Compound == 0) {
         if (rec.Reflexive == 1) {
             rec.Compound = 1;
-            PresentForms(rec, present);
+            KeptPresentForms(rec, present);
             s[2] = ReplaceLast(Item(present, 2), "is", "e");
             s[5] = Item(present, 5);
         } else {
