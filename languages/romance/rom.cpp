@@ -424,6 +424,20 @@ TPersons SimplePresent(const TVerbRecord& rec) {
     return s;
 }
 
+// Both moods of the simple present of the verb in hand, built once while it is in hand: the
+// present of either mood, the imperative and the subjunctive periphrases read them.
+struct TPresentMoods {
+    TPersons Indicative, Subjunctive;
+};
+const TPresentMoods& PresentOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPresentMoods> kept;
+    return kept.Get(rec, 0, [](TVerbRecord r, TPresentMoods& built) {
+        built.Indicative = SimplePresent(r);
+        r.SecondSeries = 1;
+        built.Subjunctive = SimplePresent(r);
+    });
+}
+
 } // namespace
 
 // Present indicative (SecondSeries 0) and subjunctive (1); with Compound 1 the perfect
@@ -439,8 +453,8 @@ void Present(TVerbRecord rec, std::string& forms) {
             JoinBefore([](int n) { return Conj_Rom::Ending(72 + n); }, " ", p, forms);
         return;
     }
-    TPersons s = SimplePresent(rec);
-    JoinInto(s, forms);
+    const TPresentMoods& moods = PresentOfVerb(rec);
+    ModuleSkeleton::JoinPersons(rec.SecondSeries == 1 ? moods.Subjunctive : moods.Indicative, forms);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
