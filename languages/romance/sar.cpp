@@ -215,6 +215,7 @@ void Register(TLanguageModule& m) {
         {Role::Gerund, &Gerund},
         {Role::PastParticiple, &PastParticiple},
     });
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace Taiv_sar
