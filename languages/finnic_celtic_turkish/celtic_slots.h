@@ -2,6 +2,7 @@
 // impersonal or autonomous form), built from a stem by braces codes, ending blocks of seven
 // and per-person lists of the class rules and the verb's own rules.
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@
 namespace CelticSlots {
 
 inline constexpr int kPersons = 7;
+
+// A byte table of a set of letters: one look-up per byte instead of a search of the set (a
+// byte of an accented letter counts as the set holds it).
+constexpr std::array<bool, 256> ByteSet(std::string_view bytes) {
+    std::array<bool, 256> set{};
+    for (const char b : bytes) set[static_cast<unsigned char>(b)] = true;
+    return set;
+}
+inline bool In(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
 // What a per-person list does with item p of its new part.
 enum class List {

@@ -20,18 +20,13 @@ constexpr string_view kVowels = "aeiouáéíóú";
 // Lower-case letters of Irish verbs.
 constexpr string_view kIrishLetters = "abcdefghijklmnopqrstuvwxyzáéíóú'-";
 
-// Byte tables of the sets above and of the lenition tests: one look-up per byte instead of a
-// search of the set (a byte of an accented vowel counts as the set holds it).
-constexpr std::array<bool, 256> ByteSet(string_view bytes) {
-    std::array<bool, 256> set{};
-    for (const char b : bytes) set[static_cast<unsigned char>(b)] = true;
-    return set;
-}
+// Byte tables of the sets above and of the lenition tests.
+using CelticSlots::ByteSet;
+using CelticSlots::In;
 constexpr auto kVowelBytes = ByteSet(kVowels);
 constexpr auto kIrishLetterBytes = ByteSet(kIrishLetters);
 constexpr auto kLenitedBytes = ByteSet("bcdgmpst");
 constexpr auto kLenitingAfterS = ByteSet("lnr");
-bool In(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
 TSlots Start(const TVerbRecord& rec) {
     return TSlots(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), rec.Stem);

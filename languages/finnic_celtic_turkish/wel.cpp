@@ -18,6 +18,7 @@ using CelticSlots::List;
 constexpr int kBe = 70; // bod: its imperfect indicative adds the "oedd" forms
 // Lower-case letters of Welsh verb-nouns; "^" follows w or y for the circumflex.
 constexpr string_view kWelshLetters = "abcdefghijklmnopqrstuvwxyzâêîôûáéíóúàèìòùäëïöüÿ^'-";
+constexpr auto kWelshLetterBytes = CelticSlots::ByteSet(kWelshLetters);
 
 using TCode = RuleCodes::TCode;
 
@@ -118,7 +119,9 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.ConjugationType = 0;
     rec.VerbClass = 0;
     rec.VerbRules.clear();
-    if (verb.empty() || verb.find_first_not_of(kWelshLetters) != string::npos) return;
+    if (verb.empty() || std::any_of(verb.begin(), verb.end(),
+                                    [](char c) { return !CelticSlots::In(kWelshLetterBytes, c); }))
+        return;
     int32_t verbClass = Conj_wel::LookupVerb(language, verb, rec.VerbRules);
     const bool listed = VerbLexicon::VerbExists(language, verb);
     if (!listed && verb.size() < 3) return;
@@ -128,8 +131,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     if (!listed && verbClass > 0 && Conj_wel::ClassRule(verbClass).empty()) verbClass = 0;
     rec.VerbClass = static_cast<uint8_t>(verbClass);
 
-    const string vowelCode = EndsInVowel(rec.Stem) ? "/0a{" + string(1, rec.Stem.back()) + ">}" : "";
     if (rec.VerbClass == 0) {
+        const string vowelCode = EndsInVowel(rec.Stem) ? "/0a{" + string(1, rec.Stem.back()) + ">}" : "";
         rec.VerbClass = 1;
         rec.VerbRules = RuleCodes::Cut(rec.VerbRules + vowelCode, Capacity::Rules);
     } else {
