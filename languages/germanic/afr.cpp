@@ -121,10 +121,21 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms = ModuleSkeleton::Item(Applied(rec.Stem, Read("0a", rec.VerbRules)));
 }
 
-void Present(TVerbRecord rec, string& forms) {
+namespace {
+// The present of the record's series. It reads no option.
+void BuildPresent(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     Finite(rec, "1a", "1b", "1s", forms);
+}
+} // namespace
+
+void Present(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    // The indicative is kept for the verb in hand: the imperative reads it.
+    if (rec.SecondSeries == 0) forms = KeptValues::Forms<&BuildPresent>(rec);
+    else BuildPresent(rec, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -178,10 +189,8 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    rec.SecondSeries = 0;
     const string_view cls = Conj_afr::ClassRule(rec.VerbClass);
-    string present;
-    Present(rec, present);
+    const string& present = KeptValues::Forms<&BuildPresent>(rec); // the indicative's
     const int n = RuleCodes::Number("5p", cls);
     TPersons s;
     s[2] = TextRules::NthField(present, n >= 1 && n <= 6 ? n : 1);

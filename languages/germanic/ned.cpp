@@ -212,8 +212,7 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string inf;
-    Infinitive(rec, inf);
+    const string& inf = KeptValues::Forms<&Infinitive>(rec);
     const string_view aux = rec.Variant == 1 ? "zal/zult/zal/zullen/zullen/zullen/"
                                              : "zou/zou/zou/zouden/zouden/zouden/";
     RuleViews::AppendPeriphrastic(forms, aux, RuleViews::Field(inf, 1));
@@ -247,8 +246,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string inf;
-    Infinitive(rec, inf);
+    const string& inf = KeptValues::Forms<&Infinitive>(rec);
     forms = ModuleSkeleton::Item(TextRules::ReplaceLastInAlternatives(TextRules::NthField(inf, 1), "", "d"));
 }
 
@@ -267,8 +265,10 @@ void Imperative(TVerbRecord rec, string& forms) {
 }
 
 void Register(TLanguageModule& m) {
+    // The infinitive reads the verb's stem and rules alone: the future, the conditional and
+    // the present participle read the one its own tense built.
     Conj_ned::Module::Register(m, &PrepareVerb, {
-        {Role::Infinitive, &Infinitive},
+        {Role::Infinitive, &KeptValues::KeptGenerator<&Infinitive>},
         {Role::Present, &Present},
         {Role::Past, &Past},
         {Role::FutureConditional, &FutureConditional},
