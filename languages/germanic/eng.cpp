@@ -252,30 +252,45 @@ void Past(TVerbRecord rec, string& forms) {
     if (HasCode("2f", rules)) stem = Doubled(stem);
     Slots s;
     Fill(s, TextRules::CutTo(stem, Capacity::Stem));
-    if (HasCode("2", rules)) {
-        if (TCodeView k; k.Read("2k", rules))
+    // Only a per-person list ("2k") sets the persons apart: without one the first is built
+    // and stands for all.
+    const bool hasTwo = HasCode("2", rules);
+    TCodeView k;
+    const bool listed = hasTwo && k.Read("2k", rules);
+    const int last = listed ? 6 : 1;
+    if (hasTwo) {
+        if (listed)
             for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], k.Old, ListItem(k.New, p));
         if (TCodeView e; e.Read("2e", rules))
-            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], e.Old, e.New);
+            for (int p = 1; p <= last; ++p) ReplaceIn(s[p], e.Old, e.New);
         if (TCodeView g; g.Read("2g", rules)) {
             const string_view first = ListItem(g.New, 1), second = ListItem(g.New, 2);
             // A list of one item gives one form, not a second one with the old text deleted;
             // a list without items changes nothing.
             const int items = ListItems(g.New);
-            for (int p = 1; p <= 6 && items > 0; ++p) {
+            for (int p = 1; p <= last && items > 0; ++p) {
                 const string base = s[p];
                 ReplaceIn(s[p], g.Old, first);
                 if (items >= 2) RuleViews::AppendReplaced(s[p], base, g.Old, second, string::npos);
             }
         }
         if (HasCode("2h", rules))
-            for (int p = 1; p <= 6; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
+            for (int p = 1; p <= last; ++p) s[p] = s[p] + "ed;" + Doubled(s[p]) + "ed";
     }
     if (HasCode("2", own)) {
         if (TCodeView e; e.Read("2e", own))
-            for (int p = 1; p <= 6; ++p) ReplaceIn(s[p], e.Old, e.New);
+            for (int p = 1; p <= last; ++p) ReplaceIn(s[p], e.Old, e.New);
         if (HasCode("2x", own))
-            for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
+            for (int p = 1; p <= last; ++p) s[p] = SwapFirstTwo(s[p]);
+    }
+    if (!listed) {
+        // Be's second series sets its second person apart.
+        if (rec.SecondSeries == 0 || rec.VerbClass != 7) {
+            ModuleSkeleton::JoinSame(s[1], forms);
+            Normalize(forms);
+            return;
+        }
+        for (int p = 2; p <= 6; ++p) s[p] = s[1];
     }
     if (rec.SecondSeries == 1) {
         const string second = s[2];
