@@ -177,8 +177,12 @@ TMemberStatus Tverb::AppendInflectionUtf8(std::string_view verb, int32_t langid,
         if (!IsLanguageId(langid)) return;
         // Guarded by the engine lock: its buffer serves request after request.
         static std::string forms;
-        InflectInto(verb, langid, personid, tenseid, 0, forms);
-        WideOutput::AppendUtf8ForLanguage(langid, forms, out);
+        Taivuta::InflectInto(static_cast<uint8_t>(langid), static_cast<uint16_t>(tenseid), verb, 0,
+                             forms);
+        // One person is a view of the list.
+        const std::string_view answer = personid > 0 ? TextRules::FieldView(forms, personid)
+                                                     : std::string_view(forms);
+        WideOutput::AppendUtf8ForLanguage(langid, answer, out);
     });
     if (!status.Ok) out.resize(kept);
     return status;

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,23 @@ struct TEngineOptions {
 static_assert(sizeof(TEngineOptions) == 30);
 
 extern TEngineOptions EngineOptions;
+
+// Whether two option sets are equal, in four overlapping eight-byte words: a kept result is
+// checked against the options on every request.
+inline bool SameOptions(const TEngineOptions& a, const TEngineOptions& b) {
+    constexpr std::size_t n = sizeof(TEngineOptions);
+    static_assert(n >= 24 && n <= 32);
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t differ = 0;
+    for (const std::size_t at : {std::size_t{0}, std::size_t{8}, std::size_t{16}, n - 8}) {
+        uint64_t u, v;
+        std::memcpy(&u, x + at, 8);
+        std::memcpy(&v, y + at, 8);
+        differ |= u ^ v;
+    }
+    return differ == 0;
+}
 
 // Work buffers in which a tense is built. PersonSlots[1..8] are used; [0] is unused.
 extern std::array<std::string, 9> PersonSlots;

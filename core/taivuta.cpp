@@ -79,7 +79,7 @@ void PrepareAs(std::string_view infinitive, TVerbRecord& rec) {
 }
 
 void StartRecord(uint8_t language, std::string_view verb, TVerbRecord& rec) {
-    rec.Stem = TextRules::CutTo(verb, Capacity::Stem);
+    rec.Stem.assign(TextRules::CutView(verb, Capacity::Stem));
     rec.Language = language;
     CurrentLanguage = language;
 }
@@ -87,6 +87,19 @@ void StartRecord(uint8_t language, std::string_view verb, TVerbRecord& rec) {
 int32_t StartAndPrepare(uint8_t language, std::string_view verb, TVerbRecord& rec) {
     StartRecord(language, verb, rec);
     return PrepareVerb(rec.Stem, rec); // which copies the stem before the module rewrites it
+}
+
+// The language's preparation of `verb` into `rec`, which starts as a fresh record; its two
+// texts keep their buffers for the next verb.
+void PrepareInto(uint8_t language, std::string_view verb, TVerbRecord& rec) {
+    std::string stem = std::move(rec.Stem), rules = std::move(rec.VerbRules);
+    rec = TVerbRecord{};
+    stem.clear();
+    rules.clear();
+    rec.Stem = std::move(stem);
+    rec.VerbRules = std::move(rules);
+    StartRecord(language, verb, rec);
+    PrepareOnly(rec.Stem, rec);
 }
 
 } // namespace
@@ -117,7 +130,7 @@ struct TPreparedVerb {
 
     bool Matches(uint8_t language, std::string_view verb) const {
         return Valid && Language == language && Epoch == PreparationEpoch && Verb == verb &&
-               std::memcmp(&Options, &EngineOptions, sizeof Options) == 0;
+               SameOptions(Options, EngineOptions);
     }
 };
 TPreparedVerb LastPrepared;
@@ -138,8 +151,7 @@ void InflectInto(uint8_t language, uint16_t tense, std::string_view verb, uint8_
         CurrentLanguage = language;
     } else {
         last.Valid = false;
-        last.Record = TVerbRecord{};
-        StartAndPrepare(language, verb, last.Record);
+        PrepareInto(language, verb, last.Record);
         last.Language = language;
         last.Verb.assign(verb);
         last.Options = EngineOptions;
@@ -169,15 +181,19 @@ int32_t VerbFootnote(uint8_t language, std::string_view verb) {
 }
 
 int32_t PrepareVerb(const std::string& verb, TVerbRecord& rec) {
+    PrepareOnly(verb, rec);
+    if (rec.VerbClass == 0) return 0;
+    return TextRules::RuleCodeNumber("F", rec.VerbRules);
+}
+
+void PrepareOnly(const std::string& verb, TVerbRecord& rec) {
     rec.VerbClass = 0;
-    if (verb.empty()) return 0;
+    if (verb.empty()) return;
     const PrepareFn prepare = Languages::Module(rec.Language).Prepare;
-    if (prepare == nullptr) return 0;
+    if (prepare == nullptr) return;
     // The module rewrites rec.Stem, which the caller may have passed as `verb`.
     const std::string word = verb;
     prepare(rec.Language, word, rec);
-    if (rec.VerbClass == 0) return 0;
-    return TextRules::RuleCodeNumber("F", rec.VerbRules);
 }
 
 namespace {
@@ -237,9 +253,7 @@ struct TPreparedAuxiliaries {
                uint64_t{r.Compound} << 40 | uint64_t{r.Auxiliary} << 48 | uint64_t{1} << 56;
     }
 
-    static bool UnderCurrentOptions(const TEntry& e) {
-        return std::memcmp(&e.Options, &EngineOptions, sizeof e.Options) == 0;
-    }
+    static bool UnderCurrentOptions(const TEntry& e) { return SameOptions(e.Options, EngineOptions); }
 
     void Refresh() {
         if (Epoch == PreparationEpoch) return;

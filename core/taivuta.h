@@ -30,6 +30,8 @@ int32_t VerbFootnote(uint8_t language, std::string_view verb);
 // Runs the language's preparation; returns the footnote number ("F<n>" of the verb's own
 // rules, -1 without one) or 0 when the verb could not be classed.
 int32_t PrepareVerb(const std::string& verb, TVerbRecord& rec);
+// The same without the footnote.
+void PrepareOnly(const std::string& verb, TVerbRecord& rec);
 
 std::string DispatchTense(const TVerbRecord& rec, uint16_t tense);
 void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result);

@@ -331,8 +331,12 @@ void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) 
     if (tense >= kFirstUnservedTense) return;
     const TTenseRow* row = RowFor(rec.Language, tense);
     if (row == nullptr) return;
-    OptionOverride option(row->Option);
     // The common case, a slot with its flags, takes the record as it is.
+    if (row->Action == Act::CallSlot && row->Option == nullptr) {
+        SlotForms(row->Target, rec, row->R, row->S, result);
+        return;
+    }
+    OptionOverride option(row->Option);
     if (row->Action == Act::CallSlot) {
         option.Set(row->Value);
         SlotForms(row->Target, rec, row->R, row->S, result);
