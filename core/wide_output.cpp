@@ -285,7 +285,6 @@ struct TMappingTables {
     // AsciiLo is 0x80): see OtherBytes.
     unsigned AsciiLo = 0x80, AsciiHi = 0x7F;
     TRuleEnds Rules;
-    std::vector<TInputLetter> Input;
 };
 
 struct TTables {
@@ -323,14 +322,17 @@ TUtf8Letter Utf8Letter(std::u16string_view piece) {
     return l;
 }
 
+void SetLetter(TUtf8Letters& t, unsigned char b, std::u16string_view piece) {
+    const TUtf8Letter l = t.Of[b] = Utf8Letter(piece);
+    t.Back[b] = {};
+    std::copy(l.Bytes.begin(), l.Bytes.begin() + l.Size, t.Back[b].Bytes.end() - l.Size);
+    t.Back[b].Bytes[0] = static_cast<char>(l.Size); // a letter is at most six bytes
+    t.MostPerByte = std::max<std::size_t>(t.MostPerByte, l.Size);
+}
+
 TUtf8Letters Utf8Letters(const TByteTable& bytes) {
     TUtf8Letters t;
-    for (unsigned b = 0; b < 256; ++b) {
-        const TUtf8Letter l = t.Of[b] = Utf8Letter(bytes[b]);
-        std::copy(l.Bytes.begin(), l.Bytes.begin() + l.Size, t.Back[b].Bytes.end() - l.Size);
-        t.Back[b].Bytes[0] = static_cast<char>(l.Size); // a letter is at most six bytes
-        t.MostPerByte = std::max<std::size_t>(t.MostPerByte, l.Size);
-    }
+    for (unsigned b = 0; b < 256; ++b) SetLetter(t, static_cast<unsigned char>(b), bytes[b]);
     return t;
 }
 
@@ -385,13 +387,18 @@ TRuleEnds RuleEnds(std::span<const TSubstitution> rules) {
 std::unique_ptr<const TTables> BuildTables() {
     auto t = std::make_unique<TTables>();
     t->MappingOfLanguage.fill(-1);
+    TByteTable own{};
+    for (unsigned b = 0; b < 256; ++b) own[b] = {&kOwnCodePoints[b], 1};
+    const TUtf8Letters ownLetters = Utf8Letters(own);
     for (std::size_t i = 0; i < kMappingCount; ++i) {
         const TLanguageMapping& m = kMappings[i];
         TMappingTables& mt = t->Of[i];
         t->MappingOfLanguage[static_cast<std::size_t>(m.Language)] = static_cast<int8_t>(i);
         for (unsigned b = 0; b < 256; ++b) mt.Bytes[b] = {&kOwnCodePoints[b], 1};
         for (const TByteMap& e : m.Bytes) mt.Bytes[static_cast<unsigned char>(e.Byte)] = e.Out;
-        mt.Utf8 = Utf8Letters(mt.Bytes);
+        // Each language's letters are the bytes' own but for its table entries.
+        mt.Utf8 = ownLetters;
+        for (const TByteMap& e : m.Bytes) SetLetter(mt.Utf8, static_cast<unsigned char>(e.Byte), e.Out);
         // A byte of a pair, or one kept as its own code point, gives at most two bytes each.
         mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
         for (const TPairMap& p : m.Pairs) {
@@ -409,7 +416,6 @@ std::unique_ptr<const TTables> BuildTables() {
             if (!mt.Plain[b]) mt.AsciiHi = b;
         // The read from the end maps byte by byte: no neighbours, no quotes to move first.
         if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
-        mt.Input = InputLetters(m);
     }
     std::string all(256, '\0');
     for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
@@ -859,7 +865,13 @@ std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
     if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || text.empty())
         return std::u16string(text);
 
-    const std::vector<TInputLetter>& letters = TablesOf(*m, tables).Input;
+    // Built on first use: only client input reads them.
+    static const std::array<std::vector<TInputLetter>, kMappingCount> inputs = [] {
+        std::array<std::vector<TInputLetter>, kMappingCount> all;
+        for (std::size_t i = 0; i < kMappingCount; ++i) all[i] = InputLetters(kMappings[i]);
+        return all;
+    }();
+    const std::vector<TInputLetter>& letters = inputs[static_cast<std::size_t>(m - kMappings)];
     std::u16string mapped;
     mapped.reserve(text.size());
     for (char16_t cp : text) {

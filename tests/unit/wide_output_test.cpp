@@ -62,6 +62,9 @@ const WideCase kCases[] = {
     {99, "DK", u"\u0257\u0199"},
     {50, "nanjaan2", u"na\u00F1\u0101N"},           // the rules side by side in one text
     {50, "ngn2aa", u"\u1E45N\u0101"},
+    {50, "2n2", u"NN"},                           // a rule's last byte alone, at the start
+    {99, "aaaa", u"\u0101\u0101"},
+    {99, "a\xE0\xE0" "a", u"a\u0101\u0300a"},
     // A look at the neighbouring byte.
     {14, "cxu", u"\u0109u"},
     {14, "ax", u"ax"},
@@ -77,6 +80,7 @@ const WideCase kCases[] = {
     {65, "D~", u"D~"},
     {65, "aDa~D", u"a\u0398\u0103D"},
     {65, "x~", u"x~"},
+    {65, "~a~s\xB4", u"~\u0103\u015B"},             // a pair's second byte alone, then pairs
     {83, "e~", u"e~"},
     {83, "a~i~", u"\u0103\u0304\u012D\u0304"},
     {83, "\xE2\xEA\xEE\xF4\xFB", u"\u0101\u0113\u012B\u014D\u016B"},
