@@ -409,6 +409,8 @@ std::unique_ptr<const TTables> BuildTables() {
         for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
         for (unsigned b = 0; b < 0x80; ++b)
             mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
+        // A moving quote is read in the byte range (Latin's table has it too).
+        if (m.MoveQuotes) mt.Plain['"'] = false;
         mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
         for (unsigned b = 0x7F; b > 0; --b)
             if (!mt.Plain[b]) mt.AsciiLo = b;
@@ -625,7 +627,7 @@ Sink MapMovingQuotes(std::string_view text, unsigned lo, unsigned hi, Sink sink)
     return MapByWords(
         text, sink,
         [=](uint64_t word) {
-            return OtherBytes(word, lo, hi) | BytesEqualTo(word, '"') | BytesEqualTo(word, ':');
+            return OtherBytes(word, lo, hi) | BytesEqualTo(word, ':');
         },
         [](const char* p, const char* end, Sink& s) {
             if (end - p >= 2) {
