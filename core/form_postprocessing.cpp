@@ -498,25 +498,29 @@ bool NothingArchaicToFilter(std::string_view forms, bool keepAll) {
 } // namespace
 
 void FilterArchaicFormsInPlace(std::string& forms) {
-    if (!NothingArchaicToFilter(forms, EngineOptions.OptLAll_archaism != 0))
-        forms = FilterArchaicForms(forms);
-}
-
-std::string FilterArchaicForms(std::string_view forms) {
     const bool keepAll = EngineOptions.OptLAll_archaism != 0;
-    if (NothingArchaicToFilter(forms, keepAll)) return std::string(forms);
-    std::string out;
-    out.reserve(forms.size());
-    ForEachItem(forms, [&](std::string_view item) {
+    if (NothingArchaicToFilter(forms, keepAll)) return;
+    // The list only shrinks: each kept alternative moves down over what was dropped before
+    // it, and what is still to be read lies past what is written.
+    char* const t = forms.data();
+    std::size_t w = 0;
+    ForEachItem(std::string_view(forms), [&](std::string_view item) {
         bool first = true;
         ForEachAlternative(item, [&](std::string_view alt) {
             if (!keepAll && IsArchaic(alt)) return;
-            if (!first) out += ';';
+            if (!first) t[w++] = ';';
             first = false;
-            out += alt;
+            std::memmove(t + w, alt.data(), alt.size());
+            w += alt.size();
         });
-        out += '/';
+        t[w++] = '/';
     });
+    forms.resize(w);
+}
+
+std::string FilterArchaicForms(std::string_view forms) {
+    std::string out(forms);
+    FilterArchaicFormsInPlace(out);
     return out;
 }
 
