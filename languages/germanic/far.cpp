@@ -24,7 +24,7 @@ void Undouble(string& form) {
 // "CC" as old text stands for a doubled last letter; any other old text is applied.
 void ApplyDoubled(string& form, const RuleViews::TCodeView& c) {
     if (c.Old == "CC") Undouble(form);
-    else form = RuleCodes::ReplaceLast(form, c.Old, c.New);
+    else RuleViews::ReplaceLastIn(form, c.Old, c.New);
 }
 
 } // namespace

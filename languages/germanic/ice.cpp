@@ -195,7 +195,7 @@ void Past(TVerbRecord rec, string& forms) {
             ApplyTo(s, "3c", codes, 4, 6);
             ApplyTo(s, "3d", codes, 1, 3);
             if (RuleViews::TCodeView i; codes.Read("3i", i) && s[1].ends_with(i.Old))
-                for (int p = 1; p <= 3; ++p) s[p] = RuleCodes::ReplaceLast(s[p], i.Old, i.New);
+                for (int p = 1; p <= 3; ++p) RuleViews::ReplaceLastIn(s[p], i.Old, i.New);
             ApplyTo(s, "3e", codes, 2, 2);
             ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 4, 6);
         } else {

@@ -36,7 +36,7 @@ void AddBlock(TPersons& s, int block) {
 // A list code: person p has its `Old` replaced by item p; a skipping list leaves the persons
 // whose item equals `Old`.
 void ApplyList(TPersons& s, const TCodeView& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) {
+    for (int p = 1, n = Covered(c.New); p <= n; ++p) {
         const string_view item = Item(c.New, p);
         if (item != c.Old) ReplaceLastIn(s[p], c.Old, item);
     }
@@ -50,7 +50,7 @@ void AddAlternative(string& form, string_view alternative) {
 
 // Adds to person p the person itself with `Old` replaced by item p (skipping as above).
 void AddListAlternatives(TPersons& s, const TCodeView& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) {
+    for (int p = 1, n = Covered(c.New); p <= n; ++p) {
         const string_view item = Item(c.New, p);
         if (item != c.Old) AddAlternative(s[p], ReplaceLast(s[p], c.Old, item));
     }
@@ -58,12 +58,12 @@ void AddListAlternatives(TPersons& s, const TCodeView& c) {
 
 // Adds to person p the saved stem with `Old` replaced by item p.
 void AddSavedAlternatives(TPersons& s, const string& saved, const TCodeView& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) AddAlternative(s[p], ReplaceLast(saved, c.Old, Item(c.New, p)));
+    for (int p = 1, n = Covered(c.New); p <= n; ++p) AddAlternative(s[p], ReplaceLast(saved, c.Old, Item(c.New, p)));
 }
 
 // Person p := Old + item p, in place of the form and its endings.
 void RebuildFromList(TPersons& s, const TCodeView& c) {
-    for (int p = 1; p <= Covered(c.New); ++p) {
+    for (int p = 1, n = Covered(c.New); p <= n; ++p) {
         s[p].assign(c.Old);
         s[p] += Item(c.New, p);
     }
@@ -118,7 +118,7 @@ void Present(TVerbRecord rec, string& forms) {
     const TCodeIndex& codes = KeptValues::IndexOf(rules);
     const string saved = rec.Stem;
     if (TCodeView v; codes.Read("1v", v)) {
-        rec.Stem = ReplaceLast(rec.Stem, v.Old, v.New);
+        ReplaceLastIn(rec.Stem, v.Old, v.New);
         TextRules::CutInPlace(rec.Stem, Capacity::Stem);
     }
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
@@ -211,13 +211,13 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons s;
     TCodeView c;
     s[2] = TextRules::NthAlternative(Item(present, 1), 1);
-    if (c.Read("5g", rules)) s[2] = ReplaceLast(s[2], c.Old, c.New);
+    if (c.Read("5g", rules)) ReplaceLastIn(s[2], c.Old, c.New);
     else s[2] = ModuleHelpers::DropLast(s[2], 1);
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
     s[4] = Item(present, 4);
     s[5] = Item(present, 5);
-    if (c.Read("5h", rules)) s[4] = ReplaceLast(s[4], c.Old, c.New);
-    if (c.Read("5i", rules)) s[5] = ReplaceLast(s[5], c.Old, c.New);
+    if (c.Read("5h", rules)) ReplaceLastIn(s[4], c.Old, c.New);
+    if (c.Read("5i", rules)) ReplaceLastIn(s[5], c.Old, c.New);
     Join(s, forms);
 }
 

@@ -73,7 +73,7 @@ inline std::string PastParticiple(std::string stem, std::string_view classRules,
                                   bool secondRow) {
     RuleViews::TCodeView c;
     if (c.Read("4c", classRules)) {
-        stem = RuleCodes::ReplaceLast(stem, c.Old, c.New);
+        RuleViews::ReplaceLastIn(stem, c.Old, c.New);
         TextRules::CutInPlace(stem, Capacity::Stem);
     }
     std::string text = c.Read("4a", classRules) ? RuleCodes::ReplaceLast(stem, c.Old, c.New) : stem + std::string(regularEnding);
