@@ -172,12 +172,37 @@ void WritePlain(const TPlain& plain, const TRecipe& recipe, const TVerbRecord& r
         stem = scratch;
     }
     const EndingTable::TTable endings(rec.Language);
+    const auto active = [&](char c) {
+        return c >= '1' && c <= '6' && (plain.Keep == nullptr || plain.Keep->Key.find(c) != string_view::npos);
+    };
+    const auto ending = [&](char c) { return block > 0 ? endings(6 * block - 6 + (c - '0')) : string_view(); };
+    const std::size_t common = prefix.size() + stem.size() + suffix.size();
+    std::size_t size = 0;
+    bool fits = true;
+    for (const char c : recipe.Items) {
+        if (!active(c)) {
+            ++size;
+            continue;
+        }
+        const std::size_t item = common + ending(c).size();
+        fits = fits && item <= Capacity::Form;
+        size += item + 1;
+    }
+    if (fits) {
+        // One sized write when no item is cut, as nearly always.
+        const std::size_t start = forms.size();
+        forms.resize(start + size);
+        char* w = forms.data() + start;
+        for (const char c : recipe.Items) {
+            if (active(c))
+                for (const string_view part : {prefix, stem, suffix, ending(c)}) w = std::copy(part.begin(), part.end(), w);
+            *w++ = '/';
+        }
+        return;
+    }
     for (const char c : recipe.Items) {
         const std::size_t start = forms.size();
-        if (c >= '1' && c <= '6' && (plain.Keep == nullptr || plain.Keep->Key.find(c) != string_view::npos)) {
-            forms.append(prefix).append(stem).append(suffix);
-            if (block > 0) forms += endings(6 * block - 6 + (c - '0'));
-        }
+        if (active(c)) forms.append(prefix).append(stem).append(suffix).append(ending(c));
         InPlace::EndPerson(forms, start);
     }
 }
