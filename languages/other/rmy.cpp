@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "core/kept_values.h"
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -25,7 +28,7 @@ string_view EndingOf(int block, int p) {
 bool ApplyCode(string& text, string_view key, string_view rules) {
     RuleCodes::TCodeView code;
     if (!code.Read(key, rules)) return false;
-    text = TextRules::ReplaceLast(text, code.Old, code.New);
+    RuleViews::ReplaceLastIn(text, code.Old, code.New);
     TextRules::CutInPlace(text, Capacity::Stem);
     return true;
 }
@@ -78,19 +81,32 @@ string ParticipleStem(const TVerbRecord& rec) {
     return stem;
 }
 
+namespace {
+
+// The participle stem without its marks: the pasts and the passive present build on it, kept
+// for the verb in hand.
+void UnmarkedParticipleStem(TVerbRecord rec, string& stem) {
+    stem = ParticipleStem(rec);
+    TextRules::StripFormMarksInPlace(stem);
+}
+const string& KeptParticipleStem(const TVerbRecord& rec) {
+    return KeptValues::Forms<&UnmarkedParticipleStem>(rec);
+}
+
+} // namespace
+
 // The active present on the stem, the passive on the participle stem without its marks.
 void Present(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_rmy::ClassRule(rec.VerbClass);
     if (rec.SecondSeries)
-        WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)), RuleCodes::Number("1q", rules), forms);
+        WithBlock(KeptParticipleStem(rec), RuleCodes::Number("1q", rules), forms);
     else
         WithBlock(rec.Stem, RuleCodes::Number("1p", rules), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_rmy::ClassRule(rec.VerbClass);
-    WithBlock(RuleCodes::Unmarked(ParticipleStem(rec)),
-              RuleCodes::Number(rec.SecondSeries ? "3q" : "3p", rules), forms);
+    WithBlock(KeptParticipleStem(rec), RuleCodes::Number(rec.SecondSeries ? "3q" : "3p", rules), forms);
 }
 
 // A second participle, given whole, follows the verb's "4b".
