@@ -2,6 +2,7 @@
 #include "languages/other/cab.h"
 
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/text_rules.h"
 #include "languages/other/creole.h"
 
@@ -37,11 +38,12 @@ constexpr TFallback kFallback[] = {{'a', 1}, {'i', 3}, {'m', 6}, {'u', 5}};
 
 // A further form (";" and the code's form) only where the code changes the stem: a verb of a
 // class whose code finds nothing to replace gets no bare stem as an alternative.
-void AddAlternative(string& f, const string& stem, string_view key, string_view rules) {
-    RuleCodes::TCode code;
-    if (!code.Read(key, rules)) return;
+void AddAlternative(string& f, const string& stem, string_view key, const TextRules::TCodeIndex& codes) {
+    TextRules::TCodeView code;
+    if (!codes.Read(key, code)) return;
     if (!code.Old.empty() && stem.find(code.Old) == string::npos) return;
-    f += ";" + RuleCodes::Cut(code.Apply(stem), Capacity::Form);
+    f += ';';
+    f += TextRules::CutView(RuleCodes::ReplaceLast(stem, code.Old, code.New), Capacity::Form);
 }
 
 } // namespace
@@ -81,31 +83,37 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms = ModuleSkeleton::Item(form);
 }
 
+// The class's codes come through the index of its rules: a tense asks for up to four, most
+// of them absent.
 void Present(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_cab::ClassRule(rec.VerbClass);
+    const TextRules::TCodeIndex& codes = KeptValues::IndexOf(rules);
+    const auto has = [&](string_view key) { return codes.Number(key) >= 0; };
     const bool passive = rec.SecondSeries != 0;
     string f = passive ? SecondStem(rec) + "du" : FirstStem(rec);
-    if (RuleCodes::Has("1a", rules)) f = CodeForm(rec.Stem, "1a", rules);
+    if (has("1a")) f = CodeForm(rec.Stem, "1a", rules);
     if (passive) {
-        if (RuleCodes::Has("1c", rules)) f = CodeForm(rec.Stem, "1c", rules);
+        if (has("1c")) f = CodeForm(rec.Stem, "1c", rules);
     } else {
-        if (RuleCodes::Has("1b", rules)) f = CodeForm(rec.Stem, "1b", rules);
-        AddAlternative(f, rec.Stem, "1f", rules);
+        if (has("1b")) f = CodeForm(rec.Stem, "1b", rules);
+        AddAlternative(f, rec.Stem, "1f", codes);
     }
     ModuleSkeleton::JoinSame(f, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_cab::ClassRule(rec.VerbClass);
+    const TextRules::TCodeIndex& codes = KeptValues::IndexOf(rules);
+    const auto has = [&](string_view key) { return codes.Number(key) >= 0; };
     const bool passive = rec.SecondSeries != 0;
     string f = SecondStem(rec) + (passive ? "da" : "ba");
-    if (RuleCodes::Has("3a", rules)) {
+    if (has("3a")) {
         f = CodeForm(rec.Stem, "3a", rules);
     } else if (passive) {
-        if (RuleCodes::Has("3c", rules)) f = CodeForm(rec.Stem, "3c", rules);
+        if (has("3c")) f = CodeForm(rec.Stem, "3c", rules);
     } else {
-        if (RuleCodes::Has("3b", rules)) f = CodeForm(rec.Stem, "3b", rules);
-        for (string_view key : {"3f", "3g"}) AddAlternative(f, rec.Stem, key, rules);
+        if (has("3b")) f = CodeForm(rec.Stem, "3b", rules);
+        for (string_view key : {"3f", "3g"}) AddAlternative(f, rec.Stem, key, codes);
     }
     ModuleSkeleton::JoinSame(f, forms);
 }
