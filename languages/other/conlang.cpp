@@ -32,10 +32,9 @@ const TClassBy* Match(const TMember& m, string_view stem) {
 }
 
 // A "/"-ended suffix list picks its item by the conjugation type.
-string_view SuffixOf(const TStep& step, const TVerbRecord& rec, string& scratch) {
+string_view SuffixOf(const TStep& step, const TVerbRecord& rec) {
     if (step.Suffix.empty() || step.Suffix.back() != '/') return step.Suffix;
-    scratch = TextRules::NthField(step.Suffix, rec.ConjugationType);
-    return scratch;
+    return TextRules::FieldView(step.Suffix, rec.ConjugationType);
 }
 
 struct TSlots {
@@ -44,8 +43,8 @@ struct TSlots {
 };
 
 // Prefix + stem + suffix, built once for every slot it goes to.
-string Formed(const TStep& step, const TVerbRecord& rec, string& scratch) {
-    const string_view suffix = SuffixOf(step, rec, scratch);
+string Formed(const TStep& step, const TVerbRecord& rec) {
+    const string_view suffix = SuffixOf(step, rec);
     string form;
     form.reserve(step.Prefix.size() + rec.Stem.size() + suffix.size());
     form += step.Prefix;
@@ -56,7 +55,6 @@ string Formed(const TStep& step, const TVerbRecord& rec, string& scratch) {
 
 void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s) {
     const string& stem = rec.Stem;
-    string scratch;
     // The code's parts are views into the class rules.
     RuleViews::TCodeView replacement;
     // Only the kinds that replace read a replacement code; a block names a number.
@@ -77,14 +75,14 @@ void Run(const TStep& step, const TVerbRecord& rec, string_view rules, TSlots& s
                 slot = *built;
                 continue;
             }
-            const string_view suffix = SuffixOf(step, rec, scratch);
+            const string_view suffix = SuffixOf(step, rec);
             slot.assign(step.Prefix).append(rec.Stem).append(suffix);
             built = &slot;
         }
         break;
     }
     case Op::Alternative: {
-        const string form = Formed(step, rec, scratch);
+        const string form = Formed(step, rec);
         for (int p = 1; p <= 6; ++p)
             if (s.Active[p]) s.Text[p].append(";").append(form);
         break;
@@ -163,7 +161,7 @@ void WritePlain(const TPlain& plain, const TRecipe& recipe, const TVerbRecord& r
     const Op kind = plain.Form != nullptr ? plain.Form->Kind : Op::None;
     if (kind == Op::Base) {
         prefix = plain.Form->Prefix;
-        suffix = SuffixOf(*plain.Form, rec, scratch);
+        suffix = SuffixOf(*plain.Form, rec);
     } else if (kind == Op::Block) {
         block = RuleCodes::Number(plain.Form->Key, rules);
     } else if (RuleViews::TCodeView code; kind == Op::Replace && !plain.Form->Key.empty() &&
