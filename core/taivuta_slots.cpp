@@ -189,6 +189,7 @@ struct TSlotRun {
     bool R, S;
     bool CompoundRan = false;
     bool JoinFollows = false; // the prelude's join takes the forms: they may come unmarked
+    bool MayBeDefective = true; // the main verb's rules may mask persons by tense
 };
 
 // The compound path of a +C cell, in place of the plain generator call.
@@ -279,7 +280,7 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
             t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::MaskedAuxiliary);
         if (impersonal && t.ImpersonalFirst)
             TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
-        TextRules::MaskDefectiveFormsInPlace(run.VerbRules, code, forms);
+        if (run.MayBeDefective) TextRules::MaskDefectiveFormsInPlace(run.VerbRules, code, forms);
         if (impersonal && !t.ImpersonalFirst)
             TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
     }
@@ -326,12 +327,7 @@ public:
     const std::string* Find(const TKey& key, const TVerbRecord& rec) {
         if (Epoch != PreparationEpoch || Language != rec.Language || Stem != rec.Stem ||
             VerbRules != rec.VerbRules) {
-            Epoch = PreparationEpoch;
-            Language = rec.Language;
-            Stem = rec.Stem;
-            VerbRules = rec.VerbRules;
-            Used = 0;
-            Stored = 0;
+            BecomeVerbOf(rec);
             return nullptr;
         }
         // Most slot calls of a request are new to the memo: a key never stored skips the search.
@@ -342,6 +338,10 @@ public:
                 return &Entries[i].Result;
         return nullptr;
     }
+
+    // Whether the verb's rules hold a code of a defective tense (they start with one of
+    // "y", "z", "Y"); read once per verb, as most verbs have none.
+    bool MayBeDefective() const { return Defective; }
 
     void Store(const TKey& key, const std::string& result) {
         if (Used == Entries.size()) Used = 0;
@@ -365,8 +365,26 @@ private:
     }
 
     uint64_t Stored = 0; // the bits of the keys stored since the memo became this verb's
+    [[gnu::noinline]] void BecomeVerbOf(const TVerbRecord& rec) {
+        Epoch = PreparationEpoch;
+        Language = rec.Language;
+        Stem = rec.Stem;
+        VerbRules = rec.VerbRules;
+        Defective = StartsACode(VerbRules, "yzY");
+        Used = 0;
+        Stored = 0;
+    }
+    static bool StartsACode(std::string_view rules, std::string_view letters) {
+        if (!TextRules::HasAnyOf(rules, letters)) return false;
+        for (std::size_t p = 0; p < rules.size(); ++p)
+            if ((p == 0 || rules[p - 1] == '/') && letters.find(rules[p]) != std::string_view::npos)
+                return true;
+        return false;
+    }
+
     uint32_t Epoch = 0;
     uint8_t Language = 0;
+    bool Defective = true;
     std::string Stem, VerbRules;
     std::size_t Used = 0;
     std::array<TEntry, 32> Entries;
@@ -426,11 +444,13 @@ uint8_t PreludePlan(Slot slot, uint8_t language) {
     return plans[static_cast<std::size_t>(slot)][language];
 }
 
+// Called by RunSlot only, once the memo is the verb's: what the memo read of the verb holds.
 void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
                int participleVariant, std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
     TSlotRun run{{rec, flags}, cell, traits, {}, rec.VerbRules, flags.Compound != 0,
                  flags.SecondSeries != 0};
+    run.MayBeDefective = SlotMemo.MayBeDefective();
     if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
 
     const uint8_t plan = run.R ? PreludePlan(slot, rec.Language) : 0;
