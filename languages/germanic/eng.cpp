@@ -3,6 +3,7 @@
 
 #include "core/compound_lookup.h"
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "core/module_helpers.h"
 #include "core/text_rules.h"
@@ -342,7 +343,10 @@ void Gerund(TVerbRecord rec, string& forms) {
     Normalize(forms);
 }
 
-void PastParticiple(TVerbRecord rec, string& forms) {
+namespace {
+// The participle before the norm. It reads the verb's class, stem and rules alone, and no
+// option.
+void BuildParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Conj_eng::ClassRule(rec.VerbClass);
@@ -373,6 +377,13 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     forms = w;
     TextRules::CutInPlace(forms, Capacity::Form);
     forms += '/';
+}
+} // namespace
+
+// Built once for the verb in hand (the participle and the compound tenses that ask for it
+// with other flags), the norm of the options applied each time.
+void PastParticiple(TVerbRecord rec, string& forms) {
+    forms = KeptValues::Forms<&BuildParticiple>(rec);
     Normalize(forms);
 }
 

@@ -451,7 +451,9 @@ void Gerund(TVerbRecord rec, std::string& forms) {
     forms = Cut(form, Capacity::Form) + "/";
 }
 
-void PastParticiple(TVerbRecord rec, std::string& forms) {
+namespace {
+// The participle. It reads the verb's class, stem and rules alone, and no option.
+void BuildParticiple(TVerbRecord rec, std::string& forms) {
     TCodeView code, separable, inseparable, both;
     forms.clear();
     if (rec.VerbClass == 0) return;
@@ -495,6 +497,10 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     }
     form += '/';
 }
+} // namespace
+
+// Built once for the verb in hand: the compound tenses ask for it with other flags.
+void PastParticiple(TVerbRecord rec, std::string& forms) { forms = KeptValues::Forms<&BuildParticiple>(rec); }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
     TCodeView code;

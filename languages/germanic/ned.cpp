@@ -218,7 +218,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     RuleViews::AppendPeriphrastic(forms, aux, RuleViews::Field(inf, 1));
 }
 
-void PastParticiple(TVerbRecord rec, string& forms) {
+namespace {
+// The participle. It reads the verb's class, stem and rules alone, and no option.
+void BuildParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
@@ -242,6 +244,10 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     forms = ModuleSkeleton::Item(form);
 }
+} // namespace
+
+// Built once for the verb in hand: the compound tenses ask for it with other flags.
+void PastParticiple(TVerbRecord rec, string& forms) { forms = KeptValues::Forms<&BuildParticiple>(rec); }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
