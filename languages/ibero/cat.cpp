@@ -333,8 +333,11 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (TCodeView c; codes.Read("2a", c))
         for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, c.New);
     const int block = type == 1 ? 73 : IsOneOf(type, {2, 4, 6}) ? 79 : type == 3 ? 85 : 0;
-    if (block != 0) JoinBlock(f, block, type);
-    if (rec.SecondSeries != 0 && rec.Variant == 0) {
+    const bool subjunctive = rec.SecondSeries != 0 && rec.Variant == 0;
+    // The subjunctive rebuilds every person from the 1st singular preterite where it has a block.
+    if (block != 0 && subjunctive) Conj_Cat::AppendEnding(f[1], Conj_Cat::Ending(block), type);
+    else if (block != 0) JoinBlock(f, block, type);
+    if (subjunctive) {
         // The imperfect subjunctive is built on the regular 1st singular preterite.
         const string base = DropLast(f[1], 1);
         if (IsOneOf(type, {1, 2, 4, 6}))

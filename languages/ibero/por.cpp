@@ -788,43 +788,44 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         // 2. The tenses built on the stem of the preterite 3pl.
         const string third = p[6];
         const bool strong = has2a || has2b; // vir and the strong preterites: quiser, der, estiver
-        Persons stem, end;
+        const bool future = rec.Variant == 1;
+        // The 3pl without its last three letters, or four (the 1st and 2nd plural, the future;
+        // the future's without its marks): built once, each person's stem is one of them.
+        const string shorter = DropLast(third, 3);
+        string longer = DropLast(third, 4);
+        if (future) std::erase(longer, '+');
+        string e;
         for (int k = 1; k <= 6; ++k) {
             const bool plural45 = k == 4 || k == 5;
-            string sp = DropLast(third, 3 + ((plural45 || rec.Variant == 1) ? 1 : 0));
-            string e;
-            if (rec.Variant == 1) {
-                sp.erase(std::remove(sp.begin(), sp.end(), '+'), sp.end());
+            const string& sp = plural45 || future ? longer : shorter;
+            bool marked = false;
+            if (future) {
                 if (t == 3 && (k == 2 || k == 6) && rec.LanguageFlag) {
                     e = "ír";
-                    sp = "+" + sp;
+                    marked = true;
                 } else if (strong) {
                     e = "er";
                 } else {
                     e = TypeRow(t);
                 }
                 e += Ending(132 + k);
-            } else if (rec.SecondSeries == 1) {
-                e = TypeBlockEnding(t, 14, k);
             } else {
-                e = TypeBlockEnding(t, 17, k);
+                e = TypeBlockEnding(t, rec.SecondSeries == 1 ? 14 : 17, k);
             }
             if (has2s && !e.empty()) e[0] = 'o';
             if (rec.Variant == 0 && !plural45 && !e.empty()) e.erase(0, 1);
-            stem[k] = TextRules::CutTo(sp, kPastForm);
-            end[k] = e;
-        }
-        for (int k : {4, 5}) {
-            if (rec.Variant != 0 || end[k].empty()) continue;
-            if (strong) end[k] = "é" + end[k].substr(1);
-            else if (has2s) end[k] = "ô" + end[k].substr(1);
-        }
-        for (int k = 1; k <= 6; ++k) {
+            // The 1st and 2nd plural of the other tenses stress the vowel before the ending.
+            if (rec.Variant == 0 && plural45 && !e.empty()) {
+                if (strong) e.replace(0, 1, "é");
+                else if (has2s) e.replace(0, 1, "ô");
+            }
             if (rec.Reflexive)
-                end[k] = TextRules::CutTo(AppendEnclitic(end[k], rec.Reflexive, static_cast<uint8_t>(k)),
-                                          kEndingPart);
-            else TextRules::CutInPlace(end[k], kEndingPart);
-            p[k].assign(stem[k]).append(end[k]);
+                e = TextRules::CutTo(AppendEnclitic(e, rec.Reflexive, static_cast<uint8_t>(k)), kEndingPart);
+            else TextRules::CutInPlace(e, kEndingPart);
+            if (marked) p[k].assign(1, '+').append(sp);
+            else p[k].assign(sp);
+            TextRules::CutInPlace(p[k], kPastForm);
+            p[k] += e;
         }
     }
 
