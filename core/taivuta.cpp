@@ -277,6 +277,8 @@ struct TPreparedAuxiliaries {
     TEntry& Find(const TVerbRecord& rec, AuxiliaryMode mode) {
         Refresh();
         const uint64_t key = KeyOf(rec);
+        // A run of compound requests asks for the auxiliary of the last one.
+        if (Last != nullptr && Last->Key == key && UnderCurrentOptions(*Last)) return *Last;
         for (std::size_t i = 0; i < Used; ++i)
             if (Entries[i].Key == key && UnderCurrentOptions(Entries[i])) return Entries[i];
         TEntry& e = Take(key, rec);
@@ -289,11 +291,8 @@ struct TPreparedAuxiliaries {
 };
 TPreparedAuxiliaries Auxiliaries;
 
-bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) {
-    return TPreparedAuxiliaries::KeyOf(a) == TPreparedAuxiliaries::KeyOf(b) &&
-           a.VerbClass == b.VerbClass && a.ConjugationType == b.ConjugationType &&
-           a.Stem == b.Stem && a.VerbRules == b.VerbRules;
-}
+// Every field: the key's and the rest.
+bool SameRecord(const TVerbRecord& a, const TVerbRecord& b) { return a == b; }
 
 TPreparedAuxiliaries::TEntry* TPreparedAuxiliaries::Holding(const TVerbRecord& rec) {
     if (Epoch != PreparationEpoch) return nullptr;
