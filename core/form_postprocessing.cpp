@@ -58,6 +58,11 @@ std::string FinnishPlural(std::string_view alt) {
     return ReplaceLast(s, "e", "ee");
 }
 
+// Finnish: the items a series leaves empty (only their "/" is written).
+bool EmptyFinnishItem(uint8_t series, std::string_view extra, int item) {
+    return (series == 1 && item > 2) || (series == 0 && extra == "36" && item != 3 && item != 6);
+}
+
 // The participle's alternatives, split once for every person of a list.
 class TAlternatives {
 public:
@@ -149,7 +154,7 @@ struct TTail {
 // unspecified, where anything else appears: the general join below takes those.
 bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_view extra,
                           std::string_view participle, const LanguageInfo::TCompoundJoin& join,
-                          bool plural) {
+                          bool plural, uint8_t series) {
     if (!participle.ends_with('/')) return false;
     std::string_view p = participle.substr(0, participle.size() - 1);
     bool marked = false;
@@ -168,8 +173,9 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         if (kJoinBytes[static_cast<unsigned char>(c)] != kLetter) return false;
 
     using LanguageInfo::CompoundJoin;
-    bool thirdWord = false;
+    bool thirdWord = false, emptyItems = false;
     std::string_view pluralParticiple = p;
+    std::string pluralRoom;
     char pluralEnding = 0;
     switch (join.Join) {
     case CompoundJoin::Plain:
@@ -184,6 +190,11 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
             pluralParticiple = p.substr(0, p.size() - 1);
             pluralEnding = 'i';
         }
+        break;
+    case CompoundJoin::PluralParticiple:
+        pluralRoom = FinnishPlural(p);
+        pluralParticiple = pluralRoom;
+        emptyItems = true;
         break;
     case CompoundJoin::ThirdWord:
         // Without the "x" the words are the auxiliary's and the participle's, without outer
@@ -217,6 +228,17 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         if (kJoinBytes[static_cast<unsigned char>(a[end])] != kItemEnd) return false;
         const std::size_t letters = end - from;
         if (thirdWord && letters > 0 && (a[from] == ' ' || a[end - 1] == ' ')) return false;
+        if (emptyItems && EmptyFinnishItem(series, extra, item + 1)) {
+            if (size - at < 1 + TTail::kMost) {
+                size = 2 * size + 1 + TTail::kMost;
+                out.resize(size);
+                w = out.data();
+            }
+            w[at++] = '/';
+            ++item;
+            from = end + 1;
+            continue;
+        }
         if (size - at < letters + kMove + TTail::kMost) {
             size = 2 * size + letters + kMove + TTail::kMost;
             out.resize(size);
@@ -251,7 +273,7 @@ void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
                             uint8_t language, uint8_t auxiliarySelector, uint8_t series) {
     const LanguageInfo::TCompoundJoin& join = LanguageInfo::CompoundJoinOf(language);
     const bool plural = auxiliarySelector == 2;
-    if (JoinSingleParticiple(out, auxiliaryForms, extra, participle, join, plural)) return;
+    if (JoinSingleParticiple(out, auxiliaryForms, extra, participle, join, plural, series)) return;
     out.clear();
 
     // A closed participle without an archaic alternative is its own archaic-free form.
@@ -334,9 +356,7 @@ void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
                 });
                 pluralAlts.emplace(plurals);
             }
-            const bool empty = (series == 1 && i > 2) ||
-                               (series == 0 && extraText == "36" && i != 3 && i != 6);
-            if (empty)
+            if (EmptyFinnishItem(series, extraText, i))
                 out += '/';
             else
                 AppendPairs(out, a, pluralAlts ? *pluralAlts : alts, AuxBlankParticiple);
