@@ -1,4 +1,6 @@
 // Old Norse: present, past and past participle, with the list replacement of the past.
+#include <array>
+
 #include "core/engine_state.h"
 #include "core/kept_values.h"
 #include "core/text_rules.h"
@@ -9,6 +11,7 @@ using std::string_view;
 using ModuleSkeleton::TPersons;
 using WestNordic::AppendBlock;
 using WestNordic::ApplyTo;
+using WestNordic::ApplyToSame;
 using WestNordic::Field;
 
 namespace Taiv_ono {
@@ -32,28 +35,42 @@ bool EndsWithVowel(string_view w) {
     return false;
 }
 
-// ReplaceFromList in place: the two lists walked side by side, the word not copied.
-void ReplaceFromListIn(string& word, string_view oldList, string_view newList, bool atEnd) {
-    const auto fits = [&](string_view old) {
+// ReplaceFromList in place on each of `count` words: the two lists walked once, side by side,
+// each item tried on the words it has not yet replaced in (a word takes the first that fits).
+void ReplaceFromListIn(string* const* words, int count, string_view oldList, string_view newList, bool atEnd) {
+    const auto fits = [atEnd](const string& word, string_view old) {
         return atEnd ? word.ends_with(old) : !old.empty() && word.find(old) != string::npos;
+    };
+    std::array<bool, 8> done{};
+    int left = count;
+    const auto tryItem = [&](string_view old, string_view to) {
+        for (int i = 0; i < count; ++i)
+            if (!done[static_cast<std::size_t>(i)] && fits(*words[i], old)) {
+                RuleViews::ReplaceLastIn(*words[i], old, to);
+                done[static_cast<std::size_t>(i)] = true;
+                --left;
+            }
     };
     // A single pair stands as a list of one.
     if (oldList.find('/') == string_view::npos) {
-        if (fits(oldList)) RuleViews::ReplaceLastIn(word, oldList, newList.substr(0, newList.find('/')));
+        tryItem(oldList, newList.substr(0, newList.find('/')));
         return;
     }
     // Item i of the old list goes with item i of the new one; past its last item, with "".
-    for (std::size_t o = 0, n = 0;;) {
+    for (std::size_t o = 0, n = 0; left > 0;) {
         const std::size_t oldEnd = oldList.find('/', o);
         if (oldEnd == string_view::npos) return;
         const std::size_t newEnd = n == string_view::npos ? n : newList.find('/', n);
-        if (const string_view old = oldList.substr(o, oldEnd - o); fits(old)) {
-            RuleViews::ReplaceLastIn(word, old, newEnd == string_view::npos ? string_view{} : newList.substr(n, newEnd - n));
-            return;
-        }
+        tryItem(oldList.substr(o, oldEnd - o),
+                newEnd == string_view::npos ? string_view{} : newList.substr(n, newEnd - n));
         o = oldEnd + 1;
         n = newEnd == string_view::npos ? newEnd : newEnd + 1;
     }
+}
+
+void ReplaceFromListIn(string& word, string_view oldList, string_view newList, bool atEnd) {
+    string* const one[] = {&word};
+    ReplaceFromListIn(one, 1, oldList, newList, atEnd);
 }
 
 void ReplaceFromCode(string& form, string_view key, string_view rules, bool atEnd) {
@@ -111,21 +128,24 @@ void Past(TVerbRecord rec, string& forms) {
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    // Each code meets persons that still hold one text.
     if (RuleCodes::Has("3", rules)) {
-        ApplyTo(s, "3a", codes, 1, 6);
+        ApplyToSame(s, "3a", codes, 1, 6);
         if (ind) {
-            ApplyTo(s, "3c", codes, 4, 6);
-            ApplyTo(s, "3b", codes, 1, 3);
+            ApplyToSame(s, "3c", codes, 4, 6);
+            ApplyToSame(s, "3b", codes, 1, 3);
         } else {
-            ApplyTo(s, "3h", codes, 1, 6);
+            ApplyToSame(s, "3h", codes, 1, 6);
         }
     }
     AppendBlock(s, rec.Language, codes.Number(ind ? "3p" : "3q"));
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.VerbRules, rec.Stem, true);
     if (ind) ReplaceFromCode(s[2], "3E", rules, true);
     // The dental of the weak past meets the stem in both moods (hygða, subjunctive hygði).
-    if (RuleViews::TCodeView f; codes.Read("3F", f))
-        for (int p = 1; p <= 6; ++p) ReplaceFromListIn(s[p], f.Old, f.New, false);
+    if (RuleViews::TCodeView f; codes.Read("3F", f)) {
+        string* const persons[] = {&s[1], &s[2], &s[3], &s[4], &s[5], &s[6]};
+        ReplaceFromListIn(persons, 6, f.Old, f.New, false);
+    }
     OldGermanic::JoinInto(s, forms);
 }
 

@@ -93,6 +93,13 @@ void ApplyTo(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, i
     for (int p = from; p <= to; ++p) RuleViews::ReplaceLastIn(s[p], c.Old, c.New);
 }
 
+void ApplyToSame(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
+    RuleViews::TCodeView c;
+    if (!rules.Read(key, c)) return;
+    RuleViews::ReplaceLastIn(s[from], c.Old, c.New);
+    for (int p = from + 1; p <= to; ++p) s[p] = s[from];
+}
+
 void AddOwnAlternatives(TPersons& s, string_view key, string_view own) {
     RuleViews::TCodeView m;
     if (!m.Read(key, own)) return;

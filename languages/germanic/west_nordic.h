@@ -97,6 +97,10 @@ inline std::string_view Field(std::string_view list, int person) { return RuleVi
 // The code applied to the persons from..to, when the rules hold it.
 void ApplyTo(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules, int from,
              int to);
+// ApplyTo on persons that hold one text (the stem, before the endings): the code is applied
+// once and its result copied.
+void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules, int from,
+                 int to);
 // The form set to `head` and `tail`.
 inline void SetJoined(std::string& form, std::string_view head, std::string_view tail) {
     form.assign(head);
