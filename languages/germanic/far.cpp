@@ -69,11 +69,14 @@ void Past(TVerbRecord rec, string& forms) {
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules)) {
-        if (RuleViews::TCodeView a; codes.Read("3a", a))
-            for (int p = 1; p <= 6; ++p) ApplyDoubled(s[p], a);
-        ApplyTo(s, "3c", codes, 4, 6);
-        ApplyTo(s, "3d", codes, 1, 3);
-        ApplyTo(s, "3D", codes, 1, 3);
+        // Each code up to 3D meets persons that still hold one text.
+        if (RuleViews::TCodeView a; codes.Read("3a", a)) {
+            ApplyDoubled(s[1], a);
+            for (int p = 2; p <= 6; ++p) s[p] = s[1];
+        }
+        WestNordic::ApplyToSame(s, "3c", codes, 4, 6);
+        WestNordic::ApplyToSame(s, "3d", codes, 1, 3);
+        WestNordic::ApplyToSame(s, "3D", codes, 1, 3);
         ApplyTo(s, "3e", codes, 2, 2);
         if (RuleCodes::Has("3E", rules)) Undouble(s[2]);
     }

@@ -90,15 +90,16 @@ TPersons PresentPersons(const TVerbRecord& rec) {
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    // Until 1h, each code meets persons that still hold one text.
     if (RuleCodes::Has("1", rules)) {
-        ApplyTo(s, "1a", codes, 1, 6);
+        ApplyToSame(s, "1a", codes, 1, 6);
         if (ind) {
-            ApplyTo(s, "1b", codes, 1, 3);
-            ApplyTo(s, "1c", codes, 4, 6);
+            ApplyToSame(s, "1b", codes, 1, 3);
+            ApplyToSame(s, "1c", codes, 4, 6);
             ApplyTo(s, "1d", codes, 5, 5);
             ApplyTo(s, "1e", codes, 4, 4);
         } else {
-            ApplyTo(s, "1i", codes, 2, 6);
+            ApplyToSame(s, "1i", codes, 2, 6);
             ApplyTo(s, "1h", codes, 1, 6);
         }
     }
