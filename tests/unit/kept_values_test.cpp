@@ -1,0 +1,55 @@
+// Values kept for the verb in hand must not outlive the options they were built under: a
+// client that changes an option between two requests for the same verb gets what a fresh
+// engine gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine_state.h"
+#include "core/lexicon.h"
+#include "core/options.h"
+#include "core/taivuta.h"
+#include "tests/unit/bundled_lexicon.h"
+
+namespace {
+
+class KeptValuesOverOptions : public BundledLexiconTest {};
+
+// Every option, at each value it stores, switched on and off between two runs of a verb's
+// tenses, in every language: the second run must answer as one after the kept values are
+// dropped.
+TEST_F(KeptValuesOverOptions, AnOptionChangedUnderTheVerbInHandIsFollowed) {
+    for (int language = 1; language <= 255; ++language) {
+        const int count = VerbLexicon::VerbCount(language);
+        if (count <= 0) continue;
+        const auto l = static_cast<uint8_t>(language);
+        std::vector<uint16_t> tenses;
+        const std::string first = VerbLexicon::VerbAt(language, 1);
+        for (uint16_t t = 0; t < 1000; ++t)
+            if (!Taivuta::Inflect(l, t, first, 0).empty()) tenses.push_back(t);
+        for (const std::string& verb : {first, VerbLexicon::VerbAt(language, 1 + count / 2)})
+            for (const auto& member : Options::Members())
+                for (const int value : {1, 2}) {
+                    if (value == 2 && member.Form == Options::Storage::ZeroOne) continue;
+                    for (const bool setAfter : {true, false})
+                        for (const uint8_t pronouns : {0, 1}) {
+                            Options::ResetAll();
+                            if (!setAfter) Options::Set(member, value);
+                            for (const uint16_t t : tenses) Taivuta::Inflect(l, t, verb, pronouns);
+                            if (setAfter) Options::Set(member, value);
+                            else Options::ResetAll();
+                            std::vector<std::string> kept;
+                            for (const uint16_t t : tenses) kept.push_back(Taivuta::Inflect(l, t, verb, pronouns));
+                            ++PreparationEpoch; // what a fresh engine would build
+                            for (std::size_t i = 0; i < tenses.size(); ++i)
+                                ASSERT_EQ(kept[i], Taivuta::Inflect(l, tenses[i], verb, pronouns))
+                                    << "language " << language << " " << verb << " tense " << tenses[i] << " "
+                                    << member.Name << "=" << value << (setAfter ? " set" : " reset")
+                                    << " between the runs, pronouns " << int{pronouns};
+                        }
+                }
+    }
+}
+
+} // namespace
