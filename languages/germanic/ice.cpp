@@ -187,21 +187,22 @@ void Past(TVerbRecord rec, string& forms) {
     const bool ind = rec.SecondSeries == 0;
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", own)) {
-        ApplyTo(s, "3a", codes, 1, 6);
-        ApplyTo(s, "3k", codes, 1, 3);
-        ApplyTo(s, "3l", codes, 4, 6);
+        // Persons 1..3 and 4..6 each hold one text up to 3e: a code is applied once a group.
+        WestNordic::ApplyToSame(s, "3a", codes, 1, 6);
+        WestNordic::ApplyToSame(s, "3k", codes, 1, 3);
+        WestNordic::ApplyToSame(s, "3l", codes, 4, 6);
         if (ind) {
-            ApplyTo(s, "3b", codes, 1, 6);
-            ApplyTo(s, "3c", codes, 4, 6);
-            ApplyTo(s, "3d", codes, 1, 3);
+            WestNordic::ApplyToHalves(s, "3b", codes);
+            WestNordic::ApplyToSame(s, "3c", codes, 4, 6);
+            WestNordic::ApplyToSame(s, "3d", codes, 1, 3);
             if (RuleViews::TCodeView i; codes.Read("3i", i) && s[1].ends_with(i.Old))
                 for (int p = 1; p <= 3; ++p) RuleViews::ReplaceLastIn(s[p], i.Old, i.New);
             ApplyTo(s, "3e", codes, 2, 2);
             ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 4, 6);
         } else {
-            ApplyTo(s, "3f", codes, 1, 6);
-            ApplyTo(s, "3g", codes, 4, 6);
-            ApplyTo(s, "3h", RuleViews::TCodeIndex(own), 1, 6);
+            WestNordic::ApplyToHalves(s, "3f", codes);
+            WestNordic::ApplyToSame(s, "3g", codes, 4, 6);
+            WestNordic::ApplyToHalves(s, "3h", RuleViews::TCodeIndex(own));
         }
     }
     const bool middle = MiddleVoiceOf(rec);

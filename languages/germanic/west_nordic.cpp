@@ -93,11 +93,22 @@ void ApplyTo(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, i
     for (int p = from; p <= to; ++p) RuleViews::ReplaceLastIn(s[p], c.Old, c.New);
 }
 
-void ApplyToSame(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
-    RuleViews::TCodeView c;
-    if (!rules.Read(key, c)) return;
+namespace {
+void ApplySame(TPersons& s, const RuleViews::TCodeView& c, int from, int to) {
     RuleViews::ReplaceLastIn(s[from], c.Old, c.New);
     for (int p = from + 1; p <= to; ++p) s[p] = s[from];
+}
+} // namespace
+
+void ApplyToSame(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) ApplySame(s, c, from, to);
+}
+
+void ApplyToHalves(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules) {
+    RuleViews::TCodeView c;
+    if (!rules.Read(key, c)) return;
+    ApplySame(s, c, 1, 3);
+    ApplySame(s, c, 4, 6);
 }
 
 void AddOwnAlternatives(TPersons& s, string_view key, string_view own) {

@@ -101,6 +101,8 @@ void ApplyTo(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews:
 // once and its result copied.
 void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules, int from,
                  int to);
+// ApplyToSame on persons 1..3 and on 4..6, each of the two groups holding one text.
+void ApplyToHalves(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules);
 // The form set to `head` and `tail`.
 inline void SetJoined(std::string& form, std::string_view head, std::string_view tail) {
     form.assign(head);
