@@ -25,8 +25,9 @@ constexpr std::array<std::string_view, 77> kClassRules = {
     "", // 16
     "", // 17
     "", // 18
-    // cael: only the third persons and the impersonal of the imperative are in use.
-    "1p4/1q8/2p6/3p5/3q5/4p7/6s{cael>//caffed;caed///caffent;caent/caffer/}/7a{>adwy}", // 19
+    // cael: only the third persons and the impersonal of the imperative are in use; the past
+    // plural is contracted (cawsom, not cafasom).
+    "1p4/1q8/2p6/2n{aelas>///aws/aws/aws//}/3p5/3q5/4p7/6s{cael>//caffed;caed///caffent;caent/caffer/}/7a{>adwy}", // 19
     "1p4/1c{ia>+}/1d{ei>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}", // 20
     "1p4/1c{a>+}/1d{o>*aw}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}", // 21
     "1p4/1c{a>+}/1d{o>*aw}/1e{n>}/1q8/2p6/2E{nn>+n}/3p5/3q5/4p7/6p10/7a{>adwy}", // 22
