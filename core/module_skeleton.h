@@ -109,10 +109,12 @@ template <const TFacts& F> struct TModule {
 // Forms of one tense, built in locals: index 1..8 (persons), [0] unused.
 using TPersons = std::array<std::string, 9>;
 
-// The TFormList of persons 1..count (at most 8) into `out`, in place of what it held: each
-// cut to a person's capacity and ended by "/". One sized write, so the answer keeps its buffer.
-inline void JoinPersons(const TPersons& persons, std::string& out, int count = 6) {
-    constexpr int kLast = static_cast<int>(std::tuple_size_v<TPersons>) - 1;
+// The TFormList of persons 1..count (at most the array's last index) into `out`, in place of
+// what it held: each cut to a person's capacity and ended by "/". One sized write, so the
+// answer keeps its buffer.
+template <std::size_t N>
+inline void JoinPersons(const std::array<std::string, N>& persons, std::string& out, int count = 6) {
+    constexpr int kLast = static_cast<int>(N) - 1;
     const int last = std::min(count, kLast);
     std::array<std::string_view, kLast + 1> items{};
     std::size_t size = 0;

@@ -160,6 +160,17 @@ private:
 
 // Field n (from 1) of a "/"-ended list as a view, as NthField gives it.
 std::string_view FieldView(std::string_view list, int n);
+// Item n (from 1) of a ","-separated list as a view; empty past its end.
+inline std::string_view CommaItemView(std::string_view list, int n) {
+    std::size_t start = 0;
+    for (int k = 1; k < n; ++k) {
+        const std::size_t comma = list.find(',', start);
+        if (comma == std::string_view::npos) return {};
+        start = comma + 1;
+    }
+    const std::string_view rest = list.substr(start);
+    return rest.substr(0, rest.find(','));
+}
 
 int RuleCodeNumber(std::string_view key, std::string_view rules);
 inline int TCodeIndex::Number(std::string_view key) const {

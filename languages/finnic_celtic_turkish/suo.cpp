@@ -68,25 +68,6 @@ void AppendItem(string& out, string_view slot) {
     out += '/';
 }
 
-// The list of slots 1 to count, written over `out` (whose buffer it reuses) in one sized
-// write.
-void Join(const Slots& s, int count, string& out) {
-    std::array<string_view, std::tuple_size_v<Slots>> items{};
-    std::size_t size = 0;
-    for (int p = 1; p <= count; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        items[i] = TextRules::CutView(s[i], Capacity::Form);
-        size += items[i].size() + 1;
-    }
-    out.resize(size);
-    char* w = out.data();
-    for (int p = 1; p <= count; ++p) {
-        const string_view item = items[static_cast<std::size_t>(p)];
-        w = std::copy(item.begin(), item.end(), w);
-        *w++ = '/';
-    }
-}
-
 // The class's "1c" pair, as views into the class rules.
 struct TPair {
     bool Present = false;
@@ -516,7 +497,7 @@ void PassivePresentFrom(const TVerbRecord& rec, const string& slot, const TPair&
     }
     if (pair.Present) s[1] = ReplaceLast(Unmarked(s[1]), pair.From, pair.To) + ";" + s[1];
     s[2] = TextRules::ReplaceLastInAlternatives("ei " + s[1], Harmony(rec, "an", "än"), "");
-    Join(s, 2, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 2);
 }
 
 // The active present from the slots.
@@ -545,7 +526,7 @@ void ActivePresentFrom(const TVerbRecord& rec, Slots& s, const TPair& pair, stri
     }
     if (pair.Present)
         for (int p : {1, 2, 4, 5}) s[p] = ReplaceLast(Unmarked(s[p]), pair.From, pair.To) + ";" + s[p];
-    Join(s, 6, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 6);
 }
 
 } // namespace
@@ -697,7 +678,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     if (pair.Present)
         for (int p : {1, 2, 4, 5}) s[p] = WithReversedPair(pair, s[p]);
     OwnImperfectCodes(rec, s);
-    Join(s, 6, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 6);
 }
 
 void Conditional(TVerbRecord rec, std::string& forms) {
@@ -732,7 +713,7 @@ void Conditional(TVerbRecord rec, std::string& forms) {
         if (cls == 27) s[p] += ";" + ReplaceLast(Unmarked(s[p]), "p", "v");
         if (cls == 33) s[p] += ";" + ReplaceLast(s[p], "ni", "ai");
     }
-    Join(s, 6, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 6);
 }
 
 void Potential(TVerbRecord rec, std::string& forms) {
@@ -765,7 +746,7 @@ void Potential(TVerbRecord rec, std::string& forms) {
     }
     for (int p = 1; p <= 6; ++p) s[p] += PersonEnding(rec, p);
     if (!shortOlla) DoubleLast(s[3]);
-    Join(s, 6, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 6);
 }
 
 void Imperative(TVerbRecord rec, std::string& forms) {
@@ -780,7 +761,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
         } else {
             s[3] = "olkoon";
             s[6] = "olkoot";
-            Join(s, 6, forms);
+            ModuleSkeleton::JoinPersons(s, forms, 6);
         }
         return;
     }
@@ -817,7 +798,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
             s[5] += ";½" + stem + string(1, Last(stem)) + (front ? "ös" : "os");
         }
     }
-    Join(s, 6, forms);
+    ModuleSkeleton::JoinPersons(s, forms, 6);
 }
 
 void PresentParticiple(TVerbRecord rec, std::string& forms) {

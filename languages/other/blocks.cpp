@@ -65,17 +65,6 @@ int NumberOf(int32_t n, char letter, const TVerbRecord& rec, const TIndexes& cod
     return own >= 0 ? own : codes.Class.Number(n, letter);
 }
 
-// Field k (from 0) of a ","-separated list, as TextRules::NthSeparatedField gives it.
-string_view CommaField(string_view text, int k) {
-    std::size_t start = 0;
-    for (int i = 0; i < k; ++i) {
-        const std::size_t p = text.find(',', start);
-        if (p == string_view::npos) return {};
-        start = p + 1;
-    }
-    const string_view rest = text.substr(start);
-    return rest.substr(0, rest.find(','));
-}
 
 // One sub-tense of a verb: its codes read once, the stem changed by them ("a" stem
 // change, "h" particle before it), then each person built straight into the list.
@@ -98,7 +87,7 @@ struct TSubTense {
     void AppendPerson(int p, string& out) {
         if (!ReadRest) ReadCodes();
         if (HasWhole) {
-            const string_view form = CommaField(Whole.New, p - 1);
+            const string_view form = TextRules::CommaItemView(Whole.New, p);
             if (!form.empty()) out.append(Particle).append(form);
             return;
         }

@@ -55,16 +55,7 @@ constexpr std::size_t kEnding = 10;
 constexpr std::size_t kListRoom = 128;
 
 // Item n (from 1) of a ","-separated list of a code; empty past its end.
-string_view Item(string_view list, int n) {
-    std::size_t start = 0;
-    for (int k = 1; k < n; ++k) {
-        const std::size_t comma = list.find(',', start);
-        if (comma == string_view::npos) return {};
-        start = comma + 1;
-    }
-    const string_view rest = list.substr(start);
-    return rest.substr(0, rest.find(','));
-}
+string_view Item(string_view list, int n) { return TextRules::CommaItemView(list, n); }
 
 // A text longer than its capacity loses whole trailing alternatives, never a part of one.
 string_view CutAlternatives(string_view text, std::size_t capacity) {
