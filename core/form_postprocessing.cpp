@@ -401,8 +401,6 @@ void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
 
 namespace {
 
-enum class ImpersonalCode { None, KeepThird, KeepThirdAndSixth };
-
 ImpersonalCode ReadImpersonalCode(std::string_view classRules, std::string_view verbRules) {
     // Neither code can be found in rules without its letter, which most rules lack.
     if (!HasAnyOf(classRules, "UI") && !HasAnyOf(verbRules, "UI"))
@@ -414,6 +412,8 @@ ImpersonalCode ReadImpersonalCode(std::string_view classRules, std::string_view 
     if (has("I")) return ImpersonalCode::KeepThird;
     return ImpersonalCode::None;
 }
+
+} // namespace
 
 // Request after request asks for the same verb's rules: the code read last is kept with the
 // rules it was read from, per thread, in fixed rooms (nothing to destroy when a thread ends).
@@ -442,6 +442,8 @@ ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view ve
     return code;
 }
 
+namespace {
+
 std::string MaskImpersonal(std::string_view forms, bool keepSix) {
     std::string out;
     int i = 0;
@@ -466,7 +468,10 @@ std::string MaskImpersonalPersons(std::string_view classRules, std::string_view 
 
 void MaskImpersonalPersonsInPlace(std::string_view classRules, std::string_view verbRules,
                                   std::string& forms) {
-    const ImpersonalCode code = ImpersonalCodeOf(classRules, verbRules);
+    MaskImpersonalPersonsInPlace(ImpersonalCodeOf(classRules, verbRules), forms);
+}
+
+void MaskImpersonalPersonsInPlace(ImpersonalCode code, std::string& forms) {
     if (code != ImpersonalCode::None)
         forms = MaskImpersonal(forms, code == ImpersonalCode::KeepThirdAndSixth);
 }

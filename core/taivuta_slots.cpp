@@ -184,12 +184,12 @@ struct TSlotRun {
     TSlotRecord Rec;
     const TCell& Cell;
     const TSlotTraits& Traits;
-    std::string_view ClassRules;
     std::string_view VerbRules; // the main verb's: the record may become the auxiliary
     bool R, S;
     bool CompoundRan = false;
     bool JoinFollows = false; // the prelude's join takes the forms: they may come unmarked
     bool MayBeDefective = true; // the main verb's rules may mask persons by tense
+    TextRules::ImpersonalCode Impersonal = TextRules::ImpersonalCode::None; // the main verb's
 };
 
 // The compound path of a +C cell, in place of the plain generator call.
@@ -205,7 +205,7 @@ void CompoundPath(TSlotRun& run, Role role, std::string& forms) {
     // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
     // joined persons.
     if (c.Form == CompoundForm::MaskedAuxiliary)
-        TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
+        TextRules::MaskImpersonalPersonsInPlace(run.Impersonal, forms);
     if (simple) run.Rec.Flags.Compound = 1;
     run.CompoundRan = true;
 }
@@ -279,10 +279,10 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
         const bool impersonal =
             t.Impersonal && !(run.CompoundRan && cell.Compound.Form == CompoundForm::MaskedAuxiliary);
         if (impersonal && t.ImpersonalFirst)
-            TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
+            TextRules::MaskImpersonalPersonsInPlace(run.Impersonal, forms);
         if (run.MayBeDefective) TextRules::MaskDefectiveFormsInPlace(run.VerbRules, code, forms);
         if (impersonal && !t.ImpersonalFirst)
-            TextRules::MaskImpersonalPersonsInPlace(run.ClassRules, run.VerbRules, forms);
+            TextRules::MaskImpersonalPersonsInPlace(run.Impersonal, forms);
     }
     TextRules::FilterArchaicFormsInPlace(forms);
 }
@@ -343,6 +343,19 @@ public:
     // "y", "z", "Y"); read once per verb, as most verbs have none.
     bool MayBeDefective() const { return Defective; }
 
+    // The impersonal mask's code of the verb in hand. The switch to another verb does not
+    // read the class, so the code is found again when the class is not the one it was
+    // found for; the class rules are fixed while the language and the epoch are.
+    TextRules::ImpersonalCode ImpersonalCodeOf(const TVerbRecord& rec) {
+        if (!ImpersonalKnown || ImpersonalClass != rec.VerbClass) {
+            Impersonal = TextRules::ImpersonalCodeOf(
+                VerbLexicon::ClassRules(rec.Language, rec.VerbClass), VerbRules);
+            ImpersonalClass = rec.VerbClass;
+            ImpersonalKnown = true;
+        }
+        return Impersonal;
+    }
+
     void Store(const TKey& key, const std::string& result) {
         if (Used == Entries.size()) Used = 0;
         Stored |= BitOf(key);
@@ -371,6 +384,7 @@ private:
         Stem = rec.Stem;
         VerbRules = rec.VerbRules;
         Defective = StartsACode(VerbRules, "yzY");
+        ImpersonalKnown = false;
         Used = 0;
         Stored = 0;
     }
@@ -385,6 +399,9 @@ private:
     uint32_t Epoch = 0;
     uint8_t Language = 0;
     bool Defective = true;
+    bool ImpersonalKnown = false;
+    uint8_t ImpersonalClass = 0;
+    TextRules::ImpersonalCode Impersonal = TextRules::ImpersonalCode::None;
     std::string Stem, VerbRules;
     std::size_t Used = 0;
     std::array<TEntry, 32> Entries;
@@ -448,10 +465,10 @@ uint8_t PreludePlan(Slot slot, uint8_t language) {
 void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
                int participleVariant, std::string& result) {
     const TSlotTraits& traits = kSlotTraits[static_cast<std::size_t>(slot)];
-    TSlotRun run{{rec, flags}, cell, traits, {}, rec.VerbRules, flags.Compound != 0,
+    TSlotRun run{{rec, flags}, cell, traits, rec.VerbRules, flags.Compound != 0,
                  flags.SecondSeries != 0};
     run.MayBeDefective = SlotMemo.MayBeDefective();
-    if (traits.Impersonal) run.ClassRules = VerbLexicon::ClassRules(rec.Language, rec.VerbClass);
+    if (traits.Impersonal) run.Impersonal = SlotMemo.ImpersonalCodeOf(rec);
 
     const uint8_t plan = run.R ? PreludePlan(slot, rec.Language) : 0;
     const TPrelude* prelude = plan != 0 ? PreludeOf(slot) : nullptr;

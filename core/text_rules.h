@@ -224,6 +224,11 @@ std::string FilterArchaicForms(std::string_view forms);
 // The same three on a list in place: a list they leave as it is is not copied.
 void MaskImpersonalPersonsInPlace(std::string_view classRules, std::string_view verbRules,
                                   std::string& forms);
+// Which persons the impersonal mask keeps: it depends only on the two rule texts, so a
+// caller that masks many lists of one verb finds it once and masks with it.
+enum class ImpersonalCode : uint8_t { None, KeepThird, KeepThirdAndSixth };
+ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules);
+void MaskImpersonalPersonsInPlace(ImpersonalCode code, std::string& forms);
 void MaskDefectiveFormsInPlace(std::string_view verbRules, uint8_t tenseCode, std::string& forms);
 void FilterArchaicFormsInPlace(std::string& forms);
 std::string MarkFormsArchaic(std::string_view forms);
