@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "core/text_rules.h"
@@ -399,9 +398,7 @@ void BuildCompoundTenseInto(std::string& out, std::string_view auxiliaryForms,
     out.clear();
 }
 
-namespace {
-
-ImpersonalCode ReadImpersonalCode(std::string_view classRules, std::string_view verbRules) {
+ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules) {
     // Neither code can be found in rules without its letter, which most rules lack.
     if (!HasAnyOf(classRules, "UI") && !HasAnyOf(verbRules, "UI"))
         return ImpersonalCode::None;
@@ -411,35 +408,6 @@ ImpersonalCode ReadImpersonalCode(std::string_view classRules, std::string_view 
     if (has("U")) return ImpersonalCode::KeepThirdAndSixth;
     if (has("I")) return ImpersonalCode::KeepThird;
     return ImpersonalCode::None;
-}
-
-} // namespace
-
-// Request after request asks for the same verb's rules: the code read last is kept with the
-// rules it was read from, per thread, in fixed rooms (nothing to destroy when a thread ends).
-ImpersonalCode ImpersonalCodeOf(std::string_view classRules, std::string_view verbRules) {
-    struct TLast {
-        std::array<char, 128> Rules; // the class rules, then the verb's
-        std::size_t ClassSize = 0, VerbSize = 0;
-        bool Set = false;
-        ImpersonalCode Code = ImpersonalCode::None;
-    };
-    static_assert(std::is_trivially_destructible_v<TLast>);
-    thread_local TLast last;
-    const std::string_view kept(last.Rules.data(), last.ClassSize + last.VerbSize);
-    if (last.Set && classRules.size() == last.ClassSize && verbRules.size() == last.VerbSize &&
-        kept.starts_with(classRules) && kept.ends_with(verbRules))
-        return last.Code;
-    const ImpersonalCode code = ReadImpersonalCode(classRules, verbRules);
-    last.Set = classRules.size() + verbRules.size() <= last.Rules.size();
-    if (last.Set) {
-        std::copy(classRules.begin(), classRules.end(), last.Rules.begin());
-        std::copy(verbRules.begin(), verbRules.end(), last.Rules.begin() + classRules.size());
-        last.ClassSize = classRules.size();
-        last.VerbSize = verbRules.size();
-        last.Code = code;
-    }
-    return code;
 }
 
 namespace {
