@@ -113,17 +113,6 @@ std::string CharToSlash(char c, std::string_view text) {
 
 // ---- Rule-string access ----
 
-std::string_view FieldView(std::string_view list, int n) {
-    if (n < 1) n = 1;
-    std::size_t start = 0;
-    for (int k = 1;; ++k) {
-        const std::size_t end = list.find('/', start);
-        if (end == std::string_view::npos) return {};
-        if (k == n) return list.substr(start, end - start);
-        start = end + 1;
-    }
-}
-
 int RuleCodeNumber(std::string_view key, std::string_view rules) {
     std::size_t p = FindRuleCode(key, rules);
     if (p == std::string_view::npos) return -1;

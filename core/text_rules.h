@@ -159,7 +159,16 @@ private:
 };
 
 // Field n (from 1) of a "/"-ended list as a view, as NthField gives it.
-std::string_view FieldView(std::string_view list, int n);
+inline std::string_view FieldView(std::string_view list, int n) {
+    if (n < 1) n = 1;
+    std::size_t start = 0;
+    for (int k = 1;; ++k) {
+        const std::size_t end = list.find('/', start);
+        if (end == std::string_view::npos) return {};
+        if (k == n) return list.substr(start, end - start);
+        start = end + 1;
+    }
+}
 // Item n (from 1) of a ","-separated list as a view; empty past its end.
 inline std::string_view CommaItemView(std::string_view list, int n) {
     std::size_t start = 0;

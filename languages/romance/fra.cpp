@@ -11,7 +11,6 @@
 #include "core/kept_values.h"
 #include "languages/romance/ending_table.h"
 #include "languages/romance/fra.h"
-#include "languages/romance/list_fields.h"
 #include "languages/romance/rule_letters.h"
 
 namespace {
@@ -743,7 +742,7 @@ void Imperative(TVerbRecord rec, std::string& forms) {
                     [](const std::string& x) { return x.find('/') != std::string::npos; }))
         EmitSix(t, present);
     auto item = [&](int n) {
-        return present.empty() ? std::string_view(t[n]) : ListFields::Field(present, n);
+        return present.empty() ? std::string_view(t[n]) : TextRules::FieldView(present, n);
     };
     // aller and s'en aller say "va", their 3rd singular, not "vais".
     const bool goes = verbClass == 31 || verbClass == 123;
