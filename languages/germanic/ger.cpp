@@ -117,6 +117,14 @@ void AppendDetached(string& out, string_view item, string_view prefix) {
 // The prefix behind the form (`both`: the form, ";" and the prefix behind it), cut to a form;
 // `scratch` is a buffer of the caller's, reused from person to person.
 void DetachIn(string& form, string_view prefix, bool both, string& scratch) {
+    // A form of one alternative, the common case, moves its prefix in place.
+    if (!both && TextRules::FindAnyOf(form, ";/") == string::npos) {
+        form.erase(0, std::min(JoinedSize(prefix), form.size()));
+        form += ' ';
+        form += prefix;
+        TextRules::CutInPlace(form, Capacity::Form);
+        return;
+    }
     scratch.clear();
     if (both) {
         scratch += form;

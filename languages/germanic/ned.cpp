@@ -213,9 +213,9 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string& inf = KeptValues::Forms<&Infinitive>(rec);
-    const string_view aux = rec.Variant == 1 ? "zal/zult/zal/zullen/zullen/zullen/"
-                                             : "zou/zou/zou/zouden/zouden/zouden/";
-    RuleViews::AppendPeriphrastic(forms, aux, RuleViews::Field(inf, 1));
+    static constexpr RuleViews::TAuxiliaries kFuture{"", "zal", "zult", "zal", "zullen", "zullen", "zullen"};
+    static constexpr RuleViews::TAuxiliaries kConditional{"", "zou", "zou", "zou", "zouden", "zouden", "zouden"};
+    RuleViews::AppendPeriphrastic(forms, rec.Variant == 1 ? kFuture : kConditional, RuleViews::Field(inf, 1));
 }
 
 namespace {

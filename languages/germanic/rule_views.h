@@ -63,36 +63,32 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
     TextRules::CutInPlace(text, capacity);
 }
 
-// Persons 1..6 of a periphrastic form appended to `out`: `mark`, field p of the "/"-ended
-// list of auxiliaries (as TextRules::NthField reads it), a blank and the word, each cut to a
-// form and ended by "/".
-inline void AppendPeriphrastic(std::string& out, std::string_view auxiliaries, std::string_view word,
+// The auxiliaries of a periphrastic tense, persons 1..6 ([0] unused).
+using TAuxiliaries = std::array<std::string_view, 7>;
+
+// Persons 1..6 of a periphrastic form appended to `out`: `mark`, the person's auxiliary, a
+// blank and the word, each cut to a form and ended by "/".
+inline void AppendPeriphrastic(std::string& out, const TAuxiliaries& auxiliaries, std::string_view word,
                                std::string_view mark = {}) {
-    std::array<std::string_view, 7> auxiliary{};
     std::size_t size = 0;
-    for (std::size_t p = 1, start = 0; p <= 6; ++p) {
-        if (start != std::string_view::npos) {
-            const std::size_t end = auxiliaries.find('/', start);
-            if (end != std::string_view::npos) auxiliary[p] = auxiliaries.substr(start, end - start);
-            start = end == std::string_view::npos ? end : end + 1;
-        }
-        size += std::min(mark.size() + auxiliary[p].size() + 1 + word.size(), Capacity::Form) + 1;
-    }
+    for (std::size_t p = 1; p <= 6; ++p)
+        size += std::min(mark.size() + auxiliaries[p].size() + 1 + word.size(), Capacity::Form) + 1;
     // One sized write; only an item too long for a form is built apart and cut.
     const std::size_t at = out.size();
     out.resize(at + size);
     char* w = out.data() + at;
     for (std::size_t p = 1; p <= 6; ++p) {
-        if (mark.size() + auxiliary[p].size() + 1 + word.size() > Capacity::Form) {
+        const std::string_view auxiliary = auxiliaries[p];
+        if (mark.size() + auxiliary.size() + 1 + word.size() > Capacity::Form) {
             std::string item(mark);
-            item += auxiliary[p];
+            item += auxiliary;
             item += ' ';
             item += word;
             TextRules::CutInPlace(item, Capacity::Form);
             w = std::copy(item.begin(), item.end(), w);
         } else {
             w = std::copy(mark.begin(), mark.end(), w);
-            w = std::copy(auxiliary[p].begin(), auxiliary[p].end(), w);
+            w = std::copy(auxiliary.begin(), auxiliary.end(), w);
             *w++ = ' ';
             w = std::copy(word.begin(), word.end(), w);
         }

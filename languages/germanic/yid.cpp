@@ -20,11 +20,12 @@ using Separable::TCode;
 namespace {
 
 constexpr string_view kScriptMark = "\\\\";
-constexpr string_view kSein = "bin/bist/is/senen/sent/senen/";
-constexpr string_view kWern = "wer/werst/wer/wern/wert/wern/";
-constexpr string_view kHobn = "hob/host/hot/hobn/hot/hobn/";
-constexpr string_view kWeln = "wel/west/wet/weln/wet/weln/";
-constexpr string_view kWoltn = "wolt/woltst/wolt/woltn/wolt/woltn/";
+using RuleViews::TAuxiliaries;
+constexpr TAuxiliaries kSein{"", "bin", "bist", "is", "senen", "sent", "senen"};
+constexpr TAuxiliaries kWern{"", "wer", "werst", "wer", "wern", "wert", "wern"};
+constexpr TAuxiliaries kHobn{"", "hob", "host", "hot", "hobn", "hot", "hobn"};
+constexpr TAuxiliaries kWeln{"", "wel", "west", "wet", "weln", "wet", "weln"};
+constexpr TAuxiliaries kWoltn{"", "wolt", "woltst", "wolt", "woltn", "wolt", "woltn"};
 
 constexpr uint8_t kWordSein = 3; // ConjugationType of a verb "word + sein"
 constexpr uint8_t kWordWern = 4; // and of "word + wern"
@@ -33,10 +34,20 @@ string_view ScriptMark(const TVerbRecord& rec) { return rec.Compound == 1 ? kScr
 string Marked(const TVerbRecord& rec, string_view form) {
     return rec.Compound == 1 ? string(kScriptMark) + string(form) : string(form);
 }
-void MarkAll(TPersons& s, const TVerbRecord& rec) {
+// Persons 1..6 into `forms`, each behind the row's mark, cut to a form and ended by "/".
+void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
+    const string_view mark = ScriptMark(rec);
+    forms.clear();
     for (int p = 1; p <= 6; ++p) {
-        if (rec.Compound == 1) s[p].insert(0, kScriptMark);
-        TextRules::CutInPlace(s[p], Capacity::Form);
+        if (mark.size() + s[p].size() > Capacity::Form) {
+            string item = string(mark) + s[p];
+            TextRules::CutInPlace(item, Capacity::Form);
+            forms += item;
+        } else {
+            forms += mark;
+            forms += s[p];
+        }
+        forms += '/';
     }
 }
 // Item 1 of a generator's result as a plain word: no marks, no script mark.
@@ -46,9 +57,9 @@ string Plain(string_view item) {
     return w;
 }
 // "auxiliary word" for every person, from a list of six.
-TPersons Periphrastic(string_view list, string_view word) {
+TPersons Periphrastic(const TAuxiliaries& auxiliaries, string_view word) {
     TPersons s;
-    for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthField(list, p) + " " + string(word);
+    for (int p = 1; p <= 6; ++p) s[p] = string(auxiliaries[p]) + " " + string(word);
     return s;
 }
 
@@ -67,7 +78,7 @@ TPersons BuildPresent(const TVerbRecord& rec) {
     } else {
         int n = RuleCodes::Number("1p", cls);
         if (n < 1) n = 1;
-        for (int p = 1; p <= 6; ++p) s[p] = Taiv_yid::JoinStemEnding(s[p], Conj_yid::Ending(6 * (n - 1) + p));
+        for (int p = 1; p <= 6; ++p) Taiv_yid::AppendEnding(s[p], Conj_yid::Ending(6 * (n - 1) + p));
     }
     Separable::PlaceBehind(s, rec.VerbRules);
     return s;
@@ -121,12 +132,23 @@ string InfinitiveForm(const TVerbRecord& rec) {
     }
     return form;
 }
+// The infinitive of the verb in hand: its tense and the future read it. It reads no option.
+// The reference holds until the next call.
+const string& InfinitiveOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) { built = InfinitiveForm(r); });
+}
 
 // The word that the periphrastic tenses take from the infinitive or the participle: Plain of
 // the generator's item, for the Latin row [0] and the script's row [1] (Compound set).
 using TPlainWords = std::array<string, 2>;
 TPlainWords PlainWords(string_view form) {
-    return {Plain(ModuleSkeleton::Item(form)), Plain(ModuleSkeleton::Item(string(kScriptMark) + string(form)))};
+    string latin = Plain(ModuleSkeleton::Item(form));
+    // Without a backslash or "/" of its own, and short enough that the mark cuts nothing,
+    // the form gives the script's row the same word.
+    if (form.size() + kScriptMark.size() <= Capacity::Form && TextRules::FindAnyOf(form, "\\/") == string_view::npos)
+        return {latin, latin};
+    return {std::move(latin), Plain(ModuleSkeleton::Item(string(kScriptMark) + string(form)))};
 }
 // Those words of the verb in hand: its past, future and conditional, in both rows, read them.
 // They read no option. The reference holds until the next call.
@@ -137,7 +159,7 @@ const string& PlainParticiple(const TVerbRecord& rec) {
 }
 const string& PlainInfinitive(const TVerbRecord& rec) {
     static KeptValues::TKept<TPlainWords> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, TPlainWords& built) { built = PlainWords(InfinitiveForm(r)); })
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPlainWords& built) { built = PlainWords(InfinitiveOfVerb(r)); })
         [rec.Compound == 1 ? 1 : 0];
 }
 
@@ -145,12 +167,18 @@ const string& PlainInfinitive(const TVerbRecord& rec) {
 
 namespace Taiv_yid {
 
-string JoinStemEnding(string_view stem, string_view ending) {
-    string s(stem);
+void AppendEnding(string& s, string_view ending) {
     const bool merge = (s.ends_with('s') && ending.starts_with('s')) || (s.ends_with('t') && ending.starts_with('t')) ||
                        (s.ends_with('t') && ending.starts_with("st"));
     if (merge) s.back() = '+';
-    return Cut(s + string(ending), Capacity::Form);
+    s += ending;
+    TextRules::CutInPlace(s, Capacity::Form);
+}
+
+string JoinStemEnding(string_view stem, string_view ending) {
+    string s(stem);
+    AppendEnding(s, ending);
+    return s;
 }
 
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
@@ -198,15 +226,13 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::Item(Marked(rec, InfinitiveForm(rec)));
+    forms = ModuleSkeleton::Item(Marked(rec, InfinitiveOfVerb(rec)));
 }
 
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TPersons s = PresentOfVerb(rec);
-    MarkAll(s, rec);
-    ModuleSkeleton::JoinPersons(s, forms);
+    JoinMarked(PresentOfVerb(rec), rec, forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -234,8 +260,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     TPersons s;
     if (const TCode c = Read("5b", Conj_yid::ClassRule(rec.VerbClass))) s[2] = Applied(rec.Stem, c);
     else s[2] = PresentOfVerb(rec)[1];
-    MarkAll(s, rec);
-    ModuleSkeleton::JoinPersons(s, forms);
+    JoinMarked(s, rec, forms);
 }
 
 void Register(TLanguageModule& m) {

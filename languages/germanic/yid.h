@@ -36,6 +36,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 
 // Stem + ending; an s before s, a t before t or st merges into "+" ("les" + "st" gives "le+st").
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
+// The same onto a form in place.
+void AppendEnding(std::string& form, std::string_view ending);
 
 void Infinitive(TVerbRecord rec, std::string& forms);
 void Present(TVerbRecord rec, std::string& forms);
