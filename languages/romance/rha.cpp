@@ -96,7 +96,7 @@ TPersons BuildPresent(const TVerbRecord& rec, const TCodes& codes, bool subjunct
 // Both moods of the present, for the keeper of the verb in hand: the present, the imperative
 // and the conditional stem read them.
 void BothMoods(const TVerbRecord& rec, OccitanoRomance::PresentForms& out) {
-    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_rha::ClassRule(rec.VerbClass));
     out.Indicative = BuildPresent(rec, codes, false);
     out.Subjunctive = BuildPresent(rec, codes, true);
 }
@@ -119,35 +119,62 @@ const TParticiples& ParticiplesOf(const TVerbRecord& rec) {
     });
 }
 
-// Each alternative of a form after a text.
-string After(string_view before, string_view form) {
-    string out;
-    out.reserve(form.size() + 2 * before.size());
-    for (std::size_t start = 0;;) {
-        const std::size_t end = form.find(';', start);
-        out += before;
-        out += form.substr(start, end == string_view::npos ? end : end - start);
-        if (end == string_view::npos) return out;
-        out += ';';
-        start = end + 1;
+// The field at `at` of a "/"-ended list, `at` moved past it; "" once the list has ended.
+string_view NextField(string_view list, std::size_t& at) {
+    const std::size_t end = at < list.size() ? list.find('/', at) : string_view::npos;
+    if (end == string_view::npos) {
+        at = list.size();
+        return {};
+    }
+    const string_view field = list.substr(at, end - at);
+    at = end + 1;
+    return field;
+}
+
+// One person appended to the list: cut to a form's capacity and ended by "/".
+void EndPerson(string& forms, std::size_t start) {
+    if (forms.size() - start > Capacity::Form)
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+    forms.push_back('/');
+}
+
+// Each person of a paradigm followed by one text, straight into the list.
+void PersonsBefore(string_view paradigm, string_view text, string& forms) {
+    forms.clear();
+    std::size_t at = 0;
+    for (int n = 1; n <= 6; ++n) {
+        const std::size_t start = forms.size();
+        forms += NextField(paradigm, at);
+        forms += text;
+        EndPerson(forms, start);
     }
 }
 
-// A compound tense: the haver paradigm with the participle, or the esser paradigm with the
-// agreeing participle (every alternative of the participle gets its auxiliary).
-TPersons Compound(const TVerbRecord& rec, const TParadigms& paradigms, string_view link = " ") {
+// A compound tense written straight into the list: the haver paradigm with the participle, or
+// the esser paradigm with the agreeing participle (every alternative of the participle gets
+// its auxiliary).
+void Compound(const TVerbRecord& rec, const TParadigms& paradigms, string& forms, string_view link = " ") {
     const TParticiples& participles = ParticiplesOf(rec);
-    const string& p = participles.Plain;
     const bool haver = rec.Auxiliary == 1;
-    const string& agreeing = participles.Agreeing;
-    TPersons f;
-    string before;
+    const string_view paradigm = haver ? paradigms.Haver : paradigms.Esser;
+    const string_view agreeing = participles.Agreeing;
+    forms.clear();
+    std::size_t auxiliaryAt = 0, agreeingAt = 0;
     for (int n = 1; n <= 6; ++n) {
-        before.assign(TextRules::FieldView(haver ? paradigms.Haver : paradigms.Esser, n));
-        before += link;
-        f[n] = After(before, haver ? string_view(p) : TextRules::FieldView(agreeing, n));
+        const string_view auxiliary = NextField(paradigm, auxiliaryAt);
+        const string_view form = haver ? string_view(participles.Plain) : NextField(agreeing, agreeingAt);
+        const std::size_t start = forms.size();
+        for (std::size_t from = 0;;) {
+            const std::size_t end = form.find(';', from);
+            forms += auxiliary;
+            forms += link;
+            forms += form.substr(from, end == string_view::npos ? end : end - from);
+            if (end == string_view::npos) break;
+            forms += ';';
+            from = end + 1;
+        }
+        EndPerson(forms, start);
     }
-    return f;
 }
 
 // The infinitive after the future's auxiliary: " ad " before a vowel, " a " otherwise.
@@ -269,7 +296,7 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     if (rec.Compound != 0) {
-        ModuleSkeleton::JoinPersons(Compound(rec, kPerfect[rec.SecondSeries != 0]), forms);
+        Compound(rec, kPerfect[rec.SecondSeries != 0], forms);
         return;
     }
     const OccitanoRomance::PresentForms& present = PresentOfVerb(rec);
@@ -280,10 +307,10 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     if (rec.Compound != 0) {
-        ModuleSkeleton::JoinPersons(Compound(rec, kPluperfect[rec.SecondSeries != 0]), forms);
+        Compound(rec, kPluperfect[rec.SecondSeries != 0], forms);
         return;
     }
-    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_rha::ClassRule(rec.VerbClass));
     // The imperfect is stressed on its ending: a stem that changes when unstressed ("1e",
     // as in the present's 1st and 2nd plural) changes here too (cuorer: currevel).
     TPersons f = ModuleSkeleton::FillPersons(rec.Stem);
@@ -302,7 +329,7 @@ void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
     switch (subTense) {
     case 1:
     case 3: {
-        const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+        const TCodes& codes = KeptValues::IndexOf(Conj_rha::ClassRule(rec.VerbClass));
         f = ModuleSkeleton::FillPersons(ConditionalStem(rec, codes));
         const int n = codes.Number(subTense == 1 ? "6p" : "6q");
         if (n > 0) JoinBlock(f, n, rec.ConjugationType);
@@ -310,23 +337,21 @@ void TenseEngine(TVerbRecord rec, int32_t subTense, string& forms) {
     }
     case 2:
     case 4:
-        f = Compound(rec, kConditionalPerfect[subTense == 4]);
-        break;
+        Compound(rec, kConditionalPerfect[subTense == 4], forms);
+        return;
     case 5:
-    case 7: {
-        const string i = LinkedInfinitive(rec);
-        for (int p = 1; p <= 6; ++p) f[p] = TextRules::NthField(kFutureConditional[subTense == 7], p) + i;
-        break;
-    }
+    case 7:
+        PersonsBefore(kFutureConditional[subTense == 7], LinkedInfinitive(rec), forms);
+        return;
     case 6:
     case 8: {
         const TParadigms both{kFutureConditional[subTense == 8], kFutureConditional[subTense == 8]};
-        f = Compound(rec, both, rec.Auxiliary == 1 ? " ad haver " : " ad esser ");
-        break;
+        Compound(rec, both, forms, rec.Auxiliary == 1 ? " ad haver " : " ad esser ");
+        return;
     }
     default:
-        f = ModuleSkeleton::FillPersons(ConditionalStem(rec, TCodes(Conj_rha::ClassRule(rec.VerbClass))));
-        break;
+        ModuleSkeleton::JoinSame(ConditionalStem(rec, KeptValues::IndexOf(Conj_rha::ClassRule(rec.VerbClass))), forms);
+        return;
     }
     ModuleSkeleton::JoinPersons(f, forms);
 }
@@ -335,16 +360,13 @@ void Future(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view paradigm = kFuture[rec.SecondSeries != 0];
-    TPersons f;
     if (rec.Compound != 0) {
         // Only haver and esser have a future perfect: a verb of either auxiliary takes esser.
         const TParadigms both{paradigm, paradigm};
-        f = Compound(rec, both, rec.Auxiliary == 1 ? " ad haver " : " ad esser ");
-    } else {
-        const string i = LinkedInfinitive(rec);
-        for (int p = 1; p <= 6; ++p) f[p] = TextRules::NthField(paradigm, p) + i;
+        Compound(rec, both, forms, rec.Auxiliary == 1 ? " ad haver " : " ad esser ");
+        return;
     }
-    ModuleSkeleton::JoinPersons(f, forms);
+    PersonsBefore(paradigm, LinkedInfinitive(rec), forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -365,7 +387,7 @@ void Gerund(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_rha::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_rha::ClassRule(rec.VerbClass));
     const TPersons& present = PresentOfVerb(rec).Indicative;
     TPersons f;
     f[2] = ReplaceLast(present[2], "s", "");
