@@ -94,6 +94,14 @@ inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
     WholeForms(f, stem, r.Old, r.New);
 }
 
+// A person written straight into the answer: its text appended to `forms` from `start` on,
+// then cut to a form's capacity and ended by "/", as JoinPersons writes it.
+inline void EndPerson(std::string& forms, std::size_t start) {
+    if (forms.size() - start > Capacity::Form)
+        forms.resize(start + TextRules::CutView(std::string_view(forms).substr(start), Capacity::Form).size());
+    forms.push_back('/');
+}
+
 // Both moods of a present, built side by side.
 struct PresentForms {
     ModuleSkeleton::TPersons Indicative, Subjunctive;

@@ -103,7 +103,7 @@ using OccitanoRomance::PresentForms;
 
 // The indicative, and the subjunctive when asked for.
 PresentForms BuildPresent(const TVerbRecord& rec, bool subjunctive = true) {
-    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Cat::ClassRule(rec.VerbClass));
     const string stem = WorkingStem(rec, codes.Text());
     PresentForms out;
     TPersons& ind = out.Indicative;
@@ -306,7 +306,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Cat::ClassRule(rec.VerbClass));
     const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
@@ -325,7 +325,7 @@ void Past(TVerbRecord rec, string& forms) {
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_Cat::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Cat::ClassRule(rec.VerbClass));
     const string_view rules = codes.Text();
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;

@@ -316,7 +316,7 @@ string UnaccentLastVowel(string_view stem) {
 
 // One mood of the present, without the enclitic.
 TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
-    const TextRules::TCodeIndex codes(Conj_Gal::ClassRule(rec.VerbClass));
+    const TextRules::TCodeIndex& codes = KeptValues::IndexOf(Conj_Gal::ClassRule(rec.VerbClass));
     const string& s = rec.Stem;
     TPersons f = FillPersons(s);
     // The persons a change of the whole mood reaches: in the indicative only the 1st singular.

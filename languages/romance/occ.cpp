@@ -144,7 +144,7 @@ TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive
 
 // Both moods, for the keeper of the verb in hand.
 void BuildPresent(const TVerbRecord& rec, PresentForms& out) {
-    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Occ::ClassRule(rec.VerbClass));
     out.Indicative = BuildMood(rec, codes, false);
     out.Subjunctive = BuildMood(rec, codes, true);
 }
@@ -254,7 +254,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Occ::ClassRule(rec.VerbClass));
     const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
@@ -276,7 +276,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         ModuleSkeleton::JoinPersons(TPersons{}, forms);
         return;
     }
-    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Occ::ClassRule(rec.VerbClass));
     const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
@@ -305,7 +305,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_Occ::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_Occ::ClassRule(rec.VerbClass));
     const string stem = WorkingStem(rec, codes.Text());
     const uint8_t type = rec.ConjugationType;
     string future;

@@ -110,7 +110,7 @@ TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive
 
 // Both moods, for the keeper of the verb in hand.
 void BuildPresent(const TVerbRecord& rec, PresentForms& out) {
-    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_ooc::ClassRule(rec.VerbClass));
     out.Indicative = BuildMood(rec, codes, false);
     out.Subjunctive = BuildMood(rec, codes, true);
 }
@@ -121,6 +121,32 @@ string ChangedStem(const TVerbRecord& rec, string_view key, const TCodes& codes)
     TCodeView c;
     if (codes.Read(key, c)) stem = TextRules::CutTo(ReplaceLast(stem, c.Old, c.New), Capacity::Stem);
     return stem;
+}
+
+// The preterite's persons first to last.
+TPersons Preterite(const TVerbRecord& rec, const TCodes& codes, int first, int last) {
+    const uint8_t type = rec.ConjugationType;
+    const string stem = ChangedStem(rec, "2a", codes);
+    TPersons f = ModuleSkeleton::FillPersons(stem);
+    if (TCodeView c; codes.Read("2s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New, first, last);
+    else if (type == 1 || type == 4) JoinBlock(f, 66, type, first, last);
+    else if (type == 2 || type == 3) JoinBlock(f, 72, type, first, last);
+    OwnList(f, "2m", rec.VerbRules, false, first, last);
+    OwnList(f, "2M", rec.VerbRules, true, first, last);
+    return f;
+}
+
+// What both tenses built on the preterite start from: its 1st plural without the last letter,
+// with the class's "2f" and "2g". Built once for the verb in hand.
+const TPersons& PreteriteBase(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPersons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& f) {
+        const TCodes& codes = KeptValues::IndexOf(Conj_ooc::ClassRule(r.VerbClass));
+        const string base = DropLast(Preterite(r, codes, 4, 4)[4], 1);
+        for (int p = 1; p <= 6; ++p) f[p] = base;
+        ApplyTo(f, "2f", codes, {4, 5});
+        ApplyTo(f, "2g", codes, {1, 2, 3, 6});
+    });
 }
 
 } // namespace
@@ -227,7 +253,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
+    const TCodes& codes = KeptValues::IndexOf(Conj_ooc::ClassRule(rec.VerbClass));
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(ChangedStem(rec, "3a", codes));
     if (type >= 1 && type <= 4) JoinBlock(f, type == 1 ? 24 : 30, type);
@@ -240,33 +266,26 @@ void Past(TVerbRecord rec, string& forms) {
 void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const TCodes codes(Conj_ooc::ClassRule(rec.VerbClass));
-    const uint8_t type = rec.ConjugationType;
-    const string stem = ChangedStem(rec, "2a", codes);
-    // The second series needs only the preterite's 1st plural.
-    const int first = rec.SecondSeries != 0 ? 4 : 1, last = rec.SecondSeries != 0 ? 4 : 6;
-    TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (TCodeView c; codes.Read("2s", c)) OccitanoRomance::WholeForms(f, stem, c.Old, c.New, first, last);
-    else if (type == 1 || type == 4) JoinBlock(f, 66, type, first, last);
-    else if (type == 2 || type == 3) JoinBlock(f, 72, type, first, last);
-    OwnList(f, "2m", rec.VerbRules, false, first, last);
-    OwnList(f, "2M", rec.VerbRules, true, first, last);
-    if (rec.SecondSeries != 0) {
-        // Both tenses are built on the 1st plural of the preterite without its last letter.
-        f = ModuleSkeleton::FillPersons(DropLast(f[4], 1));
-        ApplyTo(f, "2f", codes, {4, 5});
-        ApplyTo(f, "2g", codes, {1, 2, 3, 6});
-        int before = 96;
-        if (rec.Variant == 0) {
-            ApplyTo(f, "2h", codes, {2, 6});
-        } else {
-            ApplyTo(f, "2j", codes, kAll);
-            ApplyTo(f, "2i", codes, {1, 2, 3, 6});
-            before = 102;
-        }
-        for (int p = 1; p <= 6; ++p) f[p] += Conj_ooc::Ending(before + p);
+    const TCodes& codes = KeptValues::IndexOf(Conj_ooc::ClassRule(rec.VerbClass));
+    if (rec.SecondSeries == 0) {
+        ModuleSkeleton::JoinPersons(Preterite(rec, codes, 1, 6), forms);
+        return;
     }
-    ModuleSkeleton::JoinPersons(f, forms);
+    TPersons f = PreteriteBase(rec);
+    int before = 96;
+    if (rec.Variant == 0) {
+        ApplyTo(f, "2h", codes, {2, 6});
+    } else {
+        ApplyTo(f, "2j", codes, kAll);
+        ApplyTo(f, "2i", codes, {1, 2, 3, 6});
+        before = 102;
+    }
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        forms += f[p];
+        forms += Conj_ooc::Ending(before + p);
+        OccitanoRomance::EndPerson(forms, start);
+    }
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -275,15 +294,26 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     const bool future = rec.Variant != 0;
-    TPersons f;
+    string changed;
+    string_view stem;
+    int before = -1;
     if (const auto c = RuleCodes::Replacement("5a", rules)) {
-        const string w = ReplaceLast(rec.Stem, c->Old, c->New);
-        for (int p = 1; p <= 6; ++p) f[p] = w + string(Conj_ooc::Ending((future ? 48 : 30) + p));
+        changed = ReplaceLast(rec.Stem, c->Old, c->New);
+        stem = changed;
+        before = future ? 48 : 30;
     } else if (type >= 1 && type <= 4) {
-        const int before = type == 1 ? (future ? 36 : 54) : (future ? 42 : 60);
-        for (int p = 1; p <= 6; ++p) f[p] = rec.Stem + string(Conj_ooc::Ending(before + p));
+        stem = rec.Stem;
+        before = type == 1 ? (future ? 36 : 54) : (future ? 42 : 60);
     }
-    ModuleSkeleton::JoinPersons(f, forms);
+    // The stem and its ending, person by person, straight into the list.
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        if (before >= 0) {
+            forms += stem;
+            forms += Conj_ooc::Ending(before + p);
+        }
+        OccitanoRomance::EndPerson(forms, start);
+    }
 }
 
 void Gerund(TVerbRecord rec, string& forms) {

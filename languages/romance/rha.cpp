@@ -9,6 +9,7 @@ using std::string_view;
 namespace {
 
 using ModuleHelpers::DropLast;
+using OccitanoRomance::EndPerson;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
@@ -129,13 +130,6 @@ string_view NextField(string_view list, std::size_t& at) {
     const string_view field = list.substr(at, end - at);
     at = end + 1;
     return field;
-}
-
-// One person appended to the list: cut to a form's capacity and ended by "/".
-void EndPerson(string& forms, std::size_t start) {
-    if (forms.size() - start > Capacity::Form)
-        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-    forms.push_back('/');
 }
 
 // Each person of a paradigm followed by one text, straight into the list.
