@@ -94,6 +94,19 @@ inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
     WholeForms(f, stem, r.Old, r.New);
 }
 
+// The field at `at` of a "/"-ended list, `at` moved past it; "" once the list has ended. A
+// walk over a list's persons in order, without a search from its start for each.
+inline std::string_view NextField(std::string_view list, std::size_t& at) {
+    const std::size_t end = at < list.size() ? list.find('/', at) : std::string_view::npos;
+    if (end == std::string_view::npos) {
+        at = list.size();
+        return {};
+    }
+    const std::string_view field = list.substr(at, end - at);
+    at = end + 1;
+    return field;
+}
+
 // A person written straight into the answer: its text appended to `forms` from `start` on,
 // then cut to a form's capacity and ended by "/", as JoinPersons writes it.
 inline void EndPerson(std::string& forms, std::size_t start) {

@@ -10,6 +10,7 @@ namespace {
 
 using ModuleHelpers::DropLast;
 using OccitanoRomance::EndPerson;
+using OccitanoRomance::NextField;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
 // The class's codes, found once per generator call: most keys a generator asks for are absent.
@@ -118,18 +119,6 @@ const TParticiples& ParticiplesOf(const TVerbRecord& rec) {
         v.Plain = RuleCodes::Unmarked(TextRules::FieldView(forms, 1));
         v.Agreeing = Taiv_rha::AgreeingParticiples(v.Plain);
     });
-}
-
-// The field at `at` of a "/"-ended list, `at` moved past it; "" once the list has ended.
-string_view NextField(string_view list, std::size_t& at) {
-    const std::size_t end = at < list.size() ? list.find('/', at) : string_view::npos;
-    if (end == string_view::npos) {
-        at = list.size();
-        return {};
-    }
-    const string_view field = list.substr(at, end - at);
-    at = end + 1;
-    return field;
 }
 
 // Each person of a paradigm followed by one text, straight into the list.

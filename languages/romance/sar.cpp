@@ -25,6 +25,19 @@ void JoinBlock(TPersons& f, string_view stem, int before) {
     for (int p = 1; p <= 6; ++p) f[p].assign(stem).append(Conj_sar::Ending(before + p));
 }
 
+// A block's persons straight into the list: the stem, a vowel and each ending from its byte
+// `from` on.
+void WriteBlock(string& forms, string_view stem, string_view vowel, int before, std::size_t from = 0) {
+    forms.clear();
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        forms += stem;
+        forms += vowel;
+        forms += Conj_sar::Ending(before + p).substr(from);
+        OccitanoRomance::EndPerson(forms, start);
+    }
+}
+
 // The forms of one mood of the present: a whole-form list of the class, or stem + endings.
 TPersons Mood(const TVerbRecord& rec, string_view listKey, const int (&blocks)[4]) {
     const string_view rules = Conj_sar::ClassRule(rec.VerbClass);
@@ -104,23 +117,28 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_sar::ClassRule(rec.VerbClass);
     const string& s = rec.Stem;
     const uint8_t type = rec.ConjugationType;
+    // aere has two past subjunctives and further imperfect forms.
+    const bool aere = rec.VerbClass == 10 && rec.Compound == 0;
     TPersons f = ModuleSkeleton::FillPersons(s);
     if (rec.SecondSeries != 0) {
         if (const auto c = RuleCodes::Replacement("3t", rules)) {
             OccitanoRomance::WholeForms(f, s, *c);
-        } else if (Regular(type)) {
+        } else if (Regular(type) && !aere) {
             // Built on the infinitive: cantare, timere, dormire + s, t, mus, zes, nt.
             static constexpr string_view kVowel[] = {"", "a", "e", "i"};
-            for (int p = 1; p <= 6; ++p)
-                f[p] = s + string(kVowel[type]) + string(Conj_sar::Ending(kPastSubjunctive + p).substr(1));
+            WriteBlock(forms, s, kVowel[type], kPastSubjunctive, 1);
+            return;
         }
     } else if (const auto c = RuleCodes::Replacement("3s", rules)) {
         OccitanoRomance::WholeForms(f, s, *c);
     } else if (Regular(type)) {
+        if (!aere) {
+            WriteBlock(forms, s, {}, type == 1 ? kImperfectFirst : kImperfect);
+            return;
+        }
         JoinBlock(f, s, type == 1 ? kImperfectFirst : kImperfect);
     }
-    // aere has two past subjunctives and further imperfect forms.
-    if (rec.VerbClass == 10 && rec.Compound == 0) {
+    if (aere) {
         if (rec.SecondSeries != 0) {
             for (int p = 1; p <= 6; ++p)
                 f[p] = s + "+" + string(Conj_sar::Ending(kAerePastSubjunctive + p)) + ";" + s + "*pp" +
@@ -139,9 +157,8 @@ void Preterite(TVerbRecord rec, string& forms) {
     string stem = rec.Stem;
     RuleCodes::Apply(stem, "2a", Conj_sar::ClassRule(rec.VerbClass));
     RuleCodes::Apply(stem, "2a", rec.VerbRules);
-    TPersons f = ModuleSkeleton::FillPersons(stem);
-    if (Regular(rec.ConjugationType)) JoinBlock(f, stem, kPreterite);
-    ModuleSkeleton::JoinPersons(f, forms);
+    if (Regular(rec.ConjugationType)) WriteBlock(forms, stem, {}, kPreterite);
+    else ModuleSkeleton::JoinSame(stem, forms);
 }
 
 void FutureConditional(TVerbRecord rec, string& forms) {
@@ -157,13 +174,13 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string_view form = TextRules::FieldView(
         perfect ? KeptValues::Forms<&PastParticiple>(rec) : KeptValues::Forms<&Infinitive>(rec), 1);
     // Each person cut as JoinPersons cuts it, written in place.
+    std::size_t at = 0;
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        forms += TextRules::FieldView(auxiliary, p);
+        forms += OccitanoRomance::NextField(auxiliary, at);
         forms += link;
         forms += form;
-        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-        forms += '/';
+        OccitanoRomance::EndPerson(forms, start);
     }
 }
 
