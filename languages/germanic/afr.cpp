@@ -25,13 +25,16 @@ void Finite(const TVerbRecord& rec, string_view first, string_view second, strin
     string stem = rec.Stem;
     RuleCodes::Apply(stem, rec.SecondSeries == 0 ? first : second, cls, Capacity::Stem);
     const TCode c = Read(list, cls);
-    TPersons s = ModuleSkeleton::FillPersons(stem, c ? 6 : 1);
-    if (c)
-        for (int p = 1; p <= 6; ++p)
-            s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
-    Separable::PlaceBehind(s, rec.VerbRules, c ? 6 : 1);
-    if (c) ModuleSkeleton::JoinPersons(s, forms);
-    else ModuleSkeleton::JoinSame(s[1], forms);
+    if (!c) {
+        Separable::PlaceBehind(std::span<string>(&stem, 1), rec.VerbRules);
+        ModuleSkeleton::JoinSame(stem, forms);
+        return;
+    }
+    TPersons s = ModuleSkeleton::FillPersons(stem);
+    for (int p = 1; p <= 6; ++p)
+        s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
+    Separable::PlaceBehind(s, rec.VerbRules);
+    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 bool Vowel(char c) { return TextRules::IsVowel(string(1, c)); }
@@ -147,22 +150,27 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string w;
-    if (rec.Compound == 1) PastParticiple(rec, w);
-    else Infinitive(rec, w);
-    // Each alternative gets the words around it: "sal omwerk het;sal omgewerk het".
-    const string word = RuleCodes::Unmarked(RuleViews::Field(w, 1));
+    // The word: the first field of the participle's or the infinitive's item.
+    string infinitive;
+    if (rec.Compound != 1) infinitive = Applied(rec.Stem, Read("0a", rec.VerbRules));
+    string_view word = TextRules::CutView(rec.Compound == 1 ? ParticipleOfVerb(rec) : infinitive, Capacity::Form);
+    word = word.substr(0, word.find('/'));
+    // Each alternative gets the words around it: "sal omwerk het;sal omgewerk het". Built
+    // once in place, its marks stripped (the words around have none), then repeated.
     const string_view before = rec.Variant == 1 ? "sal " : "sou ", after = rec.Compound == 1 ? " het" : "";
-    string form;
-    form.reserve(word.size() + 8 * (before.size() + after.size()));
     for (std::size_t start = 0;;) {
         const std::size_t end = word.find(';', start);
-        form.append(before).append(string_view(word).substr(start, end == string::npos ? end : end - start)).append(after);
+        forms.append(before).append(word.substr(start, end == string::npos ? end : end - start)).append(after);
         if (end == string::npos) break;
-        form += ';';
+        forms += ';';
         start = end + 1;
     }
-    RuleViews::AppendSixTimes(forms, form);
+    TextRules::StripFormMarksInPlace(forms);
+    TextRules::CutInPlace(forms, Capacity::Form);
+    forms += '/';
+    const std::size_t item = forms.size();
+    forms.resize(6 * item);
+    for (std::size_t p = 1; p < 6; ++p) std::copy_n(forms.data(), item, forms.data() + p * item);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {

@@ -49,26 +49,30 @@ int Block(string_view key, const TCodeIndex& rules) {
     return n < 1 ? 1 : n;
 }
 string_view BlockEnding(int block, int person) { return Conj_ned::Ending(6 * (block - 1) + person); }
+// A braces code of the class applied to the stem in place, cut to a stem.
+void ApplyToStem(string& stem, string_view key, const TCodeIndex& cls) {
+    if (const TCode c = Read(key, cls)) {
+        RuleViews::ReplaceLastIn(stem, c->Old, c->New);
+        TextRules::CutInPlace(stem, Capacity::Stem);
+    }
+}
 
 // "1u", "3u", "4u" n = 1: the doubled consonant loses its last letter; n = 2: the vowel of
 // the open syllable is doubled. Both mark the change with "+".
-string SpellingChange(string_view form, int n) {
-    if (n == 1) return form.empty() ? string() : string(form.substr(0, form.size() - 1)) + "+";
-    if (n == 2) return Taiv_ned::DoubleVowel(form);
-    return string(form);
+// In place, then cut to a form.
+void SpellingChange(string& form, int n) {
+    if (n == 1 && !form.empty()) form.back() = '+';
+    else if (n == 2) Taiv_ned::DoubleVowelIn(form);
+    TextRules::CutInPlace(form, Capacity::Form);
 }
 void SpellingChange(TPersons& s, int from, int to, int n) {
-    for (int p = from; p <= to; ++p) {
-        // Without a change the form stays, only cut: no copy.
-        if (n == 1 || n == 2) s[p] = Cut(SpellingChange(s[p], n), Capacity::Form);
-        else TextRules::CutInPlace(s[p], Capacity::Form);
-    }
+    for (int p = from; p <= to; ++p) SpellingChange(s[p], n);
 }
 
 TPersons BuildPresent(const TVerbRecord& rec) {
     const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "1a", cls.Text(), Capacity::Stem);
+    ApplyToStem(stem, "1a", cls);
     TPersons s = ModuleSkeleton::FillPersons(stem);
     ApplyTo(s, {1, 2}, "1b", cls);
     ApplyTo(s, {3}, "1c", cls);
@@ -101,13 +105,19 @@ const TPersons& PresentOfVerb(const TVerbRecord& rec) {
 
 namespace Taiv_ned {
 
+void DoubleVowelIn(string& text) {
+    for (std::size_t i = text.size(); i-- > 0;)
+        if (TextRules::IsVowel(string_view(text).substr(i, 1))) {
+            const char mark[] = {'+', text[i]};
+            text.insert(i, mark, 2);
+            return;
+        }
+}
+
 string DoubleVowel(string_view text) {
-    for (std::size_t i = text.size(); i-- > 0;) {
-        const string v(1, text[i]);
-        if (TextRules::IsVowel(v))
-            return string(text.substr(0, i)) + "+" + v + v + string(text.substr(i + 1));
-    }
-    return string(text);
+    string out(text);
+    DoubleVowelIn(out);
+    return out;
 }
 
 void AppendEnding(string& form, string_view ending) {
@@ -168,9 +178,8 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
-    const string present = Cut(rec.Stem, 20);
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "3a", cls.Text(), Capacity::Stem);
+    ApplyToStem(stem, "3a", cls);
     TPersons s = ModuleSkeleton::FillPersons(stem);
     ApplyTo(s, {1, 2, 3}, "3b", cls);
     ApplyTo(s, {4, 5, 6}, "3c", cls);
@@ -183,12 +192,16 @@ void Past(TVerbRecord rec, string& forms) {
     }
     if (!PerPersonList(s, "3s", cls)) {
         const int block = Block("3p", cls);
-        for (int p = 1; p <= 6; ++p) s[p] = Cut(s[p] + string(BlockEnding(block, p)), Capacity::Form);
+        for (int p = 1; p <= 6; ++p) {
+            s[p] += BlockEnding(block, p);
+            TextRules::CutInPlace(s[p], Capacity::Form);
+        }
     }
     // The alternatives of a list made from the present stem; a short list serves only the
     // persons it has items for.
     for (const TCode& c : {Read("3f", rec.VerbRules), Read("3f", cls)})
         if (c) {
+            const string present = Cut(rec.Stem, 20);
             const int k = std::min(TextRules::CountFields(c->New), 6);
             for (int p = 1; p <= k; ++p)
                 s[p] = Cut(s[p] + ";" + RuleCodes::ReplaceLast(present, c->Old, TextRules::NthField(c->New, p)),
@@ -229,7 +242,7 @@ void BuildParticiple(TVerbRecord rec, string& forms) {
     string stem = rec.Stem;
     string form = prefixes.Front(stem, "ge");
     form = Cut(form + stem, Capacity::Form);
-    form = Cut(SpellingChange(form, cls.Number("4u")), Capacity::Form);
+    SpellingChange(form, cls.Number("4u"));
     form = separable + form;
     Apply(form, Read("4c", cls));
     Apply(form, Read("4a", rec.VerbRules));

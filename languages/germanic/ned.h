@@ -36,6 +36,8 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
 
 // The text with its last vowel doubled and marked: "mak" gives "m+aak".
 std::string DoubleVowel(std::string_view text);
+// The same in place.
+void DoubleVowelIn(std::string& text);
 // Stem + ending; a "t" after a final "t" merges into "+" ("praat" + "t" gives "praat+").
 std::string JoinStemEnding(std::string_view stem, std::string_view ending);
 // The same on a form in place.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -86,26 +87,30 @@ inline void Apply(std::string& text, const TCode& c) {
     TextRules::CutInPlace(text, Capacity::Form);
 }
 
-// The separable prefix goes behind every finite form; a prefix of both readings ("0e")
-// adds the separated form as the alternative. Persons 1..last.
-inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules, int last = 6) {
+// The separable prefix goes behind each finite form; a prefix of both readings ("0e")
+// adds the separated form as the alternative.
+inline void PlaceBehind(std::span<std::string> forms, std::string_view verbRules) {
     RuleViews::TCodeView code;
     std::string scratch;
     for (const bool both : {false, true}) {
         if (!code.Read(both ? "0e" : "0c", verbRules) || code.New.empty()) continue;
         const std::string p = RuleCodes::Cut(code.New, Capacity::Stem);
         const std::size_t n = Joined(p).size();
-        for (int i = 1; i <= last; ++i) {
+        for (std::string& form : forms) {
             scratch.clear();
             if (both) {
-                scratch += s[i];
+                scratch += form;
                 scratch += ';';
             }
-            AppendDetached(scratch, s[i], p, n);
+            AppendDetached(scratch, form, p, n);
             TextRules::CutInPlace(scratch, Capacity::Form);
-            s[i].swap(scratch);
+            form.swap(scratch);
         }
     }
+}
+// Persons 1..last.
+inline void PlaceBehind(ModuleSkeleton::TPersons& s, std::string_view verbRules, int last = 6) {
+    PlaceBehind(std::span<std::string>(s.data() + 1, static_cast<std::size_t>(std::clamp(last, 0, 8))), verbRules);
 }
 
 // The imperative made from the stem by the class's "5b", its separable prefix behind as in
