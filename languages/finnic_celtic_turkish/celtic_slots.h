@@ -4,9 +4,11 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/languages.h"
 #include "core/module_skeleton.h"
 #include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
@@ -33,7 +35,6 @@ enum class List {
     Edit,            // slot p := slot p with item p for Old
 };
 
-using EndingFn = std::string_view (*)(int n);
 // The ending put on the slot in place (a language may merge letters at the seam).
 using JoinFn = void (*)(std::string& slot, std::string_view ending);
 
@@ -86,6 +87,7 @@ struct TSlots {
     TextRules::TCodeIndex Class; // the class rules, indexed
     ModuleSkeleton::TPersons S;
     std::string Scratch; // an alternative built before it joins its slot
+    std::string Before;  // the text of the slot an edit changed last
 
     // Slots 1 to 7 set to `fill`.
     TSlots(std::string_view stem, std::string_view classRules, std::string_view fill)
@@ -93,36 +95,54 @@ struct TSlots {
         for (int p = 1; p <= kPersons; ++p) S[static_cast<std::size_t>(p)].assign(fill);
     }
 
+    // A slot cut to a form's capacity; most are far shorter, so the test is made here.
+    static void Cut(std::string& slot) {
+        if (slot.size() > Capacity::Form) TextRules::CutInPlace(slot, Capacity::Form);
+    }
     static void Set(std::string& slot, std::string_view text) {
         slot = RuleCodes::Cut(text, Capacity::Form);
     }
     // A freshly built text moves into the slot: no second copy.
     static void Set(std::string& slot, std::string&& text) {
         slot = std::move(text);
-        TextRules::CutInPlace(slot, Capacity::Form);
+        Cut(slot);
     }
     // Applies a braces code to the given persons; false when the rules lack it.
     bool Apply(std::string_view key, TRules rules, std::initializer_list<int> persons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
+        // The slots mostly hold one text still: a slot equal to the one edited before takes
+        // its result.
+        const std::string* edited = nullptr;
         for (int p : persons) {
             std::string& slot = S[static_cast<std::size_t>(p)];
+            if (edited != nullptr && slot == Before) {
+                slot = *edited;
+                continue;
+            }
+            Before = slot;
             RuleViews::ReplaceLastIn(slot, code.Old, code.New);
-            TextRules::CutInPlace(slot, Capacity::Form);
+            Cut(slot);
+            edited = &slot;
         }
         return true;
     }
     void ApplyAll(std::string_view key, TRules rules) { Apply(key, rules, {1, 2, 3, 4, 5, 6, 7}); }
-    // Appends ending block `key` of the class; false when the class has none.
-    bool Block(std::string_view key, EndingFn ending, JoinFn join = &Concatenated) {
+    // Appends ending block `key` of the class from the ending list of `language`; false when
+    // the class has none. The list is read once, not once per person.
+    template <JoinFn Join = &Concatenated>
+    bool Block(std::string_view key, uint8_t language) {
         const int n = Class.Number(key);
         if (n < 0) return false;
-        if (n > 0)
-            for (int p = 1; p <= kPersons; ++p) {
-                std::string& slot = S[static_cast<std::size_t>(p)];
-                join(slot, ending((n - 1) * kPersons + p));
-                TextRules::CutInPlace(slot, Capacity::Form);
-            }
+        if (n == 0) return true;
+        const std::span<const std::string_view> endings = Languages::Module(language).Endings;
+        for (int p = 1; p <= kPersons; ++p) {
+            std::string& slot = S[static_cast<std::size_t>(p)];
+            // Entry i (from 1) of the list; "" outside it.
+            const std::size_t i = static_cast<std::size_t>(n - 1) * kPersons + static_cast<std::size_t>(p);
+            Join(slot, i <= endings.size() ? endings[i - 1] : std::string_view{});
+            Cut(slot);
+        }
         return true;
     }
     // A per-person code for persons 1..last; false when the rules lack it.
@@ -163,7 +183,7 @@ struct TSlots {
             case List::Edit: RuleViews::ReplaceLastIn(slot, code.Old, item); break;
             case List::Stem: break;
             }
-            TextRules::CutInPlace(slot, Capacity::Form);
+            Cut(slot);
         }
         return true;
     }
@@ -177,7 +197,7 @@ struct TSlots {
             RuleViews::ReplaceLastIn(Scratch, code.Old, code.New);
             slot += ';';
             slot += Scratch;
-            TextRules::CutInPlace(slot, Capacity::Form);
+            Cut(slot);
         }
     }
     // The list of the seven slots, written over `forms` (whose buffer it reuses).

@@ -36,29 +36,39 @@ TSlots Start(const TVerbRecord& rec) {
 void LeniteFlag(TSlots& b, string_view flag, int last) {
     if (b.Class.Number(flag) < 0) return;
     // A stem whose class rule marked its end already (ainmn+) keeps one mark: d'ainmn+íomar.
+    // The slots mostly hold one text still: a slot equal to the one before takes its result.
+    string before, after;
     for (int p = 1; p <= last; ++p) {
-        Taiv_ire::LeniteInPlace(b.S[p]);
-        if (!b.S[p].ends_with('+')) b.S[p] += '+';
-        TextRules::CutInPlace(b.S[p], Capacity::Form);
+        string& slot = b.S[p];
+        if (p > 1 && slot == before) {
+            slot = after;
+            continue;
+        }
+        before = slot;
+        Taiv_ire::LeniteInPlace(slot);
+        if (!slot.ends_with('+')) slot += '+';
+        TSlots::Cut(slot);
+        after = slot;
     }
 }
 
-// The subject pronoun after each alternative of the given persons, built in one reused
-// buffer.
+// The subject pronoun after each alternative of the given persons, built in the slots'
+// scratch buffer.
 void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
-    string out;
+    string& out = b.Scratch;
     for (int p : persons) {
         const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
         string& slot = b.S[p];
+        const bool slash = slot.find('/') != string::npos;
         // A single form (as most are) takes its pronoun in place.
-        if (slot.find(';') == string::npos && slot.find('/') == string::npos) {
+        if (!slash && slot.find(';') == string::npos) {
             slot += ' ';
             slot += pronoun;
-            TextRules::CutInPlace(slot, Capacity::Form);
+            TSlots::Cut(slot);
             continue;
         }
         out.clear();
-        if (slot.find('/') != string::npos) {
+        if (slash) {
             // A "/" separates alternatives too, though only ";" counts them.
             for (int k = 1, n = TextRules::CountAlternatives(slot); k <= n; ++k) {
                 if (k > 1) out += ';';
@@ -77,7 +87,7 @@ void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
                 start = end + 1;
             }
         }
-        TextRules::CutInPlace(out, Capacity::Form);
+        TSlots::Cut(out);
         slot.swap(out);
     }
 }
@@ -90,8 +100,6 @@ void Lists(TSlots& b, string_view rules, char tense) {
     b.ListCode(m, rules, List::Alternative);
     b.ListCode(n, rules, List::Edit);
 }
-
-string_view Ending(int n) { return Conj_ire::Ending(n); }
 
 // Stem and ending: a stem in "t" or "th" takes an ending in "t" with one t (caitear,
 // titeá, éistear), the marks after the stem kept.
@@ -109,6 +117,9 @@ void Join(string& stem, string_view ending) {
     }
     stem += ending;
 }
+
+// Ending block `key` of the class onto the slots.
+bool Block(TSlots& b, string_view key) { return b.Block<&Join>(key, Conj_ire::Module::Language); }
 
 } // namespace
 
@@ -159,7 +170,7 @@ void Present(TVerbRecord rec, string& forms) {
     TSlots b = Start(rec);
     b.ApplyAll("1a", b.Class);
     b.Apply("1b", b.Class, {7});
-    b.Block("1p", &Ending, &Join);
+    Block(b, "1p");
     Lists(b, rec.VerbRules, '1');
     AddPronouns(b, {2, 3, 5, 6});
     b.ListCode("1q", rec.VerbRules, List::Alternative);
@@ -172,7 +183,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     b.Apply("2b", b.Class, {4, 7});
     b.Apply("2c", b.Class, {1, 2, 3, 5, 6});
     LeniteFlag(b, "2l", 6);
-    b.Block("2p", &Ending, &Join);
+    Block(b, "2p");
     b.ListCode("2m", b.Class, List::StemAlternative);
     b.ListCode("2n", b.Class, List::Edit);
     RuleCodes::TCode seventh;
@@ -188,7 +199,7 @@ void Past(TVerbRecord rec, string& forms) {
     b.ApplyAll("3a", b.Class);
     LeniteFlag(b, "3l", 7);
     b.Apply("3b", b.Class, {2, 7});
-    b.Block("3p", &Ending, &Join);
+    Block(b, "3p");
     Lists(b, rec.VerbRules, '3');
     AddPronouns(b, {3, 5});
     b.JoinInto(forms);
@@ -199,14 +210,14 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.Variant != 0) {
         b.ApplyAll("4a", b.Class);
         b.Apply("4b", b.Class, {7});
-        b.Block("4p", &Ending, &Join);
+        Block(b, "4p");
         Lists(b, rec.VerbRules, '4');
         AddPronouns(b, {1, 2, 3, 5, 6});
     } else {
         b.ApplyAll("5a", b.Class);
         b.Apply("5b", b.Class, {7, 2});
         LeniteFlag(b, "5l", 7);
-        b.Block("5p", &Ending, &Join);
+        Block(b, "5p");
         b.Apply("5c", b.Class, {3, 5});
         Lists(b, rec.VerbRules, '5');
         AddPronouns(b, {3, 5});

@@ -47,13 +47,11 @@ bool StemCode(const TVerbRecord& rec, TCode& code) {
     return code.Read("0a", rec.VerbRules) || code.Read("0a", Conj_wel::ClassRule(rec.VerbClass));
 }
 
-string_view Ending(int n) { return Conj_wel::Ending(n); }
-
 // The seven slots at the stem, the class rules of the record.
 struct TBuild : CelticSlots::TSlots {
     explicit TBuild(const TVerbRecord& rec)
         : TSlots(rec.Stem, Conj_wel::ClassRule(rec.VerbClass), rec.Stem) {}
-    bool Block(string_view key) { return TSlots::Block(key, &Ending, &JoinedEnding); }
+    bool Block(string_view key) { return TSlots::Block<&JoinedEnding>(key, Conj_wel::Module::Language); }
     // The list written over `forms` (whose buffer it reuses), its marks converted.
     void FormsInto(string& forms) const {
         TSlots::JoinInto(forms);
