@@ -30,6 +30,13 @@ void Harmonize(string& text, bool front) {
     }
 }
 
+// Whether a text holds one of "A", "U", "O": a byte test, as most code halves hold none.
+bool HasHarmonyLetter(string_view text) {
+    for (const char c : text)
+        if (c == 'A' || c == 'U' || c == 'O') return true;
+    return false;
+}
+
 // The class's codes of one generator call, found through the kept index of its rule text.
 struct TClassCodes {
     TextRules::TCodeIndex Index;
@@ -59,7 +66,7 @@ struct TClassFill {
 
 private:
     static string_view Harmonized(string_view part, bool front, string& copy) {
-        if (part.find_first_of("AUO") == string_view::npos) return part;
+        if (!HasHarmonyLetter(part)) return part;
         copy.assign(part);
         Harmonize(copy, front);
         return copy;
