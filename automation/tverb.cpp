@@ -24,18 +24,31 @@ std::mutex EngineLock;
 int32_t LiveInstances = 0;
 std::string DatabaseFile; // guarded by EngineLock
 
+// Runs `work`; an exception becomes false, with its description in `error`.
+template <class Work>
+bool Caught(Work&& work, std::string& error) noexcept {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unexpected failure";
+    }
+    return false;
+}
+
 // Runs the work of a member under the engine lock; an exception becomes the error result.
 template <class Work>
 TMemberStatus Guarded(Work&& work) noexcept {
-    try {
-        std::lock_guard<std::mutex> guard(EngineLock);
-        work();
-        return {};
-    } catch (const std::exception& e) {
-        return {false, e.what()};
-    } catch (...) {
-        return {false, "unexpected failure"};
-    }
+    TMemberStatus status;
+    status.Ok = Caught(
+        [&] {
+            std::lock_guard<std::mutex> guard(EngineLock);
+            work();
+        },
+        status.Message);
+    return status;
 }
 
 // One rule for every member: the engine's language ids are bytes, and an id that does not fit
@@ -170,22 +183,52 @@ TMemberStatus Tverb::GetInflectionW(std::u16string_view verb, int32_t langid, in
     });
 }
 
+namespace {
+// The forms of the last UTF-8 request: the buffer serves request after request. Guarded by
+// EngineLock.
+std::string Utf8Forms;
+} // namespace
+
+inline void Tverb::AppendInflectionUtf8Locked(std::string_view verb, int32_t langid, int32_t tenseid,
+                                       int32_t personid, std::string& out) {
+    if (!IsLanguageId(langid)) return;
+    std::string& forms = Utf8Forms;
+    Taivuta::InflectInto(static_cast<uint8_t>(langid), static_cast<uint16_t>(tenseid), verb, 0,
+                         forms);
+    // One person is a view of the list.
+    const std::string_view answer =
+        personid > 0 ? TextRules::FieldView(forms, personid) : std::string_view(forms);
+    WideOutput::AppendUtf8ForLanguage(langid, answer, out);
+}
+
 TMemberStatus Tverb::AppendInflectionUtf8(std::string_view verb, int32_t langid,
                                           int32_t tenseid, int32_t personid, std::string& out) {
     const std::size_t kept = out.size();
-    const TMemberStatus status = Guarded([&] {
-        if (!IsLanguageId(langid)) return;
-        // Guarded by the engine lock: its buffer serves request after request.
-        static std::string forms;
-        Taivuta::InflectInto(static_cast<uint8_t>(langid), static_cast<uint16_t>(tenseid), verb, 0,
-                             forms);
-        // One person is a view of the list.
-        const std::string_view answer = personid > 0 ? TextRules::FieldView(forms, personid)
-                                                     : std::string_view(forms);
-        WideOutput::AppendUtf8ForLanguage(langid, answer, out);
-    });
+    const TMemberStatus status =
+        Guarded([&] { AppendInflectionUtf8Locked(verb, langid, tenseid, personid, out); });
     if (!status.Ok) out.resize(kept);
     return status;
+}
+
+Tverb::TBatch::TBatch(Tverb&) {
+    EngineLock.lock();
+    Held = true;
+}
+
+Tverb::TBatch::~TBatch() { Release(); }
+
+void Tverb::TBatch::Release() {
+    if (Held) EngineLock.unlock();
+    Held = false;
+}
+
+bool Tverb::TBatch::AppendInflectionUtf8(std::string_view verb, int32_t langid, int32_t tenseid,
+                                         int32_t personid, std::string& out, std::string& error) {
+    const std::size_t kept = out.size();
+    if (Caught([&] { AppendInflectionUtf8Locked(verb, langid, tenseid, personid, out); }, error))
+        return true;
+    out.resize(kept);
+    return false;
 }
 
 std::string Tverb::EngineText(int32_t langid, std::u16string_view text) {

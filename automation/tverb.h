@@ -53,6 +53,25 @@ public:
     // appended to `out` as UTF-8 in one step; `out` keeps what it held on an error.
     TMemberStatus AppendInflectionUtf8(std::string_view verb, int32_t langid, int32_t tenseid,
                                        int32_t personid, std::string& out);
+
+    // The engine lock held for a run of batch requests, for a client that answers the requests
+    // in hand before it reads (or waits for) more: the lock is taken once for the run rather
+    // than once a request. While it lives, no member may be called (the lock is not recursive).
+    class TBatch {
+    public:
+        explicit TBatch(Tverb& object); // takes the engine lock for the object's requests
+        ~TBatch();                      // lets it go, unless Release has
+        void Release();
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        // What AppendInflectionUtf8 does, under the held lock: false on an error, with its
+        // description in `error`; `out` keeps what it held.
+        bool AppendInflectionUtf8(std::string_view verb, int32_t langid, int32_t tenseid,
+                                  int32_t personid, std::string& out, std::string& error);
+
+    private:
+        bool Held = false;
+    };
     // A client's word as engine text, as every member reads it. Needs no lock.
     static std::string EngineText(int32_t langid, std::u16string_view text);
 
@@ -72,6 +91,9 @@ private:
     // The same into `forms`, whose buffer the caller may keep from request to request.
     static void InflectInto(std::string_view verb, int32_t language, int32_t person, int32_t tense,
                             uint8_t pronouns, std::string& forms);
+    // The forms of a request appended to `out` as UTF-8 (the lock held, the id checked).
+    static void AppendInflectionUtf8Locked(std::string_view verb, int32_t langid, int32_t tenseid,
+                                           int32_t personid, std::string& out);
     std::string VerbsOfSameType(int32_t language, int32_t verbClass, int32_t count);
     std::string Infinitives(const std::string& word, int32_t language);
 

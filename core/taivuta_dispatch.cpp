@@ -326,16 +326,11 @@ std::string DispatchTense(const TVerbRecord& rec, uint16_t tense) {
     return result;
 }
 
-void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) {
-    result.clear();
-    if (tense >= kFirstUnservedTense) return;
-    const TTenseRow* row = RowFor(rec.Language, tense);
-    if (row == nullptr) return;
-    // The common case, a slot with its flags, takes the record as it is.
-    if (row->Action == Act::CallSlot && row->Option == nullptr) {
-        SlotForms(row->Target, rec, row->R, row->S, result);
-        return;
-    }
+namespace {
+
+// Every row but the common one, out of line: the common case needs no frame of its own.
+[[gnu::noinline]] void DispatchRow(const TTenseRow* row, const TVerbRecord& rec, uint16_t tense,
+                                   std::string& result) {
     OptionOverride option(row->Option);
     if (row->Action == Act::CallSlot) {
         option.Set(row->Value);
@@ -399,6 +394,20 @@ void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) 
         break;
     }
     }
+}
+
+} // namespace
+
+void DispatchTense(const TVerbRecord& rec, uint16_t tense, std::string& result) {
+    result.clear();
+    if (tense >= kFirstUnservedTense) return;
+    const TTenseRow* row = RowFor(rec.Language, tense);
+    if (row == nullptr) return;
+    // The common case, a slot with its flags, takes the record as it is.
+    if (row->Action == Act::CallSlot && row->Option == nullptr)
+        SlotForms(row->Target, rec, row->R, row->S, result);
+    else
+        DispatchRow(row, rec, tense, result);
 }
 
 } // namespace Taivuta

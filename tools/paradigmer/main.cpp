@@ -1,4 +1,5 @@
 // paradigmer: the command-line client over the automation object.
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -240,35 +241,32 @@ void Flush(std::string& out) {
         throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
-// Standard input in blocks. Only when no whole line is left does it read again, and before a
-// read, which may block on a pipe or terminal, the caller's answers go out: a client that waits
-// for each answer gets it, and a file is still read and written in large blocks.
+// Standard input in blocks. The caller takes the lines in hand, then, with none left, reads
+// again; before a read, which may block on a pipe or terminal, it sends its answers out: a
+// client that waits for each answer gets it, and a file is still read and written in large
+// blocks.
 class LineReader {
 public:
-    // The next line without its "\n"; false at the end of the input.
-    bool Next(std::string_view& line, std::string& out) {
-        for (;;) {
-            const auto newline = buffer_.find('\n', start_);
-            if (newline != std::string::npos) {
-                line = std::string_view(buffer_).substr(start_, newline - start_);
-                start_ = newline + 1;
-                return true;
-            }
-            if (end_) {
-                if (start_ == buffer_.size()) return false;
-                line = std::string_view(buffer_).substr(start_);
-                start_ = buffer_.size();
-                return true;
-            }
-            buffer_.erase(0, start_);
-            start_ = 0;
-            Flush(out);
-            Fill();
+    // The next line in hand without its "\n"; false when no whole line is left (and, at the
+    // end of the input, no unended last line).
+    bool Next(std::string_view& line) {
+        const auto newline = buffer_.find('\n', start_);
+        if (newline != std::string::npos) {
+            line = std::string_view(buffer_).substr(start_, newline - start_);
+            start_ = newline + 1;
+            return true;
         }
+        if (!end_ || start_ == buffer_.size()) return false;
+        line = std::string_view(buffer_).substr(start_);
+        start_ = buffer_.size();
+        return true;
     }
 
-private:
-    void Fill() {
+    // The next block after the lines in hand; false at the end of the input.
+    bool Fill() {
+        if (end_) return false;
+        buffer_.erase(0, start_);
+        start_ = 0;
         constexpr std::size_t kBlock = 1u << 16;
         const std::size_t kept = buffer_.size();
         buffer_.resize(kept + kBlock);
@@ -280,12 +278,17 @@ private:
                                      std::strerror(errno));
         buffer_.resize(kept + static_cast<std::size_t>(n));
         end_ = n == 0;
+        return true;
     }
 
+private:
     std::string buffer_;
     std::size_t start_ = 0;
     bool end_ = false;
 };
+
+static_assert(std::endian::native == std::endian::little,
+              "the request reader takes the first byte of a word as its lowest");
 
 // The usual request line, read in one pass: a verb without tabs, then three fields of one to
 // nine digits, one tab before each, nothing after. `ascii` tells whether the verb is ASCII.
@@ -295,21 +298,45 @@ bool ReadUsualRequest(std::string_view line, std::string_view& verb, int32_t (&n
                       bool& ascii) {
     const char* p = line.data();
     const char* const end = p + line.size();
-    unsigned char high = 0;
+    // The verb eight bytes at a time, up to the word that holds the tab. Bytes after the tab
+    // join `high` too: on a usual line they are digits and tabs, and any other line is read
+    // again the general way.
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = kOnes * 0x80;
+    uint64_t high = 0;
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        high |= word;
+        const uint64_t x = word ^ kOnes * '\t';
+        // The lowest marked byte is the first tab (a borrow only marks bytes above it).
+        if (const uint64_t tabs = (x - kOnes) & ~x & kHighs) {
+            p += std::countr_zero(tabs) / 8;
+            break;
+        }
+    }
     while (p != end && *p != '\t') high |= static_cast<unsigned char>(*p++);
     verb = std::string_view(line.data(), static_cast<std::size_t>(p - line.data()));
-    ascii = high < 0x80;
-    for (int32_t& number : numbers) {
-        if (p == end) return false;
-        const char* const first = ++p; // past the tab
-        uint32_t value = 0;
-        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
-            value = value * 10 + digit;
-        if (p == first || p - first > 9) return false;
-        number = static_cast<int32_t>(value);
-        if (p != end && *p != '\t') return false;
+    ascii = (high & kHighs) == 0;
+    // Three numbers, each after its tab.
+    if (p == end) return false;
+    int field = 0;
+    uint32_t value = 0;
+    unsigned digits = 0;
+    for (++p;; ++p) {
+        if (p == end || *p == '\t') {
+            if (digits - 1 >= 9) return false; // one to nine digits
+            numbers[field++] = static_cast<int32_t>(value);
+            if (p == end) return field == 3;
+            if (field == 3) return false;
+            value = 0;
+            digits = 0;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+        ++digits;
     }
-    return p == end;
 }
 
 bool IsAscii(std::string_view text) {
@@ -341,56 +368,65 @@ void ReadRequest(std::string_view line, std::string_view& verb, int32_t (&number
     ascii = IsAscii(verb);
 }
 
+void Report(uint64_t line, std::string_view message, int& status) {
+    std::cerr << "paradigmer: line " << line << ": " << message << '\n';
+    status = 1;
+}
+
 // Each request line gives one output line, so that answers stay aligned with their requests;
 // a malformed line gives an empty line and a message on standard error. A blank line is no
-// request.
+// request. The engine lock is held for the lines in hand and let go before a read.
 int RunBatch(Tverb& verb) {
     LineReader input;
     std::string_view line;
-    std::string out;
+    std::string out, error;
     std::string verbText;      // engine text of the last verb that was not ASCII ...
     std::string convertedFrom; // ... its request bytes (empty: none) ...
     int32_t convertedLanguage = -1; // ... and language
     int status = 0;
     uint64_t number = 0;
-    while (input.Next(line, out)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        try {
-            std::string_view engineVerb;
-            int32_t numbers[3]; // language, tense, person
-            bool ascii;
-            if (!ReadUsualRequest(line, engineVerb, numbers, ascii))
-                ReadRequest(line, engineVerb, numbers, ascii);
-            const auto [language, tense, person] = numbers;
-            // An ASCII verb is already engine text; only other letters take the wide road, once
-            // for a run of requests that name the same verb.
-            if (!ascii) {
-                if (language != convertedLanguage || engineVerb != convertedFrom) {
-                    convertedFrom.clear();
-                    verbText = Tverb::EngineText(language, Utf8::ToWide(engineVerb));
-                    convertedFrom.assign(engineVerb);
-                    convertedLanguage = language;
+    for (;;) {
+        Tverb::TBatch engine(verb);
+        while (input.Next(line)) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.empty()) continue;
+            try {
+                std::string_view engineVerb;
+                int32_t numbers[3]; // language, tense, person
+                bool ascii;
+                if (!ReadUsualRequest(line, engineVerb, numbers, ascii))
+                    ReadRequest(line, engineVerb, numbers, ascii);
+                const auto [language, tense, person] = numbers;
+                // An ASCII verb is already engine text; only other letters take the wide road,
+                // once for a run of requests that name the same verb.
+                if (!ascii) {
+                    if (language != convertedLanguage || engineVerb != convertedFrom) {
+                        convertedFrom.clear();
+                        verbText = Tverb::EngineText(language, Utf8::ToWide(engineVerb));
+                        convertedFrom.assign(engineVerb);
+                        convertedLanguage = language;
+                    }
+                    engineVerb = verbText;
                 }
-                engineVerb = verbText;
+                if (!engine.AppendInflectionUtf8(engineVerb, language, tense, person, out, error))
+                    Report(number, error, status);
+            } catch (const UsageError& e) {
+                Report(number, e.Message, status);
+            } catch (const std::exception& e) {
+                Report(number, e.what(), status);
             }
-            Check(verb.AppendInflectionUtf8(engineVerb, language, tense, person, out));
-        } catch (const UsageError& e) {
-            std::cerr << "paradigmer: line " << number << ": " << e.Message << '\n';
-            status = 1;
-        } catch (const std::exception& e) {
-            std::cerr << "paradigmer: line " << number << ": " << e.what() << '\n';
-            status = 1;
+            out += '\n';
+            if (out.size() >= (1u << 16)) {
+                Write(out);
+                out.clear();
+            }
         }
-        out += '\n';
-        if (out.size() >= (1u << 16)) {
-            Write(out);
-            out.clear();
-        }
+        // Before a read, which may block, the lock is let go and the answers go out.
+        engine.Release();
+        Flush(out);
+        if (!input.Fill()) return status;
     }
-    Write(out);
-    return status;
 }
 
 std::string DirectoryOf(const std::string& file) {
