@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -368,8 +367,16 @@ void ReadRequest(std::string_view line, std::string_view& verb, int32_t (&number
     ascii = IsAscii(verb);
 }
 
+// A message on standard error, in one write.
+void Warn(std::string_view message) {
+    std::string text = "paradigmer: ";
+    text += message;
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 void Report(uint64_t line, std::string_view message, int& status) {
-    std::cerr << "paradigmer: line " << line << ": " << message << '\n';
+    Warn("line " + std::to_string(line) + ": " + std::string(message));
     status = 1;
 }
 
@@ -504,8 +511,8 @@ int Run(int argc, char** argv) {
     bool open = false;
     Check(verb.DataBaseisopen(open));
     if (!open)
-        std::cerr << "paradigmer: cannot open the lexicon "
-                  << (database ? *database : Platform::ModuleDirectory() + "verb.db") << '\n';
+        Warn("cannot open the lexicon " +
+             (database ? *database : Platform::ModuleDirectory() + "verb.db"));
     for (const auto& [name, value] : options) {
         if (!verb.SetOption(name, value).Ok) throw UsageError{"unknown option member " + name};
     }
