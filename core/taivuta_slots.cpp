@@ -20,22 +20,29 @@ struct TSlotTraits {
     bool MasksInBranchOnly;      // no masks for a language without a generator
     int8_t Variant;              // Variant set for every language, -1: none
     int8_t SecondSeriesVariant;  // Variant set when the s generator is called, -1: none
+    // The calls whose results the memo keeps, one bit per r0 s0, r0 s1, r1 s0, r1 s1: those
+    // that another tense of the verb asks for again (the compound tenses the participle, the
+    // periphrastic rows the second-series present and the infinitive, the rows of items the
+    // inflected infinitive, the personal infinitive the pluperfect). Keeping any other
+    // result costs a copy that no call reads.
+    uint8_t Kept;
 };
 
 constexpr TSlotTraits kSlotTraits[SlotCount] = {
-    /* Present */           {{1, 2, 11, 12}, true, false, false, -1, -1},
-    /* Past */              {{3, 4, 13, 14}, true, false, false, -1, 0},
-    /* Preterite */         {{5, 5, 5, 5}, true, false, true, -1, -1},
-    /* Future */            {{6, 7, 16, 17}, true, false, false, 1, -1},
-    /* Conditional */       {{8, 8, 18, 18}, true, false, false, 0, -1},
-    /* Pluperfect */        {{10, 10, 10, 10}, true, false, true, -1, -1},
-    /* Imperative */        {{9, 9, 9, 9}, true, true, false, -1, -1},
-    /* Infinitive */        {{21, 21, 31, 31}, false, false, false, -1, -1},
-    /* Gerund */            {{22, 22, 32, 32}, false, false, false, -1, -1},
-    /* PastParticiple */    {{23, 23, 23, 23}, false, false, false, -1, -1},
-    /* PresentParticiple */ {{24, 24, 34, 34}, false, false, false, -1, -1},
-    /* InflectedInfinitive */ {{19, 19, 19, 19}, true, true, false, -1, -1},
+    /* Present */           {{1, 2, 11, 12}, true, false, false, -1, -1, 0b0010},
+    /* Past */              {{3, 4, 13, 14}, true, false, false, -1, 0, 0},
+    /* Preterite */         {{5, 5, 5, 5}, true, false, true, -1, -1, 0},
+    /* Future */            {{6, 7, 16, 17}, true, false, false, 1, -1, 0},
+    /* Conditional */       {{8, 8, 18, 18}, true, false, false, 0, -1, 0},
+    /* Pluperfect */        {{10, 10, 10, 10}, true, false, true, -1, -1, 0b0100},
+    /* Imperative */        {{9, 9, 9, 9}, true, true, false, -1, -1, 0},
+    /* Infinitive */        {{21, 21, 31, 31}, false, false, false, -1, -1, 0b0001},
+    /* Gerund */            {{22, 22, 32, 32}, false, false, false, -1, -1, 0},
+    /* PastParticiple */    {{23, 23, 23, 23}, false, false, false, -1, -1, 0b1111},
+    /* PresentParticiple */ {{24, 24, 34, 34}, false, false, false, -1, -1, 0},
+    /* InflectedInfinitive */ {{19, 19, 19, 19}, true, true, false, -1, -1, 0b1111},
 };
+
 
 bool IsEmptyFor(EmptyWhen when, bool r, bool s) {
     switch (when) {
@@ -68,6 +75,11 @@ struct TSlotFlags {
 
 void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
              std::string& result);
+
+bool MemoKeeps(Slot slot, TSlotFlags flags) {
+    const unsigned bit = (flags.Compound != 0 ? 2u : 0u) + (flags.SecondSeries != 0 ? 1u : 0u);
+    return (kSlotTraits[static_cast<std::size_t>(slot)].Kept >> bit & 1u) != 0;
+}
 
 // The record a slot's steps read: the caller's record under the call's flags, until a
 // compound start makes it the auxiliary. Most calls only hand it to one generator, which
@@ -323,13 +335,18 @@ public:
         return {record, call};
     }
 
-    // The result built before for this key, or nullptr; from here on the memo is this verb's.
-    const std::string* Find(const TKey& key, const TVerbRecord& rec) {
+    // From here on the memo is this verb's; false when it was another's, and kept nothing.
+    bool HoldVerbOf(const TVerbRecord& rec) {
         if (Epoch != PreparationEpoch || Language != rec.Language || Stem != rec.Stem ||
             VerbRules != rec.VerbRules) {
             BecomeVerbOf(rec);
-            return nullptr;
+            return false;
         }
+        return true;
+    }
+
+    // The result built before for this key of the verb the memo holds, or nullptr.
+    const std::string* Find(const TKey& key) const {
         // Most slot calls of a request are new to the memo: a key never stored skips the search.
         if ((Stored & BitOf(key)) == 0) return nullptr;
         for (std::size_t i = 0; i < Used; ++i)
@@ -423,8 +440,13 @@ void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participle
     }
     if (slot == Slot::PastParticiple && ParticipleIgnoresFlags(rec, cell))
         flags.Compound = flags.SecondSeries = flags.Variant = 0;
+    const bool held = SlotMemo.HoldVerbOf(rec);
+    if (!MemoKeeps(slot, flags)) {
+        BuildSlot(slot, cell, rec, flags, participleVariant, result);
+        return;
+    }
     const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, flags, participleVariant);
-    if (const std::string* built = SlotMemo.Find(key, rec)) {
+    if (const std::string* built = held ? SlotMemo.Find(key) : nullptr) {
         result.assign(*built);
         return;
     }
