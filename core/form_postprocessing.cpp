@@ -163,9 +163,18 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         if (k == kItemEnd || k == kAlternativeEnd) return false;
         marked |= k == kMark;
     }
-    // One alternative keeps even an archaic mark, and loses every mark.
+    // One alternative keeps even an archaic mark, and loses every mark: a participle that fits
+    // a tail loses them on the stack.
+    std::array<char, TTail::kMost> unmarkedRoom;
     std::string unmarked;
-    if (marked) {
+    if (marked && p.size() <= unmarkedRoom.size()) {
+        std::size_t k = 0;
+        for (const char c : p) {
+            unmarkedRoom[k] = c;
+            k += kJoinBytes[static_cast<unsigned char>(c)] != kMark;
+        }
+        p = std::string_view(unmarkedRoom.data(), k);
+    } else if (marked) {
         unmarked = StripFormMarks(p);
         p = unmarked;
     }
@@ -177,6 +186,8 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
     std::string_view pluralParticiple = p;
     std::string pluralRoom;
     char pluralEnding = 0;
+    std::string_view word; // the third word, taken off each auxiliary item and put last
+    std::array<char, TTail::kMost> wordRoom;
     switch (join.Join) {
     case CompoundJoin::Plain:
         if (join.ArchaicFifthItem && EngineOptions.*join.ArchaicFifthItem) return false;
@@ -197,10 +208,22 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         emptyItems = true;
         break;
     case CompoundJoin::ThirdWord:
-        // Without the "x" the words are the auxiliary's and the participle's, without outer
-        // blanks: an empty auxiliary item gives the participle alone.
+        // The words are the auxiliary's and the participle's, without outer blanks: an empty
+        // auxiliary item gives the participle alone. With the "x" the first item's last word,
+        // the be- or the have-type one, goes after the participle in every item.
         p = TrimBlanks(p);
-        if (extra == "x" || p.empty()) return false;
+        if (p.empty()) return false;
+        if (extra == "x") {
+            const std::size_t slash = aux.find('/');
+            const std::string_view first = slash == std::string_view::npos ? std::string_view{}
+                                                                          : aux.substr(0, slash);
+            word = first.ends_with(join.BeWord) ? join.BeWord : join.HaveWord;
+            if (word.empty() || p.size() + 1 + word.size() > wordRoom.size()) return false;
+            std::memcpy(wordRoom.data(), p.data(), p.size());
+            wordRoom[p.size()] = ' ';
+            std::memcpy(wordRoom.data() + p.size() + 1, word.data(), word.size());
+            p = std::string_view(wordRoom.data(), p.size() + 1 + word.size());
+        }
         pluralParticiple = p;
         thirdWord = true;
         break;
@@ -226,8 +249,19 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
         while (end < n && kJoinBytes[static_cast<unsigned char>(a[end])] == kLetter) ++end;
         if (end == n) break; // text after the last "/" is no item
         if (kJoinBytes[static_cast<unsigned char>(a[end])] != kItemEnd) return false;
-        const std::size_t letters = end - from;
-        if (thirdWord && letters > 0 && (a[from] == ' ' || a[end - 1] == ' ')) return false;
+        std::size_t letters = end - from;
+        if (thirdWord) {
+            // The item less its last third word, if the word ends it, without outer blanks.
+            std::string_view x(a + from, letters);
+            if (!word.empty())
+                if (const std::size_t at = x.rfind(word); at != std::string_view::npos) {
+                    if (!TrimBlanks(x.substr(at + word.size())).empty()) return false;
+                    x = x.substr(0, at);
+                }
+            x = TrimBlanks(x);
+            from = x.empty() ? end : static_cast<std::size_t>(x.data() - a);
+            letters = x.size();
+        }
         if (emptyItems && EmptyFinnishItem(series, extra, item + 1)) {
             if (size - at < 1 + TTail::kMost) {
                 size = 2 * size + 1 + TTail::kMost;
