@@ -118,7 +118,7 @@ void AppendDetached(string& out, string_view item, string_view prefix) {
 // `scratch` is a buffer of the caller's, reused from person to person.
 void DetachIn(string& form, string_view prefix, bool both, string& scratch) {
     // A form of one alternative, the common case, moves its prefix in place.
-    if (!both && TextRules::FindAnyOf(form, ";/") == string::npos) {
+    if (!both && form.find(';') == string::npos && form.find('/') == string::npos) {
         form.erase(0, std::min(JoinedSize(prefix), form.size()));
         form += ' ';
         form += prefix;
@@ -249,7 +249,8 @@ std::string TodaysSpelling(std::string_view verb) {
     v.reserve(verb.size() + 2);
     // "ß" after a short vowel became "ss": it stands before a consonant or at the end, or
     // ends the prefix "miß" (mißlingen, mißachten); before a vowel it is kept (grüßen).
-    for (std::size_t i = 0; i < verb.size(); ++i) {
+    if (verb.find('\xDF') == string_view::npos) v.assign(verb);
+    else for (std::size_t i = 0; i < verb.size(); ++i) {
         const bool sharpS = verb[i] == '\xDF';
         const bool beforeVowel =
             i + 1 < verb.size() && string_view("aeiouyäöü").find(verb[i + 1]) != string_view::npos;
@@ -326,7 +327,7 @@ std::string NormalizeVerb(std::string_view verb) {
 }
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
-    RuleCodes::TCode code;
+    TCodeView code;
     string v = NormalizeVerb(verb);
     rec.Reflexive = v.starts_with("sich ") ? 1 : 0;
     if (rec.Reflexive) v.erase(0, 5);
@@ -348,7 +349,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
     // "geen"), has nothing to inflect.
     std::size_t prefixes = 0;
     for (string_view key : {"0c", "0d", "0e"})
-        if (code.Read(key, rec.VerbRules)) prefixes += Joined(code.New).size();
+        if (code.Read(key, rec.VerbRules)) prefixes += JoinedSize(code.New);
     if (stem.size() <= prefixes) {
         rec.VerbClass = 0;
         return;

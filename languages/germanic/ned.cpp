@@ -241,9 +241,10 @@ void BuildParticiple(TVerbRecord rec, string& forms) {
     const string& separable = prefixes.Separable;
     string stem = rec.Stem;
     string form = prefixes.Front(stem, "ge");
-    form = Cut(form + stem, Capacity::Form);
+    form += stem;
+    TextRules::CutInPlace(form, Capacity::Form);
     SpellingChange(form, cls.Number("4u"));
-    form = separable + form;
+    form.insert(0, separable);
     Apply(form, Read("4c", cls));
     Apply(form, Read("4a", rec.VerbRules));
     if (const TCode c = Read("4a", cls)) {
@@ -252,10 +253,11 @@ void BuildParticiple(TVerbRecord rec, string& forms) {
         form = Cut(RuleCodes::ReplaceLast(form, c->Old, to), Capacity::Form);
     }
     if (!prefixes.HasBoth && !prefixes.HasInseparable) Separable::MarkGe(form, separable.size());
-    form = prefixes.WithBothReadings(form, "ge");
+    if (prefixes.HasBoth && !prefixes.HasInseparable) form = prefixes.WithBothReadings(form, "ge");
     if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
     else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
-    forms = ModuleSkeleton::Item(form);
+    forms.assign(TextRules::CutView(form, Capacity::Form));
+    forms += '/';
 }
 } // namespace
 

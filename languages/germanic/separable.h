@@ -123,8 +123,11 @@ inline std::string ImperativeFromStem(std::string_view stem, const TCode& code, 
 
 // The letters of all prefix codes together: a stem no longer than them has nothing to inflect.
 inline std::size_t PrefixLength(std::string_view verbRules) {
+    RuleViews::TCodeView code;
     std::size_t n = 0;
-    for (std::string_view key : {"0c", "0d", "0e"}) n += Joined(Prefix(key, verbRules)).size();
+    for (std::string_view key : {"0c", "0d", "0e"})
+        if (code.Read(key, verbRules))
+            n += code.New.size() - static_cast<std::size_t>(std::count(code.New.begin(), code.New.end(), ' '));
     return n;
 }
 

@@ -37,17 +37,21 @@ string Marked(const TVerbRecord& rec, string_view form) {
 // Persons 1..6 into `forms`, each behind the row's mark, cut to a form and ended by "/".
 void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
     const string_view mark = ScriptMark(rec);
-    forms.clear();
+    std::size_t size = 0;
+    for (int p = 1; p <= 6; ++p) size += std::min(mark.size() + s[p].size(), Capacity::Form) + 1;
+    // One sized write; only an item too long for a form is built apart and cut.
+    forms.resize(size);
+    char* w = forms.data();
     for (int p = 1; p <= 6; ++p) {
         if (mark.size() + s[p].size() > Capacity::Form) {
             string item = string(mark) + s[p];
             TextRules::CutInPlace(item, Capacity::Form);
-            forms += item;
+            w = std::copy(item.begin(), item.end(), w);
         } else {
-            forms += mark;
-            forms += s[p];
+            w = std::copy(mark.begin(), mark.end(), w);
+            w = std::copy(s[p].begin(), s[p].end(), w);
         }
-        forms += '/';
+        *w++ = '/';
     }
 }
 // Item 1 of a generator's result as a plain word: no marks, no script mark.
@@ -66,9 +70,12 @@ TPersons Periphrastic(const TAuxiliaries& auxiliaries, string_view word) {
 TPersons BuildPresent(const TVerbRecord& rec) {
     if (rec.ConjugationType == kWordSein) return Periphrastic(kSein, rec.Stem);
     if (rec.ConjugationType == kWordWern) return Periphrastic(kWern, rec.Stem);
-    const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_yid::ClassRule(rec.VerbClass));
     string stem = rec.Stem;
-    RuleCodes::Apply(stem, "1a", cls, Capacity::Stem);
+    if (const TCode c = Read("1a", cls)) {
+        RuleViews::ReplaceLastIn(stem, c->Old, c->New);
+        TextRules::CutInPlace(stem, Capacity::Stem);
+    }
     TPersons s = ModuleSkeleton::FillPersons(stem);
     Apply(s[2], Read("1b", cls));
     Apply(s[2], Read("1b", rec.VerbRules));
@@ -76,7 +83,7 @@ TPersons BuildPresent(const TVerbRecord& rec) {
         for (int p = 1; p <= 6; ++p)
             s[p] = Cut(RuleCodes::ReplaceLast(s[p], c->Old, TextRules::NthField(c->New, p)), Capacity::Form);
     } else {
-        int n = RuleCodes::Number("1p", cls);
+        int n = cls.Number("1p");
         if (n < 1) n = 1;
         for (int p = 1; p <= 6; ++p) Taiv_yid::AppendEnding(s[p], Conj_yid::Ending(6 * (n - 1) + p));
     }
@@ -97,7 +104,7 @@ string Participle(const TVerbRecord& rec) {
     if (rec.ConjugationType == kWordSein) form = rec.Stem + " gewen";
     else if (rec.ConjugationType == kWordWern) form = rec.Stem + " geworn";
     else {
-        const string_view cls = Conj_yid::ClassRule(rec.VerbClass);
+        const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_yid::ClassRule(rec.VerbClass));
         const Separable::TPrefixes prefixes = Separable::TPrefixes::Of(rec.VerbRules);
         string stem = rec.Stem;
         form = prefixes.Front(stem, "ge");
@@ -105,7 +112,7 @@ string Participle(const TVerbRecord& rec) {
         Apply(form, Read("4c", cls));
         Apply(form, Read("4a", cls));
         Apply(form, Read("4a", rec.VerbRules));
-        form = prefixes.WithBothReadings(form, "ge");
+        if (prefixes.HasBoth && !prefixes.HasInseparable) form = prefixes.WithBothReadings(form, "ge");
         if (const TCode own = Read("4b", rec.VerbRules)) form = Cut(form + ";" + string(own->New), Capacity::Form);
         else if (const TCode c = Read("4b", cls)) form = Cut(form + ";" + Applied(form, c), Capacity::Form);
     }
