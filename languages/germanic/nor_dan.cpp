@@ -196,6 +196,9 @@ void RegisterMember(TLanguageModule& m, const TRow& row) {
                             {Role::FutureConditional, &FutureConditional},
                             {Role::PastParticiple, &PastParticiple},
                             {Role::Imperative, &Imperative}});
+    // The participle reads the verb's class, stem, rules and s-verb flag alone: its compound
+    // tenses share it.
+    m.FlagFreeParticiple = &PastParticiple;
 }
 
 } // namespace NorDan

@@ -236,6 +236,9 @@ void Taiv_ice::Register(TLanguageModule& m) {
                             {Role::Past, &Taiv_ice::Past},
                             {Role::FutureConditional, &Taiv_ice::FutureConditional},
                             {Role::PastParticiple, &Taiv_ice::PastParticiple}});
+    // The participle reads the verb's class, stem, rules and middle voice alone: its compound
+    // tenses share it.
+    m.FlagFreeParticiple = &Taiv_ice::PastParticiple;
 }
 
 void Taiv_far::Register(TLanguageModule& m) {
