@@ -24,6 +24,13 @@ string_view Rules(int verbClass) {
     return verbClass > C_sve::LastRuleClass ? string_view{} : Conj_sve::ClassRule(verbClass);
 }
 
+// A code of the class's rules, found through their index (kept for the rules in hand).
+TView ClassCode(const RuleViews::TCodeIndex& codes, string_view key) {
+    RuleViews::TCodeView c;
+    if (!codes.Read(key, c)) return std::nullopt;
+    return c;
+}
+
 bool TypeTwo(int c) {
     return c == 2 || c == 3 || c == 5 || c == 6 || (c >= 9 && c <= 16) || (c >= 20 && c <= 23) ||
            (c >= 26 && c <= 31) || c == 35 || (c >= 38 && c <= 41) || (c >= 43 && c <= 46) ||
@@ -183,21 +190,21 @@ void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Rules(rec.VerbClass);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const string_view own = rec.VerbRules;
     const string prepared = rec.Stem;
     const string inf = FirstInfinitive(rec);
     const uint8_t archaism = Archaism();
     if (RuleCodes::Has("1b", rules)) rec.Stem = InfinitiveStem(rec);
     TPersons s;
-    s = ModuleSkeleton::FillPersons(rec.Stem);
+    // The class's codes meet persons that all hold the stem: applied once, then copied.
+    s[1] = rec.Stem;
     if (RuleCodes::Has("1", rules)) {
-        const TView c = RuleViews::Find("1c", rules), a = RuleViews::Find("1a", rules), b = RuleViews::Find("1b", rules);
-        for (int p = 1; p <= 6; ++p) {
-            Apply(s[p], c);
-            Apply(s[p], a);
-            Apply(s[p], b);
-        }
+        Apply(s[1], ClassCode(codes, "1c"));
+        Apply(s[1], ClassCode(codes, "1a"));
+        Apply(s[1], ClassCode(codes, "1b"));
     }
+    for (int p = 2; p <= 6; ++p) s[p] = s[1];
     if (rec.Reflexive == 1 && rec.Compound == 0) {
         const bool ser = s[1].ends_with("ser");
         for (int p = 1; p <= 6; ++p) {
@@ -248,23 +255,25 @@ void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Rules(rec.VerbClass);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const string_view own = rec.VerbRules;
     const uint8_t archaism = Archaism();
     string inf = FirstInfinitive(rec);
     if (archaism == 0 && rec.Compound == 1) inf = WithoutHava(inf);
     if (RuleCodes::Has("2b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, RuleViews::Find("2c", rules));
+    Apply(rec.Stem, ClassCode(codes, "2c"));
+    // Up to the class's 2a and 2b every person holds one text: built once, then copied.
     TPersons s;
-    s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (const TView a = RuleViews::Find("2a", own); a)
-        for (int p = 1; p <= 6; ++p) s[p].insert(0, ";").insert(0, a->New);
+    s[1] = rec.Stem;
+    if (const TView a = RuleViews::Find("2a", own); a) s[1].insert(0, ";").insert(0, a->New);
     bool phrase = false;
-    if (RuleCodes::Has("2", rules) || RuleCodes::Has("2", own)) {
-        const TView a = RuleViews::Find("2a", rules), b = RuleViews::Find("2b", rules);
-        for (int p = 1; p <= 6; ++p) {
-            Apply(s[p], a);
-            Apply(s[p], b);
-        }
+    const bool coded = RuleCodes::Has("2", rules) || RuleCodes::Has("2", own);
+    if (coded) {
+        Apply(s[1], ClassCode(codes, "2a"));
+        Apply(s[1], ClassCode(codes, "2b"));
+    }
+    for (int p = 2; p <= 6; ++p) s[p] = s[1];
+    if (coded) {
         if (RuleCodes::Has("2x", own))
             for (int p = 1; p <= 6; ++p) s[p] = SwapFirstTwo(s[p]);
         if (const TView f = RuleViews::Find("2f", own); f.has_value() && archaism > 0) {
@@ -273,7 +282,7 @@ void Past(TVerbRecord rec, string& forms) {
                     s[p] += ";" + Applied(TextRules::NthAlternative(s[p], 2), f);
             if (rec.SecondSeries == 1) s = ModuleSkeleton::FillPersons(TextRules::ReplaceLast(s[6], "o", "e"));
         }
-        const TView f = RuleViews::Find("2f", rules), g = RuleViews::Find("2g", rules);
+        const TView f = ClassCode(codes, "2f"), g = ClassCode(codes, "2g");
         if (f.has_value() && archaism > 0) {
             if (rec.SecondSeries == 1) {
                 for (int p = 1; p <= 6; ++p) {
@@ -312,8 +321,8 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 14 && rec.Compound == 1) list = filtered = WithoutArchaic(list);
     const string inf = TextRules::StripFormMarks(TextRules::NthField(list, 1));
     const uint8_t archaism = Archaism();
-    TPersons s;
     string_view previous;
+    string item;
     for (int p = 1; p <= 6; ++p) {
         string_view aux;
         if (rec.Variant == 0) aux = archaism == 2 && p == 5 ? "skullen " : "skulle ";
@@ -322,10 +331,11 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         else if (archaism == 2 && p == 5) aux = "skolen ";
         else aux = "skola ";
         // The auxiliary changes at most twice: a person with the one before's takes its form.
-        s[p] = p > 1 && aux == previous ? s[p - 1] : Before(aux, inf);
+        if (p == 1 || aux != previous) item = Before(aux, inf);
         previous = aux;
+        forms += TextRules::CutView(item, Capacity::Form);
+        forms += '/';
     }
-    ModuleSkeleton::JoinPersons(s, forms);
 }
 
 void Gerund(TVerbRecord rec, string& forms) {
@@ -343,15 +353,16 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string_view rules = Rules(rec.VerbClass);
+    const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     if (RuleCodes::Has("3b", rules)) rec.Stem = InfinitiveStem(rec);
-    Apply(rec.Stem, RuleViews::Find("3c", rules));
+    Apply(rec.Stem, ClassCode(codes, "3c"));
     string text = rec.Stem;
     if (RuleCodes::Has("3", rules)) {
-        Apply(text, RuleViews::Find("3a", rules));
-        Apply(text, RuleViews::Find("3b", rules));
+        Apply(text, ClassCode(codes, "3a"));
+        Apply(text, ClassCode(codes, "3b"));
     }
     if (const TView b = RuleViews::Find("4b", rec.VerbRules); b) text.append(";").append(b->New);
-    if (const TView d = RuleViews::Find("3d", rules); d) {
+    if (const TView d = ClassCode(codes, "3d"); d) {
         const string second = Applied(text, d);
         if (second != text) text += ";" + second;
     }
