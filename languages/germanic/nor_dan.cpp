@@ -3,6 +3,7 @@
 
 #include "core/engine_state.h"
 #include "core/family_engine.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "languages/germanic/nordic_rules.h"
 #include "languages/germanic/old_germanic.h"
@@ -31,10 +32,15 @@ string PastWithS(string_view item) {
     });
 }
 
-string FirstInfinitive(const TVerbRecord& rec) {
-    string forms;
-    Infinitive(rec, forms);
-    return TextRules::NthField(forms, 1);
+// The infinitive's first form, read by the future tenses and the imperative: built once while
+// the verb is in hand, except for a reflexive verb and a compound's auxiliary (their
+// infinitive reads the fields the keeper leaves out).
+string_view FirstInfinitive(const TVerbRecord& rec, string& own) {
+    if (rec.Reflexive != 0 || rec.Compound != 0) {
+        Infinitive(rec, own);
+        return TextRules::FieldView(own, 1);
+    }
+    return TextRules::FieldView(KeptValues::Forms<&Infinitive>(rec), 1);
 }
 
 } // namespace
@@ -133,7 +139,8 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    RuleViews::AppendSixTimes(forms, Before(rec.Variant == 0 ? "ville " : "vil ", FirstInfinitive(rec)));
+    string own;
+    RuleViews::AppendSixTimes(forms, Before(rec.Variant == 0 ? "ville " : "vil ", FirstInfinitive(rec, own)));
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
@@ -163,10 +170,10 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TRow& m = RowOf(rec.Language);
-    string base;
+    string base, own;
     const TView b = RuleViews::Find("5b", ClassRule(rec.Language, rec.VerbClass));
     if (m.ImperativeFromInfinitive) {
-        base = FirstInfinitive(rec);
+        base = FirstInfinitive(rec, own);
         // se, tre, skje keep the e: it is their only vowel.
         if (base.ends_with('e') &&
             base.find_first_of("aeiouyæøå") < base.size() - 1)
@@ -177,7 +184,7 @@ void Imperative(TVerbRecord rec, string& forms) {
         base = Applied(rec.Stem, b);
     } else if (rec.Stem.size() < 2) {
         // The class took the only vowel of se or le off the stem.
-        base = FirstInfinitive(rec);
+        base = FirstInfinitive(rec, own);
     } else {
         base = rec.Stem;
         const std::size_t n = base.size();

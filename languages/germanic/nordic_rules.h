@@ -1,5 +1,6 @@
 // Rule-code and person-slot helpers shared by the Scandinavian modules.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,8 +41,10 @@ using ModuleSkeleton::TPersons;
 // Every alternative of the item after the words: "vil " over "kaste;kasta" gives
 // "vil kaste;vil kasta".
 inline std::string Before(std::string_view words, std::string_view item) {
+    // Sized exactly: a short phrase stays in the string's own room.
+    const auto alternatives = static_cast<std::size_t>(std::count(item.begin(), item.end(), ';')) + 1;
     std::string out;
-    out.reserve(2 * (words.size() + item.size()));
+    out.reserve(alternatives * words.size() + item.size());
     for (std::size_t start = 0;;) {
         const std::size_t end = item.find(';', start);
         out += words;

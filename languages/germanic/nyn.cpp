@@ -39,15 +39,25 @@ string WithSt(string_view item) {
     });
 }
 
-// The participle is read by every compound tense: built once while the verb is in hand.
-string FirstParticiple(const TVerbRecord& rec) {
-    return TextRules::StripFormMarks(TextRules::NthField(KeptValues::Forms<&Taiv_nyn::PastParticiple>(rec), 1));
+// The participle's first form without marks, read by every compound tense: built once while
+// the verb is in hand. The reference holds until the next call.
+const string& FirstParticiple(const TVerbRecord& rec) {
+    static KeptValues::TKept<string> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, string& built) {
+        string forms;
+        Taiv_nyn::PastParticiple(r, forms);
+        built = TextRules::StripFormMarks(TextRules::FieldView(forms, 1));
+    });
 }
 
-string FirstInfinitive(const TVerbRecord& rec) {
-    string forms;
-    Taiv_nyn::Infinitive(rec, forms);
-    return TextRules::NthField(forms, 1);
+// The infinitive's first form, read by the future tenses: outside a compound tense (whose
+// auxiliary's infinitive drops the s-verb's -ast) built once while the verb is in hand.
+string_view FirstInfinitive(const TVerbRecord& rec, string& own) {
+    if (rec.Compound != 0) {
+        Taiv_nyn::Infinitive(rec, own);
+        return TextRules::FieldView(own, 1);
+    }
+    return TextRules::FieldView(KeptValues::Forms<&Taiv_nyn::Infinitive>(rec), 1);
 }
 
 } // namespace
@@ -138,7 +148,8 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const bool perfect = rec.Compound == 1;
-    const string x = perfect ? FirstParticiple(rec) : FirstInfinitive(rec);
+    string own;
+    const string_view x = perfect ? string_view(FirstParticiple(rec)) : FirstInfinitive(rec, own);
     string_view aux = rec.Variant == 0 ? (perfect ? "ville ha " : "ville ")
                                        : (perfect ? "vil ha " : "vil ");
     RuleViews::AppendSixTimes(forms, Before(aux, x));
@@ -167,7 +178,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     // A stem without a vowel (sjå: s) is no imperative; the infinitive is. A word does not
     // end in kj or gj: tenkj gives tenk.
     string base = rec.Stem;
-    if (base.find_first_of(kVowels) == string::npos) base = FirstInfinitive(rec);
+    if (string own; base.find_first_of(kVowels) == string::npos) base = FirstInfinitive(rec, own);
     else if (base.ends_with("kj") || base.ends_with("gj"))
         base.pop_back();
     s[2] = base;
