@@ -234,13 +234,12 @@ void Past(TVerbRecord rec, string& forms) {
 void FutureConditional(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    WestNordic::Infinitive(rec, forms);
-    const string item = RuleCodes::Unmarked(TextRules::FieldView(forms, 1));
+    string own;
+    const string item = RuleCodes::Unmarked(TextRules::FieldView(WestNordic::InfinitiveOf(rec, own), 1));
     constexpr string_view kFuture[] = {"mun", "munt", "mun", "munum", "munuð", "munu"};
     constexpr string_view kConditional[] = {"mundi", "mundir", "mundi", "mundum", "munduð", "mundu"};
     // Every alternative of the infinitive takes the auxiliary; each person is built in one
     // reused text and written to the list as the join writes it.
-    forms.clear();
     string person;
     for (int p = 1; p <= 6; ++p) {
         const string_view aux = (rec.Variant != 0 ? kFuture : kConditional)[p - 1];

@@ -153,7 +153,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     }
 }
 
-void Infinitive(TVerbRecord rec, string& forms) {
+namespace {
+void BuildInfinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TRow& row = RowOf(rec.Language);
@@ -169,13 +170,26 @@ void Infinitive(TVerbRecord rec, string& forms) {
     Apply(text, "0a", rec.VerbRules);
     forms = ModuleSkeleton::Item(text);
 }
+} // namespace
+
+const string& InfinitiveOf(const TVerbRecord& rec, string& own) {
+    if (rec.Reflexive != 0 || rec.Compound != 0) {
+        BuildInfinitive(rec, own);
+        return own;
+    }
+    return KeptValues::Forms<&BuildInfinitive>(rec);
+}
+
+void Infinitive(TVerbRecord rec, string& forms) {
+    string own;
+    forms = InfinitiveOf(rec, own);
+}
 
 void Gerund(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string inf;
-    Infinitive(rec, inf);
-    const string_view first = TextRules::FieldView(inf, 1);
+    string own;
+    const string_view first = TextRules::FieldView(InfinitiveOf(rec, own), 1);
     string text(first.substr(0, first.find(';')));
     // The present participle of a middle-voice verb is not in use.
     if (rec.Reflexive == 1) RuleViews::ReplaceLastIn(text, "st", "_");

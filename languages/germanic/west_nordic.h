@@ -79,6 +79,10 @@ void Infinitive(TVerbRecord rec, std::string& forms);
 void Gerund(TVerbRecord rec, std::string& forms);
 void Imperative(TVerbRecord rec, std::string& forms);
 
+// The infinitive's list, which the present participle and the Icelandic future read too: kept
+// while the verb is in hand, except for a middle-voice verb and a compound's auxiliary, whose
+// infinitive reads the fields the keeper leaves out (built into `own` then).
+const std::string& InfinitiveOf(const TVerbRecord& rec, std::string& own);
 // The class rules of the record's class in its language.
 std::string_view ClassRules(const TVerbRecord& rec);
 // Entry j of ending block k (block 0 or below: nothing).
