@@ -73,8 +73,27 @@ void ReplaceFromListIn(string& word, string_view oldList, string_view newList, b
     ReplaceFromListIn(one, 1, oldList, newList, atEnd);
 }
 
-void ReplaceFromCode(string& form, string_view key, string_view rules, bool atEnd) {
-    if (RuleViews::TCodeView c; c.Read(key, rules)) ReplaceFromListIn(form, c.Old, c.New, atEnd);
+void ReplaceFromCode(string& form, const RuleViews::TCodeView& c, bool atEnd) {
+    if (!c.Old.empty() || !c.New.empty()) ReplaceFromListIn(form, c.Old, c.New, atEnd);
+}
+
+// The list codes of a class's rules (1E, 3E, 3F), which the index of its codes does not cover:
+// read once for the rules in hand, as the index is (the same text at the same place).
+struct TListCodes {
+    RuleViews::TCodeView PresentSecond, PastSecond, Dental; // 1E, 3E, 3F
+};
+const TListCodes& ListCodesOf(string_view rules) {
+    static string seen;
+    static string_view at;
+    static TListCodes codes;
+    if (at.data() != rules.data() || at.size() != rules.size() || seen != rules) {
+        codes.PresentSecond.Read("1E", rules);
+        codes.PastSecond.Read("3E", rules);
+        codes.Dental.Read("3F", rules);
+        at = rules;
+        seen.assign(rules);
+    }
+    return codes;
 }
 
 } // namespace
@@ -112,7 +131,7 @@ TPersons PresentPersons(const TVerbRecord& rec) {
     if (RuleViews::TCodeView l; codes.Read(ind ? "1s" : "1t", l))
         for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
     AddAlternatives(s, ind ? "1m" : "1n", codes, rec.VerbRules, rec.Stem, false);
-    if (ind) ReplaceFromCode(s[2], "1E", rules, true);
+    if (ind) ReplaceFromCode(s[2], ListCodesOf(rules).PresentSecond, true);
     return s;
 }
 
@@ -141,9 +160,10 @@ void Past(TVerbRecord rec, string& forms) {
     }
     AppendBlock(s, rec.Language, codes.Number(ind ? "3p" : "3q"));
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.VerbRules, rec.Stem, true);
-    if (ind) ReplaceFromCode(s[2], "3E", rules, true);
+    const TListCodes& lists = ListCodesOf(rules);
+    if (ind) ReplaceFromCode(s[2], lists.PastSecond, true);
     // The dental of the weak past meets the stem in both moods (hygða, subjunctive hygði).
-    if (RuleViews::TCodeView f; codes.Read("3F", f)) {
+    if (const RuleViews::TCodeView& f = lists.Dental; !f.Old.empty() || !f.New.empty()) {
         string* const persons[] = {&s[1], &s[2], &s[3], &s[4], &s[5], &s[6]};
         ReplaceFromListIn(persons, 6, f.Old, f.New, false);
     }
@@ -158,7 +178,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     if (RuleCodes::Has("4", rules)) {
         WestNordic::Apply(text, "4a", rules);
         WestNordic::Apply(text, "4p", rules);
-        ReplaceFromCode(text, "3F", rules, false);
+        ReplaceFromCode(text, ListCodesOf(rules).Dental, false);
     }
     if (RuleViews::TCodeView a; a.Read("4a", rec.VerbRules)) text = a.New;
     if (RuleViews::TCodeView b; b.Read("4b", rec.VerbRules)) {
