@@ -228,12 +228,16 @@ void FutureConditional(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     TSlots b(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), "");
     b.S[2] = b.S[5] = rec.Stem;
-    RuleCodes::TCode code;
-    if (code.Read("6a", b.ClassRules)) {
+    TextRules::TCodeView code;
+    if (b.Class.Read("6a", code)) {
         CelticSlots::TFields items(code.New);
         for (int p = 1; p <= 6; ++p) {
             const string_view item = items.Next();
-            if (!item.empty()) TSlots::Set(b.S[p], ReplaceLast(rec.Stem, code.Old, item));
+            if (item.empty()) continue;
+            string& slot = b.S[p];
+            slot.assign(rec.Stem);
+            RuleViews::ReplaceLastIn(slot, code.Old, item);
+            TSlots::Cut(slot);
         }
     }
     b.ListCode("6b", b.Class, List::StemAlternative, 6);
@@ -253,22 +257,42 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms = ModuleSkeleton::Item(t);
 }
 
-void Gerund(TVerbRecord rec, string& forms) {
-    const string_view classRules = Conj_ire::ClassRule(rec.VerbClass);
-    string t = rec.Stem;
-    RuleCodes::Apply(t, "7a", classRules);
-    RuleCodes::Apply(t, "7p", classRules);
-    RuleCodes::TCode code;
-    if (code.Read("7a", rec.VerbRules)) t = code.New;
-    if (code.Read("7b", rec.VerbRules)) t += ";" + code.New;
+namespace {
+// Applies class code `key` to the text, read as a view of the kept index; false when the
+// class lacks it.
+bool ApplyClassCode(string& text, string_view key, const TextRules::TCodeIndex& classCodes) {
+    TextRules::TCodeView code;
+    if (!classCodes.Read(key, code)) return false;
+    RuleViews::ReplaceLastIn(text, code.Old, code.New);
+    TSlots::Cut(text);
+    return true;
+}
+// The one item: the text, or the verb's own code `whole` in its place, then its code
+// `alternative` after ";". The text is the record's stem, which the caller owns.
+void OwnItem(const TVerbRecord& rec, string& t, string_view whole, string_view alternative, string& forms) {
+    TextRules::TCodeView code;
+    if (code.Read(whole, rec.VerbRules)) t.assign(code.New);
+    if (code.Read(alternative, rec.VerbRules)) {
+        t += ';';
+        t += code.New;
+    }
     forms = ModuleSkeleton::Item(t);
+}
+} // namespace
+
+void Gerund(TVerbRecord rec, string& forms) {
+    const TextRules::TCodeIndex& classCodes = KeptValues::IndexOf(Conj_ire::ClassRule(rec.VerbClass));
+    string& t = rec.Stem;
+    ApplyClassCode(t, "7a", classCodes);
+    ApplyClassCode(t, "7p", classCodes);
+    OwnItem(rec, t, "7a", "7b", forms);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
-    const string_view classRules = Conj_ire::ClassRule(rec.VerbClass);
-    string t = rec.Stem;
-    RuleCodes::Apply(t, "8a", classRules);
-    if (!RuleCodes::Apply(t, "8p", classRules)) {
+    const TextRules::TCodeIndex& classCodes = KeptValues::IndexOf(Conj_ire::ClassRule(rec.VerbClass));
+    string& t = rec.Stem;
+    ApplyClassCode(t, "8a", classCodes);
+    if (!ApplyClassCode(t, "8p", classCodes)) {
         const bool shortEnding = t.ends_with('l') || t.ends_with('n') || t.ends_with('s') ||
                                  t.ends_with("ch") || t.ends_with('d');
         if (t.ends_with("igh")) t = ReplaceLast(t, "gh", "the");
@@ -278,10 +302,7 @@ void PastParticiple(TVerbRecord rec, string& forms) {
         else if (IsSlender(t)) t += "the";
         else t += shortEnding ? "ta" : "tha";
     }
-    RuleCodes::TCode code;
-    if (code.Read("8a", rec.VerbRules)) t = code.New;
-    if (code.Read("8b", rec.VerbRules)) t += ";" + code.New;
-    forms = ModuleSkeleton::Item(t);
+    OwnItem(rec, t, "8a", "8b", forms);
 }
 
 void Register(TLanguageModule& m) {

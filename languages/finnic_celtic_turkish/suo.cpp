@@ -185,15 +185,15 @@ int CountSyllables(std::string_view text) {
 
 std::string KeepLastBoundary(std::string_view text) {
     string s(text);
-    const auto h = std::count(s.begin(), s.end(), '-');
-    for (long k = 1; k < h; ++k) s.erase(s.find('-'), 1);
+    const std::size_t last = s.rfind('-');
+    if (last == string::npos) return s;
+    s.erase(std::remove(s.begin(), s.begin() + static_cast<long>(last), '-'), s.begin() + static_cast<long>(last));
     return s;
 }
 
 std::string RemoveHyphens(std::string_view text) {
-    string s;
-    for (char c : text)
-        if (c != '-') s += c;
+    string s(text);
+    std::erase(s, '-');
     return s;
 }
 

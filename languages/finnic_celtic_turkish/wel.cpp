@@ -259,12 +259,20 @@ void Imperative(TVerbRecord rec, string& forms) {
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
-    const string_view classRules = Conj_wel::ClassRule(rec.VerbClass);
-    string t = rec.Stem;
-    for (string_view key : {"2E", "7a", "7p"}) RuleCodes::Apply(t, key, classRules);
-    TCode code;
-    if (code.Read("7a", rec.VerbRules)) t = code.New;
-    if (code.Read("7b", rec.VerbRules)) t += ";" + code.New;
+    // The codes are read as views and applied to the record's own stem.
+    const TextRules::TCodeIndex& classCodes = KeptValues::IndexOf(Conj_wel::ClassRule(rec.VerbClass));
+    string& t = rec.Stem;
+    TextRules::TCodeView code;
+    for (string_view key : {"2E", "7a", "7p"})
+        if (classCodes.Read(key, code)) {
+            RuleViews::ReplaceLastIn(t, code.Old, code.New);
+            CelticSlots::TSlots::Cut(t);
+        }
+    if (code.Read("7a", rec.VerbRules)) t.assign(code.New);
+    if (code.Read("7b", rec.VerbRules)) {
+        t += ';';
+        t += code.New;
+    }
     OneItem(t, forms);
 }
 
