@@ -354,32 +354,53 @@ const TPerfectParticiple& PerfectParticiple(const TVerbRecord& rec) {
     });
 }
 
-// The passive perfects: participle (and its plural) with a form of esse.
-TPersons PassivePerfect(TVerbRecord rec, const TPersonList& esse) {
+// The passive perfects: participle (and its plural) with a form of esse, written straight into
+// the list as JoinInto writes it; `changes` are codes read (or not) for every person after it,
+// in order. A person too long for a form gets its marks moved and its cut alone, every other
+// one the pass over the whole list (which leaves a finished person as it is).
+void PassivePerfect(TVerbRecord rec, const TPersonList& esse, string& forms,
+                    std::initializer_list<const TCode*> changes = {}) {
+    forms.clear();
     rec.Compound = 1;
     const TPerfectParticiple& pp = PerfectParticiple(rec);
-    const string& participle = pp.Singular;
-    const string& plural = pp.Plural;
-    TPersons s;
-    if (participle.empty()) return s;
+    const bool none = pp.Singular.empty();
+    // An intransitive verb's passive keeps only its third person singular, with the neuter.
     const bool impersonal = Intransitive(rec);
-    const string& neuter = pp.Neuter;
-    // Every alternative of the participle takes the form of esse: lautus sum;lavatus sum.
-    EachSlot(s, [&](string& slot, int p) {
-        const string& base = p == 3 && impersonal ? neuter : p <= 3 ? participle : plural;
-        // The participle is one field: its alternatives end at a ";" only.
-        for (std::size_t start = 0;;) {
-            const std::size_t end = base.find(';', start);
-            slot.append(base, start, end == string::npos ? string::npos : end - start);
-            slot += ' ';
-            slot += esse[p];
-            if (end == string::npos) break;
-            slot += ';';
-            start = end + 1;
+    bool change = false;
+    for (const TCode* code : changes) change |= !code->Old.empty() || !code->New.empty();
+    string person;
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        if (!none) {
+            if (impersonal && p != 3) forms += '_';
+            const string_view base = p == 3 && impersonal ? string_view(pp.Neuter)
+                                     : p <= 3              ? string_view(pp.Singular)
+                                                           : string_view(pp.Plural);
+            // The participle is one field: every alternative (ended by a ";" only) takes the
+            // form of esse: lautus sum;lavatus sum.
+            for (std::size_t from = 0;;) {
+                const std::size_t end = base.find(';', from);
+                forms += base.substr(from, end == string_view::npos ? end : end - from);
+                forms += ' ';
+                forms += esse[p];
+                if (end == string_view::npos) break;
+                forms += ';';
+                from = end + 1;
+            }
         }
-    });
-    MarkPersonalPassive(rec, s);
-    return s;
+        if (change || forms.size() - start > Capacity::Form) {
+            person.assign(forms, start);
+            for (const TCode* code : changes) ReplaceLastIn(person, code->Old, code->New);
+            if (person.size() > Capacity::Form) {
+                MarksBeforeStress(person);
+                TextRules::CutInPlace(person, Capacity::Form);
+            }
+            forms.replace(start, string::npos, person);
+        }
+        forms += '/';
+    }
+    if (forms.size() == 6) forms.clear(); // no person has a form
+    MarksBeforeStress(forms);
 }
 
 // Own "3h{old>new}": each form gets the replaced form as a further alternative.
@@ -761,7 +782,8 @@ void Future(TVerbRecord rec, string& forms) {
     TPersons s = Filled(stem);
     if (rec.SecondSeries == 1) {
         if (C == 1) {
-            s = PassivePerfect(rec, kEsseFuturePerfect);
+            PassivePerfect(rec, kEsseFuturePerfect, forms);
+            return;
         } else {
             const string perfect = PerfectStem(stem, cls, own);
             s = Filled(perfect);
@@ -826,7 +848,11 @@ void Preterite(TVerbRecord rec, string& forms) {
     const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
     TPersons s;
     if (C == 1) {
-        s = PassivePerfect(rec, S == 1 ? kEssePerfectSubjunctive : kEssePerfect);
+        TCode ownChange, classChange;
+        ownChange.Read("3z", own);
+        classChange.Read("3z", cls);
+        PassivePerfect(rec, S == 1 ? kEssePerfectSubjunctive : kEssePerfect, forms, {&ownChange, &classChange});
+        return;
     } else {
         const string stem = PerfectStem(kept, cls, own);
         s = Filled(stem);
@@ -864,7 +890,8 @@ void Pluperfect(TVerbRecord rec, string& forms) {
     const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
     TPersons s;
     if (C == 1) {
-        s = PassivePerfect(rec, S == 1 ? kEssePluperfectSubjunctive : kEssePluperfect);
+        PassivePerfect(rec, S == 1 ? kEssePluperfectSubjunctive : kEssePluperfect, forms);
+        return;
     } else {
         const string stem = PerfectStem(kept, cls, own);
         s = Filled(stem);
