@@ -12,7 +12,7 @@ using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
-using RuleCodes::TCode;
+using RuleCodes::TCodeView;
 
 namespace Conj_Lat {
 
@@ -244,15 +244,15 @@ void AddShortId(TPersons& s) {
 }
 // The class's code applied to every slot.
 void ApplyCode(TPersons& s, string_view key, string_view rules) {
-    TCode code;
+    TCodeView code;
     if (code.Read(key, rules)) EachSlot(s, [&](string& slot, int) { ReplaceLastIn(slot, code.Old, code.New); });
 }
 // "old1/old2/>new1/new2/": persons 1sg, 2sg, 3sg, 3pl take the first pair, 1pl and 2pl the
 // second; a half that is not split holds for both.
 void ApplySplitCode(TPersons& s, string_view key, string_view rules, bool splitOld, bool splitNew) {
-    TCode code;
+    TCodeView code;
     if (!code.Read(key, rules)) return;
-    auto half = [](const string& part, bool split, int k) { return split ? Item(part, k) : string_view(part); };
+    auto half = [](string_view part, bool split, int k) { return split ? Item(part, k) : part; };
     ReplaceIn(s, {1, 2, 3, 6}, half(code.Old, splitOld, 1), half(code.New, splitNew, 1));
     ReplaceIn(s, {4, 5}, half(code.Old, splitOld, 2), half(code.New, splitNew, 2));
 }
@@ -302,7 +302,7 @@ string One(string text) {
 // replacing `old` in the Stem, or else the stem with its ending.
 void PresentEndings(TPersons& row, string_view key, string_view cls, string_view stem, int t,
                     int block) {
-    TCode code;
+    TCodeView code;
     if (code.Read(key, cls)) {
         EachSlot(row, [&](string& slot, int p) {
             const string_view item = Item(code.New, p);
@@ -329,9 +329,9 @@ int PerfectType(int verbClass, int t, string_view stem) {
 // The perfect stem: the class's "3a" on the Stem, then the verb's own.
 string PerfectStem(string_view stem, string_view cls, string_view own) {
     string out(stem);
-    TCode code;
-    if (code.Read("3a", cls)) out = RuleCodes::Cut(code.Apply(out), Capacity::Stem);
-    if (code.Read("3a", own)) out = RuleCodes::Cut(code.Apply(out), Capacity::Stem);
+    TCodeView code;
+    if (code.Read("3a", cls)) out = RuleCodes::Cut(ReplaceLast(out, code.Old, code.New), Capacity::Stem);
+    if (code.Read("3a", own)) out = RuleCodes::Cut(ReplaceLast(out, code.Old, code.New), Capacity::Stem);
     return out;
 }
 
@@ -359,7 +359,7 @@ const TPerfectParticiple& PerfectParticiple(const TVerbRecord& rec) {
 // in order. A person too long for a form gets its marks moved and its cut alone, every other
 // one the pass over the whole list (which leaves a finished person as it is).
 void PassivePerfect(TVerbRecord rec, const TPersonList& esse, string& forms,
-                    std::initializer_list<const TCode*> changes = {}) {
+                    std::initializer_list<const TCodeView*> changes = {}) {
     forms.clear();
     rec.Compound = 1;
     const TPerfectParticiple& pp = PerfectParticiple(rec);
@@ -367,7 +367,7 @@ void PassivePerfect(TVerbRecord rec, const TPersonList& esse, string& forms,
     // An intransitive verb's passive keeps only its third person singular, with the neuter.
     const bool impersonal = Intransitive(rec);
     bool change = false;
-    for (const TCode* code : changes) change |= !code->Old.empty() || !code->New.empty();
+    for (const TCodeView* code : changes) change |= !code->Old.empty() || !code->New.empty();
     string person;
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
@@ -390,7 +390,7 @@ void PassivePerfect(TVerbRecord rec, const TPersonList& esse, string& forms,
         }
         if (change || forms.size() - start > Capacity::Form) {
             person.assign(forms, start);
-            for (const TCode* code : changes) ReplaceLastIn(person, code->Old, code->New);
+            for (const TCodeView* code : changes) ReplaceLastIn(person, code->Old, code->New);
             if (person.size() > Capacity::Form) {
                 MarksBeforeStress(person);
                 TextRules::CutInPlace(person, Capacity::Form);
@@ -405,8 +405,8 @@ void PassivePerfect(TVerbRecord rec, const TPersonList& esse, string& forms,
 
 // Own "3h{old>new}": each form gets the replaced form as a further alternative.
 void AddOwnAlternative(TPersons& s, string_view own) {
-    TCode code;
-    if (code.Read("3h", own)) EachSlot(s, [&](string& slot, int) { slot += ";" + code.Apply(slot); });
+    TCodeView code;
+    if (code.Read("3h", own)) EachSlot(s, [&](string& slot, int) { slot += ";" + ReplaceLast(slot, code.Old, code.New); });
 }
 
 // Letters of the Latin alphabet, the long vowels with them.
@@ -452,10 +452,10 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.ConjugationType = t;
     if (!rec.Stem.empty() && rec.Stem.back() == 'r' && t != 0) rec.Reflexive = 1;
     if (c != 0) {
-        TCode code;
-        if (code.Read("0x", rec.VerbRules)) rec.Stem = RuleCodes::Cut(code.Apply(rec.Stem), Capacity::Stem);
+        TCodeView code;
+        if (code.Read("0x", rec.VerbRules)) rec.Stem = RuleCodes::Cut(ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
         if (code.Read("0x", Conj_Lat::ClassRule(c)))
-            rec.Stem = RuleCodes::Cut(code.Apply(rec.Stem), Capacity::Stem);
+            rec.Stem = RuleCodes::Cut(ReplaceLast(rec.Stem, code.Old, code.New), Capacity::Stem);
     }
     if (rec.Reflexive == 1 && !rec.Stem.empty()) rec.Stem.pop_back();
     const std::size_t cut = (t == 1 || t == 3) ? 1 : (t == 2 || t == 4) ? 2 : 0;
@@ -476,11 +476,11 @@ void PresentForms(TVerbRecord rec, string& forms) {
     if (c == 63 && stem == "or" && S == 0) t = 3;
     if (IsDare(c, stem)) t = 1;
     TPersons row = Filled(stem);
-    TCode code;
+    TCodeView code;
     if (sub) {
         ApplyCode(row, "1g", own);
         if (code.Read("1b", cls))
-            EachSlot(row, [&](string& x, int) { x = AfterStem(x, stem, [&](string_view tail) { return code.Apply(tail); }); });
+            EachSlot(row, [&](string& x, int) { x = AfterStem(x, stem, [&](string_view tail) { return ReplaceLast(tail, code.Old, code.New); }); });
         if (C == 1 && t == 4 && OneOf(c, {9, 13, 50})) row[1] = "+" + StressLastVowel(row[1]);
         PresentEndings(row, "1t", cls, stem, t, 1);
     } else {
@@ -848,7 +848,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     const int c = rec.VerbClass, C = rec.Compound, S = rec.SecondSeries;
     TPersons s;
     if (C == 1) {
-        TCode ownChange, classChange;
+        TCodeView ownChange, classChange;
         ownChange.Read("3z", own);
         classChange.Read("3z", cls);
         PassivePerfect(rec, S == 1 ? kEssePerfectSubjunctive : kEssePerfect, forms, {&ownChange, &classChange});
@@ -857,7 +857,7 @@ void Preterite(TVerbRecord rec, string& forms) {
         const string stem = PerfectStem(kept, cls, own);
         s = Filled(stem);
         const int t = PerfectType(c, rec.ConjugationType, stem);
-        TCode code;
+        TCodeView code;
         if (S == 1) {
             if (t == 3) Slots(s, {1, 2, 3, 6}, [](string& x, int) { x = StressLastVowel(x); });
             EachSlot(s, [&](string& x, int p) { x += EndingOf(t, 5, p); });
@@ -937,7 +937,7 @@ void Participles(TVerbRecord rec, string& forms) {
     if (rec.Compound == 1 && (c == 25 || c == 64)) t = 3;
     const int n = FurtherConjugation(own);
     string text = stem;
-    TCode code;
+    TCodeView code;
     if (rec.Compound == 0) {
         static constexpr string_view kNominative[5] = {"", "äns", "ëns", "ëns", "iëns"};
         static constexpr string_view kGenitive[5] = {"", "\"antis", "\"entis", "\"entis", "i\"entis"};
@@ -959,10 +959,10 @@ void Participles(TVerbRecord rec, string& forms) {
         // eo and its compounds have a short "i": itum, ábitum, praetéritum.
         else if (c == 14) text = stem.empty() ? string("\"itus") : StressLastVowel(stem) + "itus";
         else if (t == 4) text += "\"ïtus";
-        if (code.Read("4a", cls)) text = code.Apply(text);
-        if (code.Read("4a", own)) text = code.Apply(text);
+        if (code.Read("4a", cls)) text = ReplaceLast(text, code.Old, code.New);
+        if (code.Read("4a", own)) text = ReplaceLast(text, code.Old, code.New);
         if (code.Read("4b", cls)) text += ";" + ReplaceLast(stem, code.Old, code.New);
-        if (code.Read("4b", own)) text += ";" + code.New;
+        if (code.Read("4b", own)) text.append(1, ';').append(code.New);
         if (n == 1) text += ";" + stem + "\"ätus";
         if (n == 2) text += ";" + StressLastVowel(stem) + "itus";
         if (n == 3) text += ";" + stem + "us";
@@ -999,7 +999,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
         return text;
     };
     string text = withEnding(t);
-    TCode code;
+    TCodeView code;
     if (code.Read("0b", cls)) text += ";" + ReplaceLast(stem, code.Old, code.New);
     if (C == 1) text = passive(text, t);
     switch (c) {
@@ -1062,9 +1062,9 @@ void DictionaryForm(TVerbRecord rec, string& forms) {
     else
         KeptPresentForms(rec, present);
     string text(Item(present, 1));
-    TCode code;
-    if (code.Read("0a", rec.VerbRules)) text = code.Apply(text);
-    if (code.Read("0b", rec.VerbRules)) text += ";" + code.New;
+    TCodeView code;
+    if (code.Read("0a", rec.VerbRules)) text = ReplaceLast(text, code.Old, code.New);
+    if (code.Read("0b", rec.VerbRules)) text.append(1, ';').append(code.New);
     forms = One(text);
 }
 
