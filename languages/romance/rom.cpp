@@ -4,6 +4,8 @@
 // verb in hand.
 #include "languages/romance/rom.h"
 
+#include <array>
+
 #include "languages/romance/rule_letters.h"
 #include "core/kept_values.h"
 
@@ -83,6 +85,30 @@ string Before(string_view word, string_view after, string_view item) {
 template <typename Word>
 void JoinBefore(Word word, string_view after, string_view item, string& forms) {
     forms.clear();
+    // An item of one alternative that no person's cut reaches (nearly every one): the list in
+    // one sized write.
+    if (item.find(';') == string_view::npos) {
+        std::array<string_view, 7> words;
+        std::size_t size = 6;
+        bool fits = true;
+        for (int n = 1; n <= 6; ++n) {
+            words[n] = word(n);
+            const std::size_t person = words[n].size() + after.size() + item.size();
+            fits &= person <= Capacity::Form;
+            size += person;
+        }
+        if (fits) {
+            forms.resize(size);
+            char* w = forms.data();
+            for (int n = 1; n <= 6; ++n) {
+                w = std::copy(words[n].begin(), words[n].end(), w);
+                w = std::copy(after.begin(), after.end(), w);
+                w = std::copy(item.begin(), item.end(), w);
+                *w++ = '/';
+            }
+            return;
+        }
+    }
     for (int n = 1; n <= 6; ++n) {
         const std::size_t start = forms.size();
         AppendBefore(word(n), after, item, forms);
