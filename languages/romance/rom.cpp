@@ -544,7 +544,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         if (rec.SecondSeries == 1) return;
         const string b = UnstressedBase(rec, C, ParticipleBase(rec, C));
         for (int n = 1; n <= 6; ++n) {
-            s[n] = b + string(Conj_Rom::Ending(60 + n));
+            s[n].assign(b).append(Conj_Rom::Ending(60 + n));
             AddAlternative(ownCodes, "1n", s[n]);
         }
         JoinInto(s, forms);
@@ -556,7 +556,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         if (b.ends_with('u') && type == 3) b = ReplaceLast(b, "u", "e");
         const TGroup classCodes('2', C);
         for (int n = 1; n <= 6; ++n) {
-            s[n] = "½" + b + string(Conj_Rom::Ending(66 + n));
+            s[n].assign("½").append(b).append(Conj_Rom::Ending(66 + n));
             Apply(s[n], classCodes, "2h");
         }
         s[1] += ";" + ReplaceLast(s[1], "e", "u") + ";" + ReplaceLast(s[1], "e", "im");
@@ -576,7 +576,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     s[4] = s[1];
     const int first = (type == 1 || type == 5) ? 43 : (type >= 2 && type <= 4) ? 49 : 0;
     if (first != 0)
-        for (int n = 1; n <= 6; ++n) s[n] += string(Conj_Rom::Ending(first - 1 + n));
+        for (int n = 1; n <= 6; ++n) s[n] += Conj_Rom::Ending(first - 1 + n);
     if (classCodes.Has("3b")) {
         Apply(s[1], classCodes, "3b");
         s[4] = s[1];
@@ -596,7 +596,7 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     const string b = ParticipleBase(rec, C);
     const string weak = UnstressedBase(rec, C, b);
     TPersons s;
-    for (int n = 1; n <= 6; ++n) s[n] = (n <= 2 ? weak : b) + string(Conj_Rom::Ending(54 + n));
+    for (int n = 1; n <= 6; ++n) s[n].assign(n <= 2 ? weak : b).append(Conj_Rom::Ending(54 + n));
 
     switch (rec.ConjugationType) {
     case 1:
