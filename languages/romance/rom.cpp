@@ -39,15 +39,15 @@ void AddAlternative(string_view key, string_view rules, string& text) {
 
 // The rule readers above for the codes of one group, read only where the rules hold them.
 using RuleLetters::TGroup;
-std::optional<RuleCodes::TReplacement> Replacement(const TGroup& codes, string_view key) {
-    if (!codes.Has(key)) return std::nullopt;
-    RuleCodes::TCode code;
+// The halves are views into the rules the group reads.
+std::optional<TextRules::TCodeView> Replacement(const TGroup& codes, string_view key) {
+    TextRules::TCodeView code;
     if (!codes.Read(code, key)) return std::nullopt;
-    return RuleCodes::TReplacement{std::move(code.Old), std::move(code.New)};
+    return code;
 }
 bool Apply(string& text, const TGroup& codes, string_view key, std::size_t capacity = Capacity::Form) {
     if (!codes.Has(key)) return false;
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     if (!codes.Read(code, key)) return false;
     text = TextRules::CutTo(ReplaceLast(text, code.Old, code.New), capacity);
     return true;
@@ -57,7 +57,7 @@ int Number(const TGroup& codes, string_view key, string_view rules) {
 }
 void AddAlternative(const TGroup& codes, string_view key, string& text) {
     if (!codes.Has(key)) return;
-    RuleCodes::TCode code;
+    TextRules::TCodeView code;
     if (codes.Read(code, key)) text += ";" + ReplaceLast(text, code.Old, code.New);
 }
 
@@ -267,21 +267,22 @@ void PastParticiple(TVerbRecord rec, std::string& forms) {
     const string_view C = Conj_Rom::ClassRule(rec.VerbClass);
     const string_view V = rec.VerbRules;
     const TGroup classCodes('4', C), ownCodes('4', V);
-    std::optional<RuleCodes::TReplacement> k;
+    std::optional<TextRules::TCodeView> k;
     string s;
     if ((k = Replacement(classCodes, "4c"))) {
-        s = "*" + DropLast(rec.Stem, 1) + k->New;
+        s = "*" + DropLast(rec.Stem, 1);
+        s += k->New;
         Apply(s, classCodes, "4a");
     } else if ((k = Replacement(classCodes, "4a"))) {
         s = ReplaceLast(rec.Stem, k->Old, k->New);
     } else if ((k = Replacement(ownCodes, "4a"))) {
-        s = "*" + k->New;
+        s.assign(1, '*').append(k->New);
     } else {
         constexpr string_view kEndings[] = {"", "at", "ut", "ut", "it", "ât"};
         s = rec.Stem + string(kEndings[rec.ConjugationType <= 5 ? rec.ConjugationType : 0]);
     }
     AddAlternative(classCodes, "4b", s);
-    if ((k = Replacement(ownCodes, "4b"))) s += ";*" + k->New;
+    if ((k = Replacement(ownCodes, "4b"))) s.append(";*").append(k->New);
     forms = ModuleSkeleton::Item(s);
 }
 
@@ -309,7 +310,7 @@ TPersons SimplePresent(const TVerbRecord& rec) {
     const bool subjunctive = rec.SecondSeries == 1;
     const TGroup classCodes('1', C), ownCodes('1', V);
     const bool z = classCodes.Has("1z");
-    std::optional<RuleCodes::TReplacement> k;
+    std::optional<TextRules::TCodeView> k;
 
     string stem = rec.Stem;
     Apply(stem, classCodes, "1j", Capacity::Stem);
