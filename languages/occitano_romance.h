@@ -90,7 +90,7 @@ inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem, std::
     }
 }
 inline void WholeForms(ModuleSkeleton::TPersons& f, std::string_view stem,
-                       const RuleCodes::TReplacement& r) {
+                       const RuleCodes::TCodeView& r) {
     WholeForms(f, stem, r.Old, r.New);
 }
 
@@ -146,7 +146,7 @@ inline void Imperative(const PresentForms& present, std::string_view classRules,
         f[2] = present.Subjunctive[3];
         f[5] = present.Subjunctive[5];
     }
-    if (const auto c = RuleCodes::Replacement("7b", classRules)) f[2] = RuleCodes::ReplaceLast(stem, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("7b", classRules)) f[2] = RuleCodes::ReplaceLast(stem, c->Old, c->New);
     ModuleSkeleton::JoinPersons(f, out);
 }
 

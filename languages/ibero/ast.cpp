@@ -17,7 +17,7 @@ constexpr std::size_t kPresentStem = 36;
 
 // Person p of a per-person list code: the stem with the old part replaced by each ";"
 // alternative of item p of the list.
-string ListForm(string_view stem, const RuleCodes::TReplacement& code, int p) {
+string ListForm(string_view stem, const RuleCodes::TCodeView& code, int p) {
     return ModuleHelpers::EachAlternative(TextRules::NthField(code.New, p), [&](string_view alt) {
         return RuleCodes::ReplaceLast(stem, code.Old, alt);
     });
@@ -77,7 +77,7 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, std::string& forms) {
     string f = rec.Stem + string(Conj_ast::InfinitiveEnding(rec.ConjugationType));
     RuleCodes::Apply(f, "0a", rec.VerbRules);
-    if (const auto extra = RuleCodes::Replacement("0b", rec.VerbRules)) f += ";" + extra->New;
+    if (const auto extra = RuleCodes::Find("0b", rec.VerbRules)) f.append(1, ';').append(extra->New);
     forms = ModuleSkeleton::Item(f);
 }
 
@@ -97,7 +97,7 @@ void Present(TVerbRecord rec, std::string& forms) {
         for (int p : {2, 3, 6}) RuleCodes::Apply(f[p], "1c", rules, kPresentStem);
         AddEndings(f, g, g == 1 ? 0 : g == 2 ? 6 : 12);
         // A whole list for the indicative (tener's tien).
-        if (const auto list = RuleCodes::Replacement("1s", rules))
+        if (const auto list = RuleCodes::Find("1s", rules))
             for (int p = 1; p <= 6; ++p) f[p] = ListForm(stem, *list, p);
     }
     JoinPersons(f, forms);
@@ -130,7 +130,7 @@ void Preterite(TVerbRecord rec, std::string& forms) {
     string stem = rec.Stem;
     RuleCodes::Apply(stem, "2a", rec.VerbRules);
     TPersons slots = FillPersons(stem);
-    if (const auto list = RuleCodes::Replacement("2s", Conj_ast::ClassRule(rec.VerbClass))) {
+    if (const auto list = RuleCodes::Find("2s", Conj_ast::ClassRule(rec.VerbClass))) {
         for (int p = 1; p <= 6; ++p) slots[p] = ListForm(stem, *list, p);
     } else {
         const uint8_t g = rec.ConjugationType;
@@ -155,7 +155,7 @@ void Gerund(TVerbRecord rec, std::string& forms) {
     const uint8_t g = rec.ConjugationType;
     // A verb of no group gets its bare stem, as its infinitive and participle do.
     string f = rec.Stem + (g == 1 ? "ando" : g == 2 || g == 3 ? "iendo" : "");
-    if (const auto c = RuleCodes::Replacement("6m", Conj_ast::ClassRule(rec.VerbClass)))
+    if (const auto c = RuleCodes::Find("6m", Conj_ast::ClassRule(rec.VerbClass)))
         f += ";" + RuleCodes::ReplaceLast(f, c->Old, c->New);
     forms = ModuleSkeleton::Item(f);
 }
@@ -163,11 +163,11 @@ void Gerund(TVerbRecord rec, std::string& forms) {
 void PastParticiple(TVerbRecord rec, std::string& forms) {
     const uint8_t g = rec.ConjugationType;
     string f;
-    if (const auto own = RuleCodes::Replacement("4a", rec.VerbRules))
+    if (const auto own = RuleCodes::Find("4a", rec.VerbRules))
         f = RuleCodes::ReplaceLast(rec.Stem, own->Old, own->New);
     else
         f = rec.Stem + (g == 1 ? "ao" : g == 2 || g == 3 ? "ío" : "");
-    if (const auto extra = RuleCodes::Replacement("4b", rec.VerbRules)) f += ";" + extra->New;
+    if (const auto extra = RuleCodes::Find("4b", rec.VerbRules)) f.append(1, ';').append(extra->New);
     forms = ModuleSkeleton::Item(f);
 }
 

@@ -273,7 +273,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.Stem = stem;
     const int32_t verbClass =
         OccitanoRomance::VerbClassOf(language, stem, kCatalanLetters, Conj_Cat::LookupVerb, rec.VerbRules);
-    if (const auto c = RuleCodes::Replacement("0x", rec.VerbRules); verbClass != 0 && c)
+    if (const auto c = RuleCodes::Find("0x", rec.VerbRules); verbClass != 0 && c)
         stem = TextRules::CutTo(ReplaceLast(stem, c->Old, c->New), Capacity::Stem);
     rec.ConjugationType = Conj_Cat::TypeByEnding(stem);
     // A verb of fewer than two characters keeps them.
@@ -344,20 +344,20 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             for (int p = 1; p <= 6; ++p) f[p] = base + string(Conj_Cat::Ending(60 + p));
         else if (type == 3)
             for (int p = 1; p <= 6; ++p) f[p] = Join(base, Conj_Cat::Ending(66 + p), 3, rec);
-        if (const auto c = RuleCodes::Replacement("2c", rules))
+        if (const auto c = RuleCodes::Find("2c", rules))
             for (int p : {1, 3}) f[p] = ReplaceLast(f[p], c->Old, c->New);
-        if (const auto c = RuleCodes::Replacement("2t", rules))
+        if (const auto c = RuleCodes::Find("2t", rules))
             WholeForms(f, stem, c->Old, c->New);
-        if (const auto c = RuleCodes::Replacement("2v", rules))
+        if (const auto c = RuleCodes::Find("2v", rules))
             PersonAlternative(f, stem, c->Old, c->New);
     } else {
         if (type == 1) MergeGlide(f[1]);
-        if (const auto c = RuleCodes::Replacement("2s", rules))
+        if (const auto c = RuleCodes::Find("2s", rules))
             WholeForms(f, stem, c->Old, c->New);
-        if (const auto c = RuleCodes::Replacement("2u", rules))
+        if (const auto c = RuleCodes::Find("2u", rules))
             PersonAlternative(f, stem, c->Old, c->New);
     }
-    if (const auto c = RuleCodes::Replacement("2d", rules)) SecondAlternative(f, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("2d", rules)) SecondAlternative(f, c->Old, c->New);
     ModuleSkeleton::JoinPersons(f, forms);
 }
 
@@ -368,13 +368,13 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
     string future;
-    if (const auto c = RuleCodes::Replacement("3a", rules))
+    if (const auto c = RuleCodes::Find("3a", rules))
         future = ReplaceLast(stem, c->Old, c->New);
     else future = stem + string(type == 4 ? "r" : InfinitiveEnding(type));
     const bool conditional = rec.Variant == 0;
     TPersons f;
     for (int p = 1; p <= 6; ++p) f[p] = future + string(Conj_Cat::Ending((conditional ? 96 : 90) + p));
-    if (const auto c = RuleCodes::Replacement("3b", rules)) {
+    if (const auto c = RuleCodes::Find("3b", rules)) {
         SecondAlternative(f, c->Old, c->New);
     } else if (conditional && (rec.VerbClass == 45 || rec.VerbClass == 51)) {
         const string_view old = rec.VerbClass == 45
@@ -392,7 +392,7 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
     string form;
-    if (const auto c = RuleCodes::Replacement("6a", rules)) form = ReplaceLast(stem, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("6a", rules)) form = ReplaceLast(stem, c->Old, c->New);
     else form = stem + string(type == 1 ? "ant" : IsOneOf(type, {2, 4, 6}) ? "ent" : type == 3 ? "int" : "");
     if (rec.VerbClass == 45) form = ReplaceLast(form, "s", "ess") + ";" + form;
     forms = ModuleSkeleton::Item(form);
@@ -405,12 +405,12 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     const string base = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
     string form;
-    if (const auto c = RuleCodes::Replacement("4a", rules)) form = ReplaceLast(base, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("4a", rules)) form = ReplaceLast(base, c->Old, c->New);
     else if (type == 1) form = base + "at";
     else if (IsOneOf(type, {2, 4, 6})) form = base + "ut";
     else if (type == 3) form = Join(base, "it", 3, rec);
     else form = base;
-    if (const auto c = RuleCodes::Replacement("4b", rules))
+    if (const auto c = RuleCodes::Find("4b", rules))
         form += ";" + ReplaceLast(rec.Stem, c->Old, c->New);
     if (rec.Reflexive != 0) form.insert(0, "_");
     forms = ModuleSkeleton::Item(form);

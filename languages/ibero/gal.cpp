@@ -18,7 +18,7 @@ using ModuleSkeleton::FillPersons;
 using ModuleSkeleton::JoinPersons;
 using ModuleSkeleton::TPersons;
 using RuleCodes::ReplaceLast;
-using RuleCodes::TReplacement;
+using RuleCodes::TCodeView;
 
 constexpr std::size_t kPresentForm = 36;
 constexpr string_view kVowels = "aeiouáéíóúàèìòùâêîôûäëïöü";
@@ -30,14 +30,14 @@ constexpr string_view kGalicianLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúüïñÁÉÍÓÚÜÏÑ-";
 
 // A code that "adds an alternative": the form with the replacement made, when it made one.
-void AddAlternative(string& form, const TReplacement& code) {
+void AddAlternative(string& form, const TCodeView& code) {
     string alt = ReplaceLast(form, code.Old, code.New);
     if (alt != form) form += ";" + alt;
 }
 
 // The infinitive's other form: pór and its compounds have only the short one today (pór,
 // pores, compor, not poñer); other classes add it as an alternative.
-void ShortOrAlternative(const TVerbRecord& rec, string& form, const TReplacement& code) {
+void ShortOrAlternative(const TVerbRecord& rec, string& form, const TCodeView& code) {
     if (rec.VerbClass == 55)
         form = ReplaceLast(form, code.Old, code.New);
     else
@@ -53,7 +53,7 @@ string AccentLastSyllable(string_view form);
 
 // Person p of a list code: the stem with the old part replaced by each alternative of item p.
 // An alternative without a vowel adds no syllable, so the word is stressed on its last one.
-string ListForm(string_view stem, const TReplacement& code, int p) {
+string ListForm(string_view stem, const TCodeView& code, int p) {
     return EachAlternative(TextRules::NthField(code.New, p), [&](string_view alt) {
         const string form = ReplaceLast(stem, code.Old, alt);
         return alt.find_first_of(kVowels) == string_view::npos ? AccentLastSyllable(form) : form;
@@ -333,8 +333,7 @@ TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
     for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(f[k], kPresentForm);
     const uint8_t t = rec.ConjugationType;
     if (codes.Read(subjunctive ? "1t" : "1s", c)) {
-        const TReplacement list{string(c.Old), string(c.New)};
-        for (int k = 1; k <= 6; ++k) f[k] = ListForm(s, list, k);
+        for (int k = 1; k <= 6; ++k) f[k] = ListForm(s, c, k);
     } else if (t >= 1 && t <= 3) {
         const int before = subjunctive ? (t == 1 ? 18 : 24) : (t - 1) * 6;
         for (int k = 1; k <= 6; ++k)
@@ -344,8 +343,7 @@ TPersons PresentMood(const TVerbRecord& rec, bool subjunctive) {
         for (int k : {4, 5}) f[k] = MarkEndingI(f[k], s.size(), "+í");
     // Before any enclitic, so that the replacement cannot reach the pronoun.
     if (subjunctive && codes.Read("1c", c)) {
-        const TReplacement code{string(c.Old), string(c.New)};
-        for (int k = 1; k <= 6; ++k) AddAlternative(f[k], code);
+        for (int k = 1; k <= 6; ++k) AddAlternative(f[k], c);
     }
     for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(f[k], kPresentForm);
     return f;
@@ -465,7 +463,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     } else if (rec.VerbClass == 89 || rec.VerbClass == 91) {
         for (int k = 1; k <= 6; ++k) slots[k] += ";" + ReplaceLast(slots[k], "eb", "ib");
     }
-    if (const auto list = RuleCodes::Replacement("7s", r))
+    if (const auto list = RuleCodes::Find("7s", r))
         for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, *list, k);
     Enclitics(rec, slots);
     JoinPersons(slots, forms);
@@ -479,7 +477,7 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
     const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
     // The other tenses need only the 3rd plural of the preterite.
     const int firstPerson = preterite ? 1 : 6;
-    const auto list = RuleCodes::Replacement("2s", r);
+    const auto list = RuleCodes::Find("2s", r);
     if (RuleCodes::Has("2w", r)) {
         string stem = s;
         RuleCodes::Apply(stem, "2a", r);
@@ -541,7 +539,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
     const string& s = rec.Stem;
     const int first = rec.Variant == 1 ? 72 : 36;
     TPersons slots;
-    if (const auto list = RuleCodes::Replacement("6s", r)) {
+    if (const auto list = RuleCodes::Find("6s", r)) {
         const string item = TextRules::NthField(list->New, 1);
         for (int k = 1; k <= 6; ++k)
             slots[k] = EachAlternative(item, [&](string_view alt) {
@@ -563,7 +561,7 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
     if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
     string f = rec.Stem + ending;
     for (string_view rules : {Conj_Gal::ClassRule(rec.VerbClass), string_view(rec.VerbRules)})
-        if (const auto c = RuleCodes::Replacement("0b", rules)) ShortOrAlternative(rec, f, *c);
+        if (const auto c = RuleCodes::Find("0b", rules)) ShortOrAlternative(rec, f, *c);
     if (rec.VerbClass == 55) f = AccentedPor(f);
     if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
     forms = ModuleSkeleton::Item(f);
@@ -574,7 +572,7 @@ void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
     TPersons slots;
     for (int k = 1; k <= 6; ++k) slots[k] = rec.Stem + ending + string(Ending(78 + k));
-    if (const auto c = RuleCodes::Replacement("0b", Conj_Gal::ClassRule(rec.VerbClass)))
+    if (const auto c = RuleCodes::Find("0b", Conj_Gal::ClassRule(rec.VerbClass)))
         for (int k = 1; k <= 6; ++k) ShortOrAlternative(rec, slots[k], *c);
     if (rec.VerbClass == 55)
         for (int k : {1, 3}) slots[k] = AccentedPor(slots[k]);
@@ -593,8 +591,8 @@ void Gerund(TVerbRecord rec, std::string& forms) {
         f = Join(rec, s, "indo");
         if (rec.LanguageFlag) f = ReplaceLast(f, "i", "+í");
     } else f = s;
-    if (const auto c = RuleCodes::Replacement("5b", r)) AddAlternative(f, *c);
-    if (const auto list = RuleCodes::Replacement("5s", r)) f = ListForm(s, *list, 1);
+    if (const auto c = RuleCodes::Find("5b", r)) AddAlternative(f, *c);
+    if (const auto list = RuleCodes::Find("5s", r)) f = ListForm(s, *list, 1);
     if (rec.Reflexive) f = Conj_Gal::AttachPronoun(f, "se", false);
     forms = ModuleSkeleton::Item(f);
 }

@@ -15,7 +15,6 @@ using OccitanoRomance::IsOneOf;
 using OccitanoRomance::IsVowel;
 using OccitanoRomance::WholeForms;
 using RuleCodes::ReplaceLast;
-using RuleCodes::TReplacement;
 
 // Each person text of the present is held to this length.
 constexpr std::size_t kPresentText = 36;
@@ -39,7 +38,7 @@ void JoinBlock(TPersons& f, int first, uint8_t type) {
     for (int p = 1; p <= 6; ++p) Conj_Occ::AppendEnding(f[p], Conj_Occ::Ending(first + p - 1), type);
 }
 
-void Change(TPersons& f, const TReplacement& r, std::initializer_list<int> persons) {
+void Change(TPersons& f, const TCodeView& r, std::initializer_list<int> persons) {
     for (int p : persons) f[p] = ReplaceLast(f[p], r.Old, r.New);
 }
 
@@ -52,11 +51,11 @@ void Change(TPersons& f, string_view key, const TCodes& codes, std::initializer_
 
 // The verb's own further alternatives of a tense: old + item p of new, or item p alone.
 void OwnAlternatives(TPersons& f, string_view key, string_view ownRules) {
-    const auto c = RuleCodes::Replacement(key, ownRules);
+    const auto c = RuleCodes::Find(key, ownRules);
     if (!c) return;
     for (int p = 1; p <= 6; ++p) {
         const string item = TextRules::NthField(c->New, p);
-        if (!c->Old.empty()) f[p] += ";" + c->Old + item;
+        if (!c->Old.empty()) f[p].append(1, ';').append(c->Old).append(item);
         else if (!item.empty()) f[p] += ";" + item;
     }
 }
@@ -215,7 +214,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     const int32_t verbClass =
         OccitanoRomance::VerbClassOf(language, stem, kOccitanLetters, Conj_Occ::LookupVerb, rec.VerbRules);
     if (verbClass == 0) return;
-    if (const auto c = RuleCodes::Replacement("0x", rec.VerbRules))
+    if (const auto c = RuleCodes::Find("0x", rec.VerbRules))
         stem = RuleCodes::Cut(ReplaceLast(stem, c->Old, c->New), Capacity::Stem);
 
     const string_view classRules = Conj_Occ::ClassRule(verbClass);
@@ -281,7 +280,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
     Change(f, "2a", codes, {1, 2, 3, 4, 5, 6});
-    if (const auto c = RuleCodes::Replacement("2a", rec.VerbRules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
+    if (const auto c = RuleCodes::Find("2a", rec.VerbRules)) Change(f, *c, {1, 2, 3, 4, 5, 6});
     const int block = IsOneOf(type, {1, 4, 5, 6}) ? 55 : IsOneOf(type, {2, 7}) ? 61
                       : type == 3 ? 115 : 0;
     JoinBlock(f, block, type);
@@ -315,11 +314,11 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     TPersons f;
     for (int p = 1; p <= 6; ++p) (f[p] = future) += Conj_Occ::Ending(p + base);
     JoinedCompound(f, codes, [base](int p) { return "ar" + string(Conj_Occ::Ending(p + base)); });
-    if (const auto c = RuleCodes::Replacement("5a", rec.VerbRules)) {
-        const string& items = c->New;
+    if (const auto c = RuleCodes::Find("5a", rec.VerbRules)) {
+        const string_view items = c->New;
         for (std::size_t start = 0; start < items.size();) {
             const std::size_t end = std::min(items.find('/', start), items.size());
-            const string further = items.substr(start, end - start);
+            const string further(items.substr(start, end - start));
             for (int p = 1; p <= 6; ++p) f[p] += ";" + further + string(Conj_Occ::Ending(p + base));
             start = end + 1;
         }
@@ -334,14 +333,14 @@ void Gerund(TVerbRecord rec, string& forms) {
     const string stem = WorkingStem(rec, rules);
     const uint8_t type = rec.ConjugationType;
     string form;
-    if (const auto c = RuleCodes::Replacement("6a", rules)) form = ReplaceLast(stem, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("6a", rules)) form = ReplaceLast(stem, c->Old, c->New);
     else if (type == 1) form = stem + "ant";
     else if (IsOneOf(type, {2, 4, 6})) form = stem + "ent";
     else if (type == 3) form = stem + "ïssent";
     else if (type == 7) form = stem + "issent";
     else if (type == 5) form = Join(stem, "ent", 5, rec);
     else form = stem;
-    if (const auto c = RuleCodes::Replacement("8a", rules)) form = ReplaceLast(form, c->Old, "ant" + c->New);
+    if (const auto c = RuleCodes::Find("8a", rules)) form = ReplaceLast(form, c->Old, string("ant").append(c->New));
     forms = ModuleSkeleton::Item(form);
 }
 

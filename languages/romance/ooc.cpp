@@ -11,7 +11,6 @@ using ModuleSkeleton::TPersons;
 using OccitanoRomance::IsFront;
 using OccitanoRomance::IsVowel;
 using RuleCodes::ReplaceLast;
-using RuleCodes::TReplacement;
 
 // Each person text of the present is held to this length, the gerund to its own.
 constexpr std::size_t kPresentText = 36;
@@ -233,13 +232,13 @@ void Infinitive(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
     string w = rec.Stem;
     // The lexicon's spelling again: the preparation's "0z" undone.
-    if (const auto c = RuleCodes::Replacement("0z", rec.VerbRules)) w = ReplaceLast(w, c->New, c->Old);
+    if (const auto c = RuleCodes::Find("0z", rec.VerbRules)) w = ReplaceLast(w, c->New, c->Old);
     RuleCodes::Apply(w, "0A", rules);
     static constexpr string_view kEndings[] = {"", "ar", "ir", "er", "re"};
     if (rec.ConjugationType <= 4) w += kEndings[rec.ConjugationType];
     RuleCodes::Apply(w, "0a", rules);
     RuleCodes::Apply(w, "0a", rec.VerbRules);
-    if (const auto c = RuleCodes::Replacement("0b", rec.VerbRules)) w += ";" + c->New;
+    if (const auto c = RuleCodes::Find("0b", rec.VerbRules)) w.append(1, ';').append(c->New);
     forms = ModuleSkeleton::Item(w);
 }
 
@@ -297,7 +296,7 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     string changed;
     string_view stem;
     int before = -1;
-    if (const auto c = RuleCodes::Replacement("5a", rules)) {
+    if (const auto c = RuleCodes::Find("5a", rules)) {
         changed = ReplaceLast(rec.Stem, c->Old, c->New);
         stem = changed;
         before = future ? 48 : 30;
@@ -322,7 +321,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     const string_view rules = Conj_ooc::ClassRule(rec.VerbClass);
     const uint8_t type = rec.ConjugationType;
     string g;
-    if (const auto c = RuleCodes::Replacement("6a", rules)) g = ReplaceLast(rec.Stem, c->Old, c->New);
+    if (const auto c = RuleCodes::Find("6a", rules)) g = ReplaceLast(rec.Stem, c->Old, c->New);
     else if (type == 1) g = rec.Stem + "án";
     else if (type >= 2 && type <= 4) g = rec.Stem + "én";
     forms = RuleCodes::Cut(g, kGerundText) + "/";

@@ -70,11 +70,11 @@ void ListOrBlock(TPersons& f, const TVerbRecord& rec, const TCodes& codes, strin
 
 // The verb's own further imperfect forms: old + item n after the form, for non-empty items.
 void OwnFurtherForms(TPersons& f, string_view key, string_view ownRules) {
-    const auto c = RuleCodes::Replacement(key, ownRules);
+    const auto c = RuleCodes::Find(key, ownRules);
     if (!c) return;
     for (int p = 1; p <= 6; ++p) {
         const string item = TextRules::NthField(c->New, p);
-        if (!item.empty()) f[p] += ";" + c->Old + item;
+        if (!item.empty()) f[p].append(1, ';').append(c->Old).append(item);
     }
 }
 
@@ -264,7 +264,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
     string w = rec.Stem;
     if (rec.ConjugationType <= 4) w += kEndings[rec.ConjugationType];
     RuleCodes::Apply(w, "0a", rec.VerbRules);
-    if (const auto c = RuleCodes::Replacement("0b", rec.VerbRules)) w += ";" + c->New;
+    if (const auto c = RuleCodes::Find("0b", rec.VerbRules)) w.append(1, ';').append(c->New);
     forms = ModuleSkeleton::Item(w);
 }
 
@@ -359,7 +359,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     // The gerund is stressed on its ending too, on the stem of "1e" (currend).
     const string_view rules = Conj_rha::ClassRule(rec.VerbClass);
     string g;
-    if (const auto c = RuleCodes::Replacement("7a", rules)) {
+    if (const auto c = RuleCodes::Find("7a", rules)) {
         string stem = rec.Stem;
         RuleCodes::Apply(stem, "1e", rules, Capacity::Stem);
         g = ReplaceLast(stem, c->Old, c->New);

@@ -42,7 +42,7 @@ void WriteBlock(string& forms, string_view stem, string_view vowel, int before, 
 TPersons Mood(const TVerbRecord& rec, string_view listKey, const int (&blocks)[4]) {
     const string_view rules = Conj_sar::ClassRule(rec.VerbClass);
     TPersons f = ModuleSkeleton::FillPersons(rec.Stem);
-    if (const auto c = RuleCodes::Replacement(listKey, rules))
+    if (const auto c = RuleCodes::Find(listKey, rules))
         OccitanoRomance::WholeForms(f, rec.Stem, *c);
     else if (Regular(rec.ConjugationType))
         JoinBlock(f, rec.Stem, blocks[rec.ConjugationType]);
@@ -100,7 +100,7 @@ void Infinitive(TVerbRecord rec, string& forms) {
     string w = rec.Stem;
     if (rec.ConjugationType <= 3) w += kEndings[rec.ConjugationType];
     RuleCodes::Apply(w, "0a", rec.VerbRules);
-    if (const auto c = RuleCodes::Replacement("0b", rec.VerbRules)) w += ";" + c->New;
+    if (const auto c = RuleCodes::Find("0b", rec.VerbRules)) w.append(1, ';').append(c->New);
     forms = ModuleSkeleton::Item(w);
 }
 
@@ -121,7 +121,7 @@ void Past(TVerbRecord rec, string& forms) {
     const bool aere = rec.VerbClass == 10 && rec.Compound == 0;
     TPersons f = ModuleSkeleton::FillPersons(s);
     if (rec.SecondSeries != 0) {
-        if (const auto c = RuleCodes::Replacement("3t", rules)) {
+        if (const auto c = RuleCodes::Find("3t", rules)) {
             OccitanoRomance::WholeForms(f, s, *c);
         } else if (Regular(type) && !aere) {
             // Built on the infinitive: cantare, timere, dormire + s, t, mus, zes, nt.
@@ -129,7 +129,7 @@ void Past(TVerbRecord rec, string& forms) {
             WriteBlock(forms, s, kVowel[type], kPastSubjunctive, 1);
             return;
         }
-    } else if (const auto c = RuleCodes::Replacement("3s", rules)) {
+    } else if (const auto c = RuleCodes::Find("3s", rules)) {
         OccitanoRomance::WholeForms(f, s, *c);
     } else if (Regular(type)) {
         if (!aere) {
@@ -191,7 +191,7 @@ void Gerund(TVerbRecord rec, string& forms) {
     string g = rec.Stem;
     if (rec.ConjugationType == 1) g += "ande";
     else if (Regular(rec.ConjugationType)) g += "ende";
-    if (const auto c = RuleCodes::Replacement("6m", Conj_sar::ClassRule(rec.VerbClass)))
+    if (const auto c = RuleCodes::Find("6m", Conj_sar::ClassRule(rec.VerbClass)))
         g += ";" + ReplaceLast(g, c->Old, c->New);
     forms = ModuleSkeleton::Item(g);
 }
