@@ -235,17 +235,23 @@ struct SearchResult {
 };
 
 // A hash of the text's size and of its first and last eight bytes (the whole of a text of up
-// to sixteen): a few steps for any verb. Texts that share both ends fall on one chain, where
-// the comparison tells them apart.
+// to sixteen; a shorter one read in overlapping pieces): a few steps for any verb. Texts that
+// share both ends fall on one chain, where the comparison tells them apart.
 uint32_t HashOf(std::string_view text) {
     const std::size_t n = text.size();
+    const char* const p = text.data();
     uint64_t head = 0, tail = 0;
     if (n >= 8) {
-        std::memcpy(&head, text.data(), 8);
-        std::memcpy(&tail, text.data() + n - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            head |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        std::memcpy(&head, p, 8);
+        std::memcpy(&tail, p + n - 8, 8);
+    } else if (n >= 4) { // two reads that overlap cover the text
+        uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        head = first | uint64_t{last} << 32;
+    } else if (n > 0) { // bytes 0, n / 2 and n - 1 are the whole text
+        const auto byte = [p](std::size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+        head = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
     }
     uint64_t h = (head ^ n * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
     h = (h ^ h >> 31 ^ tail) * 0x94D049BB133111EBu;
@@ -592,21 +598,33 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
     return verbClass;
 }
 
-std::string_view ClassRules(int language, int verbClass) {
-    // The slots of one verb ask for its class again and again; the table is fixed while the
-    // module table is (the epoch). Guarded by the engine lock, like every engine-wide state.
-    static struct {
-        uint32_t Epoch = 0;
-        int Language = -1;
-        int Class = 0;
-        std::string_view Rules;
-    } last;
-    if (last.Epoch == PreparationEpoch && last.Language == language && last.Class == verbClass)
-        return last.Rules;
+namespace {
+
+// The class rules asked for last: the slots of one verb ask for its class again and again; the
+// table is fixed while the module table is (the epoch). Guarded by the engine lock, like every
+// engine-wide state.
+struct {
+    uint32_t Epoch = 0;
+    int Language = -1;
+    int Class = 0;
+    std::string_view Rules;
+} LastClassRules;
+
+// Out of line, so that the usual call, the class asked for last, needs no frame.
+[[gnu::noinline]] std::string_view ClassRulesFromTable(int language, int verbClass) {
     const ClassTableFn table = Languages::Module(language).ClassRules;
     const std::string_view rules = table ? table(static_cast<int16_t>(verbClass)) : std::string_view{};
-    last = {PreparationEpoch, language, verbClass, rules};
+    LastClassRules = {PreparationEpoch, language, verbClass, rules};
     return rules;
+}
+
+} // namespace
+
+std::string_view ClassRules(int language, int verbClass) {
+    const auto& last = LastClassRules;
+    if (last.Epoch == PreparationEpoch && last.Language == language && last.Class == verbClass)
+        return last.Rules;
+    return ClassRulesFromTable(language, verbClass);
 }
 
 std::string_view Ending(int language, int n) {
