@@ -261,6 +261,23 @@ struct TUtf8Letters {
     std::size_t MostPerByte = 0;
 };
 
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+
+// Eight bytes read as one little-endian word: the first byte is the lowest.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr uint64_t kHighBits = kEveryByte * 0x80, kLowBits = kEveryByte * 0x7F;
+
+// A set of bytes read eight at a time (see FlaggedBytes): the ASCII ones in [Lo, Hi], as the
+// numbers that, added to a byte's low seven bits, set its high bit when they are at least Lo
+// and when they are above Hi (0 and 0 for none), and every non-ASCII byte unless NonAscii
+// is 0.
+struct TWordTest {
+    uint64_t AddLo = 0, AddHi = 0;
+    uint64_t NonAscii = kHighBits;
+    bool Wide = false; // the range holds more than three lowercase letters
+};
+
 // A rule set that one read from the end applies and maps whole (see MapFromTheEnd): per byte,
 // 1 + the index of the rule whose text ends with it, 0 for none.
 struct TRuleEnds {
@@ -281,9 +298,12 @@ struct TMappingTables {
     // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
     std::array<bool, 256> Plain{};
     bool Contextual = false;         // some byte looks at its neighbour or its place
-    // The ASCII bytes with a table entry of their own lie in [AsciiLo, AsciiHi] (none where
-    // AsciiLo is 0x80): see OtherBytes.
-    unsigned AsciiLo = 0x80, AsciiHi = 0x7F;
+    // The bytes that are not their own code point (a pair's first byte is found from the
+    // byte after it), and the ASCII bytes that a byte before them looks at.
+    TWordTest Own;
+    TWordTest Looked;
+    // Neither range is wide: a text is read eight bytes at a time.
+    bool ByWords = false;
     TRuleEnds Rules;
 };
 
@@ -384,6 +404,21 @@ TRuleEnds RuleEnds(std::span<const TSubstitution> rules) {
     return t;
 }
 
+// The ASCII bytes of `set` (0 is never in it) as a word test.
+TWordTest WordTest(const std::array<bool, 256>& set) {
+    unsigned lo = 0x80, hi = 0x7F;
+    for (unsigned b = 1; b < 0x80; ++b) {
+        if (!set[b]) continue;
+        lo = std::min(lo, b);
+        hi = b;
+    }
+    TWordTest t;
+    t.AddLo = kEveryByte * (0x80 - lo);
+    t.AddHi = kEveryByte * (0x7F - hi);
+    t.Wide = std::min(hi, unsigned{'z'}) + 1 > std::max(lo, unsigned{'a'}) + 3;
+    return t;
+}
+
 std::unique_ptr<const TTables> BuildTables() {
     auto t = std::make_unique<TTables>();
     t->MappingOfLanguage.fill(-1);
@@ -412,10 +447,18 @@ std::unique_ptr<const TTables> BuildTables() {
         // A moving quote is read in the byte range (Latin's table has it too).
         if (m.MoveQuotes) mt.Plain['"'] = false;
         mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
-        for (unsigned b = 0x7F; b > 0; --b)
-            if (!mt.Plain[b]) mt.AsciiLo = b;
-        for (unsigned b = 1; b < 0x80; ++b)
-            if (!mt.Plain[b]) mt.AsciiHi = b;
+        std::array<bool, 256> notOwn{}, looked{};
+        for (unsigned b = 0; b < 0x80; ++b)
+            notOwn[b] = !mt.Plain[b] && !(mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b);
+        for (unsigned b = 0; b < 0x80; ++b) looked[b] = mt.PairEnd[b] || mt.Blocker[b];
+        mt.Own = WordTest(notOwn);
+        mt.Looked = WordTest(looked);
+        auto high = [](char b) { return (static_cast<unsigned char>(b) & 0x80) != 0; };
+        if (std::none_of(m.Pairs.begin(), m.Pairs.end(), [&](const TPairMap& p) { return high(p.Next); }) &&
+            std::none_of(m.Blockers.begin(), m.Blockers.end(), high))
+            mt.Looked.NonAscii = 0;
+        // A range over most letters would send nearly every word to the byte walk.
+        mt.ByWords = !mt.Own.Wide && !mt.Looked.Wide;
         // The read from the end maps byte by byte: no neighbours, no quotes to move first.
         if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
     }
@@ -505,6 +548,25 @@ std::string_view Respelled(const TLanguageMapping& m, std::string_view text, std
     return work;
 }
 
+// The high bit of each of eight bytes that is `b`, exact up to the first such byte.
+uint64_t BytesEqualTo(uint64_t word, char b) {
+    const uint64_t zeroWhereEqual = word ^ (kEveryByte * static_cast<unsigned char>(b));
+    return (zeroWhereEqual - kEveryByte) & ~zeroWhereEqual & kHighBits;
+}
+
+// The high bit of each of eight bytes that is not ASCII or in the test's range, exact up to the
+// first such byte: only a non-ASCII byte's sums carry into the next byte.
+uint64_t OtherBytes(uint64_t word, const TWordTest& test) {
+    return (word | ((word + test.AddLo) & ~(word + test.AddHi))) & kHighBits;
+}
+
+// The same, exact for every byte, with the non-ASCII bytes flagged only where the test says so:
+// no sum of a byte's low seven bits and a number below 0x80 carries into the next byte.
+uint64_t FlaggedBytes(uint64_t word, const TWordTest& test) {
+    const uint64_t low = word & kLowBits;
+    return ((word & test.NonAscii) | ((low + test.AddLo) & ~(low + test.AddHi))) & kHighBits;
+}
+
 // A one-pass rule set applied and mapped in one read from the end: each kept or replacing byte
 // goes to `sink` as its letter, last byte first.
 template <class BackSink>
@@ -564,37 +626,17 @@ const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
     return nullptr;
 }
 
-constexpr uint64_t kEveryByte = 0x0101010101010101u;
-
-// Eight bytes read as one little-endian word: the first byte is the lowest.
-static_assert(std::endian::native == std::endian::little);
-
-// The high bit of each of eight bytes that is not ASCII or lies in [lo, hi] (0 < lo <= hi <
-// 0x80; lo 0x80 with hi 0x7F for an empty range), exact up to the first such byte. Each byte
-// is added a number that sets its high bit exactly when it is at least lo, and one that sets
-// it when it is above hi: an ASCII byte's sums carry into no other byte.
-uint64_t OtherBytes(uint64_t word, unsigned lo, unsigned hi) {
-    const uint64_t atLeastLo = word + kEveryByte * (0x80 - lo);
-    const uint64_t aboveHi = word + kEveryByte * (0x7F - hi);
-    return (word | (atLeastLo & ~aboveHi)) & (kEveryByte * 0x80);
-}
-
-// The high bit of each of eight bytes that is `b`, exact up to the first such byte.
-uint64_t BytesEqualTo(uint64_t word, char b) {
-    const uint64_t zeroWhereEqual = word ^ (kEveryByte * static_cast<unsigned char>(b));
-    return (zeroWhereEqual - kEveryByte) & ~zeroWhereEqual & (kEveryByte * 0x80);
-}
-
 // A text read eight bytes at a time: most of a form is ASCII that stays as it is, written as
-// it stands up to the first byte that `others` flags (see OtherBytes); `special` writes what
-// starts at such a byte, and at every byte of a short tail, and gives the place after it.
-template <class Sink, class Others, class Special>
+// it stands up to the first byte that `others(word, at)` flags (see OtherBytes); `others` may
+// read `Ahead` bytes past the word. `special` writes what starts at such a byte, and at every
+// byte of a short tail, and gives the place after it.
+template <std::size_t Ahead, class Sink, class Others, class Special>
 Sink MapByWords(std::string_view text, Sink sink, Others others, Special special) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    for (uint64_t word; end - p >= 8;) {
+    for (uint64_t word; static_cast<std::size_t>(end - p) >= 8 + Ahead;) {
         std::memcpy(&word, p, sizeof word);
-        const uint64_t other = others(word);
+        const uint64_t other = others(word, p);
         if (other == 0) {
             sink.Plain8(p, 8);
             p += 8;
@@ -610,9 +652,9 @@ Sink MapByWords(std::string_view text, Sink sink, Others others, Special special
 
 // Each byte through the table.
 template <class Sink>
-Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
-    return MapByWords(
-        text, sink, [=](uint64_t word) { return OtherBytes(word, lo, hi); },
+Sink MapByTable(std::string_view text, const TWordTest& own, Sink sink) {
+    return MapByWords<0>(
+        text, sink, [own](uint64_t word, const char*) { return OtherBytes(word, own); },
         [](const char* p, const char*, Sink& s) {
             s.Letter(static_cast<unsigned char>(*p));
             return p + 1;
@@ -623,11 +665,11 @@ Sink MapByTable(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
 // follows its vowel (a quote in the last place stays), and the pair is not read again; ":"
 // before "æ" is the single byte "Æ".
 template <class Sink>
-Sink MapMovingQuotes(std::string_view text, unsigned lo, unsigned hi, Sink sink) {
-    return MapByWords(
+Sink MapMovingQuotes(std::string_view text, const TWordTest& own, Sink sink) {
+    return MapByWords<0>(
         text, sink,
-        [=](uint64_t word) {
-            return OtherBytes(word, lo, hi) | BytesEqualTo(word, ':');
+        [own](uint64_t word, const char*) {
+            return OtherBytes(word, own) | BytesEqualTo(word, ':');
         },
         [](const char* p, const char* end, Sink& s) {
             if (end - p >= 2) {
@@ -646,44 +688,64 @@ Sink MapMovingQuotes(std::string_view text, unsigned lo, unsigned hi, Sink sink)
         });
 }
 
+// One byte of a language whose bytes look at their neighbours, or the pair it starts, written
+// into `s`; gives the place after it. Inlined, so that the sink stays in registers.
+template <class Sink>
+[[gnu::always_inline]] inline const char* MapNeighbourByte(const TLanguageMapping& m,
+                                                           const TMappingTables& tables,
+                                                           const char* p, const char* end, Sink& s) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (tables.Plain[c]) {
+        // Most bytes: no look at the neighbours.
+        s.Plain(static_cast<char>(c));
+        return p + 1;
+    }
+    if (end - p > 1) {
+        const auto next = static_cast<unsigned char>(p[1]);
+        // The pair list is searched only for a byte that starts one before a byte that ends one
+        // (which is the rarer).
+        if (tables.PairEnd[next] && tables.PairStart[c])
+            if (const TPairMap* pair = FindPair(m, static_cast<char>(c), static_cast<char>(next))) {
+                s.Piece(pair->Out);
+                return p + 2;
+            }
+        if (!tables.Blocker[next]) {
+            s.Letter(c);
+            return p + 1;
+        }
+    } else if (!m.LastKeepsOwn) {
+        s.Letter(c);
+        return p + 1;
+    }
+    s.Piece({&kOwnCodePoints[c], 1});
+    return p + 1;
+}
+
 // One language's engine text, already respelled, written byte by byte into `sink`: a plain
 // byte as itself, a byte as its table entry, or a piece (a pair's text, a byte's own code
 // point).
 template <class Sink>
 Sink MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::string_view text,
               Sink sink) {
-    if (m.MoveQuotes) return MapMovingQuotes(text, tables.AsciiLo, tables.AsciiHi, sink);
+    if (m.MoveQuotes) return MapMovingQuotes(text, tables.Own, sink);
     // No byte looks at its neighbour.
-    if (!tables.Contextual) return MapByTable(text, tables.AsciiLo, tables.AsciiHi, sink);
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (tables.Plain[c]) {
-            // Most bytes: no look at the neighbours.
-            sink.Plain(static_cast<char>(c));
-            continue;
-        }
-        const std::u16string_view own{&kOwnCodePoints[c], 1};
-        if (i + 1 < n) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            // The pair list is searched only for a byte that starts one before a byte that
-            // ends one.
-            if (tables.PairStart[c] && tables.PairEnd[next])
-                if (const TPairMap* p = FindPair(m, static_cast<char>(c), static_cast<char>(next))) {
-                    sink.Piece(p->Out);
-                    ++i;
-                    continue;
-                }
-            if (tables.Blocker[next]) {
-                sink.Piece(own);
-                continue;
-            }
-        } else if (m.LastKeepsOwn) {
-            sink.Piece(own);
-            continue;
-        }
-        sink.Letter(c);
-    }
+    if (!tables.Contextual) return MapByTable(text, tables.Own, sink);
+    auto byte = [&](const char* p, const char* end, Sink& s) {
+        return MapNeighbourByte(m, tables, p, end, s);
+    };
+    if (tables.ByWords)
+        // A byte is its own code point unless its table says otherwise or the byte after it is
+        // one that a byte before looks at (the last byte is read alone, in the tail).
+        return MapByWords<1>(
+            text, sink,
+            [own = tables.Own, looked = tables.Looked](uint64_t word, const char* at) {
+                uint64_t next;
+                std::memcpy(&next, at + 1, sizeof next);
+                return OtherBytes(word, own) | FlaggedBytes(next, looked);
+            },
+            byte);
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); p != end;) p = byte(p, end, sink);
     return sink;
 }
 
@@ -855,7 +917,7 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
     }
     AppendBuilt(out, text.size() * tables.CodePage.MostPerByte, [&](char* room, char*) {
         std::memcpy(room, text.data(), run);
-        return Between(room, MapByTable(text.substr(run), 0x80, 0x7F, TUtf8Sink{room + run, &tables.CodePage.Of}).At);
+        return Between(room, MapByTable(text.substr(run), TWordTest{}, TUtf8Sink{room + run, &tables.CodePage.Of}).At);
     });
 }
 

@@ -156,6 +156,33 @@ TEST(WideOutput, LettersAtEveryPlaceOfALongText) {
     }
 }
 
+// A pair, or a byte before a byte that it looks at, at each place of a text long enough to be
+// read eight bytes at a time.
+struct PieceCase {
+    int32_t Language;
+    std::string Bytes;
+    std::u16string Expected;
+};
+const PieceCase kPieces[] = {
+    {65, "a~", u"\u0103"},  {65, "s\xB4", u"\u015B"}, {65, "D~", u"D~"},   {65, "x~", u"x~"},
+    {65, "Da", u"\u0398a"}, {14, "cx", u"\u0109"},     {14, "bx", u"bx"},   {15, "hv", u"\u0195"},
+    {29, "w^", u"\u0175"},  {110, "u(", u"u\u032F"},   {110, "S(", u"S("}, {110, "S", u"\u0161"},
+    {83, "a~", u"\u0103\u0304"}, {83, "\xE2~", u"\u00E2~"}, {97, "h2", u"h\u2082"},
+    {97, ":w", u"-\u02B7"}};
+
+TEST(WideOutput, PairsAtEveryPlaceOfALongText) {
+    constexpr std::size_t kLength = 19;
+    for (const PieceCase& c : kPieces) {
+        for (std::size_t at = 0; at + c.Bytes.size() <= kLength; ++at) {
+            const std::size_t after = kLength - at - c.Bytes.size();
+            const std::string text = std::string(at, 'b') + c.Bytes + std::string(after, 'b');
+            const std::u16string expected = std::u16string(at, u'b') + c.Expected + std::u16string(after, u'b');
+            EXPECT_EQ(WideOutput::ToWideForLanguage(c.Language, text), expected)
+                << "language " << c.Language << ", \"" << c.Bytes << "\" at " << at;
+        }
+    }
+}
+
 // The UTF-8 output is the wide output, encoded: every case, every byte alone and all bytes in
 // one text, for every language id and ids outside the byte range, appended after earlier text.
 TEST(WideOutput, Utf8OutputIsTheWideOutputEncoded) {
@@ -193,6 +220,8 @@ TEST(WideOutput, Utf8OutputIsTheWideOutputEncoded) {
             texts.push_back(text);
         }
     }
+    for (const PieceCase& c : kPieces)
+        for (std::size_t at = 0; at < 12; ++at) texts.push_back(std::string(at, 'b') + c.Bytes + std::string(11 - at, 'b'));
     for (int32_t language = -2; language < 300; ++language) {
         for (const std::string& text : texts) {
             std::string out = "x";
