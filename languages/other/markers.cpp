@@ -44,22 +44,22 @@ template <class TFill> void Expand(string_view pattern, const TFill& fill, strin
     }
 }
 
-// The subject (set 0) and reflexive (set 1) pronouns of the language in hand, kept: each
-// person of every tense asks for one. Guarded by the engine lock, like every engine-wide
-// state.
-string_view PronounOf(int language, uint8_t set, uint8_t person) {
+// The subject (set 0) and reflexive (set 1) pronouns of the language in hand, by person,
+// kept: every tense asks for them. Guarded by the engine lock, like every engine-wide state.
+using TPronouns = std::array<std::array<string_view, 7>, 2>;
+const TPronouns& PronounsOf(int language) {
     static struct {
         bool Valid = false;
         int Language = -1;
         uint32_t Epoch = 0;
-        std::array<std::array<string_view, 7>, 2> Texts;
+        TPronouns Texts;
     } kept;
     if (!kept.Valid || kept.Language != language || kept.Epoch != PreparationEpoch) {
         for (uint8_t s = 0; s < 2; ++s)
             for (uint8_t p = 1; p <= 6; ++p) kept.Texts[s][p] = VerbLexicon::Pronoun(language, s, p);
         kept = {true, language, PreparationEpoch, kept.Texts};
     }
-    return kept.Texts[set][person];
+    return kept.Texts;
 }
 
 // The vowels of a stem; "y" and "w" are glides, consonants of the spelling.
@@ -127,6 +127,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
     const string v = VerbPart(rec.Stem, form->Key, form->StemSuffix,
                               VerbLexicon::ClassRules(rec.Language, rec.VerbClass));
     const bool vowelFinal = EndsInVowel(v);
+    const TPronouns& pronouns = PronounsOf(rec.Language);
     // The persons are written straight into the list.
     forms.reserve(6 * (form->Pattern.size() + v.size() + 8));
     for (uint8_t p = 1; p <= 6; ++p) {
@@ -137,7 +138,7 @@ void Generate(Role generator, const TVerbRecord& rec, string& forms) {
             else if (token == 'w') {
                 if (vowelFinal) out += 'w';
             } else if (token == '0' || token == '1')
-                out += PronounOf(rec.Language, static_cast<uint8_t>(token - '0'), p);
+                out += pronouns[static_cast<std::size_t>(token - '0')][p];
         }, forms);
         InPlace::EndPerson(forms, start);
     }
