@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,18 +82,23 @@ private:
     std::size_t Start = 0;
 };
 
-struct TSlots {
+class TSlots {
+public:
     std::string_view Stem; // the record's stem: the record outlives the slots
     std::string_view ClassRules;
     TextRules::TCodeIndex Class; // the class rules, indexed
-    ModuleSkeleton::TPersons S;
     std::string Scratch; // an alternative built before it joins its slot
-    std::string Before;  // the text of the slot an edit changed last
 
     // Slots 1 to 7 set to `fill`.
     TSlots(std::string_view stem, std::string_view classRules, std::string_view fill)
         : Stem(stem), ClassRules(classRules), Class(KeptValues::IndexOf(classRules)) {
-        for (int p = 1; p <= kPersons; ++p) S[static_cast<std::size_t>(p)].assign(fill);
+        S[1].assign(fill);
+    }
+
+    // Slot p (1 to 7), for an edit of that person alone.
+    std::string& Slot(int p) {
+        Spread();
+        return S[static_cast<std::size_t>(p)];
     }
 
     // A slot cut to a form's capacity; most are far shorter, so the test is made here.
@@ -107,27 +113,24 @@ struct TSlots {
         slot = std::move(text);
         Cut(slot);
     }
+    // Edits slots 1 to `last` by `edit`, a function of the slot's text alone. While the slots
+    // hold one text and all seven are edited, it is edited once.
+    template <class Edit>
+    void EditEach(Edit edit, int last = kPersons) {
+        if (Uniform && last == kPersons) return edit(S[1]);
+        EditPersons(std::views::iota(1, last + 1), edit);
+    }
     // Applies a braces code to the given persons; false when the rules lack it.
     bool Apply(std::string_view key, TRules rules, std::initializer_list<int> persons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
-        // The slots mostly hold one text still: a slot equal to the one edited before takes
-        // its result.
-        const std::string* edited = nullptr;
-        for (int p : persons) {
-            std::string& slot = S[static_cast<std::size_t>(p)];
-            if (edited != nullptr && slot == Before) {
-                slot = *edited;
-                continue;
-            }
-            Before = slot;
-            RuleViews::ReplaceLastIn(slot, code.Old, code.New);
-            Cut(slot);
-            edited = &slot;
-        }
+        EditPersons(persons, [&code](std::string& slot) { ReplaceIn(slot, code); });
         return true;
     }
-    void ApplyAll(std::string_view key, TRules rules) { Apply(key, rules, {1, 2, 3, 4, 5, 6, 7}); }
+    void ApplyAll(std::string_view key, TRules rules) {
+        TextRules::TCodeView code;
+        if (rules.Read(key, code)) EditEach([&code](std::string& slot) { ReplaceIn(slot, code); });
+    }
     // Appends ending block `key` of the class from the ending list of `language`; false when
     // the class has none. The list is read once, not once per person.
     template <JoinFn Join = &Concatenated>
@@ -135,6 +138,7 @@ struct TSlots {
         const int n = Class.Number(key);
         if (n < 0) return false;
         if (n == 0) return true;
+        Spread();
         const std::span<const std::string_view> endings = Languages::Module(language).Endings;
         for (int p = 1; p <= kPersons; ++p) {
             std::string& slot = S[static_cast<std::size_t>(p)];
@@ -149,6 +153,7 @@ struct TSlots {
     bool ListCode(std::string_view key, TRules rules, List op, int last = kPersons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
+        Spread();
         TFields items(code.New);
         for (int p = 1; p <= last; ++p) {
             const std::string_view item = items.Next();
@@ -191,17 +196,52 @@ struct TSlots {
     void AlternativeEdit(std::string_view key, TRules rules) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return;
-        for (int p = 1; p <= kPersons; ++p) {
-            std::string& slot = S[static_cast<std::size_t>(p)];
+        EditEach([this, &code](std::string& slot) {
             Scratch.assign(slot);
             RuleViews::ReplaceLastIn(Scratch, code.Old, code.New);
             slot += ';';
             slot += Scratch;
             Cut(slot);
-        }
+        });
     }
     // The list of the seven slots, written over `forms` (whose buffer it reuses).
-    void JoinInto(std::string& forms) const { ModuleSkeleton::JoinPersons(S, forms, kPersons); }
+    void JoinInto(std::string& forms) {
+        Spread();
+        ModuleSkeleton::JoinPersons(S, forms, kPersons);
+    }
+
+private:
+    // Edits the persons' slots one by one; a slot equal to the one edited before takes its
+    // result, as the slots mostly hold one text still.
+    template <class Persons, class Edit>
+    void EditPersons(const Persons& persons, Edit edit) {
+        Spread();
+        const std::string* edited = nullptr;
+        for (const int p : persons) {
+            std::string& slot = S[static_cast<std::size_t>(p)];
+            if (edited != nullptr && slot == Before) {
+                slot = *edited;
+                continue;
+            }
+            Before = slot;
+            edit(slot);
+            edited = &slot;
+        }
+    }
+    static void ReplaceIn(std::string& slot, const TextRules::TCodeView& code) {
+        RuleViews::ReplaceLastIn(slot, code.Old, code.New);
+        Cut(slot);
+    }
+    // Gives every slot the one text of slot 1, once a person is to be edited alone.
+    void Spread() {
+        if (!Uniform) return;
+        for (int p = 2; p <= kPersons; ++p) S[static_cast<std::size_t>(p)] = S[1];
+        Uniform = false;
+    }
+
+    ModuleSkeleton::TPersons S;
+    bool Uniform = true; // slot 1 holds the text of all seven
+    std::string Before;  // the text of the slot an edit changed last
 };
 
 } // namespace CelticSlots

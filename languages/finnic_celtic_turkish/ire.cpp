@@ -36,20 +36,13 @@ TSlots Start(const TVerbRecord& rec) {
 void LeniteFlag(TSlots& b, string_view flag, int last) {
     if (b.Class.Number(flag) < 0) return;
     // A stem whose class rule marked its end already (ainmn+) keeps one mark: d'ainmn+íomar.
-    // The slots mostly hold one text still: a slot equal to the one before takes its result.
-    string before, after;
-    for (int p = 1; p <= last; ++p) {
-        string& slot = b.S[p];
-        if (p > 1 && slot == before) {
-            slot = after;
-            continue;
-        }
-        before = slot;
-        Taiv_ire::LeniteInPlace(slot);
-        if (!slot.ends_with('+')) slot += '+';
-        TSlots::Cut(slot);
-        after = slot;
-    }
+    b.EditEach(
+        [](string& slot) {
+            Taiv_ire::LeniteInPlace(slot);
+            if (!slot.ends_with('+')) slot += '+';
+            TSlots::Cut(slot);
+        },
+        last);
 }
 
 // The subject pronoun after each alternative of the given persons, built in the slots'
@@ -58,7 +51,7 @@ void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
     string& out = b.Scratch;
     for (int p : persons) {
         const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
-        string& slot = b.S[p];
+        string& slot = b.Slot(p);
         const bool slash = slot.find('/') != string::npos;
         // A single form (as most are) takes its pronoun in place.
         if (!slash && slot.find(';') == string::npos) {
@@ -187,7 +180,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     b.ListCode("2m", b.Class, List::StemAlternative);
     b.ListCode("2n", b.Class, List::Edit);
     RuleCodes::TCode seventh;
-    if (seventh.Read("2o", b.ClassRules)) TSlots::Set(b.S[7], seventh.Apply(rec.Stem));
+    if (seventh.Read("2o", b.ClassRules)) TSlots::Set(b.Slot(7), seventh.Apply(rec.Stem));
     b.ListCode("2m", rec.VerbRules, List::Alternative);
     b.ListCode("2n", rec.VerbRules, List::Edit);
     AddPronouns(b, {1, 2, 3, 5, 6});
@@ -227,14 +220,15 @@ void FutureConditional(TVerbRecord rec, string& forms) {
 
 void Imperative(TVerbRecord rec, string& forms) {
     TSlots b(rec.Stem, Conj_ire::ClassRule(rec.VerbClass), "");
-    b.S[2] = b.S[5] = rec.Stem;
+    b.Slot(5) = rec.Stem;
+    b.Slot(2) = rec.Stem;
     TextRules::TCodeView code;
     if (b.Class.Read("6a", code)) {
         CelticSlots::TFields items(code.New);
         for (int p = 1; p <= 6; ++p) {
             const string_view item = items.Next();
             if (item.empty()) continue;
-            string& slot = b.S[p];
+            string& slot = b.Slot(p);
             slot.assign(rec.Stem);
             RuleViews::ReplaceLastIn(slot, code.Old, item);
             TSlots::Cut(slot);

@@ -53,7 +53,7 @@ struct TBuild : CelticSlots::TSlots {
         : TSlots(rec.Stem, Conj_wel::ClassRule(rec.VerbClass), rec.Stem) {}
     bool Block(string_view key) { return TSlots::Block<&JoinedEnding>(key, Conj_wel::Module::Language); }
     // The list written over `forms` (whose buffer it reuses), its marks converted.
-    void FormsInto(string& forms) const {
+    void FormsInto(string& forms) {
         TSlots::JoinInto(forms);
         Conj_wel::ConvertMarkersInPlace(forms);
     }
@@ -187,7 +187,7 @@ void Past(TVerbRecord rec, string& forms) {
         b.ListCode("3M", rec.VerbRules, List::Alternative);
         if (rec.VerbClass == kBe)
             for (int p = 1; p <= kPersons; ++p)
-                Set(b.S[p], b.S[p] + ";" + TextRules::NthField(Suf::BeImperfect, p));
+                Set(b.Slot(p), b.Slot(p) + ";" + TextRules::NthField(Suf::BeImperfect, p));
     } else {
         b.ApplyAll("3f", b.Class);
         if (!b.ListCode("3t", b.Class, List::Stem)) b.Block("3q");
@@ -207,7 +207,7 @@ void Preterite(TVerbRecord rec, string& forms) {
     b.ListCode("2m", b.Class, List::StemAlternative);
     b.ListCode("2n", b.Class, List::Edit);
     TCode seventh;
-    if (seventh.Read("2o", b.ClassRules)) Set(b.S[7], seventh.Apply(rec.Stem));
+    if (seventh.Read("2o", b.ClassRules)) Set(b.Slot(7), seventh.Apply(rec.Stem));
     b.ListCode("2m", rec.VerbRules, List::Alternative);
     b.ListCode("2n", rec.VerbRules, List::Edit);
     b.ListCode("2M", rec.VerbRules, List::Alternative);
@@ -247,14 +247,14 @@ void Imperative(TVerbRecord rec, string& forms) {
     TBuild b(rec);
     if (!b.ListCode("6s", b.Class, List::Stem)) {
         b.Block("6p");
-        Set(b.S[2], third);
+        Set(b.Slot(2), third);
         b.Apply("6a", b.Class, {2, 3, 4, 5, 6, 7});
     }
     b.ListCode("6b", b.Class, List::StemAlternative, 6);
     b.ListCode("6b", rec.VerbRules, List::StemAlternative, 6);
     b.ListCode("6m", rec.VerbRules, List::Replacement);
     b.ListCode("6M", rec.VerbRules, List::Alternative);
-    b.S[1].clear();
+    b.Slot(1).clear();
     b.FormsInto(forms);
 }
 
