@@ -146,6 +146,39 @@ void PlacePrefixes(Slots& s, string_view verbRules) {
         for (int p = 1; p <= 6; ++p) DetachIn(s[p], code.New, true, scratch);
 }
 
+// PlacePrefixes, then Join: a verb with only a separable prefix writes each form of one
+// alternative straight into `out`, its prefix behind.
+void JoinPlaced(Slots& s, string_view verbRules, string& out) {
+    TCodeView separable, both;
+    if (!separable.Read("0c", verbRules) || both.Read("0e", verbRules)) {
+        PlacePrefixes(s, verbRules);
+        Join(s, out);
+        return;
+    }
+    const string_view prefix = separable.New;
+    const std::size_t drop = JoinedSize(prefix);
+    string scratch;
+    out.clear();
+    for (int p = 1; p <= 6; ++p) {
+        string& form = s[p];
+        if (form.find(';') != string::npos || form.find('/') != string::npos) {
+            DetachIn(form, prefix, false, scratch);
+            out += TextRules::CutView(form, Capacity::Form);
+        } else {
+            const string_view rest = string_view(form).substr(std::min(drop, form.size()));
+            if (rest.size() + 1 + prefix.size() > Capacity::Form) {
+                DetachIn(form, prefix, false, scratch);
+                out += form;
+            } else {
+                out += rest;
+                out += ' ';
+                out += prefix;
+            }
+        }
+        out += '/';
+    }
+}
+
 // The present with its prefixes still in front.
 void BuildPresent(const TVerbRecord& rec, Slots& s) {
     TCodeView code;
@@ -378,8 +411,7 @@ void Present(TVerbRecord rec, std::string& forms) {
     if (rec.SecondSeries == 0) s = IndicativePresent(rec);
     else BuildPresent(rec, s);
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
-    PlacePrefixes(s, rec.VerbRules);
-    Join(s, forms);
+    JoinPlaced(s, rec.VerbRules, forms);
 }
 
 void Past(TVerbRecord rec, std::string& forms) {
@@ -415,8 +447,7 @@ void Past(TVerbRecord rec, std::string& forms) {
         }
     }
     AddReflexivePronouns(s, rec, {1, 2, 3, 4, 5, 6});
-    PlacePrefixes(s, rec.VerbRules);
-    Join(s, forms);
+    JoinPlaced(s, rec.VerbRules, forms);
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
