@@ -98,6 +98,16 @@ constexpr PrefixEntry kYiddishPrefixes[] = {
     {"zurik", Separable}, {"ze", Inseparable}, {"zu", Separable},
 };
 
+// The detectors compare an entry's first letter before the rest: no entry is empty.
+constexpr bool NoneEmpty(std::span<const PrefixEntry> list) {
+    for (const PrefixEntry& p : list)
+        if (p.Text.empty()) return false;
+    return true;
+}
+static_assert(NoneEmpty(kGermanPrefixes) && NoneEmpty(kEnglishPrefixes) && NoneEmpty(kDutchPrefixes) &&
+              NoneEmpty(kMiddleHighGermanPrefixes) && NoneEmpty(kAfrikaansPrefixes) &&
+              NoneEmpty(kYiddishPrefixes));
+
 // What a German rest keeps before its infinitive ending: "widern" keeps "wid", "kern" "k",
 // "tun" "tu", "en" nothing.
 std::string_view GermanStem(std::string_view rest) {
@@ -116,8 +126,12 @@ bool GermanRestIsVerb(std::string_view rest) {
 }
 
 std::string DetectGermanPrefix(std::string_view verb, bool testRest) {
+    if (verb.empty()) return {};
     for (const PrefixEntry& p : kGermanPrefixes) {
-        if (!verb.starts_with(p.Text) || !GermanRestIsVerb(verb.substr(p.Text.size()))) continue;
+        // The first letter first: nearly every entry differs there.
+        if (p.Text[0] != verb[0] || !verb.starts_with(p.Text) ||
+            !GermanRestIsVerb(verb.substr(p.Text.size())))
+            continue;
         std::string code = p.Kind == Separable ? "/0c{>" : "/0d{>";
         code += p.Text;
         code += '}';
@@ -130,7 +144,7 @@ std::string DetectGermanPrefix(std::string_view verb, bool testRest) {
 std::string Detect(std::span<const PrefixEntry> list, std::string_view verb, bool testRest) {
     if (verb.empty()) return {};
     for (const PrefixEntry& p : list) {
-        if (!verb.starts_with(p.Text)) continue;
+        if (p.Text[0] != verb[0] || !verb.starts_with(p.Text)) continue;
         std::string code = p.Kind == Separable ? "/0c{>" : "/0d{>";
         code += p.Text;
         code += '}';
