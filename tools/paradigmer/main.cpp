@@ -246,6 +246,9 @@ void Flush(std::string& out) {
 // blocks.
 class LineReader {
 public:
+    // A block and the unended line before it fit without a copy of the buffer.
+    LineReader() { buffer_.reserve(2 * kBlock); }
+
     // The next line in hand without its "\n"; false when no whole line is left (and, at the
     // end of the input, no unended last line).
     bool Next(std::string_view& line) {
@@ -266,7 +269,6 @@ public:
         if (end_) return false;
         buffer_.erase(0, start_);
         start_ = 0;
-        constexpr std::size_t kBlock = 1u << 16;
         const std::size_t kept = buffer_.size();
         buffer_.resize(kept + kBlock);
         ssize_t n;
@@ -281,6 +283,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlock = 1u << 16;
     std::string buffer_;
     std::size_t start_ = 0;
     bool end_ = false;
@@ -380,6 +383,8 @@ void Report(uint64_t line, std::string_view message, int& status) {
     status = 1;
 }
 
+constexpr std::size_t kOutputBlock = 1u << 16; // answers are written in blocks of this size
+
 // Each request line gives one output line, so that answers stay aligned with their requests;
 // a malformed line gives an empty line and a message on standard error. A blank line is no
 // request. The engine lock is held for the lines in hand and let go before a read.
@@ -387,6 +392,9 @@ int RunBatch(Tverb& verb) {
     LineReader input;
     std::string_view line;
     std::string out, error;
+    // Room for a block of answers and the line that ends it, taken once: a buffer that grew
+    // by doubling would copy the answers and touch twice the pages.
+    out.reserve(kOutputBlock * 2);
     std::string verbText;      // engine text of the last verb that was not ASCII ...
     std::string convertedFrom; // ... its request bytes (empty: none) ...
     int32_t convertedLanguage = -1; // ... and language
@@ -424,7 +432,7 @@ int RunBatch(Tverb& verb) {
                 Report(number, e.what(), status);
             }
             out += '\n';
-            if (out.size() >= (1u << 16)) {
+            if (out.size() >= kOutputBlock) {
                 Write(out);
                 out.clear();
             }
