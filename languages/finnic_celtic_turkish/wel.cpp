@@ -42,8 +42,8 @@ void JoinedEnding(string& stem, string_view ending) {
     stem += ending;
 }
 
-// The "0a" stem code of the verb's rules, else of its class.
-bool StemCode(const TVerbRecord& rec, TCode& code) {
+// The "0a" stem code of the verb's rules, else of its class, as views of them.
+bool StemCode(const TVerbRecord& rec, TextRules::TCodeView& code) {
     return code.Read("0a", rec.VerbRules) || code.Read("0a", Conj_wel::ClassRule(rec.VerbClass));
 }
 
@@ -141,15 +141,22 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
             rec.VerbRules = RuleCodes::Cut(rec.VerbRules + "/0a{" + string(1, rec.Stem.back()) + ">}",
                                            Capacity::Rules);
     }
-    TCode stem;
-    if (StemCode(rec, stem)) rec.Stem = RuleCodes::Cut(stem.Apply(rec.Stem), Capacity::Stem);
+    TextRules::TCodeView stem;
+    if (StemCode(rec, stem)) {
+        RuleViews::ReplaceLastIn(rec.Stem, stem.Old, stem.New);
+        TextRules::CutInPlace(rec.Stem, Capacity::Stem);
+    }
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
-    string t = rec.Stem;
-    TCode code;
-    if (StemCode(rec, code)) t = ReplaceLast(t, code.New, code.Old);
-    if (code.Read("0b", rec.VerbRules)) t += ";" + code.New;
+    // The stem code undone on the record's own stem.
+    string& t = rec.Stem;
+    TextRules::TCodeView code;
+    if (StemCode(rec, code)) RuleViews::ReplaceLastIn(t, code.New, code.Old);
+    if (code.Read("0b", rec.VerbRules)) {
+        t += ';';
+        t += code.New;
+    }
     OneItem(t, forms);
 }
 
