@@ -1,4 +1,5 @@
 // Old Norse: present, past and past participle, with the list replacement of the past.
+#include <algorithm>
 #include <array>
 
 #include "core/engine_state.h"
@@ -35,11 +36,20 @@ bool EndsWithVowel(string_view w) {
     return false;
 }
 
+// The word holds `part` (not empty): its first letter compared before the rest, where the
+// library's search calls a search and a compare at every try.
+bool Holds(string_view word, string_view part) {
+    if (part.empty() || part.size() > word.size()) return false;
+    for (std::size_t at = 0; at + part.size() <= word.size(); ++at)
+        if (word[at] == part[0] && std::equal(part.begin() + 1, part.end(), word.begin() + at + 1)) return true;
+    return false;
+}
+
 // ReplaceFromList in place on each of `count` words: the two lists walked once, side by side,
 // each item tried on the words it has not yet replaced in (a word takes the first that fits).
 void ReplaceFromListIn(string* const* words, int count, string_view oldList, string_view newList, bool atEnd) {
     const auto fits = [atEnd](const string& word, string_view old) {
-        return atEnd ? word.ends_with(old) : !old.empty() && word.find(old) != string::npos;
+        return atEnd ? word.ends_with(old) : Holds(word, old);
     };
     std::array<bool, 8> done{};
     int left = count;
