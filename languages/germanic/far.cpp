@@ -29,10 +29,10 @@ void ApplyDoubled(string& form, const RuleViews::TCodeView& c) {
 
 } // namespace
 
-TPersons PresentPersons(const TVerbRecord& rec) {
+void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    WestNordic::FillIn(s, rec.Stem);
     if (RuleCodes::Has("1", rules)) {
         ApplyTo(s, "1a", codes, 1, 6);
         ApplyTo(s, "1d", codes, 2, 2);
@@ -53,7 +53,6 @@ TPersons PresentPersons(const TVerbRecord& rec) {
                     WestNordic::AddAlternative(s[p], RuleCodes::ReplaceLast(rec.Stem, m.Old, f));
         WestNordic::AddOwnAlternatives(s, "1m", rec.VerbRules);
     }
-    return s;
 }
 
 void Present(TVerbRecord rec, string& forms) {

@@ -126,11 +126,11 @@ string MiddleVoice(string_view item) {
     return out;
 }
 
-TPersons PresentPersons(const TVerbRecord& rec) {
+void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    WestNordic::FillIn(s, rec.Stem);
     if (RuleCodes::Has("1", rules)) {
         ApplyTo(s, "1a", codes, 1, 6);
         ApplyTo(s, "1b", codes, 4, 4);
@@ -169,7 +169,6 @@ TPersons PresentPersons(const TVerbRecord& rec) {
     // The auxiliary of a compound tense takes its first form only.
     if (rec.Compound == 1 && rec.VerbClass == 159)
         for (int p = 1; p <= 6; ++p) s[p] = TextRules::NthAlternative(s[p], 1);
-    return s;
 }
 
 void Present(TVerbRecord rec, string& forms) {

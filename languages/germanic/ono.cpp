@@ -114,11 +114,11 @@ string ReplaceFromList(string_view word, string_view oldList, string_view newLis
     return out;
 }
 
-TPersons PresentPersons(const TVerbRecord& rec) {
+void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    WestNordic::FillIn(s, rec.Stem);
     // Until 1h, each code meets persons that still hold one text.
     if (RuleCodes::Has("1", rules)) {
         ApplyToSame(s, "1a", codes, 1, 6);
@@ -142,7 +142,6 @@ TPersons PresentPersons(const TVerbRecord& rec) {
         for (int p = 1; p <= 6; ++p) WestNordic::SetJoined(s[p], l.Old, Field(l.New, p));
     AddAlternatives(s, ind ? "1m" : "1n", codes, rec.VerbRules, rec.Stem, false);
     if (ind) ReplaceFromCode(s[2], ListCodesOf(rules).PresentSecond, true);
-    return s;
 }
 
 void Present(TVerbRecord rec, string& forms) {

@@ -59,16 +59,16 @@ const TPersons& IndicativePresent(const TVerbRecord& rec, TPersons& own) {
     if (rec.Reflexive != 0 || rec.Compound != 0) {
         TVerbRecord indicative = rec;
         indicative.SecondSeries = 0;
-        own = row.PresentPersons(indicative);
+        row.PresentPersons(indicative, own);
         return own;
     }
     static KeptValues::TKept<TPersons> kept;
-    return kept.Get(rec, 0, [&row](const TVerbRecord& r, TPersons& s) { s = row.PresentPersons(r); });
+    return kept.Get(rec, 0, [&row](const TVerbRecord& r, TPersons& s) { row.PresentPersons(r, s); });
 }
 
 void JoinPresent(const TVerbRecord& rec, string& forms) {
     TPersons own;
-    if (rec.SecondSeries != 0) own = RowOf(rec.Language).PresentPersons(rec);
+    if (rec.SecondSeries != 0) RowOf(rec.Language).PresentPersons(rec, own);
     OldGermanic::JoinInto(rec.SecondSeries != 0 ? own : IndicativePresent(rec, own), forms);
 }
 

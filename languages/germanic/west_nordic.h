@@ -70,8 +70,9 @@ struct TRow {
     bool MiddleVoiceForms;      // finite forms and participle take -st (Icelandic)
     std::string_view ImperativePlural[2]; // the last "a" of present persons 4 and 5 becomes
                                           // these (empty: the present items as they are)
-    ModuleSkeleton::TPersons (*PresentPersons)(const TVerbRecord&); // the member's present
-                                // persons before their join, read by the imperative
+    void (*PresentPersons)(const TVerbRecord&, ModuleSkeleton::TPersons&); // the member's
+                                // present persons before their join (built into the second),
+                                // read by the imperative
 };
 
 void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec);
@@ -107,6 +108,13 @@ void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const RuleVi
                  int to);
 // ApplyToSame on persons 1..3 and on 4..6, each of the two groups holding one text.
 void ApplyToHalves(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules);
+// Persons 1..6 set to the text and the others emptied, in the array's own room.
+inline void FillIn(ModuleSkeleton::TPersons& s, std::string_view text) {
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        if (p >= 1 && p <= 6) s[p].assign(text);
+        else s[p].clear();
+    }
+}
 // The form set to `head` and `tail`.
 inline void SetJoined(std::string& form, std::string_view head, std::string_view tail) {
     form.assign(head);
@@ -127,8 +135,8 @@ bool LastTwoEqual(std::string_view s);
 
 namespace Taiv_ice {
 void Present(TVerbRecord rec, std::string& forms);
-// The present's persons 1..6 of a record with a class, before they are joined.
-ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
+// The present's persons 1..6 of a record with a class, before they are joined, built into `s`.
+void PresentPersons(const TVerbRecord& rec, ModuleSkeleton::TPersons& s);
 void Past(TVerbRecord rec, std::string& forms);
 void FutureConditional(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
@@ -141,15 +149,15 @@ std::string MiddleVoice(std::string_view item);
 } // namespace Taiv_ice
 namespace Taiv_far {
 void Present(TVerbRecord rec, std::string& forms);
-// The present's persons 1..6 of a record with a class, before they are joined.
-ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
+// The present's persons 1..6 of a record with a class, before they are joined, built into `s`.
+void PresentPersons(const TVerbRecord& rec, ModuleSkeleton::TPersons& s);
 void Past(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 } // namespace Taiv_far
 namespace Taiv_ono {
 void Present(TVerbRecord rec, std::string& forms);
-// The present's persons 1..6 of a record with a class, before they are joined.
-ModuleSkeleton::TPersons PresentPersons(const TVerbRecord& rec);
+// The present's persons 1..6 of a record with a class, before they are joined, built into `s`.
+void PresentPersons(const TVerbRecord& rec, ModuleSkeleton::TPersons& s);
 void Past(TVerbRecord rec, std::string& forms);
 void PastParticiple(TVerbRecord rec, std::string& forms);
 // The first old text of the list that fits (at the end, or anywhere) replaced by its new one.
