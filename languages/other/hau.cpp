@@ -12,6 +12,7 @@ namespace Taiv_hau {
 namespace {
 
 constexpr int kPersons = 7;
+static_assert(std::tuple_size_v<Conj_hau::TMarkerList> == kPersons);
 constexpr string_view kPlain = "aeiouAEIOU";
 constexpr string_view kLow = "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9"; // the same order
 
@@ -22,19 +23,10 @@ string FiniteVerb(const TVerbRecord& rec) {
     return v;
 }
 
-// Seven items: each person's marker of the table, a blank and the verb, then `after`, each
-// cut to a form and ended by "/", written straight into `forms`; the table read once, field
-// by field, as TextRules::NthField reads it. `verb` must not view into `forms`.
-void WithMarkers(string_view table, string_view before, string_view verb, string& forms,
+// Seven items: each person's marker, a blank and the verb, then `after`, each cut to a form
+// and ended by "/", written straight into `forms`. `verb` must not view into `forms`.
+void WithMarkers(const Conj_hau::TMarkerList& markers, string_view before, string_view verb, string& forms,
                  string_view after = {}) {
-    std::array<string_view, kPersons> markers;
-    std::size_t start = 0;
-    for (string_view& marker : markers) {
-        if (start == string_view::npos) break;
-        const std::size_t end = table.find('/', start);
-        if (end != string_view::npos) marker = table.substr(start, end - start);
-        start = end == string_view::npos ? end : end + 1;
-    }
     const std::size_t common = before.size() + 1 + verb.size() + after.size();
     std::size_t size = 0;
     bool fits = true;

@@ -26,9 +26,24 @@ inline constexpr auto& ClassRule = Module::ClassRule;
 inline constexpr auto& Ending = Module::Ending;
 inline constexpr auto& LookupVerb = Module::LookupVerb;
 
-// The person-aspect marker tables, seven "/"-ended items each.
+// A person-aspect marker table, its seven "/"-ended items read apart (an item without its
+// "/" and those after it empty).
+using TMarkerList = std::array<std::string_view, 7>;
+constexpr TMarkerList SplitMarkers(std::string_view table) {
+    TMarkerList markers{};
+    std::size_t start = 0;
+    for (std::string_view& marker : markers) {
+        const std::size_t end = table.find('/', start);
+        if (end == std::string_view::npos) break;
+        marker = table.substr(start, end - start);
+        start = end + 1;
+    }
+    return markers;
+}
+
+// The person-aspect marker tables.
 struct TMarkers {
-    std::string_view Completive, RelativeCompletive, NegativeCompletive, Continuative,
+    TMarkerList Completive, RelativeCompletive, NegativeCompletive, Continuative,
         RelativeContinuative, NegativeContinuative, Habitual, Future, IndefiniteFuture,
         Subjunctive;
 };

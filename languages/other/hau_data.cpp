@@ -65,16 +65,16 @@ namespace Conj_hau {
 // One "/"-ended item per person, the indefinite person seventh; ";" parts the masculine and
 // feminine markers.
 const TMarkers Markers{
-    "naa/kaa;kin/yaa;taa/mun/kun/sun/an/", // Completive
-    "na/ka;kika/ya;ta/muk\xE0/kuk\xE0/suk\xE0/ak\xE0/", // RelativeCompletive
-    "b\xE0n/b\xE0 k\xE0;b\xE0 k\xEC/b\xE0i;b\xE0 t\xE0/b\xE0 m\xF9/b\xE0 k\xF9/b\xE0 s\xF9/b\xE0 \xE0/", // NegativeCompletive
-    "in\xE0\xE0/kan\xE0\xE0;kin\xE0\xE0/yan\xE0\xE0;tan\xE0\xE0/mun\xE0\xE0/kun\xE0\xE0/sun\xE0\xE0/an\xE0\xE0/", // Continuative
-    "nak\xE8\xE8/kak\xE8\xE8;kik\xE8\xE8/yak\xE8\xE8;tak\xE8\xE8/muk\xE8\xE8/kuk\xE8\xE8/suk\xE8\xE8/ak\xE8\xE8/", // RelativeContinuative
-    "baa n\xE0\xE0/baa k\xE0\xE0;baa ky\xE0\xE0/baa y\xE0\xE0;baa t\xE0\xE0/baa m\xE0\xE0/baa kw\xE0\xE0/baa s\xE0\xE0/baa \xE0\xE0/", // NegativeContinuative
-    "nak\xE0n/kak\xE0n;kik\xE0n/yak\xE0n;tak\xE0n/muk\xE0n/kuk\xE0n/suk\xE0n/ak\xE0n/", // Habitual
-    "z\xE2n/zaa k\xE0;zaa k\xEC/z\xE2i;zaa t\xE0/zaa m\xF9/zaa k\xF9/zaa s\xF9/zaa \xE0/", // Future
-    "n\xE2/k\xE2;ky\xE2/y\xE2;t\xE2/m\xE2/kw\xE2/s\xE2/\xE2/", // IndefiniteFuture
-    "\xECn/k\xE0;k\xEC/y\xE0;t\xE0/m\xF9/k\xF9/s\xF9/\xE0/", // Subjunctive
+    SplitMarkers("naa/kaa;kin/yaa;taa/mun/kun/sun/an/"), // Completive
+    SplitMarkers("na/ka;kika/ya;ta/muk\xE0/kuk\xE0/suk\xE0/ak\xE0/"), // RelativeCompletive
+    SplitMarkers("b\xE0n/b\xE0 k\xE0;b\xE0 k\xEC/b\xE0i;b\xE0 t\xE0/b\xE0 m\xF9/b\xE0 k\xF9/b\xE0 s\xF9/b\xE0 \xE0/"), // NegativeCompletive
+    SplitMarkers("in\xE0\xE0/kan\xE0\xE0;kin\xE0\xE0/yan\xE0\xE0;tan\xE0\xE0/mun\xE0\xE0/kun\xE0\xE0/sun\xE0\xE0/an\xE0\xE0/"), // Continuative
+    SplitMarkers("nak\xE8\xE8/kak\xE8\xE8;kik\xE8\xE8/yak\xE8\xE8;tak\xE8\xE8/muk\xE8\xE8/kuk\xE8\xE8/suk\xE8\xE8/ak\xE8\xE8/"), // RelativeContinuative
+    SplitMarkers("baa n\xE0\xE0/baa k\xE0\xE0;baa ky\xE0\xE0/baa y\xE0\xE0;baa t\xE0\xE0/baa m\xE0\xE0/baa kw\xE0\xE0/baa s\xE0\xE0/baa \xE0\xE0/"), // NegativeContinuative
+    SplitMarkers("nak\xE0n/kak\xE0n;kik\xE0n/yak\xE0n;tak\xE0n/muk\xE0n/kuk\xE0n/suk\xE0n/ak\xE0n/"), // Habitual
+    SplitMarkers("z\xE2n/zaa k\xE0;zaa k\xEC/z\xE2i;zaa t\xE0/zaa m\xF9/zaa k\xF9/zaa s\xF9/zaa \xE0/"), // Future
+    SplitMarkers("n\xE2/k\xE2;ky\xE2/y\xE2;t\xE2/m\xE2/kw\xE2/s\xE2/\xE2/"), // IndefiniteFuture
+    SplitMarkers("\xECn/k\xE0;k\xEC/y\xE0;t\xE0/m\xF9/k\xF9/s\xF9/\xE0/"), // Subjunctive
 };
 
 // Every doubled vowel of a root becomes its capital.
