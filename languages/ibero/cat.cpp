@@ -5,6 +5,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -120,7 +122,7 @@ PresentForms BuildPresent(const TVerbRecord& rec, bool subjunctive = true) {
     TCodeView c;
     auto change = [&c, &codes](TPersons& f, string_view key, std::initializer_list<int> persons) {
         if (codes.Read(key, c))
-            for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
+            for (int p : persons) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
     };
     change(ind, "1a", {1, 2, 3, 4, 5, 6});
     change(ind, "1h", {1, 4, 5});
@@ -312,11 +314,11 @@ void Past(TVerbRecord rec, string& forms) {
     TPersons f = ModuleSkeleton::FillPersons(stem);
     TCodeView c;
     if (codes.Read("5a", c))
-        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p = 1; p <= 6; ++p) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
     const int block = type == 1 ? 49 : IsOneOf(type, {2, 3, 4, 6}) ? 55 : 0;
     if (block != 0) JoinBlock(f, block, type);
     if (codes.Read("5b", c))
-        for (int p : {4, 5}) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p : {4, 5}) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
     if (codes.Read("5s", c)) WholeForms(f, stem, c.Old, c.New);
     if (codes.Read("5d", c)) SecondAlternative(f, c.Old, c.New);
     ModuleSkeleton::JoinPersons(f, forms);
@@ -331,7 +333,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     const uint8_t type = rec.ConjugationType;
     TPersons f = ModuleSkeleton::FillPersons(stem);
     if (TCodeView c; codes.Read("2a", c))
-        for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p = 1; p <= 6; ++p) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
     const int block = type == 1 ? 73 : IsOneOf(type, {2, 4, 6}) ? 79 : type == 3 ? 85 : 0;
     const bool subjunctive = rec.SecondSeries != 0 && rec.Variant == 0;
     // The subjunctive rebuilds every person from the 1st singular preterite where it has a block.
@@ -345,7 +347,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         else if (type == 3)
             for (int p = 1; p <= 6; ++p) f[p] = Join(base, Conj_Cat::Ending(66 + p), 3, rec);
         if (const auto c = RuleCodes::Find("2c", rules))
-            for (int p : {1, 3}) f[p] = ReplaceLast(f[p], c->Old, c->New);
+            for (int p : {1, 3}) RuleViews::ReplaceLastIn(f[p], c->Old, c->New);
         if (const auto c = RuleCodes::Find("2t", rules))
             WholeForms(f, stem, c->Old, c->New);
         if (const auto c = RuleCodes::Find("2v", rules))

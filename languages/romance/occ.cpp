@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -39,14 +41,14 @@ void JoinBlock(TPersons& f, int first, uint8_t type) {
 }
 
 void Change(TPersons& f, const TCodeView& r, std::initializer_list<int> persons) {
-    for (int p : persons) f[p] = ReplaceLast(f[p], r.Old, r.New);
+    for (int p : persons) RuleViews::ReplaceLastIn(f[p], r.Old, r.New);
 }
 
 // The class code `key` applied to the given persons.
 void Change(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
     TCodeView c;
     if (codes.Read(key, c))
-        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p : persons) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
 }
 
 // The verb's own further alternatives of a tense: old + item p of new, or item p alone.
@@ -103,7 +105,7 @@ TPersons BuildMood(const TVerbRecord& rec, const TCodes& codes, bool subjunctive
     TCodeView c1a;
     const bool has1a = codes.Read("1a", c1a);
     if (has1a)
-        for (int p : {1, 2, 3, 6}) f[p] = ReplaceLast(f[p], c1a.Old, c1a.New);
+        for (int p : {1, 2, 3, 6}) RuleViews::ReplaceLastIn(f[p], c1a.Old, c1a.New);
     if (subjunctive) {
         Change(f, "1h", codes, {1, 2, 3, 4, 5, 6});
         Change(f, "1g", codes, {1, 2, 3, 6});

@@ -1,6 +1,8 @@
 // Old Occitan: helpers, verb preparation and the tense generators.
 #include "languages/romance/ooc.h"
 
+#include "languages/germanic/rule_views.h"
+
 using std::string;
 using std::string_view;
 
@@ -28,7 +30,7 @@ using RuleCodes::TCodeView;
 void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
     TCodeView c;
     if (codes.Read(key, c))
-        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p : persons) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
 }
 
 // Adds to every person the form with the code's change as a further alternative.

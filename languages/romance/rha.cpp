@@ -2,6 +2,7 @@
 #include "languages/romance/rha.h"
 
 #include "languages/occitano_romance.h"
+#include "languages/germanic/rule_views.h"
 
 using std::string;
 using std::string_view;
@@ -47,7 +48,7 @@ constexpr string_view kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
 void ApplyTo(TPersons& f, string_view key, const TCodes& codes, std::initializer_list<int> persons) {
     RuleCodes::TCodeView c;
     if (codes.Read(key, c))
-        for (int p : persons) f[p] = ReplaceLast(f[p], c.Old, c.New);
+        for (int p : persons) RuleViews::ReplaceLastIn(f[p], c.Old, c.New);
 }
 
 // Ending block n (from 1) joined to each person.
