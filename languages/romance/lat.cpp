@@ -971,6 +971,20 @@ void Participles(TVerbRecord rec, string& forms) {
     forms = One(text);
 }
 
+namespace {
+
+// The participles as the routing asks for them: the perfect one is the verb's kept one, which
+// the passive perfects and the supine read too.
+void ParticiplesOfVerb(TVerbRecord rec, string& forms) {
+    if (rec.Compound == 1) {
+        forms = PerfectParticiple(rec).Forms;
+        return;
+    }
+    Participles(rec, forms);
+}
+
+} // namespace
+
 void Infinitive(TVerbRecord rec, string& forms) {
     const string_view cls = Conj_Lat::ClassRule(rec.VerbClass);
     const string_view own = rec.VerbRules;
@@ -1217,7 +1231,7 @@ void Register(TLanguageModule& m) {
         {Role::Imperative, &Imperative},
         {Role::Infinitive, &Infinitive},
         {Role::Gerund, &Gerund},
-        {Role::Participles, &Participles},
+        {Role::Participles, &ParticiplesOfVerb},
         {Role::GerundiveSupine, &GerundiveSupine},
         {Role::DictionaryForm, &DictionaryForm},
     });
