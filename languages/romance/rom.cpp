@@ -674,7 +674,8 @@ void Register(TLanguageModule& m) {
         {Role::Imperative, &Imperative},
         {Role::Infinitive, &Infinitive},
         {Role::Gerund, &Gerund},
-        {Role::PastParticiple, &PastParticiple},
+        // The past tenses read it, kept for the verb in hand.
+        {Role::PastParticiple, &KeptValues::KeptGenerator<&PastParticiple>},
     });
 }
 

@@ -228,11 +228,12 @@ void Register(TLanguageModule& m) {
         {Role::Preterite, &Preterite},
         {Role::FutureConditional, &FutureConditional},
         {Role::Imperative, &Imperative},
-        {Role::Infinitive, &Infinitive},
+        // The future and conditional read both, kept for the verb in hand.
+        {Role::Infinitive, &KeptValues::KeptGenerator<&Infinitive>},
         {Role::Gerund, &Gerund},
-        {Role::PastParticiple, &PastParticiple},
+        {Role::PastParticiple, &KeptValues::KeptGenerator<&PastParticiple>},
     });
-    m.FlagFreeParticiple = &PastParticiple;
+    m.FlagFreeParticiple = &KeptValues::KeptGenerator<&PastParticiple>;
 }
 
 } // namespace Taiv_sar
