@@ -374,11 +374,23 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         future = ReplaceLast(stem, c->Old, c->New);
     else future = stem + string(type == 4 ? "r" : InfinitiveEnding(type));
     const bool conditional = rec.Variant == 0;
+    const auto second = RuleCodes::Find("3b", rules);
+    const bool older = conditional && (rec.VerbClass == 45 || rec.VerbClass == 51);
+    if (!second && !older) {
+        // Nearly every verb: the future stem and the endings, straight into the list.
+        for (int p = 1; p <= 6; ++p) {
+            const std::size_t start = forms.size();
+            forms += future;
+            forms += Conj_Cat::Ending((conditional ? 96 : 90) + p);
+            OccitanoRomance::EndPerson(forms, start);
+        }
+        return;
+    }
     TPersons f;
     for (int p = 1; p <= 6; ++p) f[p] = future + string(Conj_Cat::Ending((conditional ? 96 : 90) + p));
-    if (const auto c = RuleCodes::Find("3b", rules)) {
-        SecondAlternative(f, c->Old, c->New);
-    } else if (conditional && (rec.VerbClass == 45 || rec.VerbClass == 51)) {
+    if (second) {
+        SecondAlternative(f, second->Old, second->New);
+    } else {
         const string_view old = rec.VerbClass == 45
                                     ? "*fora/*fores/*fora/*fórem/*fóreu/*foren/"
                                     : "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/";
