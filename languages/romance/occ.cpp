@@ -313,15 +313,26 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     if (TCodeView c; codes.Read("3a", c)) future = ReplaceLast(stem, c.Old, c.New);
     else future = stem + string(type == 5 ? "r" : InfinitiveEnding(type));
     const int base = rec.Variant != 0 ? 72 : 78;
+    const auto further = RuleCodes::Find("5a", rec.VerbRules);
+    if (!further && codes.Number("8a") < 0) {
+        // Nearly every verb: the future stem and the endings, straight into the list.
+        for (int p = 1; p <= 6; ++p) {
+            const std::size_t start = forms.size();
+            forms += future;
+            forms += Conj_Occ::Ending(p + base);
+            OccitanoRomance::EndPerson(forms, start);
+        }
+        return;
+    }
     TPersons f;
     for (int p = 1; p <= 6; ++p) (f[p] = future) += Conj_Occ::Ending(p + base);
     JoinedCompound(f, codes, [base](int p) { return "ar" + string(Conj_Occ::Ending(p + base)); });
-    if (const auto c = RuleCodes::Find("5a", rec.VerbRules)) {
+    if (const auto& c = further) {
         const string_view items = c->New;
         for (std::size_t start = 0; start < items.size();) {
             const std::size_t end = std::min(items.find('/', start), items.size());
-            const string further(items.substr(start, end - start));
-            for (int p = 1; p <= 6; ++p) f[p] += ";" + further + string(Conj_Occ::Ending(p + base));
+            const string item(items.substr(start, end - start));
+            for (int p = 1; p <= 6; ++p) f[p] += ";" + item + string(Conj_Occ::Ending(p + base));
             start = end + 1;
         }
     }
