@@ -549,6 +549,18 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
         const string base = rec.VerbClass == 24 || rec.VerbClass == 33
                                 ? "*" + DropLast(s, 1) + "r"
                                 : s + string(TypeRow(rec.ConjugationType));
+        if (!rec.Reflexive) {
+            // Without an enclitic: the stem and the endings, straight into the list.
+            forms.clear();
+            for (int k = 1; k <= 6; ++k) {
+                const std::size_t start = forms.size();
+                forms += base;
+                forms += Ending(first + k);
+                forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+                forms += '/';
+            }
+            return;
+        }
         for (int k = 1; k <= 6; ++k) slots[k] = base + string(Ending(first + k));
     }
     // Today the pronoun follows the whole form (lavareime, lavaríase).
