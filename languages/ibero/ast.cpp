@@ -2,6 +2,8 @@
 // an ending of the list, with the substitution codes of the class and of the verb.
 #include "languages/ibero/ast.h"
 
+#include "core/kept_values.h"
+
 using std::string;
 using std::string_view;
 
@@ -140,15 +142,19 @@ void Preterite(TVerbRecord rec, std::string& forms) {
 }
 
 void FutureConditional(TVerbRecord rec, std::string& forms) {
-    string infinitive;
-    Infinitive(rec, infinitive);
-    // A verb with an extra infinitive (0b) builds on the first one.
-    string t = TextRules::NthAlternative(TextRules::NthField(infinitive, 1), 1);
+    // A verb with an extra infinitive (0b) builds on the first one, kept for the verb in hand.
+    string t = TextRules::NthAlternative(TextRules::FieldView(KeptValues::Forms<&Infinitive>(rec), 1), 1);
     RuleCodes::Apply(t, "5a", Conj_ast::ClassRule(rec.VerbClass));
-    TPersons slots;
     const int first = rec.Variant == 1 ? 72 : 78;
-    for (int p = 1; p <= 6; ++p) slots[p] = t + string(Ending(first + p));
-    JoinPersons(slots, forms);
+    // Each person cut as JoinPersons cuts it, written in place.
+    forms.clear();
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t start = forms.size();
+        forms += t;
+        forms += Ending(first + p);
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
+    }
 }
 
 void Gerund(TVerbRecord rec, std::string& forms) {
@@ -192,7 +198,7 @@ void Register(TLanguageModule& m) {
         {Role::FutureConditional, &FutureConditional},
         {Role::Imperative, &Imperative},
         {Role::Pluperfect, &Pluperfect},
-        {Role::Infinitive, &Infinitive},
+        {Role::Infinitive, &KeptValues::KeptGenerator<&Infinitive>},
         {Role::Gerund, &Gerund},
         {Role::PastParticiple, &PastParticiple},
     });
