@@ -3,6 +3,7 @@
 // buffers as arguments.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -149,6 +150,57 @@ struct TTail {
     }
 };
 
+// The item ends of the auxiliary lists joined lately: verb after verb, the compound tenses
+// join the same few lists, so each is read once. A list with alternatives or marks, or too
+// long for the table, is not plain: the general join takes it. Guarded by the engine lock,
+// like every engine-wide state.
+struct TAuxiliaryItems {
+    static constexpr std::size_t kMostItems = 16, kMostBytes = 255;
+    bool Used = false;
+    uint64_t LastUse = 0;
+    bool Plain = false; // items of letters alone (text after the last "/" is no item)
+    std::size_t Count = 0;
+    std::array<uint8_t, kMostItems> Ends{}; // where each item's "/" is
+    std::string Text;
+};
+
+const TAuxiliaryItems& ItemsOf(std::string_view aux) {
+    // A list may lie in one of two places, found from its size and its first and last eight
+    // bytes; a list found there is compared whole. A new list takes the place used less lately.
+    static std::array<TAuxiliaryItems, 32> lists;
+    static uint64_t clock = 0;
+    uint64_t head = 0, tail = 0;
+    if (aux.size() >= 8) {
+        std::memcpy(&head, aux.data(), 8);
+        std::memcpy(&tail, aux.data() + aux.size() - 8, 8);
+    } else {
+        for (const char c : aux) head = head << 8 | static_cast<unsigned char>(c);
+    }
+    const uint64_t h = ((head * 0x9E3779B97F4A7C15u ^ tail) * 0xC2B2AE3D27D4EB4Fu ^ aux.size()) *
+                       0x9E3779B97F4A7C15u;
+    TAuxiliaryItems* const places[2] = {&lists[h >> 59], &lists[(h >> 54) & 31]};
+    ++clock;
+    for (TAuxiliaryItems* const p : places)
+        if (p->Used && p->Text.size() == aux.size() && std::string_view(p->Text) == aux) {
+            p->LastUse = clock;
+            return *p;
+        }
+    TAuxiliaryItems& l = places[0]->LastUse <= places[1]->LastUse ? *places[0] : *places[1];
+    l.LastUse = clock;
+    l.Used = true;
+    l.Text.assign(aux);
+    l.Count = 0;
+    l.Plain = aux.size() <= TAuxiliaryItems::kMostBytes;
+    for (std::size_t i = 0; l.Plain && i < aux.size(); ++i) {
+        const uint8_t k = kJoinBytes[static_cast<unsigned char>(aux[i])];
+        if (k == kItemEnd && l.Count < TAuxiliaryItems::kMostItems)
+            l.Ends[l.Count++] = static_cast<uint8_t>(i);
+        else if (k != kLetter)
+            l.Plain = false;
+    }
+    return l;
+}
+
 // The join of nearly every list in one pass over the auxiliary's items: a participle of one
 // alternative after each auxiliary item without alternatives or marks. False, leaving `out`
 // unspecified, where anything else appears: the general join below takes those.
@@ -233,23 +285,21 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
     TTail singular, pluralTail;
     if (!singular.Set(p, 0) || !pluralTail.Set(pluralParticiple, pluralEnding)) return false;
 
+    const TAuxiliaryItems& items = ItemsOf(aux);
+    if (!items.Plain) return false;
     // A short item is copied as one move of kMove bytes where the list has them: the bytes
     // past the item are written over by its tail, and the tail's past it by the next item.
+    // The room holds every item and its longer tail, and the fixed-size moves past the last.
     constexpr std::size_t kMove = 16;
     const std::size_t n = aux.size();
-    std::size_t size = n + (n / 3 + 2) * singular.Size + kMove + TTail::kMost;
-    out.resize(size);
+    out.resize(n + items.Count * std::max(singular.Size, pluralTail.Size) + kMove + TTail::kMost);
     // Through local pointers: a store of a char could otherwise change the string's own.
-    char* w = out.data();
+    char* const w = out.data();
     const char* const a = aux.data();
     std::size_t at = 0; // where the next item goes
-    int item = 0;
-    for (std::size_t from = 0;;) {
-        std::size_t end = from;
-        while (end < n && kJoinBytes[static_cast<unsigned char>(a[end])] == kLetter) ++end;
-        if (end == n) break; // text after the last "/" is no item
-        if (kJoinBytes[static_cast<unsigned char>(a[end])] != kItemEnd) return false;
-        std::size_t letters = end - from;
+    for (std::size_t item = 1, from = 0; item <= items.Count; from = items.Ends[item - 1] + 1u, ++item) {
+        const std::size_t end = items.Ends[item - 1];
+        std::size_t start = from, letters = end - from;
         if (thirdWord) {
             // The item less its last third word, if the word ends it, without outer blanks.
             std::string_view x(a + from, letters);
@@ -259,33 +309,20 @@ bool JoinSingleParticiple(std::string& out, std::string_view aux, std::string_vi
                     x = x.substr(0, at);
                 }
             x = TrimBlanks(x);
-            from = x.empty() ? end : static_cast<std::size_t>(x.data() - a);
+            start = x.empty() ? end : static_cast<std::size_t>(x.data() - a);
             letters = x.size();
         }
-        if (emptyItems && EmptyFinnishItem(series, extra, item + 1)) {
-            if (size - at < 1 + TTail::kMost) {
-                size = 2 * size + 1 + TTail::kMost;
-                out.resize(size);
-                w = out.data();
-            }
+        if (emptyItems && EmptyFinnishItem(series, extra, static_cast<int>(item))) {
             w[at++] = '/';
-            ++item;
-            from = end + 1;
             continue;
         }
-        if (size - at < letters + kMove + TTail::kMost) {
-            size = 2 * size + letters + kMove + TTail::kMost;
-            out.resize(size);
-            w = out.data();
-        }
-        if (letters <= kMove && n - from >= kMove) std::memcpy(w + at, a + from, kMove);
-        else std::memcpy(w + at, a + from, letters);
+        if (letters <= kMove && n - start >= kMove) std::memcpy(w + at, a + start, kMove);
+        else std::memcpy(w + at, a + start, letters);
         at += letters;
-        const TTail& t = ++item > 3 ? pluralTail : singular;
+        const TTail& t = item > 3 ? pluralTail : singular;
         const std::size_t blank = thirdWord && letters == 0 ? 1 : 0; // none after an empty item
         std::memcpy(w + at, t.Bytes.data() + blank, TTail::kMost);
         at += t.Size - blank;
-        from = end + 1;
     }
     out.resize(at);
     return true;

@@ -137,6 +137,23 @@ TEST_F(PostProcessing, BuildCompoundTense) {
     }
 }
 
+// The join keeps the items of the auxiliary lists it has seen: lists that begin and end
+// alike, and more lists than it keeps, still join by their own items.
+TEST_F(PostProcessing, BuildCompoundTenseOfListsSeenBefore) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(BuildCompoundTense("hatten/ab/c/hatten/", "", "p/", 1, 0, 0),
+                  "hatten p/ab p/c p/hatten p/");
+        EXPECT_EQ(BuildCompoundTense("hatten/a/bc/hatten/", "", "p/", 1, 0, 0),
+                  "hatten p/a p/bc p/hatten p/");
+        for (int i = 0; i < 80; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(BuildCompoundTense("he" + n + "/has/", "", "dicho/", 1, 0, 0),
+                      "he" + n + " dicho/has dicho/");
+        }
+    }
+}
+
 TEST_F(PostProcessing, BuildCompoundTenseReadsItsArgumentsBeforeWriting) {
     WorkText = "he/has/";
     PersonSlots[1] = "dicho/";
