@@ -201,7 +201,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     const string& present = KeptValues::Forms<&BuildPresent>(rec); // the indicative's
     const int n = RuleCodes::Number("5p", cls);
     TPersons s;
-    s[2] = TextRules::NthField(present, n >= 1 && n <= 6 ? n : 1);
+    s[2] = RuleViews::Field(present, n >= 1 && n <= 6 ? n : 1);
     if (const TCode c = Read("5b", cls)) s[2] = Separable::ImperativeFromStem(rec.Stem, c, rec.VerbRules);
     ModuleSkeleton::JoinPersons(s, forms);
 }

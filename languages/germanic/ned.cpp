@@ -268,7 +268,7 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const string& inf = KeptValues::Forms<&Infinitive>(rec);
-    forms = ModuleSkeleton::Item(TextRules::ReplaceLastInAlternatives(TextRules::NthField(inf, 1), "", "d"));
+    forms = ModuleSkeleton::Item(TextRules::ReplaceLastInAlternatives(RuleViews::Field(inf, 1), "", "d"));
 }
 
 void Imperative(TVerbRecord rec, string& forms) {

@@ -31,8 +31,12 @@ constexpr uint8_t kWordSein = 3; // ConjugationType of a verb "word + sein"
 constexpr uint8_t kWordWern = 4; // and of "word + wern"
 
 string_view ScriptMark(const TVerbRecord& rec) { return rec.Compound == 1 ? kScriptMark : string_view(); }
-string Marked(const TVerbRecord& rec, string_view form) {
-    return rec.Compound == 1 ? string(kScriptMark) + string(form) : string(form);
+// One item into `forms`: the row's mark and the form, cut to a form and ended by "/".
+void MarkedItem(const TVerbRecord& rec, string_view form, string& forms) {
+    forms.assign(ScriptMark(rec));
+    forms += form;
+    TextRules::CutInPlace(forms, Capacity::Form);
+    forms += '/';
 }
 // Persons 1..6 into `forms`, each behind the row's mark, cut to a form and ended by "/".
 void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
@@ -56,7 +60,7 @@ void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
 }
 // Item 1 of a generator's result as a plain word: no marks, no script mark.
 string Plain(string_view item) {
-    string w = RuleCodes::Unmarked(TextRules::NthField(item, 1));
+    string w = RuleCodes::Unmarked(RuleViews::Field(item, 1));
     if (const std::size_t at = w.rfind(kScriptMark); at != string::npos) w.erase(at, kScriptMark.size());
     return w;
 }
@@ -233,7 +237,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::Item(Marked(rec, InfinitiveOfVerb(rec)));
+    MarkedItem(rec, InfinitiveOfVerb(rec), forms);
 }
 
 void Present(TVerbRecord rec, string& forms) {
@@ -245,7 +249,7 @@ void Present(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = ModuleSkeleton::Item(Marked(rec, ParticipleOfVerb(rec)));
+    MarkedItem(rec, ParticipleOfVerb(rec), forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
