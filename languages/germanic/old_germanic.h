@@ -79,39 +79,36 @@ inline char* WriteExpanded(char* w, std::string_view text, TOptionalOrder order)
     }
 }
 
-// Persons 1..count (at most 8) appended to `out` as a form list, each behind `mark`, cut to a
-// form and ended by "/", the optional letters of its alternatives read in `order`. The list is
-// written into a buffer on the stack and appended at once rather than piece by piece; one
-// search tells which items hold a "(", and only those are written again with their readings.
-inline void AppendPersons(const ModuleSkeleton::TPersons& s, int count, TOptionalOrder order, std::string& out,
-                          std::string_view mark = {}) {
-    constexpr std::size_t kSlots = std::tuple_size_v<ModuleSkeleton::TPersons>;
-    const int last = std::min(count, static_cast<int>(kSlots) - 1);
-    std::array<std::string_view, kSlots> items{};
-    std::size_t size = 0, room = 0;
-    for (int p = 1; p <= last; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        items[i] = TextRules::CutView(s[i], Capacity::Form);
-        size += mark.size() + items[i].size() + 1;
+// Items 0..count-1 (text(i), at most 8) appended to `out` as a form list, each behind `mark`, cut to a form and ended by
+// "/", the optional letters of its alternatives read in `order`. The list is written into a
+// buffer on the stack and appended at once rather than piece by piece; one search tells which
+// items hold a "(", and only those are written again with their readings.
+template <class Text>
+void AppendItems(std::size_t count, Text text, TOptionalOrder order, std::string& out, std::string_view mark = {}) {
+    constexpr std::size_t kMost = std::tuple_size_v<ModuleSkeleton::TPersons> - 1;
+    count = std::min(count, kMost);
+    std::array<std::string_view, kMost> items;
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        items[i] = TextRules::CutView(text(i), Capacity::Form);
         room += mark.size() + ExpandedBound(items[i].size());
     }
     // Eight persons of a form each behind a short mark fit; a longer mark goes by the string.
     std::array<char, 8 * (4 + ExpandedBound(Capacity::Form))> plain, expanded;
     if (room > plain.size()) {
-        for (int p = 1; p <= last; ++p) {
+        for (std::size_t i = 0; i < count; ++i) {
             out += mark;
-            out += ExpandOptionalLetters(ModuleSkeleton::Item(items[static_cast<std::size_t>(p)]), order);
+            out += ExpandOptionalLetters(ModuleSkeleton::Item(items[i]), order);
         }
         return;
     }
-    std::array<std::size_t, kSlots> ends{};
+    std::array<std::size_t, kMost> ends;
     char* w = plain.data();
-    for (int p = 1; p <= last; ++p) {
-        const std::string_view item = items[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < count; ++i) {
         w = std::copy(mark.begin(), mark.end(), w);
-        w = std::copy(item.begin(), item.end(), w);
+        w = std::copy(items[i].begin(), items[i].end(), w);
         *w++ = '/';
-        ends[static_cast<std::size_t>(p)] = static_cast<std::size_t>(w - plain.data());
+        ends[i] = static_cast<std::size_t>(w - plain.data());
     }
     const std::string_view written(plain.data(), static_cast<std::size_t>(w - plain.data()));
     std::size_t paren = written.find('(');
@@ -121,11 +118,11 @@ inline void AppendPersons(const ModuleSkeleton::TPersons& s, int count, TOptiona
     }
     w = expanded.data();
     std::size_t begin = 0;
-    for (int p = 1; p <= last; ++p) {
-        const std::size_t end = ends[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t end = ends[i];
         if (paren < end) {
             w = std::copy(mark.begin(), mark.end(), w);
-            w = WriteExpanded(w, items[static_cast<std::size_t>(p)], order);
+            w = WriteExpanded(w, items[i], order);
             paren = written.find('(', end);
         } else {
             w = std::copy(written.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -134,6 +131,21 @@ inline void AppendPersons(const ModuleSkeleton::TPersons& s, int count, TOptiona
         begin = end;
     }
     out.append(expanded.data(), static_cast<std::size_t>(w - expanded.data()));
+}
+
+// Persons 1..count (at most 8) appended to `out` as AppendItems writes them.
+inline void AppendPersons(const ModuleSkeleton::TPersons& s, int count, TOptionalOrder order, std::string& out,
+                          std::string_view mark = {}) {
+    constexpr std::size_t kMost = std::tuple_size_v<ModuleSkeleton::TPersons> - 1;
+    const std::size_t last = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(kMost)));
+    AppendItems(last, [&s](std::size_t i) { return std::string_view(s[i + 1]); }, order, out, mark);
+}
+
+// One form as a list in `forms`, in place of what it held: ExpandOptionalLetters of
+// ModuleSkeleton::Item(text) without the strings between.
+inline void SetItem(std::string_view text, TOptionalOrder order, std::string& forms, std::string_view mark = {}) {
+    forms.clear();
+    AppendItems(1, [text](std::size_t) { return text; }, order, forms, mark);
 }
 
 // The optional-letter functions of a module, with its order.

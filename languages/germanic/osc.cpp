@@ -1,6 +1,7 @@
 // Early North Germanic: verb preparation and the tense generators.
 #include "languages/germanic/osc.h"
 
+#include "core/kept_values.h"
 #include "languages/germanic/runic_rows.h"
 #include "languages/romance/ending_table.h"
 
@@ -16,6 +17,8 @@ constexpr int kPersons = 8;
 enum : uint8_t { kJan = 1, kOn = 2, kAn = 3, kLongAn = 4 };
 
 string_view ClassRules(const TVerbRecord& rec) { return Conj_Osc::ClassRule(rec.VerbClass); }
+// The index of the class rules, for a generator that reads several codes.
+const RuleViews::TCodeIndex& ClassCodes(const TVerbRecord& rec) { return KeptValues::IndexOf(ClassRules(rec)); }
 
 void AddBlock(TPersons& s, int block) {
     const EndingTable::TTable endings(Conj_Osc::Module::Language);
@@ -56,21 +59,25 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = RunicRows::Infinitive(rec.Stem + string(InfinitiveVowel(rec.ConjugationType)) + "n",
-                                  rec.VerbRules, rec.Compound != 0);
+    string& text = rec.Stem;
+    text += InfinitiveVowel(rec.ConjugationType);
+    text += 'n';
+    RunicRows::Infinitive(text, rec.VerbRules, rec.Compound != 0, forms);
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = RunicRows::Single(rec.Stem + string(InfinitiveVowel(rec.ConjugationType)) + "nða",
-                              rec.Compound != 0);
+    string& text = rec.Stem;
+    text += InfinitiveVowel(rec.ConjugationType);
+    text += "nða";
+    RunicRows::Single(text, rec.Compound != 0, forms);
 }
 
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
                                 [&](TPersons& s) {
                                     RunicRows::ApplyTo(s, 1, kPersons, "1b", rules);
@@ -82,16 +89,16 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec, forms);
+    Row(RunicRows::PastSlots(rec, ClassCodes(rec), kPersons, &AddBlock), rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
     RunicRows::ApplyTo(s, 2, 2, "6b", rules);
-    if (const int block = RuleCodes::Number("6p", rules); block >= 2) AddBlock(s, block);
+    if (const int block = rules.Number("6p"); block >= 2) AddBlock(s, block);
     s[1].clear();
     Row(s, rec, forms);
 }
@@ -99,9 +106,8 @@ void Imperative(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = RunicRows::PastParticiple(rec.Stem, ClassRules(rec), rec.VerbRules,
-                                      rec.ConjugationType == kOn ? "ôns" : "inaR",
-                                      rec.Compound != 0);
+    RunicRows::PastParticiple(rec.Stem, ClassCodes(rec), rec.VerbRules, rec.ConjugationType == kOn ? "ôns" : "inaR",
+                              rec.Compound != 0, forms);
 }
 
 void Register(TLanguageModule& m) {

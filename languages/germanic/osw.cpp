@@ -86,27 +86,29 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = verbClass > 0 && verbClass <= C_osw::ClassCount ? static_cast<uint8_t>(verbClass) : 0;
     rec.ConjugationType = rec.VerbClass != 0;
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const TCodeIndex& codes = KeptValues::IndexOf(ClassRules(rec));
     RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    RuleCodes::Apply(rec.Stem, "0x", rules, Capacity::Stem);
-    TCode z;
-    if (z.Read("0z", rules))
-        rec.Stem = RuleCodes::Cut(ReplaceLast(rec.Stem, z.New, z.Old), Capacity::Stem);
-    else
-        rec.Stem = ModuleHelpers::DropLast(rec.Stem, 1);
+    OldGermanic::Apply(rec.Stem, "0x", codes, Capacity::Stem);
+    if (TCodeView z; codes.Read("0z", z)) {
+        ReplaceLastIn(rec.Stem, z.New, z.Old);
+        TextRules::CutInPlace(rec.Stem, Capacity::Stem);
+    } else {
+        OldGermanic::DropLast(rec.Stem, 1);
+    }
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
-    string text = rec.Stem + "a";
+    const TCodeIndex& codes = KeptValues::IndexOf(ClassRules(rec));
+    string text = rec.Stem;
     TCodeView c;
-    if (c.Read("0z", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
-    if (c.Read("0a", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
-    if (c.Read("0a", rec.VerbRules)) text = c.New;
+    // "0a" builds the form from the stem as "0z" does, in its place.
+    if (codes.Read("0a", c) || codes.Read("0z", c)) ReplaceLastIn(text, c.Old, c.New);
+    else text += 'a';
+    if (c.Read("0a", rec.VerbRules)) text.assign(c.New);
     if (c.Read("0b", rec.VerbRules)) AddAlternative(text, c.New);
-    if (c.Read("0b", rules)) AddAlternative(text, ReplaceLast(rec.Stem, c.Old, c.New));
+    if (codes.Read("0b", c)) AddAlternative(text, ReplaceLast(rec.Stem, c.Old, c.New));
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -182,42 +184,43 @@ void Past(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const TCodeIndex& codes = KeptValues::IndexOf(ClassRules(rec));
     string text = rec.Stem + "et";
-    RuleCodes::Apply(rec.Stem, "4c", rules, Capacity::Stem);
+    OldGermanic::Apply(rec.Stem, "4c", codes, Capacity::Stem);
     TCodeView c;
-    if (c.Read("4a", rules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
-    if (c.Read("4b", rules)) AddAlternative(text, ReplaceLast(text, c.Old, c.New));
+    if (codes.Read("4a", c)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (codes.Read("4b", c)) AddAlternative(text, ReplaceLast(text, c.Old, c.New));
     if (c.Read("4a", rec.VerbRules)) text = c.New;
     if (c.Read("4b", rec.VerbRules)) AddAlternative(text, c.New);
-    forms = Conj_osw::ExpandOptionalLetters(ModuleSkeleton::Item(text));
+    OldGermanic::SetItem(text, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
 void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    string text = rec.Stem + "ande";
+    // The verb's own "5a" goes before the class's.
     TCodeView c;
-    if (c.Read("5a", ClassRules(rec))) text = ReplaceLast(rec.Stem, c.Old, c.New);
-    if (c.Read("5a", rec.VerbRules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    string text = c.Read("5a", rec.VerbRules) || KeptValues::IndexOf(ClassRules(rec)).Read("5a", c)
+                      ? ReplaceLast(rec.Stem, c.Old, c.New)
+                      : rec.Stem + "ande";
     forms = ModuleSkeleton::Item(text);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
     const string& present = KeptValues::Forms<&Present>(rec);
+    const TCodeIndex& codes = KeptValues::IndexOf(ClassRules(rec));
     TPersons s;
     TCodeView c;
     s[2] = TextRules::NthAlternative(Item(present, 1), 1);
-    if (c.Read("5g", rules)) ReplaceLastIn(s[2], c.Old, c.New);
-    else s[2] = ModuleHelpers::DropLast(s[2], 1);
+    if (codes.Read("5g", c)) ReplaceLastIn(s[2], c.Old, c.New);
+    else OldGermanic::DropLast(s[2], 1);
     if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
     s[4] = Item(present, 4);
     s[5] = Item(present, 5);
-    if (c.Read("5h", rules)) ReplaceLastIn(s[4], c.Old, c.New);
-    if (c.Read("5i", rules)) ReplaceLastIn(s[5], c.Old, c.New);
+    if (codes.Read("5h", c)) ReplaceLastIn(s[4], c.Old, c.New);
+    if (codes.Read("5i", c)) ReplaceLastIn(s[5], c.Old, c.New);
     Join(s, forms);
 }
 

@@ -1,20 +1,21 @@
 // Runic Swedish: verb preparation and the tense generators.
 #include "languages/germanic/rsw.h"
 
+#include "core/kept_values.h"
 #include "languages/germanic/runic_rows.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
-using RuleCodes::ReplaceLast;
-using RuleCodes::TCode;
 
 namespace {
 
 constexpr int kPersons = 6;
 
 string_view ClassRules(const TVerbRecord& rec) { return Conj_Rsw::ClassRule(rec.VerbClass); }
+// The index of the class rules, for a generator that reads several codes.
+const RuleViews::TCodeIndex& ClassCodes(const TVerbRecord& rec) { return KeptValues::IndexOf(ClassRules(rec)); }
 
 // Each person joined to its entry of ending block `block` (no block: no ending).
 void AddBlock(TPersons& s, int block) {
@@ -90,24 +91,24 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
         rec.ConjugationType = 0;
         return;
     }
-    const string_view rules = ClassRules(rec);
-    RuleCodes::Apply(rec.Stem, "0x", rules, Capacity::Stem);
+    const RuleViews::TCodeIndex& rules = ClassCodes(rec);
+    OldGermanic::Apply(rec.Stem, "0x", rules, Capacity::Stem);
     RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    RuleCodes::Apply(rec.Stem, "0z", rules, Capacity::Stem);
+    OldGermanic::Apply(rec.Stem, "0z", rules, Capacity::Stem);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TCode z;
-    string text = z.Read("0z", ClassRules(rec)) ? ReplaceLast(rec.Stem, z.New, z.Old) : rec.Stem;
-    forms = RunicRows::Infinitive(std::move(text), rec.VerbRules, rec.Compound != 0);
+    string& text = rec.Stem;
+    if (RuleViews::TCodeView z; ClassCodes(rec).Read("0z", z)) RuleViews::ReplaceLastIn(text, z.New, z.Old);
+    RunicRows::Infinitive(text, rec.VerbRules, rec.Compound != 0, forms);
 }
 
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view rules = ClassRules(rec);
+    const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
                                 [&](TPersons& s) { RunicRows::ApplyTo(s, 1, 3, "1c", rules); }),
         rec, forms);
@@ -116,7 +117,7 @@ void Present(TVerbRecord rec, string& forms) {
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Row(RunicRows::PastSlots(rec, ClassRules(rec), kPersons, &AddBlock), rec, forms);
+    Row(RunicRows::PastSlots(rec, ClassCodes(rec), kPersons, &AddBlock), rec, forms);
 }
 
 void Imperative(TVerbRecord rec, string& forms) {
@@ -130,7 +131,7 @@ void Imperative(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    forms = RunicRows::PastParticiple(rec.Stem, ClassRules(rec), rec.VerbRules, "", rec.Compound != 0);
+    RunicRows::PastParticiple(rec.Stem, ClassCodes(rec), rec.VerbRules, "", rec.Compound != 0, forms);
 }
 
 void Register(TLanguageModule& m) {

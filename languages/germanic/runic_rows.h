@@ -54,49 +54,50 @@ void KeptRows(TVerbRecord rec, std::string& forms) {
     else if (!MarkItems(first, Count, forms)) Generator(std::move(rec), forms);
 }
 
-// A one-item form, behind the mark on the second row.
-inline std::string Single(std::string_view text, bool secondRow) {
-    return (secondRow ? std::string(Mark) : std::string()) + ModuleSkeleton::Item(text);
+// A one-item form into `forms`, behind the mark on the second row.
+inline void Single(std::string_view text, bool secondRow, std::string& forms) {
+    forms.clear();
+    if (secondRow) forms += Mark;
+    forms += TextRules::CutView(text, Capacity::Form);
+    forms += '/';
 }
 
-// The infinitive with the verb's own second infinitive ("0b").
-inline std::string Infinitive(std::string text, std::string_view verbRules, bool secondRow) {
+// The infinitive with the verb's own second infinitive ("0b") into `forms`.
+inline void Infinitive(std::string& text, std::string_view verbRules, bool secondRow, std::string& forms) {
     if (RuleViews::TCodeView c; c.Read("0b", verbRules)) text.append(";").append(c.New);
-    return Single(text, secondRow);
+    Single(text, secondRow, forms);
 }
 
-// The past participle: the class's "4c" changes the stem, its "4a" builds the form from it
-// (else `regularEnding` follows the stem), the verb's "4a" builds it instead and its "4b"
-// adds a second one.
-inline std::string PastParticiple(std::string stem, std::string_view classRules,
-                                  std::string_view verbRules, std::string_view regularEnding,
-                                  bool secondRow) {
+// The past participle into `forms`: the class's "4c" changes the stem, its "4a" builds the
+// form from it (else `regularEnding` follows the stem), the verb's "4a" builds it instead and
+// its "4b" adds a second one. The class rules are a rule text or its index.
+template <class Rules>
+void PastParticiple(std::string stem, const Rules& classRules, std::string_view verbRules,
+                    std::string_view regularEnding, bool secondRow, std::string& forms) {
+    OldGermanic::Apply(stem, "4c", classRules, Capacity::Stem);
     RuleViews::TCodeView c;
-    if (c.Read("4c", classRules)) {
-        RuleViews::ReplaceLastIn(stem, c.Old, c.New);
-        TextRules::CutInPlace(stem, Capacity::Stem);
-    }
-    std::string text = c.Read("4a", classRules) ? RuleCodes::ReplaceLast(stem, c.Old, c.New) : stem + std::string(regularEnding);
-    if (c.Read("4a", verbRules)) text = RuleCodes::ReplaceLast(stem, c.Old, c.New);
-    if (c.Read("4b", verbRules)) text.append(";").append(c.New);
-    return (secondRow ? std::string(Mark) : std::string()) +
-           OptionalLetters::ExpandOptionalLetters(ModuleSkeleton::Item(text));
+    // The verb's "4a" goes before the class's.
+    if (c.Read("4a", verbRules) || OldGermanic::Read("4a", classRules, c)) RuleViews::ReplaceLastIn(stem, c.Old, c.New);
+    else stem += regularEnding;
+    if (c.Read("4b", verbRules)) stem.append(";").append(c.New);
+    OldGermanic::SetItem(stem, OldGermanic::TOptionalOrder::LongFirst, forms, secondRow ? Mark : std::string_view{});
 }
 
-// Persons from..to of the slots with a code applied, when the rules hold it.
-inline void ApplyTo(ModuleSkeleton::TPersons& s, int from, int to, std::string_view key,
-                    std::string_view rules) {
+// Persons from..to of the slots with a code applied, when the rules (a text or its index)
+// hold it.
+template <class Rules>
+void ApplyTo(ModuleSkeleton::TPersons& s, int from, int to, std::string_view key, const Rules& rules) {
     RuleViews::TCodeView c;
-    if (!c.Read(key, rules)) return;
+    if (!OldGermanic::Read(key, rules, c)) return;
     for (int p = from; p <= to; ++p)
         RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(p)], c.Old, c.New);
 }
 
 // "1s": every person rebuilt from the stem with its own item of the code's list.
-inline void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::string& stem,
-                            std::string_view rules) {
+template <class Rules>
+void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::string& stem, const Rules& rules) {
     RuleViews::TCodeView c;
-    if (!c.Read("1s", rules)) return;
+    if (!OldGermanic::Read("1s", rules, c)) return;
     for (int p = 1; p <= count; ++p) {
         std::string& form = s[static_cast<std::size_t>(p)];
         form.assign(stem);
@@ -106,33 +107,32 @@ inline void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::s
 
 // The present: every person the stem, the optative series with block "1q"; the indicative
 // with the module's own stem changes, block "1p" and "1s".
-template <class AddBlock, class StemChanges>
-ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, std::string_view rules, int count,
+template <class Rules, class AddBlock, class StemChanges>
+ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules, int count,
                                       AddBlock addBlock, StemChanges stemChanges) {
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem, count);
     if (rec.SecondSeries != 0) {
-        addBlock(s, RuleCodes::Number("1q", rules));
+        addBlock(s, OldGermanic::Number("1q", rules));
         return s;
     }
     stemChanges(s);
-    addBlock(s, RuleCodes::Number("1p", rules));
+    addBlock(s, OldGermanic::Number("1p", rules));
     RebuildFromStem(s, count, rec.Stem, rules);
     return s;
 }
 
 // The past: "3c" changes the singular and "3b" the rest of the indicative with block "3p";
 // the optative series has "3b" in every person and block "3q".
-template <class AddBlock>
-ModuleSkeleton::TPersons PastSlots(const TVerbRecord& rec, std::string_view rules, int count,
-                                   AddBlock addBlock) {
+template <class Rules, class AddBlock>
+ModuleSkeleton::TPersons PastSlots(const TVerbRecord& rec, const Rules& rules, int count, AddBlock addBlock) {
     ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem, count);
     if (rec.SecondSeries != 0) {
         ApplyTo(s, 1, count, "3b", rules);
-        addBlock(s, RuleCodes::Number("3q", rules));
+        addBlock(s, OldGermanic::Number("3q", rules));
     } else {
         ApplyTo(s, 1, 3, "3c", rules);
         ApplyTo(s, 4, count, "3b", rules);
-        addBlock(s, RuleCodes::Number("3p", rules));
+        addBlock(s, OldGermanic::Number("3p", rules));
     }
     return s;
 }
