@@ -34,15 +34,18 @@ constexpr std::array<char, 256> kScriptLetters = [] {
 // Infinitive ending by conjugation type: the second weak class has -ôn.
 string_view InfinitiveEnding(const TVerbRecord& rec) { return rec.ConjugationType == 2 ? "ôn" : "an"; }
 
-// The script key of the form written over `key` (ToGothicScript in place).
-void WriteGothicScript(string_view form, string& key) {
+// Room for a script key.
+using TScriptKey = std::array<char, Capacity::Stem>;
+
+// The script key of the form (ToGothicScript) written into `key`, as a view of it. The key is
+// the mark and a letter for each letter but "hv", the whole cut to a stem; an empty form has
+// none.
+string_view WriteGothicScript(string_view form, TScriptKey& key) {
     form = form.substr(0, form.size() < Capacity::Stem ? form.size() : Capacity::Stem);
-    // The key is written behind the mark, a letter for each letter but "hv", then the whole
-    // cut to a stem.
-    key.resize(kScriptMark.size() + form.size());
-    std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
-    char* out = key.data() + kScriptMark.size();
-    for (std::size_t i = 0; i < form.size(); ++i) {
+    if (form.empty()) return {};
+    char* out = std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
+    char* const end = key.data() + key.size();
+    for (std::size_t i = 0; i < form.size() && out != end; ++i) {
         if (form[i] == 'h' && i + 1 < form.size() && form[i + 1] == 'v') {
             *out++ = 'x';
             ++i;
@@ -50,9 +53,7 @@ void WriteGothicScript(string_view form, string& key) {
             *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
         }
     }
-    key.resize(static_cast<std::size_t>(out - key.data()));
-    if (key.size() == kScriptMark.size()) key.clear();
-    TextRules::CutInPlace(key, Capacity::Stem);
+    return string_view(key.data(), static_cast<std::size_t>(out - key.data()));
 }
 
 // The eight persons as the list in `forms`, each in the script row when Compound is set.
@@ -63,11 +64,11 @@ void Finished(const TPersons& s, const TVerbRecord& rec, string& forms) {
         OldGermanic::AppendPersons(s, kPersons, kOrder, forms);
         return;
     }
-    // The keys are written into the room of the last row's: most are longer than a short
-    // string holds. Guarded by the engine lock, like every engine-wide state.
-    static TPersons script;
-    for (int p = 1; p <= kPersons; ++p) WriteGothicScript(TextRules::CutView(s[p], Capacity::Form), script[p]);
-    OldGermanic::AppendPersons(script, kPersons, kOrder, forms);
+    std::array<TScriptKey, kPersons> room;
+    std::array<string_view, kPersons> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = WriteGothicScript(TextRules::CutView(s[i + 1], Capacity::Form), room[i]);
+    OldGermanic::AppendItems(keys.size(), [&keys](std::size_t i) { return keys[i]; }, kOrder, forms);
 }
 
 // Persons 1..8 with their ending of block n.
@@ -124,9 +125,6 @@ void MediopassivePersons(TVerbRecord rec, TPersons& s) {
     s[5].clear();
 }
 
-// Item p of a generator's list.
-string Item(string_view list, int p) { return TextRules::NthField(list, p); }
-
 } // namespace
 
 namespace Taiv_Got {
@@ -146,9 +144,8 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
 }
 
 string ToGothicScript(string_view form) {
-    string key;
-    WriteGothicScript(form, key);
-    return key;
+    TScriptKey key;
+    return string(WriteGothicScript(form, key));
 }
 
 string Reduplicate(string_view stem) {
@@ -213,21 +210,19 @@ void Mediopassive(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Got::ClassRule(rec.VerbClass);
-    rec.SecondSeries = 0;
-    rec.Compound = 0;
-    string present;
-    Present(rec, present);
+    // The persons of the indicative present as its list reads them.
     TPersons s;
-    s[2] = Item(present, 1);
+    OldGermanic::ListedPersons(Kept<&PresentPersons>(rec, 0), kPersons, OldGermanic::TOptionalOrder::LongFirst,
+                               {1, 5, 6, 7, 8}, s);
+    s[3] = s[1];
+    s[3] += "dau";
+    s[2] = std::move(s[1]);
+    s[1].clear();
     DropLast(s[2], 1);
-    s[3] = Item(present, 1) + "dau";
-    for (int p = 5; p <= 7; ++p) s[p] = Item(present, p);
-    s[8] = Item(present, 8) + "au";
-    OldGermanic::ApplyCode(s, "5g", cls, 2, 2);
-    TCode c;
-    if (c.Read("5g", rec.VerbRules)) s[2] = c.New;
-    forms = Conj_Got::Optional::Join(s, kPersons);
+    s[8] += "au";
+    OldGermanic::ApplyCode(s, "5g", KeptValues::IndexOf(Conj_Got::ClassRule(rec.VerbClass)), 2, 2);
+    if (RuleViews::TCodeView c; c.Read("5g", rec.VerbRules)) s[2] = c.New;
+    OldGermanic::AppendPersons(s, kPersons, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
@@ -251,14 +246,14 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Got::ClassRule(rec.VerbClass);
-    RuleCodes::Apply(rec.Stem, "4c", cls, Capacity::Stem);
-    TCode c;
-    string text = c.Read("4a", cls) ? c.Apply(rec.Stem) : rec.Stem + string(InfinitiveEnding(rec)) + "s";
-    if (c.Read("4a", rec.VerbRules)) text = c.Apply(rec.Stem);
-    if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(rec.VerbClass));
+    OldGermanic::Apply(rec.Stem, "4c", cls, Capacity::Stem);
+    RuleViews::TCodeView c;
+    string text = cls.Read("4a", c) ? ReplaceLast(rec.Stem, c.Old, c.New) : rec.Stem + string(InfinitiveEnding(rec)) + "s";
+    if (c.Read("4a", rec.VerbRules)) text = ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("4b", rec.VerbRules)) text.append(";").append(c.New);
     if (rec.Compound == 1) text = ToGothicScript(text);
-    forms = Conj_Got::ExpandOptionalLetters(ModuleSkeleton::Item(text));
+    OldGermanic::SetItem(text, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -75,25 +75,6 @@ const TPersons& IndicativePersons(const TVerbRecord& rec) {
     return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = PresentPersons(r); });
 }
 
-// Persons of the joined and expanded list, as the fields of Finished(s) read: a person with a
-// "/" of its own would shift the fields, and then the whole list is joined.
-void FinishedPersons(const TPersons& s, std::initializer_list<int> persons, TPersons& out) {
-    if (std::any_of(s.begin() + 1, s.begin() + 7, [](const string& t) { return t.find('/') != string::npos; })) {
-        const string list = Finished(s);
-        for (int p : persons) out[p] = TextRules::NthField(list, p);
-        return;
-    }
-    for (int p : persons) {
-        const string_view person = TextRules::CutView(s[p], Capacity::Form);
-        if (person.find('(') == string_view::npos) {
-            out[p] = person;
-            continue;
-        }
-        out[p] = Conj_Mge::ExpandOptionalLetters(string(person) + '/');
-        out[p].pop_back();
-    }
-}
-
 } // namespace
 
 namespace Taiv_Mge {
@@ -112,20 +93,23 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     if (rec.VerbClass == 0) return;
     rec.ConjugationType = 1;
     RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
-    TCode z;
-    if (z.Read("0z", cls)) rec.Stem = Cut(ReplaceLast(rec.Stem, z.New, z.Old), Capacity::Stem);
-    else DropLast(rec.Stem, 2);
+    // The generators index the class rules next: the index is made here once for all.
+    if (RuleViews::TCodeView z; KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass)).Read("0z", z)) {
+        RuleViews::ReplaceLastIn(rec.Stem, z.New, z.Old);
+        TextRules::CutInPlace(rec.Stem, Capacity::Stem);
+    } else {
+        DropLast(rec.Stem, 2);
+    }
 }
 
 void Infinitive(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     RuleViews::TCodeView c;
-    string text = c.Read("0z", cls) ? ReplaceLast(rec.Stem, c.Old, c.New) : rec.Stem + "en";
+    string text = cls.Read("0z", c) ? ReplaceLast(rec.Stem, c.Old, c.New) : rec.Stem + "en";
     if (c.Read("0b", rec.VerbRules)) text.append(";").append(c.New);
-    if (c.Read("0b", cls)) text += ";" + ReplaceLast(rec.Stem, c.Old, c.New);
+    if (cls.Read("0b", c)) text += ";" + ReplaceLast(rec.Stem, c.Old, c.New);
     forms = ModuleSkeleton::Item(text);
 }
 
@@ -155,16 +139,13 @@ void Past(TVerbRecord rec, string& forms) {
         AddBlock(s, cls.Number("3q"));
     } else {
         ApplyCode(s, "2b", cls, 2, 2);
-        ApplyCode(s, "2c", cls, 1, 1);
-        ApplyCode(s, "2c", cls, 3, 3);
-        ApplyCode(s, "2d", cls, 2, 2);
-        ApplyCode(s, "2d", cls, 4, 6);
+        ApplyCode(s, "2c", cls, {1, 3});
+        ApplyCode(s, "2d", cls, {2, 4, 5, 6});
         ApplyCode(s, "2e", cls, 4, 6);
         AddBlock(s, cls.Number("3p"));
         AddAlternative(s, "2f", cls, 4, 6);
         AddAlternative(s, "2f", rec.VerbRules, 4, 6);
-        AddAlternative(s, "2g", cls, 1, 1);
-        AddAlternative(s, "2g", cls, 3, 3);
+        AddAlternative(s, "2g", cls, {1, 3});
         if (c.Read("2g", rec.VerbRules)) {
             s[1] += ";" + c.New;
             s[3] += ";" + c.New;
@@ -190,7 +171,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     // Only persons 1, 4 and 5 of the present are read.
     TPersons s;
-    FinishedPersons(IndicativePersons(rec), {1, 4, 5}, s);
+    OldGermanic::ListedPersons(IndicativePersons(rec), 6, OldGermanic::TOptionalOrder::LongFirst, {1, 4, 5}, s);
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     s[2] = std::move(s[1]);
     s[1].clear();
@@ -207,15 +188,20 @@ void PresentParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     RuleViews::TCodeView c;
-    const string text = c.Read("0z", Conj_Mge::ClassRule(rec.VerbClass)) ? ReplaceLast(rec.Stem, c.Old, c.New) + "de"
-                                                                        : rec.Stem + "ende";
+    string& text = rec.Stem;
+    if (KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass)).Read("0z", c)) {
+        RuleViews::ReplaceLastIn(text, c.Old, c.New);
+        text += "de";
+    } else {
+        text += "ende";
+    }
     forms = ModuleSkeleton::Item(text);
 }
 
 void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Mge::ClassRule(rec.VerbClass);
+    const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     string prefix = "ge";
     TCode c;
     if (c.Read("0d", rec.VerbRules)) {
@@ -224,11 +210,11 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     }
     string text = prefix + rec.Stem + "et";
     OldGermanic::Apply(rec.Stem, "4c", cls, Capacity::Stem);
-    if (RuleViews::TCodeView a; a.Read("4a", cls)) text = prefix + ReplaceLast(rec.Stem, a.Old, a.New);
-    if (RuleViews::TCodeView b; b.Read("4b", cls)) text += ";" + prefix + ReplaceLast(rec.Stem, b.Old, b.New);
+    if (RuleViews::TCodeView a; cls.Read("4a", a)) text = prefix + ReplaceLast(rec.Stem, a.Old, a.New);
+    if (RuleViews::TCodeView b; cls.Read("4b", b)) text += ";" + prefix + ReplaceLast(rec.Stem, b.Old, b.New);
     if (c.Read("4a", rec.VerbRules)) text = prefix + c.Apply(rec.Stem);
     if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
-    forms = Conj_Mge::ExpandOptionalLetters(ModuleSkeleton::Item(text));
+    OldGermanic::SetItem(text, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
 void Register(TLanguageModule& m) {

@@ -46,11 +46,12 @@ namespace Taiv_Oen {
 void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     OldGermanic::LookUp(rec, language, verb, kLetters, &Conj_Oen::LookupVerb);
     if (rec.VerbClass == 0) return;
-    const string_view cls = Conj_Oen::ClassRule(rec.VerbClass);
-    if (RuleCodes::Has("0z", cls)) rec.Stem += "-";
+    // The generators index the class rules next: the index is made here once for all.
+    const TCodeIndex& cls = KeptValues::IndexOf(Conj_Oen::ClassRule(rec.VerbClass));
+    if (cls.Number("0z") >= 0) rec.Stem += "-";
     DropLast(rec.Stem, 2);
     RuleCodes::Apply(rec.Stem, "0x", rec.VerbRules, Capacity::Stem);
-    RuleCodes::Apply(rec.Stem, "0x", cls, Capacity::Stem);
+    OldGermanic::Apply(rec.Stem, "0x", cls, Capacity::Stem);
     // An ending alone is no verb.
     if (rec.Stem.empty()) {
         rec.VerbClass = 0;
@@ -201,10 +202,8 @@ void Past(TVerbRecord rec, string& forms) {
     if (indicative) {
         s = ModuleSkeleton::FillPersons(stem);
         if (cls.Number("2") >= 0) {
-            ApplyCode(s, "2c", cls, 1, 1);
-            ApplyCode(s, "2c", cls, 3, 3);
-            ApplyCode(s, "2d", cls, 2, 2);
-            ApplyCode(s, "2d", cls, 4, 6);
+            ApplyCode(s, "2c", cls, {1, 3});
+            ApplyCode(s, "2d", cls, {2, 4, 5, 6});
         }
     } else if (cls.Number("2") >= 0) {
         OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);
@@ -218,8 +217,7 @@ void Past(TVerbRecord rec, string& forms) {
     } else {
         if (k >= 1)
             for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k + 6) + p));
-        AddAlternative(s, "2e", cls, 1, 1);
-        AddAlternative(s, "2e", cls, 3, 3);
+        AddAlternative(s, "2e", cls, {1, 3});
         AddAlternative(s, "2f", cls, 1, 6);
         AddAlternative(s, "2g", cls, 4, 6);
     }

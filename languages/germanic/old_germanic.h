@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -148,6 +149,30 @@ inline void SetItem(std::string_view text, TOptionalOrder order, std::string& fo
     AppendItems(1, [text](std::size_t) { return text; }, order, forms, mark);
 }
 
+// Persons `persons` of the list AppendPersons writes of persons 1..count, as its fields read,
+// into `out` (which must not be `s`): each cut to a form, its optional letters expanded. A
+// person with a "/" of its own would shift the fields: then the list is written whole.
+inline void ListedPersons(const ModuleSkeleton::TPersons& s, int count, TOptionalOrder order,
+                          std::initializer_list<int> persons, ModuleSkeleton::TPersons& out) {
+    const int last = std::clamp(count, 0, static_cast<int>(std::tuple_size_v<ModuleSkeleton::TPersons>) - 1);
+    if (std::any_of(s.begin() + 1, s.begin() + 1 + last, [](const std::string& t) { return t.find('/') != std::string::npos; })) {
+        std::string list;
+        AppendPersons(s, last, order, list);
+        for (int p : persons) out[static_cast<std::size_t>(p)] = TextRules::NthField(list, p);
+        return;
+    }
+    for (int p : persons) {
+        std::string& to = out[static_cast<std::size_t>(p)];
+        const std::string_view person = p <= last ? TextRules::CutView(s[static_cast<std::size_t>(p)], Capacity::Form) : std::string_view{};
+        if (person.find('(') == std::string_view::npos) {
+            to.assign(person);
+            continue;
+        }
+        SetItem(person, order, to);
+        to.pop_back();
+    }
+}
+
 // The optional-letter functions of a module, with its order.
 template <TOptionalOrder Order> struct TOptionalLetters {
     static std::string Drop(std::string_view text) { return DropParentheses(text); }
@@ -230,6 +255,13 @@ void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& r
     if (!Read(key, rules, c)) return;
     for (int p = first; p <= last; ++p) RuleViews::ReplaceLastIn(s[p], c.Old, c.New);
 }
+// The same on the persons named, the code read once.
+template <class Rules>
+void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, std::initializer_list<int> persons) {
+    RuleViews::TCodeView c;
+    if (!Read(key, rules, c)) return;
+    for (int p : persons) RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(p)], c.Old, c.New);
+}
 // Persons first..last each get the alternative the code builds from them (the form once more
 // where its old text is missing); nothing when the rules lack the code.
 template <class Rules>
@@ -240,6 +272,18 @@ void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, const Rul
         const std::string alternative = RuleCodes::ReplaceLast(s[p], c.Old, c.New);
         s[p] += ';';
         s[p] += alternative;
+    }
+}
+// The same on the persons named, the code read once.
+template <class Rules>
+void AddAlternative(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, std::initializer_list<int> persons) {
+    RuleViews::TCodeView c;
+    if (!Read(key, rules, c)) return;
+    for (int p : persons) {
+        std::string& form = s[static_cast<std::size_t>(p)];
+        const std::string alternative = RuleCodes::ReplaceLast(form, c.Old, c.New);
+        form += ';';
+        form += alternative;
     }
 }
 // A code of two lists: person p's item of the old list replaced by its item of the new list,
