@@ -23,13 +23,27 @@ inline constexpr auto& Find = TextRules::FindCodeView;
 // Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
 inline std::string_view Field(std::string_view list, int n) { return TextRules::FieldView(list, n); }
 
+// Where the last `from` of the text starts, as rfind gives it for a `from` that is not empty:
+// a loop that compares the rest only where the first letter matches (rfind calls memcmp at
+// every position).
+inline std::size_t FindLast(std::string_view text, std::string_view from) {
+    if (from.empty() || from.size() > text.size()) return from.empty() ? text.size() : std::string_view::npos;
+    for (std::size_t at = text.size() - from.size() + 1; at-- > 0;) {
+        if (text[at] != from[0]) continue;
+        std::size_t i = 1;
+        while (i < from.size() && text[at + i] == from[i]) ++i;
+        if (i == from.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
 // The last `from` of the text replaced by `to` in place (an empty `from` appends `to`), then
 // the text cut to the capacity: TextRules::ReplaceLast and a cut without the copies. Both
 // parts come from a code, so they are no longer than a form.
 inline void ReplaceIn(std::string& text, std::string_view from, std::string_view to,
                       std::size_t capacity = std::string::npos) {
     if (from.empty()) text.append(to);
-    else if (const std::size_t at = text.rfind(from); at != std::string::npos) text.replace(at, from.size(), to);
+    else if (const std::size_t at = FindLast(text, from); at != std::string::npos) text.replace(at, from.size(), to);
     TextRules::CutInPlace(text, capacity);
 }
 
@@ -45,7 +59,7 @@ inline void ReplaceLastIn(std::string& text, std::string_view from, std::string_
         text.append(to);
         return;
     }
-    const std::size_t at = text.rfind(from);
+    const std::size_t at = FindLast(text, from);
     if (at == std::string::npos) return;
     text.replace(at, from.size(), to);
     if (to.empty()) return;
