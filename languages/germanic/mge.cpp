@@ -46,10 +46,10 @@ string Finished(const TPersons& s) { return Conj_Mge::Optional::Join(s); }
 // The same written into the answer, whose room is reused.
 void Finish(const TPersons& s, string& forms) { OldGermanic::AppendPersons(s, 6, OldGermanic::TOptionalOrder::LongFirst, forms); }
 
-// The present's persons before their optional letters are expanded.
-TPersons PresentPersons(const TVerbRecord& rec) {
+// The present's persons before their optional letters are expanded, into `s`.
+void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
+    OldGermanic::Fill(s, rec.Stem);
     if (rec.SecondSeries == 1) {
         AddBlock(s, cls.Number("1q"));
         RebuildFromList(s, "1t", cls, rec.Stem);
@@ -65,14 +65,13 @@ TPersons PresentPersons(const TVerbRecord& rec) {
         RebuildFromList(s, "1s", cls, rec.Stem);
     }
     ApplyCode(s, "1f", cls, 2, 3);
-    return s;
 }
 
 // The indicative present's persons of the verb in hand: its tense and the imperative, which
 // takes three of them, read them. They read no option. The reference holds until the next call.
 const TPersons& IndicativePersons(const TVerbRecord& rec) {
     static KeptValues::TKept<TPersons> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = PresentPersons(r); });
+    return kept.Get(rec, 0, &PresentPersons);
 }
 
 } // namespace
@@ -116,7 +115,10 @@ void Infinitive(TVerbRecord rec, string& forms) {
 void Present(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    Finish(rec.SecondSeries == 0 ? IndicativePersons(rec) : PresentPersons(rec), forms);
+    if (rec.SecondSeries == 0) return Finish(IndicativePersons(rec), forms);
+    TPersons s;
+    PresentPersons(rec, s);
+    Finish(s, forms);
 }
 
 void Past(TVerbRecord rec, string& forms) {
@@ -134,7 +136,8 @@ void Past(TVerbRecord rec, string& forms) {
         DropLast(stem, static_cast<std::size_t>(n));
         stem = Cut("+" + stem, Capacity::Stem);
     }
-    TPersons s = ModuleSkeleton::FillPersons(stem);
+    TPersons s;
+    OldGermanic::Fill(s, stem);
     if (subjunctive) {
         AddBlock(s, cls.Number("3q"));
     } else {

@@ -143,7 +143,8 @@ void Present(TVerbRecord rec, string& forms) {
     string stem = rec.Stem;
     OldGermanic::Apply(stem, "1v", cls, Capacity::Stem);
     // The subjunctive's persons are the stem and its endings: the indicative's changes stay out.
-    TPersons s = ModuleSkeleton::FillPersons(stem);
+    TPersons s;
+    OldGermanic::Fill(s, stem);
     if (indicative && cls.Number("1") >= 0) {
         if (Bare("1k", cls)) {
             for (int p = 2; p <= 3; ++p) {
@@ -200,7 +201,7 @@ void Past(TVerbRecord rec, string& forms) {
     // The subjunctive's persons are built from its own stem alone.
     TPersons s;
     if (indicative) {
-        s = ModuleSkeleton::FillPersons(stem);
+        OldGermanic::Fill(s, stem);
         if (cls.Number("2") >= 0) {
             ApplyCode(s, "2c", cls, {1, 3});
             ApplyCode(s, "2d", cls, {2, 4, 5, 6});
@@ -211,7 +212,7 @@ void Past(TVerbRecord rec, string& forms) {
     const int k = cls.Number("3p");
     const EndingTable::TTable endings(Conj_Oen::Module::Language);
     if (!indicative) {
-        s = ModuleSkeleton::FillPersons(stem);
+        OldGermanic::Fill(s, stem);
         if (k >= 1)
             for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k + 10) + p));
     } else {

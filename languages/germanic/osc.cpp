@@ -96,7 +96,8 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex& rules = ClassCodes(rec);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
+    TPersons s;
+    OldGermanic::Fill(s, rec.Stem, kPersons);
     RunicRows::ApplyTo(s, 2, 2, "6b", rules);
     if (const int block = rules.Number("6p"); block >= 2) AddBlock(s, block);
     s[1].clear();

@@ -123,7 +123,8 @@ void Present(TVerbRecord rec, string& forms) {
         ReplaceLastIn(rec.Stem, v.Old, v.New);
         TextRules::CutInPlace(rec.Stem, Capacity::Stem);
     }
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
+    TPersons s;
+    OldGermanic::Fill(s, rec.Stem, kPersons);
     TCodeView c;
     if (codes.Read(subjunctive ? "1d" : "1c", c)) ApplyList(s, c);
     if (subjunctive) {
@@ -151,7 +152,8 @@ void Past(TVerbRecord rec, string& forms) {
     OldGermanic::Apply(rec.Stem, "2a", codes, Capacity::Stem);
     if (const int k = codes.Number("2u"); k > 0)
         rec.Stem = RuleCodes::Cut("+" + ModuleHelpers::DropLast(rec.Stem, static_cast<std::size_t>(k)), Capacity::Stem);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
+    TPersons s;
+    OldGermanic::Fill(s, rec.Stem, kPersons);
     TCodeView c;
     if (rec.SecondSeries != 0) {
         AddBlock(s, codes.Number("3q"));

@@ -123,7 +123,8 @@ void Past(TVerbRecord rec, string& forms) {
 void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem, kPersons);
+    TPersons s;
+    OldGermanic::Fill(s, rec.Stem, kPersons);
     s[1].clear();
     Row(s, rec, forms);
 }

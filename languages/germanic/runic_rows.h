@@ -110,7 +110,8 @@ void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::string& 
 template <class Rules, class AddBlock, class StemChanges>
 ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules, int count,
                                       AddBlock addBlock, StemChanges stemChanges) {
-    ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem, count);
+    ModuleSkeleton::TPersons s;
+    OldGermanic::Fill(s, rec.Stem, count);
     if (rec.SecondSeries != 0) {
         addBlock(s, OldGermanic::Number("1q", rules));
         return s;
@@ -125,7 +126,8 @@ ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules
 // the optative series has "3b" in every person and block "3q".
 template <class Rules, class AddBlock>
 ModuleSkeleton::TPersons PastSlots(const TVerbRecord& rec, const Rules& rules, int count, AddBlock addBlock) {
-    ModuleSkeleton::TPersons s = ModuleSkeleton::FillPersons(rec.Stem, count);
+    ModuleSkeleton::TPersons s;
+    OldGermanic::Fill(s, rec.Stem, count);
     if (rec.SecondSeries != 0) {
         ApplyTo(s, 1, count, "3b", rules);
         addBlock(s, OldGermanic::Number("3q", rules));
