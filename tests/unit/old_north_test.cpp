@@ -84,6 +84,42 @@ TEST(OptionalLetters, PersonsJoinAndExpandInOneWrite) {
     }
 }
 
+// The persons a generator reads back are the fields of the list the persons make, optional
+// letters, cuts and persons with a "/" of their own included.
+TEST(OptionalLetters, ListedPersonsAreTheFieldsOfTheList) {
+    using OldGermanic::TOptionalOrder;
+    const std::string longest(Capacity::Form + 2, 'x');
+    const ModuleSkeleton::TPersons cases[] = {
+        {"", "a", "b(c)", "", "d)e(f", "g(h);i", "j", "k(l)m", "n"},
+        {"", "a", "b/c", "d(e)", "f", "g", "h", "i", "j"},
+        {"", longest, "(a)" + longest, "a(b", "", "c", "d", "e", "f"},
+    };
+    for (const auto& persons : cases)
+        for (const TOptionalOrder order : {TOptionalOrder::LongFirst, TOptionalOrder::ShortFirst})
+            for (const int count : {6, 8}) {
+                std::string list;
+                OldGermanic::AppendPersons(persons, count, order, list);
+                ModuleSkeleton::TPersons read;
+                read[3] = "old";
+                OldGermanic::ListedPersons(persons, count, order, {1, 2, 3, 5, 6, 8}, read);
+                for (const int p : {1, 2, 3, 5, 6, 8})
+                    EXPECT_EQ(read[p], TextRules::NthField(list, p)) << persons[2] << " person " << p << " of " << count;
+            }
+}
+
+// The search for a code's old text finds what rfind finds.
+TEST(RuleViews, FindLastIsTheLastOccurrence) {
+    const struct {
+        const char* text;
+        const char* part;
+    } cases[] = {
+        {"abab", "ab"}, {"abab", "b"}, {"aaa", "aa"}, {"abc", "abc"}, {"abc", "abcd"},
+        {"abc", "x"},   {"", "a"},     {"abc", ""},   {"a+b+", "+"},  {"xyzxy", "zx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RuleViews::FindLast(c.text, c.part), std::string_view(c.text).rfind(c.part)) << c.text << " " << c.part;
+}
+
 // The sized join gives the skeleton's join and replaces what the answer held.
 TEST(OptionalLetters, JoinIntoIsTheSkeletonsJoin) {
     const ModuleSkeleton::TPersons persons{"", "a", "", "b(c);d", std::string(Capacity::Form + 3, 'x'), "e/f", "",
