@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/kept_values.h"
 #include "languages/other/in_place.h"
 
 using std::string;
@@ -16,12 +17,13 @@ static_assert(std::tuple_size_v<Conj_hau::TMarkerList> == kPersons);
 constexpr string_view kPlain = "aeiouAEIOU";
 constexpr string_view kLow = "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9"; // the same order
 
-// The verb of the finite tenses: the stem, changed by the class's "1a" where it has one.
-string FiniteVerb(const TVerbRecord& rec) {
-    string v = rec.Stem;
+// The verb of the finite tenses: the stem, changed by the class's "1a" where it has one;
+// kept for the verb in hand, as most tenses ask for it.
+void BuildFiniteVerb(TVerbRecord rec, string& v) {
+    v = rec.Stem;
     RuleCodes::Apply(v, "1a", ClassRule(rec.VerbClass), Capacity::Form);
-    return v;
 }
+const string& FiniteVerb(const TVerbRecord& rec) { return KeptValues::Forms<&BuildFiniteVerb>(rec); }
 
 // Seven items: each person's marker, a blank and the verb, then `after`, each cut to a form
 // and ended by "/", written straight into `forms`. `verb` must not view into `forms`.
