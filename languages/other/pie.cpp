@@ -2,6 +2,7 @@
 #include "languages/other/pie.h"
 
 #include <algorithm>
+#include <array>
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/in_place.h"
@@ -82,13 +83,37 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
             std::replace(changed.begin(), changed.end(), '-', ':');
             hasAblaut = true;
         }
+    const auto rootOf = [&](int p) -> const string& {
+        return hasAblaut && p >= row->AblautFrom && p <= row->AblautTo ? changed : plain;
+    };
+    std::array<string_view, 7> endings;
+    std::size_t total = 0;
+    bool fits = true;
+    for (int p = 1; p <= 6; ++p) {
+        endings[p] = Conj_pie::Ending((row->Block - 1) * 6 + p);
+        const std::size_t size = rootOf(p).size() + 1 + endings[p].size();
+        fits = fits && size <= Capacity::Form;
+        total += size + 1;
+    }
+    if (fits) {
+        // One sized write when no person is cut, as nearly always.
+        forms.resize(total);
+        char* w = forms.data();
+        for (int p = 1; p <= 6; ++p) {
+            const string& root = rootOf(p);
+            w = std::copy(root.begin(), root.end(), w);
+            *w++ = ':';
+            w = std::replace_copy(endings[p].begin(), endings[p].end(), w, '-', ':');
+            *w++ = '/';
+        }
+        return;
+    }
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        const bool ablauted = hasAblaut && p >= row->AblautFrom && p <= row->AblautTo;
-        forms += ablauted ? changed : plain;
+        forms += rootOf(p);
         forms += ':';
         const std::size_t ending = forms.size();
-        forms += Conj_pie::Ending((row->Block - 1) * 6 + p);
+        forms += endings[p];
         std::replace(forms.begin() + static_cast<std::ptrdiff_t>(ending), forms.end(), '-', ':');
         InPlace::EndPerson(forms, start);
     }
