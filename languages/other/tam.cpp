@@ -2,6 +2,8 @@
 #include "languages/other/tam.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
@@ -112,11 +114,31 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
     // The join of every person drops the same final "u"s of the stem; each person is
     // written straight into the list.
     const string_view joined = WithoutFinalU(stem);
+    const string_view mark = rec.Compound ? SecondScript::Mark : string_view();
+    std::array<string_view, 7> endings;
+    std::size_t total = 0;
+    bool fits = true;
+    for (int p = 1; p <= 6; ++p) {
+        endings[p] = Conj_tam::Ending(kFirstPersonEnding - 1 + p);
+        const std::size_t size = mark.size() + joined.size() + endings[p].size();
+        fits = fits && size <= Capacity::Form;
+        total += size + 1;
+    }
+    if (fits) {
+        // One sized write when no person is cut, as nearly always.
+        forms.assign(total, '/');
+        char* w = forms.data();
+        for (int p = 1; p <= 6; ++p) {
+            for (const string_view part : {mark, joined, endings[p]}) w = std::copy(part.begin(), part.end(), w);
+            *w++ = '/';
+        }
+        return;
+    }
     forms.clear();
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        if (rec.Compound) forms += SecondScript::Mark;
-        forms.append(joined).append(Conj_tam::Ending(kFirstPersonEnding - 1 + p));
+        forms += mark;
+        forms.append(joined).append(endings[p]);
         InPlace::EndPerson(forms, start);
     }
 }
