@@ -1,6 +1,7 @@
 // The twelve tense slots: route by the routing table, build compound forms, post-process.
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "core/languages.h"
@@ -91,18 +92,18 @@ public:
 
     TSlotFlags Flags; // the fields of the record in hand; set them here, not on Get()'s record
 
-    const TVerbRecord& Base() const { return Own ? Copy : Caller; }
+    const TVerbRecord& Base() const { return Copy ? *Copy : Caller; }
     // The record in hand as one object.
     const TVerbRecord& Get() {
         Made();
-        return Copy;
+        return *Copy;
     }
     // The record in hand for a generator's own copy; this one is not read after it.
     template <typename Fn, typename... Args>
     void Give(Fn fn, Args&&... args) {
-        if (Own) {
-            Flags.ApplyTo(Copy);
-            fn(std::move(Copy), std::forward<Args>(args)...);
+        if (Copy) {
+            Flags.ApplyTo(*Copy);
+            fn(std::move(*Copy), std::forward<Args>(args)...);
         } else {
             fn(WithFlags(), std::forward<Args>(args)...);
         }
@@ -110,22 +111,16 @@ public:
     // The record in hand becomes its auxiliary, as PrepareAuxiliary makes it. Where that is
     // another verb, the caller's texts are not copied: the auxiliary replaces them.
     void BecomeAuxiliary() {
-        if (!Own && PreparesAuxiliary(Caller.Language)) {
-            CopyByteFields(Caller, Copy);
-            Own = true;
-        }
+        if (!Copy && PreparesAuxiliary(Caller.Language)) CopyByteFields(Caller, Copy.emplace());
         Made();
-        PrepareAuxiliary(Copy);
-        Flags = TSlotFlags(Copy);
+        PrepareAuxiliary(*Copy);
+        Flags = TSlotFlags(*Copy);
     }
 
 private:
     void Made() {
-        if (!Own) {
-            Copy = Caller;
-            Own = true;
-        }
-        Flags.ApplyTo(Copy);
+        if (!Copy) Copy.emplace(Caller);
+        Flags.ApplyTo(*Copy);
     }
     static void CopyByteFields(const TVerbRecord& from, TVerbRecord& to) {
         struct TFields {
@@ -151,8 +146,7 @@ private:
     }
 
     const TVerbRecord& Caller;
-    TVerbRecord Copy;
-    bool Own = false;
+    std::optional<TVerbRecord> Copy; // made only for a step that needs a record of its own
 };
 
 void CallGenerator(Role role, TSlotRecord& rec, std::string& forms) {
@@ -495,7 +489,7 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     const uint8_t plan = run.R ? PreludePlan(slot, rec.Language) : 0;
     const TPrelude* prelude = plan != 0 ? PreludeOf(slot) : nullptr;
     const bool preludeRuns = (plan & kPreludeStarts) != 0;
-    TCompoundBuild build;
+    std::optional<TCompoundBuild> build;
     if (preludeRuns) build = StartCompound(run.Rec, prelude->Arguments);
     const bool joins = (plan & kPreludeJoins) != 0 && (!run.S || (plan & kJoinsFirstSeriesOnly) == 0);
     run.JoinFollows = joins && preludeRuns;
@@ -511,7 +505,8 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
         // The forms are the join's auxiliary forms. The join calls into no slot, so one
         // buffer serves every join and keeps its room; guarded by the engine lock.
         static std::string joined;
-        JoinCompound(build, forms, prelude->Arguments, extra, run.Rec, joined);
+        static const TCompoundBuild kNoStart; // a join whose start is skipped has no participle
+        JoinCompound(build ? *build : kNoStart, forms, prelude->Arguments, extra, run.Rec, joined);
         forms.swap(joined);
     }
     if (cell.Archaic != ArchaicMarking::None && run.R && run.S) forms = MarkArchaic(cell, std::move(forms));
