@@ -37,13 +37,20 @@ inline std::size_t FindLast(std::string_view text, std::string_view from) {
     return std::string_view::npos;
 }
 
+// `size` bytes of the text from `at` replaced by `to`: written over them where the sizes
+// agree (most codes change a vowel), which the general replace does with many more steps.
+inline void ReplaceAt(std::string& text, std::size_t at, std::size_t size, std::string_view to) {
+    if (size == to.size()) std::copy(to.begin(), to.end(), text.begin() + static_cast<std::ptrdiff_t>(at));
+    else text.replace(at, size, to);
+}
+
 // The last `from` of the text replaced by `to` in place (an empty `from` appends `to`), then
 // the text cut to the capacity: TextRules::ReplaceLast and a cut without the copies. Both
 // parts come from a code, so they are no longer than a form.
 inline void ReplaceIn(std::string& text, std::string_view from, std::string_view to,
                       std::size_t capacity = std::string::npos) {
     if (from.empty()) text.append(to);
-    else if (const std::size_t at = FindLast(text, from); at != std::string::npos) text.replace(at, from.size(), to);
+    else if (const std::size_t at = FindLast(text, from); at != std::string::npos) ReplaceAt(text, at, from.size(), to);
     TextRules::CutInPlace(text, capacity);
 }
 
@@ -61,7 +68,7 @@ inline void ReplaceLastIn(std::string& text, std::string_view from, std::string_
     }
     const std::size_t at = FindLast(text, from);
     if (at == std::string::npos) return;
-    text.replace(at, from.size(), to);
+    ReplaceAt(text, at, from.size(), to);
     if (to.empty()) return;
     const std::size_t end = at + to.size();
     if (end < text.size() && text[end] == to.back() && mark(text[end])) text.erase(end, 1);
