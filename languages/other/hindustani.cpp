@@ -153,7 +153,16 @@ int StemTenseOf(int n) {
 }
 
 // Appends every part to the form.
-template <class... Parts> void Put(string& f, const Parts&... parts) { (f.append(parts), ...); }
+// The parts appended to f in one step: one resize, then one copy each.
+template <class... Parts> void Put(string& f, const Parts&... parts) {
+    const std::array<string_view, sizeof...(Parts)> views{string_view(parts)...};
+    const std::size_t at = f.size();
+    std::size_t size = at;
+    for (const string_view v : views) size += v.size();
+    f.resize(size);
+    char* w = f.data() + at;
+    for (const string_view v : views) w = std::copy(v.begin(), v.end(), w);
+}
 
 } // namespace
 
