@@ -27,8 +27,8 @@ constexpr WestNordic::TClassRow kRows[] = {
     {37, "0x{a>}/1p14/1q10/3d{e>*a}/3c{e>*á}/3j{>/st/////}/3p17/3f{e>*æ}/3q11/4p{>að}"}, // geta
     {38, "0x{a>}/1p14/1q10/3d{e>*a}/3c{e>*á}/3p17/3f{e>*æ}/3q11/4p{>ið}"}, // gefa, drepa
     {39, "0x{a>}/1p14/1q10/3d{e>*a}/3c{e>*á}/3j{>/st/////}/3p17/3f{e>*æ}/3q11/4p{>ið}"}, // lesa
-    {40, "0x{u>}/1f{u>*y}/1p24/1q11/3a{>d}/3f{u>*y}/3p11/3q11"}, // munu
-    {41, "0x{u>}/1e{u>*a}/1p24/1q11/3a{ul>*yld}/3p11/3q11"}, // skulu
+    {40, "0x{u>}/1p24/1q10/3a{>d}/3f{u>*y}/3p11/3q11"}, // munu
+    {41, "0x{u>}/1e{u>*a}/1p24/1q10/3a{ul>*yld}/3p11/3q11"}, // skulu
     {42, "0x{ja>}/1f{>j}/1s{vil>/t/l/jum/jið/ja/}/1q10/3a{>d}/3p11/3q11/4p{>jað}"}, // vilja
     {43, "0x{a>}/1d{nn>nnt}/1e{u>*a}/1p23/1q10/3f{u>*y}/3p11/3q11/4p{>að}"}, // kunna, unna
     {44, "0x{a>}/1s{m>*á/*átt/*á/egum/egið/ega/}/1q10/3a{eg>*átt}/3f{á>æ}/3p11/3q11/4a{eg>*átt}"}, // mega
