@@ -1,6 +1,9 @@
 // Albanian and Hittite: preparation, the block engine and each member's last step.
 #include "languages/other/blocks.h"
 
+#include <array>
+#include <initializer_list>
+
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
 #include "languages/other/in_place.h"
@@ -105,6 +108,8 @@ struct TSubTense {
     // left empty.
     void Join(string_view lead, string_view empty, string& forms, int last = 6) {
         forms.clear();
+        if (!ReadRest) ReadCodes();
+        if (!HasWhole && !HasThird && JoinPlain(lead, empty, forms, last)) return;
         for (int p = 1; p <= last; ++p) {
             const std::size_t start = forms.size();
             if (empty.find(static_cast<char>('0' + p)) == string_view::npos) {
@@ -119,6 +124,31 @@ struct TSubTense {
     string Particle; // with its blank; empty without an "h" code
 
 private:
+    // The persons of a tense without whole forms or a third person's change, each the lead,
+    // the stem and its ending, in one sized write; false (and nothing written) where one
+    // would be cut.
+    bool JoinPlain(string_view lead, string_view empty, string& forms, int last) {
+        std::array<string_view, 7> endings{};
+        std::array<bool, 7> filled{};
+        std::size_t total = 0;
+        for (int p = 1; p <= last; ++p) {
+            filled[p] = empty.find(static_cast<char>('0' + p)) == string_view::npos;
+            if (filled[p] && Block >= 2) endings[p] = VerbLexicon::Ending(Rec.Language, (Block - 1) * 6 + p);
+            const std::size_t size = filled[p] ? lead.size() + Rec.Stem.size() + endings[p].size() : 0;
+            if (size > Capacity::Form) return false;
+            total += size + 1;
+        }
+        forms.assign(total, '/');
+        char* w = forms.data();
+        for (int p = 1; p <= last; ++p) {
+            if (filled[p])
+                for (const string_view part : {lead, string_view(Rec.Stem), endings[p]})
+                    w = std::copy(part.begin(), part.end(), w);
+            *w++ = '/';
+        }
+        return true;
+    }
+
     void ReadCodes() {
         ReadRest = true;
         HasWhole = CodeOf(N, 'w', Rec, Codes, Whole);
