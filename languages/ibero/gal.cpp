@@ -416,7 +416,12 @@ void PrepareVerb(uint8_t language, const std::string& verb, TVerbRecord& rec) {
 
 void Present(TVerbRecord rec, std::string& forms) {
     const TPresentMoods& moods = PresentOfVerb(rec);
-    TPersons mood = rec.SecondSeries != 0 ? moods.Subjunctive : moods.Indicative;
+    const TPersons& kept = rec.SecondSeries != 0 ? moods.Subjunctive : moods.Indicative;
+    if (!rec.Reflexive) {
+        JoinPersons(kept, forms);
+        return;
+    }
+    TPersons mood = kept;
     Enclitics(rec, mood);
     JoinPersons(mood, forms);
 }
@@ -469,23 +474,34 @@ void Past(TVerbRecord rec, std::string& forms) {
     JoinPersons(slots, forms);
 }
 
-void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+namespace {
+
+// One stem of the preterite 3rd plural (falaron: fala) and its 1st and 2nd plural stems.
+struct TPluralStem {
+    string Stem, Accented, Unaccented;
+};
+// The preterite of the verb in hand without enclitic, and the stems the tenses built on it
+// read: built once while the verb is in hand.
+struct TPreterite {
+    TPersons Persons;
+    std::vector<TPluralStem> Stems;
+};
+
+void BuildPreterite(const TVerbRecord& rec, TPreterite& built) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
     const string& s = rec.Stem;
     const uint8_t t = rec.ConjugationType;
-    TPersons pret;
-    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
-    // The other tenses need only the 3rd plural of the preterite.
-    const int firstPerson = preterite ? 1 : 6;
+    TPersons& pret = built.Persons;
+    pret = TPersons{};
     const auto list = RuleCodes::Find("2s", r);
     if (RuleCodes::Has("2w", r)) {
         string stem = s;
         RuleCodes::Apply(stem, "2a", r);
-        for (int k = firstPerson; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
+        for (int k = 1; k <= 6; ++k) pret[k] = stem + string(Ending(96 + k));
     } else if (list) {
-        for (int k = firstPerson; k <= 6; ++k) pret[k] = ListForm(s, *list, k);
+        for (int k = 1; k <= 6; ++k) pret[k] = ListForm(s, *list, k);
     } else {
-        for (int k = firstPerson; k <= 6; ++k) {
+        for (int k = 1; k <= 6; ++k) {
             pret[k] = s;
             if (t >= 1 && t <= 3)
                 Conj_Gal::AppendEnding(pret[k], Ending((t + 6) * 6 + k), rec.LanguageFlag ? 6 : t, rec.VerbRules);
@@ -495,41 +511,82 @@ void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
             for (char& c : pret[1])
                 if (IsAcute(c)) c = static_cast<char>(TextRules::StripAccent(static_cast<unsigned char>(c)));
     }
-    for (int k = firstPerson; k <= 6; ++k) TextRules::CutInPlace(pret[k], Capacity::Form);
+    for (int k = 1; k <= 6; ++k) TextRules::CutInPlace(pret[k], Capacity::Form);
+    built.Stems.clear();
+    const int count = TextRules::CountAlternatives(pret[6]);
+    for (int a = 1; a <= count; ++a) {
+        TPluralStem st;
+        st.Stem = DropLast(TextRules::NthAlternative(pret[6], a), 3);
+        st.Accented = AccentLastVowel(st.Stem);
+        st.Unaccented = UnaccentLastVowel(st.Stem);
+        built.Stems.push_back(std::move(st));
+    }
+}
 
-    if (preterite) {
+const TPreterite& PreteriteOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<TPreterite> kept;
+    return kept.Get(rec, 0, &BuildPreterite);
+}
+
+} // namespace
+
+void PreteriteStemTenses(TVerbRecord rec, std::string& forms) {
+    const uint8_t t = rec.ConjugationType;
+    const TPreterite& kept = PreteriteOfVerb(rec);
+
+    if (rec.SecondSeries == 0 && rec.Variant == 1) {
+        const bool second = EngineOptions.OptLGal_2sg4 && t == 2;
+        const bool third = EngineOptions.OptLGal_3sg1 && t == 3;
+        if (!rec.Reflexive && !second && !third) {
+            JoinPersons(kept.Persons, forms);
+            return;
+        }
+        TPersons pret = kept.Persons;
         Enclitics(rec, pret);
-        if (EngineOptions.OptLGal_2sg4 && t == 2)
-            pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");
-        if (EngineOptions.OptLGal_3sg1 && t == 3)
-            pret[3] += ";" + TextRules::ReplaceLastInAlternatives(pret[3], "i", "\xBD" "e");
+        if (second) pret[2] += ";" + TextRules::ReplaceLastInAlternatives(pret[2], "i", "\xBD" "e");
+        if (third) pret[3] += ";" + TextRules::ReplaceLastInAlternatives(pret[3], "i", "\xBD" "e");
         JoinPersons(pret, forms);
         return;
     }
 
-    // The other tenses build on the stems of the preterite 3pl (falaron: fala).
+    // The other tenses build on the stems of the preterite 3pl (falaron: fala): the pluperfect
+    // adds r; the 1st and 2nd plural are stressed on the stem (falásemos, falásedes) or on their
+    // ending (sairamos, not saíramos).
+    const int before = rec.Variant == 1 ? 78 : rec.SecondSeries == 1 ? 60 : 66;
+    auto stemOf = [&rec](const TPluralStem& st, int k, string& f) {
+        if (rec.Variant == 1) f.append(st.Stem).append(1, 'r');
+        else if (k == 4 || k == 5) f.append(rec.SecondSeries == 1 ? st.Accented : st.Unaccented);
+        else f.append(st.Stem);
+    };
+    if (!rec.Reflexive) {
+        forms.clear();
+        for (int k = 1; k <= 6; ++k) {
+            const std::size_t start = forms.size();
+            bool firstAlt = true;
+            for (const TPluralStem& st : kept.Stems) {
+                if (!firstAlt) forms += ';';
+                firstAlt = false;
+                stemOf(st, k, forms);
+                forms += Ending(before + k);
+            }
+            forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+            forms += '/';
+        }
+        return;
+    }
     TPersons slots;
-    const string& third = pret[6];
-    const int count = TextRules::CountAlternatives(third);
-    for (int a = 1; a <= count; ++a) {
-        string stem = DropLast(TextRules::NthAlternative(third, a), 3);
-        // The stem of the 1st and 2nd plural, the same for both.
-        string plural;
-        if (rec.Variant == 1) stem += 'r';
-        // falásemos, falásedes
-        else if (rec.SecondSeries == 1) plural = AccentLastVowel(stem);
-        // The plural is stressed on its ending: sairamos, not saíramos.
-        else plural = UnaccentLastVowel(stem);
-        const int before = rec.Variant == 1 ? 78 : rec.SecondSeries == 1 ? 60 : 66;
+    bool firstAlt = true;
+    for (const TPluralStem& st : kept.Stems) {
         for (int k = 1; k <= 6; ++k) {
             string& f = slots[k];
-            if (a > 1) f += ';';
+            if (!firstAlt) f += ';';
             const std::size_t start = f.size();
-            f.append(rec.Variant != 1 && (k == 4 || k == 5) ? plural : stem).append(Ending(before + k));
-            if (rec.Reflexive)
-                f.replace(start, string::npos,
-                          AppendEnclitic(string_view(f).substr(start), rec.Reflexive, static_cast<uint8_t>(k)));
+            stemOf(st, k, f);
+            f.append(Ending(before + k));
+            f.replace(start, string::npos,
+                      AppendEnclitic(string_view(f).substr(start), rec.Reflexive, static_cast<uint8_t>(k)));
         }
+        firstAlt = false;
     }
     JoinPersons(slots, forms);
 }

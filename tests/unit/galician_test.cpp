@@ -242,6 +242,21 @@ TEST_F(GalicianForms, ReflexiveVerbs) {
     });
 }
 
+// The verb in hand asked in turn with and without its pronoun: each answer is the one it has alone.
+TEST_F(GalicianForms, VerbInHandWithAndWithoutPronoun) {
+    CheckRows({
+        {"lavar", 4, "lavei/lavaches/lavou/lavamos/lavastes/lavaron/"},
+        {"lavar-se", 9, "lavárame/laváraste/lavárase/lavarámonos/lavarádesvos/laváranse/"},
+        {"lavar-se", 3, "laváseme/laváseste/lavásese/lavásemonos/lavásedesvos/lavásense/"},
+        {"lavar", 3, "lavase/lavases/lavase/lavásemos/lavásedes/lavasen/"},
+        {"lavar-se", 0, "lávome/lávaste/lávase/lavámonos/lavádesvos/lávanse/"},
+        {"lavar", 0, "lavo/lavas/lava/lavamos/lavades/lavan/"},
+        {"saír-se", 9, "saírame/saíraste/saírase/sairámonos/sairádesvos/saíranse/"},
+        {"saír", 9, "saíra/saíras/saíra/sairamos/sairades/saíran/"},
+        {"saír", 4, "saín/saíches/saíu/saímos/saístes/saíron/"},
+    });
+}
+
 TEST_F(GalicianForms, PreteriteOptions) {
     EngineOptions.OptLGal_2sg4 = 1;
     EngineOptions.OptLGal_3sg1 = 1;
