@@ -272,6 +272,17 @@ void Enclitics(const TVerbRecord& rec, TPersons& slots) {
     for (int k = 1; k <= 6; ++k) slots[k] = AppendEnclitic(slots[k], rec.Reflexive, static_cast<uint8_t>(k));
 }
 
+// Persons 1..6 as one stem and the endings from `first` + 1, straight into the list.
+void WriteStemAndEndings(string_view stem, string_view tail, int first, string& forms) {
+    forms.clear();
+    for (int k = 1; k <= 6; ++k) {
+        const std::size_t start = forms.size();
+        forms.append(stem).append(tail).append(Ending(first + k));
+        forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
+        forms += '/';
+    }
+}
+
 // The i of an ending, not of the stem, takes the mark of a verb with the flag (saímos, but
 // distraemos).
 string MarkEndingI(string_view form, std::size_t stemLength, string_view mark) {
@@ -457,8 +468,14 @@ void Imperative(TVerbRecord rec, std::string& forms) {
 
 void Past(TVerbRecord rec, std::string& forms) {
     const string_view r = Conj_Gal::ClassRule(rec.VerbClass);
-    TPersons slots = FillPersons(rec.Stem);
     const int first = rec.ConjugationType == 1 ? 30 : 36;
+    const auto list = RuleCodes::Find("7s", r);
+    if (!rec.LanguageFlag && !rec.Reflexive && !list && rec.VerbClass != 47 && rec.VerbClass != 89 &&
+        rec.VerbClass != 91) {
+        WriteStemAndEndings(rec.Stem, {}, first, forms);
+        return;
+    }
+    TPersons slots = FillPersons(rec.Stem);
     for (int k = 1; k <= 6; ++k) slots[k] += Ending(first + k);
     if (rec.LanguageFlag)
         for (int k : {4, 5}) slots[k] = MarkEndingI(slots[k], rec.Stem.size(), "+ï");
@@ -468,7 +485,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     } else if (rec.VerbClass == 89 || rec.VerbClass == 91) {
         for (int k = 1; k <= 6; ++k) slots[k] += ";" + ReplaceLast(slots[k], "eb", "ib");
     }
-    if (const auto list = RuleCodes::Find("7s", r))
+    if (list)
         for (int k = 1; k <= 6; ++k) slots[k] = ListForm(rec.Stem, *list, k);
     Enclitics(rec, slots);
     JoinPersons(slots, forms);
@@ -608,14 +625,7 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
                                 : s + string(TypeRow(rec.ConjugationType));
         if (!rec.Reflexive) {
             // Without an enclitic: the stem and the endings, straight into the list.
-            forms.clear();
-            for (int k = 1; k <= 6; ++k) {
-                const std::size_t start = forms.size();
-                forms += base;
-                forms += Ending(first + k);
-                forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-                forms += '/';
-            }
+            WriteStemAndEndings(base, {}, first, forms);
             return;
         }
         for (int k = 1; k <= 6; ++k) slots[k] = base + string(Ending(first + k));
@@ -639,9 +649,14 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
 void InflectedInfinitive(TVerbRecord rec, std::string& forms) {
     string ending(TypeRow(rec.ConjugationType));
     if (rec.LanguageFlag && rec.ConjugationType == 3) ending = "+ír";
+    const auto c = RuleCodes::Find("0b", Conj_Gal::ClassRule(rec.VerbClass));
+    if (!c && !rec.Reflexive && rec.VerbClass != 55) {
+        WriteStemAndEndings(rec.Stem, ending, 78, forms);
+        return;
+    }
     TPersons slots;
     for (int k = 1; k <= 6; ++k) slots[k] = rec.Stem + ending + string(Ending(78 + k));
-    if (const auto c = RuleCodes::Find("0b", Conj_Gal::ClassRule(rec.VerbClass)))
+    if (c)
         for (int k = 1; k <= 6; ++k) ShortOrAlternative(rec, slots[k], *c);
     if (rec.VerbClass == 55)
         for (int k : {1, 3}) slots[k] = AccentedPor(slots[k]);
