@@ -8,9 +8,9 @@ constexpr WestNordic::TClassRow kRows[] = {
     {10, "0x{a>}/1p4/3d{e>*a}/3E{CC>C}/3c{e>*u}/3p8/4a{e>*u}/4p{>in}"}, // drekka
     {11, "0x{a>}/1p4/3d{i>*a}/3E{CC>C}/3c{i>*u}/3p8/4a{i>*u}/4p{>in}"}, // finna, vinna
     {12, "0x{a>}/1d{ja>*e}/1j{ja>*e}/1p4/3d{ja>*a}/3D{d>+t}/3e{+t>}/3c{ja>*u}/3p8/4a{ja>*o}/4p{>in}"}, // gjalda
-    {14, "0x{a>}/1p4/3d{í>*ei}/3e{ð>}/3c{í>*i}/3p8/4a{í>*i}/4p{>in}"}, // ríða (reist)
+    {14, "0x{a>}/1p4/3d{í>*ei}/3c{í>*i}/3p8/4a{í>*i}/4p{>in}"}, // ríða (reiðst)
     {20, "0x{a>}/1p4/3d{í>*ei}/3c{í>*i}/3p8/4a{í>*i}/4p{>in}"}, // skína, grípa, stíga
-    {21, "0x{a>}/1p4/3d{í>*ei}/3e{t>}/3c{í>*i}/3p8/4a{í>*i}/4p{>in}"}, // bíta, líta: the t gives way to -st (beist)
+    {21, "0x{a>}/1p4/3d{í>*ei}/3c{í>*i}/3p8/4a{í>*i}/4p{>in}"}, // bíta, líta: the t stays before -st (beitst)
     {22, "0x{a>}/1d{a>*e}/1j{a>*e}/1p5/3d{a>*ó}/3c{a>*ó}/3p8/4p{>in}"}, // fara
     {23, "0x{a>}/1d{a>*e}/1j{a>*e}/1p4/3d{a>*ó}/3c{a>*ó}/3p8/4a{a>*i}/4p{>in}"}, // taka
     {24, "0x{a>}/1d{a>*e}/1j{a>*e}/1p4/3d{ag>*ó}/3c{ag>*óg}/3p8/4a{a>*i}/4p{>in}"}, // draga
