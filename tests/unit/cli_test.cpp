@@ -207,6 +207,10 @@ TEST_F(CliTest, BatchAnswersAsInflectDoes) { // on the bundled lexicon
         {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
         {"\xC4\xB1\xC5\x9F\xC4\xB1nmak\t31\t0\t-0", "'\xC4\xB1\xC5\x9F\xC4\xB1nmak' 31 0 0"},
         {"\t1\t0\t0", "'' 1 0 0"},
+        // The verb is read a word of eight bytes at a time: a letter past the first word, in
+        // the word that holds the tab, and a tab that starts a word.
+        {"zusammenf\xC3\xBCgen\t22\t0\t0", "'zusammenf\xC3\xBCgen' 22 0 0"},
+        {"zusammenarbeiten\t22\t0\t0", "zusammenarbeiten 22 0 0"},
         // The same letters in another language are that language's text (Romanian spells
         // some of its letters its own way).
         {"\xC3\xAEnv\xC4\x83\xC5\xA3" "a\t1\t0\t0", "'\xC3\xAEnv\xC4\x83\xC5\xA3" "a' 1 0 0"},

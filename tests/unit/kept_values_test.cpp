@@ -1,8 +1,9 @@
-// Values kept for the verb in hand must not outlive the options they were built under: a
-// client that changes an option between two requests for the same verb gets what a fresh
-// engine gives.
+// Values kept for the verb in hand must not outlive the options they were built under, nor
+// serve another verb or language: a client that changes an option between two requests for
+// the same verb, or goes from verb to verb, gets what a fresh engine gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace {
 
 class KeptValuesOverOptions : public BundledLexiconTest {};
+class KeptValuesAcrossVerbs : public BundledLexiconTest {};
 
 // Every option, at each value it stores, switched on and off between two runs of a verb's
 // tenses, in every language: the second run must answer as one after the kept values are
@@ -50,6 +52,42 @@ TEST_F(KeptValuesOverOptions, AnOptionChangedUnderTheVerbInHandIsFollowed) {
                         }
                 }
     }
+}
+
+// Requests of two verbs of every language, one tense at a time, each language after the
+// other: every answer is the one the verb gets alone, in a fresh engine.
+TEST_F(KeptValuesAcrossVerbs, VerbsAndLanguagesInterleavedAnswerAsAlone) {
+    struct TVerb {
+        uint8_t Language;
+        std::string Text;
+        std::vector<uint16_t> Tenses;
+        std::vector<std::string> Alone;
+    };
+    std::vector<TVerb> verbs;
+    for (int language = 1; language <= 255; ++language) {
+        const int count = VerbLexicon::VerbCount(language);
+        if (count <= 0) continue;
+        const auto l = static_cast<uint8_t>(language);
+        for (const std::string& text : {VerbLexicon::VerbAt(language, 1), VerbLexicon::VerbAt(language, 1 + count / 2)}) {
+            TVerb v{l, text, {}, {}};
+            ++PreparationEpoch;
+            for (uint16_t t = 0; t < 1000; ++t)
+                if (std::string forms = Taivuta::Inflect(l, t, text, 0); !forms.empty()) {
+                    v.Tenses.push_back(t);
+                    v.Alone.push_back(std::move(forms));
+                }
+            if (!v.Tenses.empty()) verbs.push_back(std::move(v));
+        }
+    }
+    ASSERT_FALSE(verbs.empty());
+    std::size_t most = 0;
+    for (const TVerb& v : verbs) most = std::max(most, v.Tenses.size());
+    for (std::size_t i = 0; i < most; ++i)
+        for (const TVerb& v : verbs) {
+            const std::size_t k = i % v.Tenses.size();
+            ASSERT_EQ(Taivuta::Inflect(v.Language, v.Tenses[k], v.Text, 0), v.Alone[k])
+                << "language " << int{v.Language} << " " << v.Text << " tense " << v.Tenses[k];
+        }
 }
 
 } // namespace
