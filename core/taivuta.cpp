@@ -308,11 +308,30 @@ TPreparedAuxiliaries::TEntry* TPreparedAuxiliaries::Holding(const TVerbRecord& r
 bool PreparesAuxiliary(int language) { return AuxiliaryModeOf(language) != AuxiliaryMode::None; }
 
 void PrepareAuxiliary(TVerbRecord& rec) {
+    if (const TVerbRecord* prepared = PreparedAuxiliary(rec)) rec = *prepared;
+}
+
+const TVerbRecord* PreparedAuxiliary(const TVerbRecord& rec) {
     const AuxiliaryMode mode = AuxiliaryModeOf(rec.Language);
-    if (mode == AuxiliaryMode::None) return;
+    if (mode == AuxiliaryMode::None) return nullptr;
     TPreparedAuxiliaries::TEntry& e = Auxiliaries.Find(rec, mode);
-    rec = e.Record;
     Auxiliaries.Last = &e;
+    return &e.Record;
+}
+
+const std::string* BuiltAuxiliaryForms(Role role, const TVerbRecord& prepared) {
+    const auto n = static_cast<std::size_t>(role);
+    TPreparedAuxiliaries& cache = Auxiliaries;
+    if (n >= static_cast<std::size_t>(Role::Count) || cache.Epoch != PreparationEpoch) return nullptr;
+    TPreparedAuxiliaries::TEntry* e = cache.Last;
+    if (e == nullptr || &e->Record != &prepared) {
+        e = nullptr;
+        for (std::size_t i = 0; i < cache.Used; ++i)
+            if (&cache.Entries[i].Record == &prepared) e = &cache.Entries[i];
+    }
+    if (e == nullptr || !TPreparedAuxiliaries::UnderCurrentOptions(*e) || (e->Built >> n & 1) == 0)
+        return nullptr;
+    return &e->Forms[n];
 }
 
 std::string_view AuxiliaryForms(Role role, const TVerbRecord& rec, std::string& scratch) {

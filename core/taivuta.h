@@ -56,6 +56,11 @@ void SlotForms(Slot slot, const TVerbRecord& rec, int compound, int secondSeries
                std::string& result);
 
 void PrepareAuxiliary(TVerbRecord& rec);
+// The auxiliary PrepareAuxiliary would make of `rec`, as the cache holds it (null where the
+// language prepares none): valid until the next preparation or generator call.
+const TVerbRecord* PreparedAuxiliary(const TVerbRecord& rec);
+// The forms of `role` of an auxiliary that PreparedAuxiliary returned, if built already.
+const std::string* BuiltAuxiliaryForms(Role role, const TVerbRecord& prepared);
 // Whether PrepareAuxiliary makes a record of the language another verb: what it makes then
 // depends on the record's byte fields only, not on its texts.
 bool PreparesAuxiliary(int language);

@@ -92,7 +92,7 @@ public:
 
     TSlotFlags Flags; // the fields of the record in hand; set them here, not on Get()'s record
 
-    const TVerbRecord& Base() const { return Copy ? *Copy : Caller; }
+    const TVerbRecord& Base() const { return Copy ? *Copy : Prepared != nullptr ? *Prepared : Caller; }
     // The record in hand as one object.
     const TVerbRecord& Get() {
         Made();
@@ -101,6 +101,7 @@ public:
     // The record in hand for a generator's own copy; this one is not read after it.
     template <typename Fn, typename... Args>
     void Give(Fn fn, Args&&... args) {
+        Own();
         if (Copy) {
             Flags.ApplyTo(*Copy);
             fn(std::move(*Copy), std::forward<Args>(args)...);
@@ -109,17 +110,34 @@ public:
         }
     }
     // The record in hand becomes its auxiliary, as PrepareAuxiliary makes it. Where that is
-    // another verb, the caller's texts are not copied: the auxiliary replaces them.
+    // another verb, the cache's record is read in place: it is copied only for a step that
+    // may prepare another auxiliary over it.
     void BecomeAuxiliary() {
-        if (!Copy && PreparesAuxiliary(Caller.Language)) CopyByteFields(Caller, Copy.emplace());
-        Made();
-        PrepareAuxiliary(*Copy);
-        Flags = TSlotFlags(*Copy);
+        if (!PreparesAuxiliary(Base().Language)) {
+            Made();
+            return;
+        }
+        TVerbRecord key;
+        CopyByteFields(Base(), key);
+        Flags.ApplyTo(key);
+        Prepared = PreparedAuxiliary(key);
+        Copy.reset();
+        Flags = TSlotFlags(*Prepared);
+    }
+    // The forms of `role` of the record in hand, as AuxiliaryForms gives them.
+    std::string_view AuxiliaryFormsOf(Role role, std::string& scratch) {
+        if (!Copy && Prepared != nullptr && SameFlags(*Prepared))
+            if (const std::string* built = BuiltAuxiliaryForms(role, *Prepared)) return *built;
+        return AuxiliaryForms(role, Get(), scratch);
+    }
+    // The record in hand as a copy of the slot's own, before a step that may run a generator.
+    void Own() {
+        if (!Copy && Prepared != nullptr) Copy.emplace(*Prepared);
     }
 
 private:
     void Made() {
-        if (!Copy) Copy.emplace(Caller);
+        if (!Copy) Copy.emplace(Prepared != nullptr ? *Prepared : Caller);
         Flags.ApplyTo(*Copy);
     }
     static void CopyByteFields(const TVerbRecord& from, TVerbRecord& to) {
@@ -139,6 +157,10 @@ private:
         to.Language = from.Language;
         to.Auxiliary = from.Auxiliary;
     }
+    bool SameFlags(const TVerbRecord& rec) const {
+        return Flags.Compound == rec.Compound && Flags.SecondSeries == rec.SecondSeries &&
+               Flags.Variant == rec.Variant;
+    }
     TVerbRecord WithFlags() const {
         TVerbRecord rec = Caller;
         Flags.ApplyTo(rec);
@@ -147,6 +169,7 @@ private:
 
     const TVerbRecord& Caller;
     std::optional<TVerbRecord> Copy; // made only for a step that needs a record of its own
+    const TVerbRecord* Prepared = nullptr; // the cached auxiliary, while no copy is made
 };
 
 void CallGenerator(Role role, TSlotRecord& rec, std::string& forms) {
@@ -168,6 +191,7 @@ struct TCompoundBuild {
 TCompoundBuild StartCompound(TSlotRecord& rec, const TCompound& c) {
     TCompoundBuild b;
     b.MainAuxiliary = rec.Base().Auxiliary;
+    rec.Own();
     RunSlot(Slot::PastParticiple, rec.Base(), rec.Flags, c.ParticipleVariant, b.Participle);
     rec.BecomeAuxiliary();
     return b;
@@ -206,7 +230,7 @@ void CompoundPath(TSlotRun& run, Role role, std::string& forms) {
     const TCompoundBuild b = StartCompound(run.Rec, c);
     std::string scratch;
     const std::string_view aux =
-        AuxiliaryForms(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, run.Rec.Get(), scratch);
+        run.Rec.AuxiliaryFormsOf(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, scratch);
     JoinCompound(b, aux, c, c.Extra, run.Rec, forms);
     // The join drops the marks of the auxiliary forms, so the impersonal mask goes on the
     // joined persons.
@@ -236,7 +260,7 @@ void Generate(TSlotRun& run, int participleVariant, std::string& forms) {
         CallParticiples(run.Rec, participleVariant, forms);
     } else if (run.JoinFollows) {
         std::string scratch;
-        const std::string_view aux = AuxiliaryForms(role, run.Rec.Get(), scratch);
+        const std::string_view aux = run.Rec.AuxiliaryFormsOf(role, scratch);
         if (aux.data() == scratch.data()) forms.swap(scratch);
         else forms.assign(aux);
     } else {
