@@ -72,18 +72,52 @@ void KeptGenerator(TVerbRecord rec, std::string& forms) {
     forms = Forms<Generator>(rec);
 }
 
-// The index of a class's rules, kept for the rules in hand: every generator of a verb, and
-// the verbs of a class, read the same rules. It is reused only for the same text at the same
-// place, so its view of the rules stays valid. Guarded by the engine lock, like every
-// engine-wide state.
-inline const TextRules::TCodeIndex& IndexOf(std::string_view rules) {
-    static std::string seen;
-    static TextRules::TCodeIndex index{std::string_view{}};
-    if (index.Text().data() != rules.data() || index.Text().size() != rules.size() || seen != rules) {
-        index = TextRules::TCodeIndex(rules);
-        seen.assign(rules);
+// The indexes of the class rules asked for last: every generator of a verb, and the verbs of a
+// class, read the same rules, and a run of verbs comes back to a few classes again and again.
+// For rules that stay put while the epoch does (a class's rules in its module table, like
+// VerbLexicon::ClassRules): an index is found by the place and size of its text under the same
+// epoch, so no text is compared, and its view of the rules stays valid. Guarded by the engine
+// lock, like every engine-wide state.
+class TIndexes {
+public:
+    const TextRules::TCodeIndex& Of(std::string_view rules) {
+        const TEntry& e = Entries_[Last_];
+        if (e.Data == rules.data() && e.Size == rules.size() && e.Epoch == PreparationEpoch) return e.Index;
+        return Other(rules);
     }
-    return index;
-}
+
+private:
+    struct TEntry {
+        const char* Data = nullptr;
+        std::size_t Size = 0;
+        uint32_t Epoch = 0;
+        TextRules::TCodeIndex Index{std::string_view{}};
+    };
+    // Out of line, so that the usual call, the rules asked for last, needs no frame.
+    [[gnu::noinline]] const TextRules::TCodeIndex& Other(std::string_view rules) {
+        for (std::size_t at = 0; at < Entries_.size(); ++at) {
+            const TEntry& e = Entries_[at];
+            if (e.Data == rules.data() && e.Size == rules.size() && e.Epoch == PreparationEpoch) {
+                Last_ = at;
+                return e.Index;
+            }
+        }
+        // Built in turn: the entry built longest ago gives way.
+        TEntry& e = Entries_[Next_];
+        Last_ = Next_;
+        Next_ = (Next_ + 1) % Entries_.size();
+        e.Data = rules.data();
+        e.Size = rules.size();
+        e.Epoch = PreparationEpoch;
+        e.Index = TextRules::TCodeIndex(rules);
+        return e.Index;
+    }
+    std::array<TEntry, 8> Entries_;
+    std::size_t Last_ = 0; // the entry found or built last: the usual next match
+    std::size_t Next_ = 0;
+};
+inline TIndexes Indexes;
+
+inline const TextRules::TCodeIndex& IndexOf(std::string_view rules) { return Indexes.Of(rules); }
 
 } // namespace KeptValues

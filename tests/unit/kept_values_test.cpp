@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine_state.h"
+#include "core/kept_values.h"
 #include "core/lexicon.h"
 #include "core/options.h"
 #include "core/taivuta.h"
@@ -88,6 +89,36 @@ TEST_F(KeptValuesAcrossVerbs, VerbsAndLanguagesInterleavedAnswerAsAlone) {
             ASSERT_EQ(Taivuta::Inflect(v.Language, v.Tenses[k], v.Text, 0), v.Alone[k])
                 << "language " << int{v.Language} << " " << v.Text << " tense " << v.Tenses[k];
         }
+}
+
+// The kept index of a class's rules reads what the rules themselves hold: over more rule texts
+// than it keeps, each asked for again after the others, and after the text at the same place
+// changed under a new epoch (a reopened lexicon).
+TEST(KeptIndexOfRules, ReadsTheRulesAskedFor) {
+    const std::vector<std::string> texts = {
+        "1a{o>ue}/2b{s>fui}", "1a{e>ie}", "2b{>x}/1a{a>b}", "3c{i>y}", "", "1a{u>o}/3c{>z}",
+        "4d{n>m}", "2b{r>l}/4d{>q}", "1a{i>e}", "3c{a>}/2b{e>i}", "4d{t>d}/1a{y>j}"};
+    const std::vector<std::string> keys = {"1a", "2b", "3c", "4d", "9z"};
+    const auto expectSame = [&](const std::string& text, const char* when) {
+        const TextRules::TCodeIndex& index = KeptValues::IndexOf(text);
+        for (const std::string& key : keys) {
+            TextRules::TCodeView kept, direct;
+            const bool found = index.Read(key, kept);
+            ASSERT_EQ(found, direct.Read(key, text)) << when << " " << text << " " << key;
+            EXPECT_EQ(kept.Old, direct.Old) << when << " " << text << " " << key;
+            EXPECT_EQ(kept.New, direct.New) << when << " " << text << " " << key;
+        }
+    };
+    for (const char* round : {"first", "again"})
+        for (const std::string& text : texts) {
+            expectSame(text, round);
+            expectSame(texts[0], round); // the rules of the verb in hand, between the others
+        }
+    std::string place = "1a{o>ue}/2b{s>fui}";
+    expectSame(place, "before the change");
+    place = "2b{a>ei}/1a{o>uay}"; // the same size, in the same buffer
+    ++PreparationEpoch;
+    expectSame(place, "after the change");
 }
 
 } // namespace
