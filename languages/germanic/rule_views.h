@@ -39,8 +39,9 @@ inline std::size_t FindLast(std::string_view text, std::string_view from) {
 
 // `size` bytes of the text from `at` replaced by `to`: written over them where the sizes
 // agree (most codes change a vowel), which the general replace does with many more steps.
+// A move, not a copy, so that `to` may view into the text as the general replace allows.
 inline void ReplaceAt(std::string& text, std::size_t at, std::size_t size, std::string_view to) {
-    if (size == to.size()) std::copy(to.begin(), to.end(), text.begin() + static_cast<std::ptrdiff_t>(at));
+    if (size == to.size()) std::char_traits<char>::move(text.data() + at, to.data(), to.size());
     else text.replace(at, size, to);
 }
 

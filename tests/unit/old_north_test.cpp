@@ -120,6 +120,21 @@ TEST(RuleViews, FindLastIsTheLastOccurrence) {
         EXPECT_EQ(RuleViews::FindLast(c.text, c.part), std::string_view(c.text).rfind(c.part)) << c.text << " " << c.part;
 }
 
+// A same-size replacement written in place gives what the general replace gives, also when
+// the replacement is a view of the text itself (overlapping both ways).
+TEST(RuleViews, ReplaceInPlaceMayReadTheTextItself) {
+    const struct {
+        std::size_t at, size, from, count;
+    } cases[] = {{0, 3, 1, 3}, {1, 3, 0, 3}, {2, 2, 4, 2}, {0, 6, 0, 6}};
+    for (const auto& c : cases) {
+        std::string text = "abcdefgh";
+        std::string expected = text;
+        expected.replace(c.at, c.size, text.substr(c.from, c.count));
+        RuleViews::ReplaceAt(text, c.at, c.size, std::string_view(text).substr(c.from, c.count));
+        EXPECT_EQ(text, expected) << c.at << " " << c.from;
+    }
+}
+
 // The sized join gives the skeleton's join and replaces what the answer held.
 TEST(OptionalLetters, JoinIntoIsTheSkeletonsJoin) {
     const ModuleSkeleton::TPersons persons{"", "a", "", "b(c);d", std::string(Capacity::Form + 3, 'x'), "e/f", "",
