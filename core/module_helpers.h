@@ -41,6 +41,20 @@ template <class F> std::string EachAlternative(std::string_view item, F f) {
     }
 }
 
+// Fixed words (a word and what follows it) before every alternative of an item, not only
+// before its first one, appended to out.
+inline void AppendBefore(std::string_view word, std::string_view after, std::string_view item, std::string& out) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = item.find(';', start);
+        out += word;
+        out += after;
+        out += item.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos) return;
+        out += ';';
+        start = end + 1;
+    }
+}
+
 // The past participle of the Portuguese and Galician modules: the class's "4a" replaces in
 // the stem, else the verb's own "4a" gives the whole form, else the regular form that
 // `regular` builds from the stem and the ending; "4b" of the class adds the form with its

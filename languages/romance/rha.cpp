@@ -1,6 +1,7 @@
 // Romansh: helpers, verb preparation, the generators and the conditional tense engine.
 #include "languages/romance/rha.h"
 
+#include "core/module_helpers.h"
 #include "languages/occitano_romance.h"
 #include "languages/germanic/rule_views.h"
 
@@ -148,15 +149,7 @@ void Compound(const TVerbRecord& rec, const TParadigms& paradigms, string& forms
         const string_view auxiliary = NextField(paradigm, auxiliaryAt);
         const string_view form = haver ? string_view(participles.Plain) : NextField(agreeing, agreeingAt);
         const std::size_t start = forms.size();
-        for (std::size_t from = 0;;) {
-            const std::size_t end = form.find(';', from);
-            forms += auxiliary;
-            forms += link;
-            forms += form.substr(from, end == string_view::npos ? end : end - from);
-            if (end == string_view::npos) break;
-            forms += ';';
-            from = end + 1;
-        }
+        ModuleHelpers::AppendBefore(auxiliary, link, form, forms);
         EndPerson(forms, start);
     }
 }

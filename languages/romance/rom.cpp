@@ -8,12 +8,14 @@
 
 #include "languages/romance/rule_letters.h"
 #include "core/kept_values.h"
+#include "core/module_helpers.h"
 
 using std::string;
 using std::string_view;
 
 namespace {
 
+using ModuleHelpers::AppendBefore;
 using ModuleHelpers::DropLast;
 using ModuleHelpers::EachAlternative;
 using ModuleSkeleton::TPersons;
@@ -61,19 +63,6 @@ void AddAlternative(const TGroup& codes, string_view key, string& text) {
     if (codes.Read(code, key)) text += ";" + ReplaceLast(text, code.Old, code.New);
 }
 
-// Fixed words (a word and what follows it) before every alternative of an item, not only
-// before its first one, appended to out.
-void AppendBefore(string_view word, string_view after, string_view item, string& out) {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = item.find(';', start);
-        out += word;
-        out += after;
-        out += item.substr(start, end == string_view::npos ? end : end - start);
-        if (end == string_view::npos) return;
-        out += ';';
-        start = end + 1;
-    }
-}
 string Before(string_view word, string_view after, string_view item) {
     string out;
     AppendBefore(word, after, item, out);
