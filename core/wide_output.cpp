@@ -307,11 +307,14 @@ struct TMappingTables {
     TRuleEnds Rules;
 };
 
-struct TTables {
-    std::array<int8_t, 256> MappingOfLanguage{}; // index into kMappings, -1 for none
-    std::array<TMappingTables, kMappingCount> Of;
-    TUtf8Letters CodePage;                        // each byte of the engine's code page
-};
+// Per language id, the index of its mapping in kMappings, -1 for none.
+constexpr std::array<int8_t, 256> kMappingOfLanguage = [] {
+    std::array<int8_t, 256> of{};
+    of.fill(-1);
+    for (std::size_t i = 0; i < kMappingCount; ++i)
+        of[static_cast<std::size_t>(kMappings[i].Language)] = static_cast<int8_t>(i);
+    return of;
+}();
 
 // Table pieces are BMP code points (no surrogates), at most three UTF-8 bytes each.
 char* WriteUtf8(std::u16string_view piece, char* at) {
@@ -419,63 +422,67 @@ TWordTest WordTest(const std::array<bool, 256>& set) {
     return t;
 }
 
-std::unique_ptr<const TTables> BuildTables() {
-    auto t = std::make_unique<TTables>();
-    t->MappingOfLanguage.fill(-1);
-    TByteTable own{};
-    for (unsigned b = 0; b < 256; ++b) own[b] = {&kOwnCodePoints[b], 1};
-    const TUtf8Letters ownLetters = Utf8Letters(own);
-    for (std::size_t i = 0; i < kMappingCount; ++i) {
-        const TLanguageMapping& m = kMappings[i];
-        TMappingTables& mt = t->Of[i];
-        t->MappingOfLanguage[static_cast<std::size_t>(m.Language)] = static_cast<int8_t>(i);
-        for (unsigned b = 0; b < 256; ++b) mt.Bytes[b] = {&kOwnCodePoints[b], 1};
-        for (const TByteMap& e : m.Bytes) mt.Bytes[static_cast<unsigned char>(e.Byte)] = e.Out;
-        // Each language's letters are the bytes' own but for its table entries.
-        mt.Utf8 = ownLetters;
-        for (const TByteMap& e : m.Bytes) SetLetter(mt.Utf8, static_cast<unsigned char>(e.Byte), e.Out);
-        // A byte of a pair, or one kept as its own code point, gives at most two bytes each.
-        mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
-        for (const TPairMap& p : m.Pairs) {
-            mt.PairStart[static_cast<unsigned char>(p.Current)] = true;
-            mt.PairEnd[static_cast<unsigned char>(p.Next)] = true;
-            mt.Utf8.MostPerByte = std::max(mt.Utf8.MostPerByte, (Utf8Size(p.Out) + 1) / 2);
-        }
-        for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
-        for (unsigned b = 0; b < 0x80; ++b)
-            mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
-        // A moving quote is read in the byte range (Latin's table has it too).
-        if (m.MoveQuotes) mt.Plain['"'] = false;
-        mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
-        std::array<bool, 256> notOwn{}, looked{};
-        for (unsigned b = 0; b < 0x80; ++b)
-            notOwn[b] = !mt.Plain[b] && !(mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b);
-        for (unsigned b = 0; b < 0x80; ++b) looked[b] = mt.PairEnd[b] || mt.Blocker[b];
-        mt.Own = WordTest(notOwn);
-        mt.Looked = WordTest(looked);
-        auto high = [](char b) { return (static_cast<unsigned char>(b) & 0x80) != 0; };
-        if (std::none_of(m.Pairs.begin(), m.Pairs.end(), [&](const TPairMap& p) { return high(p.Next); }) &&
-            std::none_of(m.Blockers.begin(), m.Blockers.end(), high))
-            mt.Looked.NonAscii = 0;
-        // A range over most letters would send nearly every word to the byte walk.
-        mt.ByWords = !mt.Own.Wide && !mt.Looked.Wide;
-        // The read from the end maps byte by byte: no neighbours, no quotes to move first.
-        if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
+TMappingTables BuildMappingTables(const TLanguageMapping& m) {
+    TMappingTables mt;
+    for (unsigned b = 0; b < 256; ++b) mt.Bytes[b] = {&kOwnCodePoints[b], 1};
+    for (const TByteMap& e : m.Bytes) mt.Bytes[static_cast<unsigned char>(e.Byte)] = e.Out;
+    // Each language's letters are the bytes' own but for its table entries.
+    mt.Utf8 = Utf8Letters(mt.Bytes);
+    // A byte of a pair, or one kept as its own code point, gives at most two bytes each.
+    mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
+    for (const TPairMap& p : m.Pairs) {
+        mt.PairStart[static_cast<unsigned char>(p.Current)] = true;
+        mt.PairEnd[static_cast<unsigned char>(p.Next)] = true;
+        mt.Utf8.MostPerByte = std::max(mt.Utf8.MostPerByte, (Utf8Size(p.Out) + 1) / 2);
     }
-    std::string all(256, '\0');
-    for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
-    const std::u16string wide = CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
-    TByteTable codePage{};
-    if (wide.size() == 256)
-        for (unsigned b = 0; b < 256; ++b) codePage[b] = {&wide[b], 1};
-    t->CodePage = Utf8Letters(codePage);
-    return t;
+    for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
+    for (unsigned b = 0; b < 0x80; ++b)
+        mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
+    // A moving quote is read in the byte range (Latin's table has it too).
+    if (m.MoveQuotes) mt.Plain['"'] = false;
+    mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
+    std::array<bool, 256> notOwn{}, looked{};
+    for (unsigned b = 0; b < 0x80; ++b)
+        notOwn[b] = !mt.Plain[b] && !(mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b);
+    for (unsigned b = 0; b < 0x80; ++b) looked[b] = mt.PairEnd[b] || mt.Blocker[b];
+    mt.Own = WordTest(notOwn);
+    mt.Looked = WordTest(looked);
+    auto high = [](char b) { return (static_cast<unsigned char>(b) & 0x80) != 0; };
+    if (std::none_of(m.Pairs.begin(), m.Pairs.end(), [&](const TPairMap& p) { return high(p.Next); }) &&
+        std::none_of(m.Blockers.begin(), m.Blockers.end(), high))
+        mt.Looked.NonAscii = 0;
+    // A range over most letters would send nearly every word to the byte walk.
+    mt.ByWords = !mt.Own.Wide && !mt.Looked.Wide;
+    // The read from the end maps byte by byte: no neighbours, no quotes to move first.
+    if (!mt.Contextual && !m.MoveQuotes) mt.Rules = RuleEnds(m.Substitutions);
+    return mt;
 }
 
-// Built on first use; the tables are large, so they live on the heap.
-const TTables& Tables() {
-    static const std::unique_ptr<const TTables> tables = BuildTables();
-    return *tables;
+// Each language's tables are built when the language is first asked for: a process that
+// serves one language builds one. The statics make the first use safe from any thread.
+template <std::size_t I>
+const TMappingTables& MappingTablesAt() {
+    static const TMappingTables tables = BuildMappingTables(kMappings[I]);
+    return tables;
+}
+template <std::size_t... I>
+constexpr auto MappingTableGetters(std::index_sequence<I...>) {
+    return std::array<const TMappingTables& (*)(), sizeof...(I)>{&MappingTablesAt<I>...};
+}
+constexpr auto kMappingTablesOf = MappingTableGetters(std::make_index_sequence<kMappingCount>{});
+
+// Each byte of the engine's code page as UTF-8, built on first use.
+const TUtf8Letters& CodePageLetters() {
+    static const TUtf8Letters letters = [] {
+        std::string all(256, '\0');
+        for (unsigned b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+        const std::u16string wide = CodePages::ConvertByIndex(CodePages::Windows1252Index, all);
+        TByteTable codePage{};
+        if (wide.size() == 256)
+            for (unsigned b = 0; b < 256; ++b) codePage[b] = {&wide[b], 1};
+        return Utf8Letters(codePage);
+    }();
+    return letters;
 }
 
 // The last occurrence of `from` (not empty) that starts at or before `last`, comparing the
@@ -841,14 +848,14 @@ std::size_t AsciiRun(const char* p, const char* const end) {
 }
 
 // The mapping of a language and its tables, or null for the code page 1252 path.
-const TLanguageMapping* MappingOf(int32_t language, const TTables& tables) {
+const TLanguageMapping* MappingOf(int32_t language) {
     if (language < 0 || language > 255) return nullptr;
-    const int8_t m = tables.MappingOfLanguage[static_cast<std::size_t>(language)];
+    const int8_t m = kMappingOfLanguage[static_cast<std::size_t>(language)];
     return m < 0 ? nullptr : &kMappings[m];
 }
 
-const TMappingTables& TablesOf(const TLanguageMapping& m, const TTables& tables) {
-    return tables.Of[static_cast<std::size_t>(&m - kMappings)];
+const TMappingTables& TablesOf(const TLanguageMapping& m) {
+    return kMappingTablesOf[static_cast<std::size_t>(&m - kMappings)]();
 }
 
 } // namespace
@@ -857,10 +864,9 @@ namespace WideOutput {
 
 std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
     if (text.empty()) return {};
-    const TTables& tables = Tables();
-    const TLanguageMapping* m = MappingOf(language, tables);
+    const TLanguageMapping* m = MappingOf(language);
     if (m == nullptr) return CodePages::ConvertByIndex(CodePages::Windows1252Index, text);
-    const TMappingTables& mt = TablesOf(*m, tables);
+    const TMappingTables& mt = TablesOf(*m);
     std::u16string out;
     if (mt.Rules.OnePass) {
         // Every byte gives at most two code points.
@@ -891,9 +897,8 @@ std::u16string PronounsToWide(int32_t language, std::string_view text) {
 
 void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string& out) {
     if (text.empty()) return;
-    const TTables& tables = Tables();
-    if (const TLanguageMapping* m = MappingOf(language, tables)) {
-        const TMappingTables& mt = TablesOf(*m, tables);
+    if (const TLanguageMapping* m = MappingOf(language)) {
+        const TMappingTables& mt = TablesOf(*m);
         if (mt.Rules.OnePass) {
             // The letters are written from the end of the room down.
             AppendBuilt(out, text.size() * mt.Utf8.MostPerByte, [&](char*, char* end) {
@@ -915,15 +920,15 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         out.append(text);
         return;
     }
-    AppendBuilt(out, text.size() * tables.CodePage.MostPerByte, [&](char* room, char*) {
+    const TUtf8Letters& codePage = CodePageLetters();
+    AppendBuilt(out, text.size() * codePage.MostPerByte, [&](char* room, char*) {
         std::memcpy(room, text.data(), run);
-        return Between(room, MapByTable(text.substr(run), TWordTest{}, TUtf8Sink{room + run, &tables.CodePage.Of}).At);
+        return Between(room, MapByTable(text.substr(run), TWordTest{}, TUtf8Sink{room + run, &codePage.Of}).At);
     });
 }
 
 std::u16string FromWideForLanguage(int32_t language, std::u16string_view text) {
-    const TTables& tables = Tables();
-    const TLanguageMapping* m = MappingOf(language, tables);
+    const TLanguageMapping* m = MappingOf(language);
     // Languages whose spelling comes from rules or a pre-pass are not mapped back: their
     // output letters do not name one engine spelling.
     if (m == nullptr || m->MoveQuotes || !m->Substitutions.empty() || text.empty())
