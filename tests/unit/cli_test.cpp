@@ -234,6 +234,26 @@ TEST_F(CliTest, BatchAnswersAsInflectDoes) { // on the bundled lexicon
     EXPECT_EQ(all.Out, answers);
 }
 
+// The input is read in blocks: lines that cross a block's end, a line longer than a block and
+// an unended last line are each answered as they would be alone.
+TEST_F(CliTest, BatchLinesAcrossReadBlocks) {
+    WriteLexicon();
+    const std::string line = "amar\t1\t0\t1";
+    const Result one = Run(Db() + "batch", line + "\n");
+    ASSERT_EQ(one.Status, 0);
+    const std::string longVerb(70000, 'a');
+    const Result longOne = Run(Db() + "inflect " + longVerb + " 1 0 1");
+    ASSERT_EQ(longOne.Status, 0);
+    std::string input, expected;
+    for (int i = 0; i < 12000; ++i) input += line + "\n", expected += one.Out;
+    input += longVerb + "\t1\t0\t1\n", expected += longOne.Out;
+    for (int i = 0; i < 100; ++i) input += line + "\r\n", expected += one.Out;
+    input += line, expected += one.Out;
+    const Result all = Run(Db() + "batch", input);
+    EXPECT_EQ(all.Status, 0);
+    EXPECT_EQ(all.Out, expected);
+}
+
 // A client that keeps the pipe open gets each answer before it sends the next request.
 TEST_F(CliTest, BatchAnswersEachLineWhileThePipeStaysOpen) {
     WriteLexicon();

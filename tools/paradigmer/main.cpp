@@ -1,8 +1,10 @@
 // paradigmer: the command-line client over the automation object.
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -246,46 +248,54 @@ void Flush(std::string& out) {
 // blocks.
 class LineReader {
 public:
-    // A block and the unended line before it fit without a copy of the buffer.
-    LineReader() { buffer_.reserve(2 * kBlock); }
-
     // The next line in hand without its "\n"; false when no whole line is left (and, at the
     // end of the input, no unended last line).
     bool Next(std::string_view& line) {
-        const auto newline = buffer_.find('\n', start_);
-        if (newline != std::string::npos) {
-            line = std::string_view(buffer_).substr(start_, newline - start_);
-            start_ = newline + 1;
+        if (start_ == size_) return false;
+        const char* const from = buffer_.get() + start_;
+        if (const void* newline = std::memchr(from, '\n', size_ - start_)) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - from);
+            line = std::string_view(from, length);
+            start_ += length + 1;
             return true;
         }
-        if (!end_ || start_ == buffer_.size()) return false;
-        line = std::string_view(buffer_).substr(start_);
-        start_ = buffer_.size();
+        if (!end_) return false;
+        line = std::string_view(from, size_ - start_);
+        start_ = size_;
         return true;
     }
 
     // The next block after the lines in hand; false at the end of the input.
     bool Fill() {
         if (end_) return false;
-        buffer_.erase(0, start_);
+        // The unended line moves to the front; a block and that line fit without a copy of
+        // the buffer, which is not cleared first: read() fills what is used.
+        const std::size_t kept = size_ - start_;
+        if (kept > 0) std::memmove(buffer_.get(), buffer_.get() + start_, kept);
         start_ = 0;
-        const std::size_t kept = buffer_.size();
-        buffer_.resize(kept + kBlock);
+        size_ = kept;
+        if (capacity_ - kept < kBlock) {
+            const std::size_t capacity = std::max(2 * kBlock, kept + kBlock);
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            if (kept > 0) std::memcpy(larger.get(), buffer_.get(), kept);
+            buffer_ = std::move(larger);
+            capacity_ = capacity;
+        }
         ssize_t n;
-        do n = ::read(STDIN_FILENO, buffer_.data() + kept, kBlock);
+        do n = ::read(STDIN_FILENO, buffer_.get() + kept, kBlock);
         while (n < 0 && errno == EINTR);
         if (n < 0)
             throw std::runtime_error(std::string("cannot read the standard input: ") +
                                      std::strerror(errno));
-        buffer_.resize(kept + static_cast<std::size_t>(n));
+        size_ = kept + static_cast<std::size_t>(n);
         end_ = n == 0;
         return true;
     }
 
 private:
     static constexpr std::size_t kBlock = 1u << 16;
-    std::string buffer_;
-    std::size_t start_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0, size_ = 0, start_ = 0;
     bool end_ = false;
 };
 
