@@ -212,16 +212,28 @@ constexpr std::array<uint8_t, 256> kSyllableBytes = [] {
 }();
 uint8_t SyllableClass(char c) { return kSyllableBytes[static_cast<unsigned char>(c)]; }
 
-// Whether a byte above 0x7F is in the text, eight bytes at a time.
+// Whether a byte above 0x7F is in the text, eight bytes at a time; the last bytes (or a
+// short text) in words that overlap inside the text rather than one byte at a time.
 bool HasHighByte(std::span<const char> text) {
     const char* p = text.data();
-    const char* const end = p + text.size();
+    const std::size_t n = text.size();
     uint64_t any = 0;
-    for (uint64_t word; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, sizeof word);
+    auto read = [&any](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
         any |= word;
+    };
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 <= n; at += 8) read(p + at, uint64_t{});
+        read(p + n - 8, uint64_t{});
+    } else if (n >= 4) {
+        read(p, uint32_t{});
+        read(p + n - 4, uint32_t{});
+    } else if (n >= 2) {
+        read(p, uint16_t{});
+        read(p + n - 2, uint16_t{});
+    } else if (n == 1) {
+        read(p, uint8_t{});
     }
-    for (; p != end; ++p) any |= static_cast<unsigned char>(*p);
     return (any & 0x8080808080808080u) != 0;
 }
 
@@ -843,18 +855,13 @@ void SelectPastSubjunctive(string& item, int person, uint8_t selection) {
     }
 }
 
-} // namespace
-
-void PreteriteStemTenses(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+// The preterite persons of a verb before the class's second forms and the voseo ones: they
+// read only the verb, so the two subjunctives, built from its 3pl, find them kept.
+void BuildPreterite(const TVerbRecord& rec, Persons& slot) {
     const int cls = rec.VerbClass;
     const string_view r = Conj_Esp::ClassRule(cls);
     const uint8_t t = TypeOf(rec);
-    const string s = rec.Stem;
-    const bool subjunctive = rec.SecondSeries != 0;
-    const bool future = rec.Variant != 0;
-    Persons slot;
+    const string& s = rec.Stem;
     for (int p = 1; p <= 6; ++p) slot[p] = s;
 
     if (HasCode("2a", r) || HasCode("1b", r) || HasCode("1a5", r) || HasCode("1a6", r)) {
@@ -862,12 +869,10 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         else slot[3] = "*" + ReplaceLast(s, "o", "u");
         slot[6] = slot[3];
     }
-    // The subjunctives are built from the preterite 3pl alone.
-    const int firstPerson = subjunctive ? 6 : 1;
     string from, to;
     if (!RuleCodes::Replacement("2b", r, from, to)) {
         const bool accented = RuleCodes::Number("2c", r) == 1;
-        for (int p = firstPerson; p <= 6; ++p) {
+        for (int p = 1; p <= 6; ++p) {
             if (t == 1) JoinStemEndingInto(slot[p], Ending(36 + p), 1);
             else if (t == 2 || t == 3)
                 JoinStemEndingInto(slot[p], Ending(accented ? 54 + p : (t + 5) * 6 + p), t);
@@ -882,7 +887,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
             to.pop_back();
         }
         if (!to.empty() && (to.back() == 'j' || to.back() == 'u')) ending[6] = "eron";
-        for (int p = firstPerson; p <= 6; ++p)
+        for (int p = 1; p <= 6; ++p)
             slot[p] = "*" + JoinStemEnding(ReplaceLast(slot[p], from, to), ending[p], t);
     }
 
@@ -912,10 +917,44 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         break;
     default: break;
     }
+}
 
-    if (subjunctive) {
+// The preterite of the verb in hand, kept; haber as the auxiliary of the compound tenses
+// (Compound set) built apart into `own`.
+const Persons& PreteriteOf(const TVerbRecord& rec, Persons& own) {
+    if (rec.Compound != 0) {
+        BuildPreterite(rec, own);
+        return own;
+    }
+    static KeptValues::TKept<Persons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, Persons& built) { BuildPreterite(r, built); });
+}
+
+// The classes whose preterite or subjunctives take second forms after the kept persons.
+bool HasSecondForms(int cls) { return cls == 46 || cls == 55 || cls == 71 || cls == 105; }
+
+} // namespace
+
+void PreteriteStemTenses(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const uint8_t t = TypeOf(rec);
+    const string& s = rec.Stem;
+    const bool subjunctive = rec.SecondSeries != 0;
+    const bool future = rec.Variant != 0;
+    Persons own;
+    const Persons& preterite = PreteriteOf(rec, own);
+    if (!subjunctive && EngineOptions.optLEsp_voseo <= 0 && !HasSecondForms(cls)) {
+        FormList(preterite, forms);
+        return;
+    }
+    Persons slot;
+    if (!subjunctive) {
+        slot = preterite;
+    } else {
         // From the preterite 3pl: its last four letters go, the first of them is the theme.
-        const string third = slot[6];
+        const string& third = preterite[6];
         const std::size_t n = third.size();
         if (n < 4 || !InVowelTable(third[n - 4]) || third[n - 4] == '@') {
             for (int p = 1; p <= 6; ++p) slot[p].clear();
