@@ -713,9 +713,11 @@ void Past(TVerbRecord rec, string& forms) {
     Finish(f, cls, 1, forms);
 }
 
-void PreteriteStemTenses(TVerbRecord rec, string& forms) {
-    forms.clear();
-    if (rec.VerbClass == 0) return;
+namespace {
+
+// The preterite persons before their enclitics and the cut of the past forms. They read only
+// the verb, so the tenses built on the preterite 3pl find them kept.
+void BuildPreterite(const TVerbRecord& rec, Persons& p) {
     const int cls = rec.VerbClass;
     const string_view r = ClassRules(cls);
     const string& v = rec.VerbRules;
@@ -724,28 +726,22 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
     if (cls == 69 && s == "sobress") s = "sobres";
     if (cls == 78) t = 3;
     auto join = [&](string_view f, string_view e) { return JoinStemEnding(f, e, t, v); };
-
-    // 1. The preterite; the other tenses need only its 3rd plural.
-    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
-    const int first = preterite ? 1 : 6;
-    Persons p;
     string o, n;
-    const bool has2a = HasCode("2a", r), has2b = HasCode("2b", r), has2s = HasCode("2s", r);
     if (HasCode("2", r)) {
-        for (int k = first; k <= 6; ++k) p[k] = s;
+        for (int k = 1; k <= 6; ++k) p[k] = s;
         if (ReadCode("2a", r, o, n))
-            for (int k = first; k <= 6; ++k) p[k] = Replace(s, o, n);
+            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, n);
         if (ReadCode("2b", r, o, n))
-            for (int k = first; k <= 6; ++k) p[k] = Replace(s, o, ListItem(n, k == 3 ? 2 : 1));
+            for (int k = 1; k <= 6; ++k) p[k] = Replace(s, o, ListItem(n, k == 3 ? 2 : 1));
         if (ReadCode("2s", r, o, n)) {
-            for (int k = first; k <= 6; ++k) p[k] = "*" + Replace(s, o, ListItem(n, k));
+            for (int k = 1; k <= 6; ++k) p[k] = "*" + Replace(s, o, ListItem(n, k));
         } else {
             const bool noEnding = HasCode("2g", r);
-            for (int k = first; k <= 6; ++k)
+            for (int k = 1; k <= 6; ++k)
                 p[k] = "*" + p[k] + (noEnding && (k == 1 || k == 3) ? "" : string(Ending(78 + k)));
         }
     } else {
-        for (int k = first; k <= 6; ++k) {
+        for (int k = 1; k <= 6; ++k) {
             if (rec.LanguageFlag && t == 2 && k == 1) p[k] = Marked("+", join(s, Ending(73)));
             else if (rec.LanguageFlag && t == 3)
                 p[k] = k == 3 ? join(s, Ending(72 + k)) : Marked("+", join(s, Ending(72 + k)));
@@ -764,6 +760,31 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         p[3] = Replace(p[3], "e", "io");
     }
     CutAll(p, Capacity::Form);
+}
+
+const Persons& PreteriteOfVerb(const TVerbRecord& rec) {
+    static KeptValues::TKept<Persons> kept;
+    return kept.Get(rec, 0, [](const TVerbRecord& r, Persons& built) { BuildPreterite(r, built); });
+}
+
+} // namespace
+
+void PreteriteStemTenses(TVerbRecord rec, string& forms) {
+    forms.clear();
+    if (rec.VerbClass == 0) return;
+    const int cls = rec.VerbClass;
+    const string_view r = ClassRules(cls);
+    string s = rec.Stem;
+    uint8_t t = rec.ConjugationType;
+    if (cls == 69 && s == "sobress") s = "sobres";
+    if (cls == 78) t = 3;
+
+    // 1. The preterite; the other tenses need only its 3rd plural.
+    const bool preterite = rec.SecondSeries == 0 && rec.Variant == 1;
+    const Persons& kept = PreteriteOfVerb(rec);
+    Persons p;
+    if (preterite) p = kept;
+    const bool has2a = HasCode("2a", r), has2b = HasCode("2b", r), has2s = HasCode("2s", r);
 
     if (preterite) {
         auto enc = [&](string_view f, int k) {
@@ -786,7 +807,7 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         for (int k : {1, 2, 3, 5, 6}) encInPlace(p[k], k);
     } else {
         // 2. The tenses built on the stem of the preterite 3pl.
-        const string third = p[6];
+        const string& third = kept[6];
         const bool strong = has2a || has2b; // vir and the strong preterites: quiser, der, estiver
         const bool future = rec.Variant == 1;
         // The 3pl without its last three letters, or four (the 1st and 2nd plural, the future;
