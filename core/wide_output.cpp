@@ -164,6 +164,23 @@ constexpr bool PiecesFitTwoCodePoints() {
 }
 static_assert(PiecesFitTwoCodePoints());
 
+// A language's pairs end in at most kMaxPairEnds bytes, and there are at most kMaxPairs.
+constexpr std::size_t kMaxPairEnds = 4, kMaxPairs = 8;
+constexpr bool PairsFitTheirTables() {
+    for (const TLanguageMapping& m : kMappings) {
+        if (m.Pairs.size() > kMaxPairs) return false;
+        std::size_t ends = 0;
+        for (std::size_t i = 0; i < m.Pairs.size(); ++i) {
+            bool first = true;
+            for (std::size_t j = 0; j < i; ++j) first = first && m.Pairs[j].Next != m.Pairs[i].Next;
+            ends += first ? 1 : 0;
+        }
+        if (ends > kMaxPairEnds) return false;
+    }
+    return true;
+}
+static_assert(PairsFitTheirTables());
+
 // The byte 0 is itself in every language: the ASCII ranges of MapByTable start at 1.
 constexpr bool NoEntryForNul() {
     for (const TLanguageMapping& m : kMappings) {
@@ -294,6 +311,11 @@ struct TMappingTables {
     TUtf8Letters Utf8;
     std::array<bool, 256> PairStart{};
     std::array<bool, 256> PairEnd{};
+    // Per byte that ends a pair, 1 + the index of that end; per end and first byte, 1 + the
+    // index of the pair in the language's list (0 for none); each pair's UTF-8 text.
+    std::array<uint8_t, 256> PairEndIndex{};
+    std::array<std::array<uint8_t, 256>, kMaxPairEnds> PairOf{};
+    std::array<TUtf8Letter, kMaxPairs> Utf8Pairs{};
     std::array<bool, 256> Blocker{}; // a byte before one of these keeps its own code point
     // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
     std::array<bool, 256> Plain{};
@@ -430,9 +452,17 @@ TMappingTables BuildMappingTables(const TLanguageMapping& m) {
     mt.Utf8 = Utf8Letters(mt.Bytes);
     // A byte of a pair, or one kept as its own code point, gives at most two bytes each.
     mt.Utf8.MostPerByte = std::max<std::size_t>(mt.Utf8.MostPerByte, 2);
-    for (const TPairMap& p : m.Pairs) {
-        mt.PairStart[static_cast<unsigned char>(p.Current)] = true;
-        mt.PairEnd[static_cast<unsigned char>(p.Next)] = true;
+    uint8_t pairEnds = 0;
+    for (std::size_t i = 0; i < m.Pairs.size(); ++i) {
+        const TPairMap& p = m.Pairs[i];
+        const auto current = static_cast<unsigned char>(p.Current), next = static_cast<unsigned char>(p.Next);
+        mt.PairStart[current] = true;
+        mt.PairEnd[next] = true;
+        if (mt.PairEndIndex[next] == 0) mt.PairEndIndex[next] = ++pairEnds;
+        // The first of two equal pairs is the one found.
+        uint8_t& of = mt.PairOf[mt.PairEndIndex[next] - 1u][current];
+        if (of == 0) of = static_cast<uint8_t>(i + 1);
+        mt.Utf8Pairs[i] = Utf8Letter(p.Out);
         mt.Utf8.MostPerByte = std::max(mt.Utf8.MostPerByte, (Utf8Size(p.Out) + 1) / 2);
     }
     for (const char b : m.Blockers) mt.Blocker[static_cast<unsigned char>(b)] = true;
@@ -581,19 +611,18 @@ BackSink MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
                        std::span<const TSubstitution> rules, BackSink sink) {
     const char* const t = text.data();
     if (ends.TwoIntoOne) {
-        for (std::size_t r = text.size(); r > 0;) {
-            const auto c = static_cast<unsigned char>(t[--r]);
-            if (ends.Ends[c] == 0 || r == 0 || t[r - 1] != ends.First[c]) {
-                sink.Letter(c);
-                continue;
+        // Most bytes end no rule: they take the straight way through the loop.
+        for (const char* p = t + text.size(); p != t;) {
+            const auto c = static_cast<unsigned char>(*--p);
+            if (ends.Ends[c] != 0 && p != t && p[-1] == ends.First[c]) [[unlikely]] {
+                --p;
+                if (const char into = ends.Into[c]; into != '\0') {
+                    sink.Letter(static_cast<unsigned char>(into));
+                    continue;
+                }
+                // The rule keeps its last byte, which the bytes before it may match again.
+                while (p != t && p[-1] == ends.First[c]) --p;
             }
-            --r;
-            if (const char into = ends.Into[c]; into != '\0') {
-                sink.Letter(static_cast<unsigned char>(into));
-                continue;
-            }
-            // The rule keeps its last byte, which the bytes before it may match again.
-            while (r > 0 && t[r - 1] == ends.First[c]) --r;
             sink.Letter(c);
         }
         return sink;
@@ -625,12 +654,6 @@ BackSink MapFromTheEnd(std::string_view text, const TRuleEnds& ends,
         sink.Letter(static_cast<unsigned char>(t[--r]));
     }
     return sink;
-}
-
-const TPairMap* FindPair(const TLanguageMapping& m, char current, char next) {
-    for (const TPairMap& p : m.Pairs)
-        if (p.Current == current && p.Next == next) return &p;
-    return nullptr;
 }
 
 // A text read eight bytes at a time: most of a form is ASCII that stays as it is, written as
@@ -709,11 +732,9 @@ template <class Sink>
     }
     if (end - p > 1) {
         const auto next = static_cast<unsigned char>(p[1]);
-        // The pair list is searched only for a byte that starts one before a byte that ends one
-        // (which is the rarer).
-        if (tables.PairEnd[next] && tables.PairStart[c])
-            if (const TPairMap* pair = FindPair(m, static_cast<char>(c), static_cast<char>(next))) {
-                s.Piece(pair->Out);
+        if (const uint8_t pairEnd = tables.PairEndIndex[next]; pairEnd != 0)
+            if (const uint8_t pair = tables.PairOf[pairEnd - 1u][c]; pair != 0) {
+                s.Pair(pair - 1u);
                 return p + 2;
             }
         if (!tables.Blocker[next]) {
@@ -761,9 +782,11 @@ Sink MapBytes(const TLanguageMapping& m, const TMappingTables& tables, std::stri
 struct TWideSink {
     std::u16string* Out;
     const TByteTable* Bytes;
+    std::span<const TPairMap> Pairs;
     void Plain(char c) { *Out += static_cast<char16_t>(c); }
     void Letter(unsigned char b) { *Out += (*Bytes)[b]; }
     void Piece(std::u16string_view piece) { *Out += piece; }
+    void Pair(std::size_t i) { *Out += Pairs[i].Out; }
     // The first n of eight plain bytes.
     void Plain8(const char* p, int n) {
         for (int k = 0; k < n; ++k) *Out += static_cast<char16_t>(p[k]);
@@ -775,12 +798,17 @@ struct TWideSink {
 struct TUtf8Sink {
     char* At;
     const TUtf8Table* Letters;
+    const TUtf8Letter* Pairs;
     void Plain(char c) { *At++ = c; }
     void Letter(unsigned char b) {
         std::memcpy(At, &(*Letters)[b], sizeof(TUtf8Letter));
         At += (*Letters)[b].Size;
     }
     void Piece(std::u16string_view piece) { At = WriteUtf8(piece, At); }
+    void Pair(std::size_t i) {
+        std::memcpy(At, &Pairs[i], sizeof(TUtf8Letter));
+        At += Pairs[i].Size;
+    }
     // The first n of eight plain bytes: all eight are copied, the rest written over later.
     void Plain8(const char* p, int n) {
         std::memcpy(At, p, 8);
@@ -879,7 +907,7 @@ std::u16string ToWideForLanguage(int32_t language, std::string_view text) {
     std::string work;
     text = Respelled(*m, text, work);
     out.reserve(text.size() + 8);
-    MapBytes(*m, mt, text, TWideSink{&out, &mt.Bytes});
+    MapBytes(*m, mt, text, TWideSink{&out, &mt.Bytes, m->Pairs});
     return out;
 }
 
@@ -910,7 +938,7 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
         std::string work;
         text = Respelled(*m, text, work);
         AppendBuilt(out, text.size() * mt.Utf8.MostPerByte, [&](char* room, char*) {
-            return Between(room, MapBytes(*m, mt, text, TUtf8Sink{room, &mt.Utf8.Of}).At);
+            return Between(room, MapBytes(*m, mt, text, TUtf8Sink{room, &mt.Utf8.Of, mt.Utf8Pairs.data()}).At);
         });
         return;
     }
@@ -923,7 +951,7 @@ void AppendUtf8ForLanguage(int32_t language, std::string_view text, std::string&
     const TUtf8Letters& codePage = CodePageLetters();
     AppendBuilt(out, text.size() * codePage.MostPerByte, [&](char* room, char*) {
         std::memcpy(room, text.data(), run);
-        return Between(room, MapByTable(text.substr(run), TWordTest{}, TUtf8Sink{room + run, &codePage.Of}).At);
+        return Between(room, MapByTable(text.substr(run), TWordTest{}, TUtf8Sink{room + run, &codePage.Of, nullptr}).At);
     });
 }
 
