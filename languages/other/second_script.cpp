@@ -258,13 +258,18 @@ void AppendMarked(string_view text, string& out) {
 }
 
 void AppendUrdu(string_view text, string& out) {
-    out += Mark;
-    const std::size_t body = out.size();
-    out.resize(body + 2 * text.size() + 1);
-    char* const begin = out.data() + body;
+    // A form's codes are built on the stack, not in room made in `out` that would first be
+    // cleared, and turned right to left there.
+    constexpr std::size_t kStackRoom = 256;
+    char stackRoom[kStackRoom];
+    string heapRoom;
+    const std::size_t room = 2 * text.size() + 1;
+    if (room > kStackRoom) heapRoom.resize(room);
+    char* const begin = room > kStackRoom ? heapRoom.data() : stackRoom;
     char* const end = PutGlyphWords(text, begin);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(body), out.end());
+    std::reverse(begin, end);
+    out += Mark;
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 string Marked(string_view text) {
