@@ -1,6 +1,9 @@
 // Turkish: preparation, the class guess, the infinitive and the tense engine.
 #include "languages/finnic_celtic_turkish/tur.h"
 
+#include <vector>
+
+#include "core/engine_state.h"
 #include "core/lexicon.h"
 #include "core/text_rules.h"
 
@@ -149,24 +152,32 @@ private:
 
 // The buffer marker "{v-}" / "{vy}" of an ending: after a vowel stem "-" drops the stem's
 // vowel and any other letter is added to the stem, which then ends in "+". The marker leaves
-// the ending either way. Returns whether the stem lost its vowel.
-bool ApplyBuffer(string& stem, string& ending) {
+// the ending either way (EraseBuffer, which needs no stem). Returns whether the stem lost its
+// vowel.
+bool BufferOnStem(string& stem, string_view ending) {
     const std::size_t p = ending.find("{v");
-    if (p == string::npos) return false;
-    const std::size_t close = ending.find('}', p);
+    if (p == string_view::npos || !EndsInVowel(stem)) return false;
+    const char letter = p + 2 < ending.size() ? ending[p + 2] : '}';
     bool dropped = false;
-    if (EndsInVowel(stem)) {
-        const char letter = p + 2 < ending.size() ? ending[p + 2] : '}';
-        if (letter == '-') {
-            stem = DropLast(stem, 1);
-            dropped = true;
-        } else if (letter != '}') {
-            stem += letter;
-        }
-        stem = Cut(stem + "+", Capacity::Stem);
+    if (letter == '-') {
+        stem = DropLast(stem, 1);
+        dropped = true;
+    } else if (letter != '}') {
+        stem += letter;
     }
+    stem = Cut(stem + "+", Capacity::Stem);
+    return dropped;
+}
+void EraseBuffer(string& ending) {
+    const std::size_t p = ending.find("{v");
+    if (p == string::npos) return;
+    const std::size_t close = ending.find('}', p);
     const std::size_t end = close == string::npos ? std::min(p + 3, ending.size()) : close + 1;
     ending.erase(p, end - p);
+}
+bool ApplyBuffer(string& stem, string& ending) {
+    const bool dropped = BufferOnStem(stem, ending);
+    EraseBuffer(ending);
     return dropped;
 }
 
@@ -190,6 +201,49 @@ void ApplyStemChange(string& stem, string_view ending, string_view own, string_v
         return;
     }
     stem = Cut(TextRules::ReplaceLast(stem, from, code.New), Capacity::Stem);
+}
+
+// The six endings of a tense resolved for one context of the stem (a voiceless end, the
+// harmony, the harmony vowels): every verb of that context shares them, so each tense is
+// resolved once per context and module table rather than once per verb. The first person's
+// ending has lost its buffer marker. Guarded by the engine lock, like every engine-wide state.
+struct TResolvedTense {
+    uint64_t Key = 0;
+    uint32_t Epoch = 0;
+    bool Valid = false;
+    string Text;                       // the six endings one after the other
+    std::array<uint16_t, 7> End{};     // ending j is Text[End[j - 1], End[j])
+    std::array<uint8_t, 7> Holds{};    // TPlaceholders::Resolve's answer per ending
+    string_view Item(int j) const {
+        const auto i = static_cast<std::size_t>(j);
+        return string_view(Text).substr(End[i - 1], End[i] - End[i - 1]);
+    }
+};
+
+const TResolvedTense& ResolvedTense(int tense, bool voiceless, bool front, string_view vowels) {
+    // A slot per key hash; a key that meets another in its slot resolves again.
+    constexpr unsigned kBits = 12;
+    static std::vector<TResolvedTense> slots(std::size_t{1} << kBits);
+    uint64_t key = static_cast<uint64_t>(tense) | uint64_t{voiceless} << 8 | uint64_t{front} << 9 |
+                   static_cast<uint64_t>(vowels.size()) << 10;
+    for (std::size_t i = 0; i < vowels.size() && i < 4; ++i)
+        key |= static_cast<uint64_t>(static_cast<unsigned char>(vowels[i])) << (16 + 8 * i);
+    TResolvedTense& e = slots[(key * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+    if (e.Valid && e.Key == key && e.Epoch == PreparationEpoch) return e;
+    e.Valid = false;
+    e.Key = key;
+    e.Text.clear();
+    const TPlaceholders placeholders(voiceless, front, vowels);
+    for (int j = 1; j <= 6; ++j) {
+        const std::size_t at = e.Text.size();
+        e.Text += Taiv_tur::Ending((tense - 1) * 6 + j);
+        if (j == 1) EraseBuffer(e.Text); // the text holds the first ending alone
+        e.Holds[static_cast<std::size_t>(j)] = static_cast<uint8_t>(placeholders.Resolve(e.Text, at));
+        e.End[static_cast<std::size_t>(j)] = static_cast<uint16_t>(e.Text.size());
+    }
+    e.Epoch = PreparationEpoch;
+    e.Valid = true;
+    return e;
 }
 
 } // namespace
@@ -313,7 +367,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     string vowels;
     if (Code("0v", own, cls, code) && code.New.size() == 3) vowels = code.New;
 
-    string first(Ending((tense - 1) * 6 + 1));
+    const string_view rawFirst = Ending((tense - 1) * 6 + 1);
     string stem = Cut(rec.Stem, Capacity::Stem);
     // The row's stem code ("1a" to "29a"), without a string of its own.
     char rowKey[3];
@@ -327,14 +381,15 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     // A vowel stem that keeps its vowel takes the high vowel of that vowel (oynadı, söyledi);
     // the class's third vowel is the one that replaces a dropped stem vowel (oynuyor).
     const char last = stem.empty() ? ' ' : stem.back();
-    const bool dropped = ApplyBuffer(stem, first);
+    const bool dropped = BufferOnStem(stem, rawFirst);
     if (vowels.size() == 3 && IsVowel(last) && !dropped) vowels[2] = HighVowel(last);
     if (vowels.size() == 3) vowels += HighVowel(vowels[1]);
 
     const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != string_view::npos;
     const bool front = rec.LanguageFlag != 0;
-    const TPlaceholders placeholders(voiceless, front, vowels);
-    const unsigned firstHolds = placeholders.Resolve(first, 0);
+    const TResolvedTense& endings = ResolvedTense(tense, voiceless, front, vowels);
+    const string_view first = endings.Item(1);
+    const unsigned firstHolds = endings.Holds[1];
 
     const string plainStem = stem;
     ApplyStemChange(stem, first, own, cls);
@@ -342,7 +397,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     // The persons that tenses 51 to 54 lack stay empty.
     const bool noFirst = tense >= 51 && tense <= 54;
     const bool noSecond = tense == 52 || tense == 54;
-    // Each person is built at the end of the list: the stem, then its ending resolved there.
+    // Each person is built at the end of the list: the stem, then its resolved ending.
     forms.reserve(6 * (stem.size() + 2 * first.size() + 8));
     string ending, personStem;
     for (int j = 1; j <= 6; ++j) {
@@ -355,8 +410,8 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
             semicolon |= (firstHolds & TPlaceholders::kSemicolon) != 0;
         } else {
             const std::size_t endingAt = forms.size();
-            forms += Ending((tense - 1) * 6 + j);
-            const unsigned holds = placeholders.Resolve(forms, endingAt);
+            forms += endings.Item(j);
+            const unsigned holds = endings.Holds[static_cast<std::size_t>(j)];
             semicolon |= (holds & TPlaceholders::kSemicolon) != 0;
             // A later person with a marker of its own (the imperative's second plural, whose
             // first person is empty) takes the buffer letter and the stem change by itself.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/engine_state.h"
+#include "core/languages.h"
 #include "core/text_rules.h"
 #include "languages/finnic_celtic_turkish/tur.h"
 
@@ -235,6 +237,21 @@ TEST(TurkishEngine, OwnRulesOverTheClass) {
     EXPECT_EQ(Engine(Record("gel", 16, true, "3a{l>(l;-r)}"), 39),
               "geldim;gerdim/geldin;gerdin/geldi;gerdi/geldik;gerdik/geldiniz;gerdiniz/"
               "geldiler;gerdiler/");
+}
+
+TEST(TurkishEngine, EndingsResolvedOncePerContext) {
+    // Verbs of one stem context share the resolved endings of a tense: another verb of that
+    // context, one of another context, and a list plugged in after them each get their own.
+    EXPECT_EQ(Engine(Record("gel", 16, true), 39), "geldim/geldin/geldi/geldik/geldiniz/geldiler/");
+    EXPECT_EQ(Engine(Record("ver", 16, true), 39), "verdim/verdin/verdi/verdik/verdiniz/verdiler/");
+    EXPECT_EQ(Engine(Record("git", 1, true), 39), "git+tim/git+tin/git+ti/git+tik/git+tiniz/git+tiler/");
+    std::vector<std::string_view> plugged(Suf::EndingsTur.begin(), Suf::EndingsTur.end());
+    plugged[(39 - 1) * 6] = "{d}2x";
+    struct TRestore {
+        ~TRestore() { Languages::MutableModule(31).Endings = Suf::EndingsTur; }
+    } restore;
+    Languages::MutableModule(31).Endings = plugged;
+    EXPECT_EQ(TextRules::NthField(Engine(Record("gel", 16, true), 39), 1), "geldix");
 }
 
 TEST(TurkishEngine, UnservedAndOddRequests) {
