@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/engine_state.h"
 #include "core/prefix.h"
 #include "languages/finnic_celtic_turkish/celtic_slots.h"
 #include "core/kept_values.h"
@@ -45,12 +46,29 @@ void LeniteFlag(TSlots& b, string_view flag, int last) {
         last);
 }
 
+// The pronoun entries of persons 1 to 7, read once per module table rather than once per
+// person of each tense. Guarded by the engine lock, like every engine-wide state.
+const std::array<string_view, CelticSlots::kPersons + 1>& Pronouns() {
+    static struct {
+        bool Valid = false;
+        uint32_t Epoch = 0;
+        std::array<string_view, CelticSlots::kPersons + 1> Of{};
+    } kept;
+    if (!kept.Valid || kept.Epoch != PreparationEpoch) {
+        for (uint8_t p = 1; p <= CelticSlots::kPersons; ++p) kept.Of[p] = Conj_ire::Module::Pronoun(1, p);
+        kept.Epoch = PreparationEpoch;
+        kept.Valid = true;
+    }
+    return kept.Of;
+}
+
 // The subject pronoun after each alternative of the given persons, built in the slots'
 // scratch buffer.
 void AddPronouns(TSlots& b, std::initializer_list<int> persons) {
     string& out = b.Scratch;
+    const std::array<string_view, CelticSlots::kPersons + 1>& pronouns = Pronouns();
     for (int p : persons) {
-        const string_view pronoun = Conj_ire::Module::Pronoun(1, static_cast<uint8_t>(p));
+        const string_view pronoun = pronouns[static_cast<std::size_t>(p)];
         string& slot = b.Slot(p);
         const bool slash = slot.find('/') != string::npos;
         // A single form (as most are) takes its pronoun in place.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/language_info.h"
 #include "core/languages.h"
 #include "core/lexicon.h"
 #include "languages/finnic_celtic_turkish/ire.h"
@@ -73,6 +75,20 @@ TEST(IrishModule, PronounsAndEmptyRows) {
               "mol/mol tú/mol sé/mol/mol sibh/mol siad/mol/");
     EXPECT_EQ(Gen(&Taiv_ire::FutureConditional, Rec("mol", 1), 1),
               "molfaidh mé/molfaidh tú/molfaidh sé/molfaimid/molfaidh sibh/molfaidh siad/molfar/");
+}
+
+// The pronouns come from the module's ending list, also one plugged in after the tenses used it.
+TEST(IrishModule, PronounsFollowThePluggedList) {
+    EXPECT_EQ(Gen(&Taiv_ire::Present, Rec("mol", 7)), "mol/mol tú/mol sé/mol/mol sibh/mol siad/mol/");
+    std::vector<std::string_view> plugged(Suf::EndingsIre.begin(), Suf::EndingsIre.end());
+    const int second = LanguageInfo::PronounBase(30) + LanguageInfo::ReflexiveStep(30) + 2;
+    ASSERT_EQ(plugged.at(static_cast<std::size_t>(second - 1)), "tú");
+    plugged[static_cast<std::size_t>(second - 1)] = "thusa";
+    struct TRestore {
+        ~TRestore() { Languages::MutableModule(30).Endings = Suf::EndingsIre; }
+    } restore;
+    Languages::MutableModule(30).Endings = plugged;
+    EXPECT_EQ(Gen(&Taiv_ire::Present, Rec("mol", 7)), "mol/mol thusa/mol sé/mol/mol sibh/mol siad/mol/");
 }
 
 // The imperative is kept for the verb in hand, whose verbal noun is its second person when
