@@ -120,16 +120,17 @@ public:
         if (Uniform && last == kPersons) return edit(S[1]);
         EditPersons(std::views::iota(1, last + 1), edit);
     }
-    // Applies a braces code to the given persons; false when the rules lack it.
+    // Applies a braces code to the given persons; false when the rules lack it. Most rules
+    // lack most codes: that answer costs the look-up alone, the edits are out of line.
     bool Apply(std::string_view key, TRules rules, std::initializer_list<int> persons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
-        EditPersons(persons, [&code](std::string& slot) { ReplaceIn(slot, code); });
+        ApplyTo(code, persons);
         return true;
     }
     void ApplyAll(std::string_view key, TRules rules) {
         TextRules::TCodeView code;
-        if (rules.Read(key, code)) EditEach([&code](std::string& slot) { ReplaceIn(slot, code); });
+        if (rules.Read(key, code)) ApplyToAll(code);
     }
     // Appends ending block `key` of the class from the ending list of `language`; false when
     // the class has none. The list is read once, not once per person.
@@ -149,10 +150,33 @@ public:
         }
         return true;
     }
-    // A per-person code for persons 1..last; false when the rules lack it.
+    // A per-person code for persons 1..last; false when the rules lack it (the look-up alone,
+    // as for Apply).
     bool ListCode(std::string_view key, TRules rules, List op, int last = kPersons) {
         TextRules::TCodeView code;
         if (!rules.Read(key, code)) return false;
+        ListItems(code, op, last);
+        return true;
+    }
+    // slot p += ";" + slot p with the code applied, every person.
+    void AlternativeEdit(std::string_view key, TRules rules) {
+        TextRules::TCodeView code;
+        if (rules.Read(key, code)) AlternativeEditOf(code);
+    }
+    // The list of the seven slots, written over `forms` (whose buffer it reuses).
+    void JoinInto(std::string& forms) {
+        Spread();
+        ModuleSkeleton::JoinPersons(S, forms, kPersons);
+    }
+
+private:
+    [[gnu::noinline]] void ApplyTo(const TextRules::TCodeView& code, std::initializer_list<int> persons) {
+        EditPersons(persons, [&code](std::string& slot) { ReplaceIn(slot, code); });
+    }
+    [[gnu::noinline]] void ApplyToAll(const TextRules::TCodeView& code) {
+        EditEach([&code](std::string& slot) { ReplaceIn(slot, code); });
+    }
+    [[gnu::noinline]] void ListItems(const TextRules::TCodeView& code, List op, int last) {
         Spread();
         TFields items(code.New);
         for (int p = 1; p <= last; ++p) {
@@ -190,12 +214,8 @@ public:
             }
             Cut(slot);
         }
-        return true;
     }
-    // slot p += ";" + slot p with the code applied, every person.
-    void AlternativeEdit(std::string_view key, TRules rules) {
-        TextRules::TCodeView code;
-        if (!rules.Read(key, code)) return;
+    [[gnu::noinline]] void AlternativeEditOf(const TextRules::TCodeView& code) {
         EditEach([this, &code](std::string& slot) {
             Scratch.assign(slot);
             RuleViews::ReplaceLastIn(Scratch, code.Old, code.New);
@@ -204,13 +224,6 @@ public:
             Cut(slot);
         });
     }
-    // The list of the seven slots, written over `forms` (whose buffer it reuses).
-    void JoinInto(std::string& forms) {
-        Spread();
-        ModuleSkeleton::JoinPersons(S, forms, kPersons);
-    }
-
-private:
     // Edits the persons' slots one by one; a slot equal to the one edited before takes its
     // result, as the slots mostly hold one text still.
     template <class Persons, class Edit>
