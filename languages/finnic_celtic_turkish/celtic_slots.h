@@ -86,7 +86,8 @@ class TSlots {
 public:
     std::string_view Stem; // the record's stem: the record outlives the slots
     std::string_view ClassRules;
-    TextRules::TCodeIndex Class; // the class rules, indexed
+    // The class rules, indexed: the kept index, which no slot edit replaces.
+    const TextRules::TCodeIndex& Class;
     std::string Scratch; // an alternative built before it joins its slot
 
     // Slots 1 to 7 set to `fill`.

@@ -39,7 +39,7 @@ bool HasHarmonyLetter(string_view text) {
 
 // The class's codes of one generator call, found through the kept index of its rule text.
 struct TClassCodes {
-    TextRules::TCodeIndex Index;
+    const TextRules::TCodeIndex& Index; // the kept index, not a copy
     bool FrontVerb;
     explicit TClassCodes(const TVerbRecord& rec)
         : Index(KeptValues::IndexOf(Rules(rec))), FrontVerb(Front(rec)) {}

@@ -76,7 +76,7 @@ struct TPair {
 TPair ClassPair(const TVerbRecord& rec) {
     TextRules::TCodeView code;
     TPair p;
-    p.Present = code.Read("1c", Taiv_Suo::ClassRule(rec.VerbClass));
+    p.Present = KeptValues::IndexOf(Taiv_Suo::ClassRule(rec.VerbClass)).Read("1c", code);
     p.From = code.Old;
     p.To = code.New;
     return p;
@@ -85,6 +85,13 @@ TPair ClassPair(const TVerbRecord& rec) {
 string WithReversedPair(const TPair& pair, const string& slot) {
     if (!pair.Present) return slot;
     return slot + ";*" + ReplaceLast(Unmarked(slot), pair.To, pair.From);
+}
+
+// The item of a form with the class pair's reversed alternative; without a pair, the form
+// as it stands, with no copy.
+void AppendWithReversedPair(string& out, const TPair& pair, const string& slot) {
+    if (!pair.Present) return AppendItem(out, slot);
+    AppendItem(out, WithReversedPair(pair, slot));
 }
 
 // Alternatives that a class adds to a finished form: 27 p/v, 33 and 49 their second stems.
@@ -143,8 +150,8 @@ void PassivePair(const TVerbRecord& rec, const string& form, const string& negat
         return;
     }
     const TPair pair = ClassPair(rec);
-    AppendItem(forms, WithReversedPair(pair, form));
-    AppendItem(forms, WithReversedPair(pair, negative));
+    AppendWithReversedPair(forms, pair, form);
+    AppendWithReversedPair(forms, pair, negative);
 }
 
 } // namespace
@@ -811,7 +818,7 @@ void PresentParticiple(TVerbRecord rec, std::string& forms) {
         if (type == 1) form = PassiveBase(rec) + string(Harmony(rec, "ttava", "ttävä"));
         else if (type >= 2 && type <= 6) form = Cut(rec.Stem + string(Harmony(rec, "tava", "tävä")), 34);
         else form = rec.Stem;
-        AppendItem(forms, WithReversedPair(ClassPair(rec), form));
+        AppendWithReversedPair(forms, ClassPair(rec), form);
         return;
     }
     const string p6 = FirstAlternative(ActivePresent(rec), 6);
@@ -911,8 +918,8 @@ void BuildInfinitiveBases(TVerbRecord rec, TInfinitiveBases& b) {
     if (cls == 47) rec.LanguageFlag = 1;
     b.FrontSecond = Front(rec);
     const TPair pair = ClassPair(rec);
-    AppendItem(b.PassiveItems, WithReversedPair(pair, passiveStem + string(Harmony(rec, "essa", "essä"))));
-    AppendItem(b.PassiveItems, WithReversedPair(pair, passiveStem + string(Harmony(rec, "man", "män"))));
+    AppendWithReversedPair(b.PassiveItems, pair, passiveStem + string(Harmony(rec, "essa", "essä")));
+    AppendWithReversedPair(b.PassiveItems, pair, passiveStem + string(Harmony(rec, "man", "män")));
     AppendItem(b.FirstItem, first);
     AppendItem(b.FifthItem, fifth);
 }

@@ -31,13 +31,15 @@ void Set(string& slot, string_view text) { CelticSlots::TSlots::Set(slot, text);
 // Stem and ending; a stem in "i" or "w" takes an ending that starts with the same letter
 // without doubling it (cofi, cofit; cadwn, galwch).
 void JoinedEnding(string& stem, string_view ending) {
-    std::size_t i = 0;
-    while (i < ending.size() && (ending[i] == '%' || ending[i] == '~')) ++i;
-    if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w') && i < ending.size() &&
-        ending[i] == stem.back()) {
-        stem.append(ending.substr(0, i));
-        stem.append(ending.substr(i + 1));
-        return;
+    // The stem's last letter first: most stems end in neither.
+    if (!stem.empty() && (stem.back() == 'i' || stem.back() == 'w')) {
+        std::size_t i = 0;
+        while (i < ending.size() && (ending[i] == '%' || ending[i] == '~')) ++i;
+        if (i < ending.size() && ending[i] == stem.back()) {
+            stem.append(ending.substr(0, i));
+            stem.append(ending.substr(i + 1));
+            return;
+        }
     }
     stem += ending;
 }
