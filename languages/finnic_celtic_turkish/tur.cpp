@@ -58,6 +58,33 @@ bool Code(string_view key, string_view own, string_view cls, TextRules::TCodeVie
     return code.Read(key, own) || code.Read(key, cls);
 }
 
+// The same for the class's "0v" (harmony vowels) and "0a" (stem change) codes, which every
+// tense of every verb of the class asks for: read once per class rule text and module table.
+// Guarded by the engine lock, like every engine-wide state.
+enum class TClassKey : uint8_t { Vowels, StemChange };
+bool Code(TClassKey key, string_view own, string_view cls, TextRules::TCodeView& code) {
+    static struct {
+        bool Valid = false;
+        uint32_t Epoch = 0;
+        const char* Data = nullptr;
+        std::size_t Size = 0;
+        std::array<bool, 2> Found{};
+        std::array<TextRules::TCodeView, 2> Codes{};
+    } kept;
+    constexpr std::array<string_view, 2> kKeys = {"0v", "0a"};
+    const auto k = static_cast<std::size_t>(key);
+    if (code.Read(kKeys[k], own)) return true;
+    if (!kept.Valid || kept.Epoch != PreparationEpoch || kept.Data != cls.data() || kept.Size != cls.size()) {
+        for (std::size_t i = 0; i < kKeys.size(); ++i) kept.Found[i] = kept.Codes[i].Read(kKeys[i], cls);
+        kept.Data = cls.data();
+        kept.Size = cls.size();
+        kept.Epoch = PreparationEpoch;
+        kept.Valid = true;
+    }
+    code = kept.Codes[k];
+    return kept.Found[k];
+}
+
 // The harmony placeholder of each key letter ("a" of "{a}"), or none.
 const std::array<const Taiv_tur::THarmonyPlaceholder*, 256>& HarmonyByKey() {
     static const auto table = [] {
@@ -187,7 +214,7 @@ bool ApplyBuffer(string& stem, string& ending) {
 void ApplyStemChange(string& stem, string_view ending, string_view own, string_view cls) {
     if (ending.empty() || !IsVowel(ending.front())) return;
     TextRules::TCodeView code;
-    if (!Code("0a", own, cls, code)) return;
+    if (!Code(TClassKey::StemChange, own, cls, code)) return;
     string_view from = code.Old;
     string unmarked;
     const std::size_t v = from.find("v:");
@@ -365,7 +392,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     const string_view own = rec.VerbRules;
     TextRules::TCodeView code;
     string vowels;
-    if (Code("0v", own, cls, code) && code.New.size() == 3) vowels = code.New;
+    if (Code(TClassKey::Vowels, own, cls, code) && code.New.size() == 3) vowels = code.New;
 
     const string_view rawFirst = Ending((tense - 1) * 6 + 1);
     string stem = Cut(rec.Stem, Capacity::Stem);
