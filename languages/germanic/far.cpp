@@ -34,7 +34,7 @@ void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     WestNordic::FillIn(s, rec.Stem);
     if (RuleCodes::Has("1", rules)) {
-        ApplyTo(s, "1a", codes, 1, 6);
+        WestNordic::ApplyToSame(s, "1a", codes, 1, 6);
         ApplyTo(s, "1d", codes, 2, 2);
         ApplyTo(s, "1j", codes, 3, 3);
         ApplyTo(s, "1b", codes, 4, 4);
@@ -66,16 +66,21 @@ void Past(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
-    if (RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules)) {
-        // Each code up to 3D meets persons that still hold one text.
+    const bool coded = RuleCodes::Has("3", rules) || RuleCodes::Has("2", rec.VerbRules);
+    // Each code up to 3D meets persons that still hold one text.
+    WestNordic::THalves halves(rec.Stem);
+    if (coded) {
         if (RuleViews::TCodeView a; codes.Read("3a", a)) {
-            ApplyDoubled(s[1], a);
-            for (int p = 2; p <= 6; ++p) s[p] = s[1];
+            ApplyDoubled(halves.Singular, a);
+            halves.Plural = halves.Singular;
         }
-        WestNordic::ApplyToSame(s, "3c", codes, 4, 6);
-        WestNordic::ApplyToSame(s, "3d", codes, 1, 3);
-        WestNordic::ApplyToSame(s, "3D", codes, 1, 3);
+        halves.Second("3c", codes);
+        halves.First("3d", codes);
+        halves.First("3D", codes);
+    }
+    TPersons s;
+    WestNordic::FillHalves(s, halves, rec.Language);
+    if (coded) {
         ApplyTo(s, "3e", codes, 2, 2);
         if (RuleCodes::Has("3E", rules)) Undouble(s[2]);
     }

@@ -88,20 +88,21 @@ void ReplaceFromCode(string& form, const RuleViews::TCodeView& c, bool atEnd) {
 }
 
 // The list codes of a class's rules (1E, 3E, 3F), which the index of its codes does not cover:
-// read once for the rules in hand, as the index is (the same text at the same place).
+// read once for the rules in hand, found as the index is (a class's rules stay put while the
+// epoch does).
 struct TListCodes {
     RuleViews::TCodeView PresentSecond, PastSecond, Dental; // 1E, 3E, 3F
 };
 const TListCodes& ListCodesOf(string_view rules) {
-    static string seen;
     static string_view at;
+    static uint32_t epoch = 0;
     static TListCodes codes;
-    if (at.data() != rules.data() || at.size() != rules.size() || seen != rules) {
+    if (at.data() != rules.data() || at.size() != rules.size() || epoch != PreparationEpoch) {
         codes.PresentSecond.Read("1E", rules);
         codes.PastSecond.Read("3E", rules);
         codes.Dental.Read("3F", rules);
         at = rules;
-        seen.assign(rules);
+        epoch = PreparationEpoch;
     }
     return codes;
 }
@@ -118,13 +119,19 @@ void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
-    WestNordic::FillIn(s, rec.Stem);
+    const bool coded = RuleCodes::Has("1", rules);
     // Until 1h, each code meets persons that still hold one text.
-    if (RuleCodes::Has("1", rules)) {
-        ApplyToSame(s, "1a", codes, 1, 6);
+    WestNordic::THalves halves(rec.Stem);
+    if (coded) {
+        halves.All("1a", codes);
         if (ind) {
-            ApplyToSame(s, "1b", codes, 1, 3);
-            ApplyToSame(s, "1c", codes, 4, 6);
+            halves.First("1b", codes);
+            halves.Second("1c", codes);
+        }
+    }
+    WestNordic::FillHalves(s, halves, rec.Language);
+    if (coded) {
+        if (ind) {
             ApplyTo(s, "1d", codes, 5, 5);
             ApplyTo(s, "1e", codes, 4, 4);
         } else {
@@ -156,18 +163,19 @@ void Past(TVerbRecord rec, string& forms) {
     const string_view rules = WestNordic::ClassRules(rec);
     const RuleViews::TCodeIndex& codes = KeptValues::IndexOf(rules);
     const bool ind = rec.SecondSeries == 0;
-    TPersons s = ModuleSkeleton::FillPersons(rec.Stem);
     // Each code meets persons that still hold one text.
+    WestNordic::THalves halves(rec.Stem);
     if (RuleCodes::Has("3", rules)) {
-        ApplyToSame(s, "3a", codes, 1, 6);
+        halves.All("3a", codes);
         if (ind) {
-            ApplyToSame(s, "3c", codes, 4, 6);
-            ApplyToSame(s, "3b", codes, 1, 3);
+            halves.Second("3c", codes);
+            halves.First("3b", codes);
         } else {
-            ApplyToSame(s, "3h", codes, 1, 6);
+            halves.All("3h", codes);
         }
     }
-    AppendBlock(s, rec.Language, codes.Number(ind ? "3p" : "3q"));
+    TPersons s;
+    WestNordic::FillHalves(s, halves, rec.Language, codes.Number(ind ? "3p" : "3q"));
     AddAlternatives(s, ind ? "3m" : "3n", codes, rec.VerbRules, rec.Stem, true);
     const TListCodes& lists = ListCodesOf(rules);
     if (ind) ReplaceFromCode(s[2], lists.PastSecond, true);

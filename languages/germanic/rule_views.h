@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,36 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
     TextRules::CutInPlace(text, capacity);
 }
 
+// The text written at `w`, which has room for it and lies outside it; the end of what was
+// written. A text of a form is short: two fixed-size moves that overlap in the middle, each
+// within the text, cost less than the library's call.
+inline char* Put(char* w, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* const r = text.data();
+    if (n >= 8 && n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, r, 8);
+        std::memcpy(&tail, r + n - 8, 8);
+        std::memcpy(w, &head, 8);
+        std::memcpy(w + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, r, 4);
+        std::memcpy(&tail, r + n - 4, 4);
+        std::memcpy(w, &head, 4);
+        std::memcpy(w + n - 4, &tail, 4);
+    } else if (n > 16) {
+        std::memcpy(w, r, n);
+    } else if (n > 0) {
+        // 1 to 3 bytes: the first, the middle and the last cover them.
+        const char a = r[0], b = r[n / 2], c = r[n - 1];
+        w[0] = a;
+        w[n / 2] = b;
+        w[n - 1] = c;
+    }
+    return w + n;
+}
+
 // The auxiliaries of a periphrastic tense, persons 1..6 ([0] unused).
 using TAuxiliaries = std::array<std::string_view, 7>;
 
@@ -109,10 +140,10 @@ inline void AppendPeriphrastic(std::string& out, const TAuxiliaries& auxiliaries
             TextRules::CutInPlace(item, Capacity::Form);
             w = std::copy(item.begin(), item.end(), w);
         } else {
-            w = std::copy(mark.begin(), mark.end(), w);
-            w = std::copy(auxiliary.begin(), auxiliary.end(), w);
+            w = Put(w, mark);
+            w = Put(w, auxiliary);
             *w++ = ' ';
-            w = std::copy(word.begin(), word.end(), w);
+            w = Put(w, word);
         }
         *w++ = '/';
     }

@@ -111,6 +111,41 @@ void ApplyToHalves(TPersons& s, string_view key, const RuleViews::TCodeIndex& ru
     ApplySame(s, c, 4, 6);
 }
 
+void THalves::All(string_view key, const RuleViews::TCodeIndex& rules) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) {
+        RuleViews::ReplaceLastIn(Singular, c.Old, c.New);
+        Plural = Singular;
+    }
+}
+
+void THalves::First(string_view key, const RuleViews::TCodeIndex& rules) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) RuleViews::ReplaceLastIn(Singular, c.Old, c.New);
+}
+
+void THalves::Second(string_view key, const RuleViews::TCodeIndex& rules) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) RuleViews::ReplaceLastIn(Plural, c.Old, c.New);
+}
+
+void THalves::Both(string_view key, const RuleViews::TCodeIndex& rules) {
+    if (RuleViews::TCodeView c; rules.Read(key, c)) {
+        RuleViews::ReplaceLastIn(Singular, c.Old, c.New);
+        RuleViews::ReplaceLastIn(Plural, c.Old, c.New);
+    }
+}
+
+void FillHalves(TPersons& s, const THalves& halves, uint8_t language, int block) {
+    const bool endings = block >= 1 && block <= 1000;
+    const EndingTable::TTable table(language);
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        if (p < 1 || p > 6) {
+            s[p].clear();
+            continue;
+        }
+        s[p].assign(p <= 3 ? halves.Singular : halves.Plural);
+        if (endings) s[p] += table(6 * (block - 1) + static_cast<int>(p));
+    }
+}
+
 void AddOwnAlternatives(TPersons& s, string_view key, string_view own) {
     RuleViews::TCodeView m;
     if (!m.Read(key, own)) return;

@@ -108,6 +108,21 @@ void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const RuleVi
                  int to);
 // ApplyToSame on persons 1..3 and on 4..6, each of the two groups holding one text.
 void ApplyToHalves(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules);
+// Persons 1..3 and 4..6 while each group holds one text: the codes applied to the two texts,
+// which become persons once, rather than to a person of a group and copied to the others.
+struct THalves {
+    std::string Singular, Plural;
+    explicit THalves(std::string_view stem) : Singular(stem), Plural(stem) {}
+    // ApplyToSame on persons 1..6: both take the singular's result.
+    void All(std::string_view key, const RuleViews::TCodeIndex& rules);
+    // ApplyToSame on persons 1..3, on 4..6, and ApplyToHalves.
+    void First(std::string_view key, const RuleViews::TCodeIndex& rules);
+    void Second(std::string_view key, const RuleViews::TCodeIndex& rules);
+    void Both(std::string_view key, const RuleViews::TCodeIndex& rules);
+};
+// Persons 1..3 set to the singular and 4..6 to the plural, each with its entry of ending
+// block k (nothing for a block outside the list, as AppendBlock), the others emptied.
+void FillHalves(ModuleSkeleton::TPersons& s, const THalves& halves, uint8_t language, int block = 0);
 // Persons 1..6 set to the text and the others emptied, in the array's own room.
 inline void FillIn(ModuleSkeleton::TPersons& s, std::string_view text) {
     for (std::size_t p = 0; p < s.size(); ++p) {

@@ -52,8 +52,8 @@ void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
             TextRules::CutInPlace(item, Capacity::Form);
             w = std::copy(item.begin(), item.end(), w);
         } else {
-            w = std::copy(mark.begin(), mark.end(), w);
-            w = std::copy(s[p].begin(), s[p].end(), w);
+            w = RuleViews::Put(w, mark);
+            w = RuleViews::Put(w, s[p]);
         }
         *w++ = '/';
     }
@@ -64,23 +64,34 @@ string Plain(string_view item) {
     if (const std::size_t at = w.rfind(kScriptMark); at != string::npos) w.erase(at, kScriptMark.size());
     return w;
 }
+// Persons 1..6 set to the text and the others emptied, in the persons' own room.
+void FillIn(TPersons& s, string_view text) {
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        if (p >= 1 && p <= 6) s[p].assign(text);
+        else s[p].clear();
+    }
+}
 // "auxiliary word" for every person, from a list of six.
-TPersons Periphrastic(const TAuxiliaries& auxiliaries, string_view word) {
-    TPersons s;
-    for (int p = 1; p <= 6; ++p) s[p] = string(auxiliaries[p]) + " " + string(word);
-    return s;
+void Periphrastic(const TAuxiliaries& auxiliaries, string_view word, TPersons& s) {
+    FillIn(s, {});
+    for (int p = 1; p <= 6; ++p) {
+        s[p].append(auxiliaries[p]);
+        s[p] += ' ';
+        s[p] += word;
+    }
 }
 
-TPersons BuildPresent(const TVerbRecord& rec) {
-    if (rec.ConjugationType == kWordSein) return Periphrastic(kSein, rec.Stem);
-    if (rec.ConjugationType == kWordWern) return Periphrastic(kWern, rec.Stem);
+// The present's persons, built into the keeper's own room.
+void BuildPresent(const TVerbRecord& rec, TPersons& s) {
+    if (rec.ConjugationType == kWordSein) return Periphrastic(kSein, rec.Stem, s);
+    if (rec.ConjugationType == kWordWern) return Periphrastic(kWern, rec.Stem, s);
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_yid::ClassRule(rec.VerbClass));
     string stem = rec.Stem;
     if (const TCode c = Read("1a", cls)) {
         RuleViews::ReplaceLastIn(stem, c->Old, c->New);
         TextRules::CutInPlace(stem, Capacity::Stem);
     }
-    TPersons s = ModuleSkeleton::FillPersons(stem);
+    FillIn(s, stem);
     Apply(s[2], Read("1b", cls));
     Apply(s[2], Read("1b", rec.VerbRules));
     if (const TCode c = Read("1s", cls)) {
@@ -92,14 +103,13 @@ TPersons BuildPresent(const TVerbRecord& rec) {
         for (int p = 1; p <= 6; ++p) Taiv_yid::AppendEnding(s[p], Conj_yid::Ending(6 * (n - 1) + p));
     }
     Separable::PlaceBehind(s, rec.VerbRules);
-    return s;
 }
 
 // The present's persons of the verb in hand, without the script's mark: the present and the
 // imperative read them. They read no option. The reference holds until the next call.
 const TPersons& PresentOfVerb(const TVerbRecord& rec) {
     static KeptValues::TKept<TPersons> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = BuildPresent(r); });
+    return kept.Get(rec, 0, &BuildPresent);
 }
 
 // The participle without the script's mark.
