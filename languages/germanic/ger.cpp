@@ -54,11 +54,15 @@ void ApplyTo(Slots& s, std::initializer_list<int> persons, string_view key, cons
     if (!rules.Read(key, code)) return;
     for (int p : persons) ReplaceIn(s[p], code.Old, code.New, Capacity::Form);
 }
+// A code of the class's rules through their index, or of the verb's own rules, which are
+// read for a code or two and not worth an index.
+bool ReadCode(string_view key, const TCodeIndex& rules, TCodeView& code) { return rules.Read(key, code); }
+bool ReadCode(string_view key, string_view rules, TCodeView& code) { return code.Read(key, rules); }
 // The alternative made from the finished form of each listed person.
-void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key,
-                    const TCodeIndex& rules) {
+template <class Rules>
+void AddAlternative(Slots& s, std::initializer_list<int> persons, string_view key, const Rules& rules) {
     TCodeView code;
-    if (!rules.Read(key, code)) return;
+    if (!ReadCode(key, rules, code)) return;
     for (int p : persons) AppendReplaced(s[p], s[p], code.Old, code.New);
 }
 // A per-person list code ("1s", "3t"): item i of its new text serves person i.
@@ -136,22 +140,19 @@ void DetachIn(string& form, string_view prefix, bool both, string& scratch) {
 }
 
 // The separable prefix goes behind every finite form; a prefix read both ways ("0e") adds
-// the separated form as the alternative.
-void PlacePrefixes(Slots& s, string_view verbRules) {
-    TCodeView code;
-    string scratch;
-    if (code.Read("0c", verbRules))
-        for (int p = 1; p <= 6; ++p) DetachIn(s[p], code.New, false, scratch);
-    if (code.Read("0e", verbRules))
-        for (int p = 1; p <= 6; ++p) DetachIn(s[p], code.New, true, scratch);
-}
-
-// PlacePrefixes, then Join: a verb with only a separable prefix writes each form of one
-// alternative straight into `out`, its prefix behind.
+// the separated form as the alternative. Then the persons are joined into `out`: a verb with
+// only a separable prefix writes each form of one alternative straight into it, its prefix
+// behind.
 void JoinPlaced(Slots& s, string_view verbRules, string& out) {
     TCodeView separable, both;
-    if (!separable.Read("0c", verbRules) || both.Read("0e", verbRules)) {
-        PlacePrefixes(s, verbRules);
+    const bool hasSeparable = separable.Read("0c", verbRules);
+    const bool hasBoth = both.Read("0e", verbRules);
+    if (!hasSeparable || hasBoth) {
+        string scratch;
+        if (hasSeparable)
+            for (int p = 1; p <= 6; ++p) DetachIn(s[p], separable.New, false, scratch);
+        if (hasBoth)
+            for (int p = 1; p <= 6; ++p) DetachIn(s[p], both.New, true, scratch);
         Join(s, out);
         return;
     }
@@ -407,6 +408,12 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
 void Present(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
+    if (TCodeView c; rec.SecondSeries == 0 && rec.Reflexive == 0 && !c.Read("0c", rec.VerbRules) &&
+                     !c.Read("0e", rec.VerbRules)) {
+        // No pronoun and no prefix to place: the kept persons joined as they stand.
+        Join(IndicativePresent(rec), forms);
+        return;
+    }
     Slots s;
     if (rec.SecondSeries == 0) s = IndicativePresent(rec);
     else BuildPresent(rec, s);
@@ -419,7 +426,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const TCodeIndex& cls = KeptValues::IndexOf(Conj_ger::ClassRule(rec.VerbClass));
-    const TCodeIndex own(rec.VerbRules);
+    const string_view own = rec.VerbRules;
     // The whole present stem: the alternatives built from it must not lose a long prefix.
     const string present = Cut(rec.Stem, Capacity::Stem);
     string stem = present;
@@ -431,10 +438,8 @@ void Past(TVerbRecord rec, std::string& forms) {
         ApplyTo(s, {1, 3}, "3e", cls);
         ApplyTo(s, {1, 3, 5}, "3g", cls);
         if (!PerPersonList(s, "3s", cls)) EndingBlock(s, "3p", cls);
-        const struct { string_view Key; const TCodeIndex& Rules; } lists[] = {
-            {"3f", own}, {"3f", cls}, {"3h", cls}};
-        for (const auto& l : lists) {
-            if (!l.Rules.Read(l.Key, code)) continue;
+        for (int list = 0; list < 3; ++list) {
+            if (!(list == 0 ? code.Read("3f", own) : cls.Read(list == 1 ? "3f" : "3h", code))) continue;
             const int k = std::min(TextRules::CountFields(code.New), 6);
             for (int p = 1; p <= k; ++p) AppendReplaced(s[p], present, code.Old, Field(code.New, p));
         }

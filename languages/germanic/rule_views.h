@@ -175,13 +175,18 @@ inline void Fill(Slots& s, std::string_view text) {
 
 // The persons joined into `out` as a form list, each cut to a form.
 inline void Join(const Slots& s, std::string& out) {
+    std::array<std::string_view, 7> items;
     std::size_t size = 6;
-    for (int p = 1; p <= 6; ++p) size += s[p].size();
-    out.clear();
-    out.reserve(size);
-    for (int p = 1; p <= 6; ++p) {
-        out += TextRules::CutView(s[p], Capacity::Form);
-        out += '/';
+    for (std::size_t p = 1; p <= 6; ++p) {
+        items[p] = TextRules::CutView(s[p], Capacity::Form);
+        size += items[p].size();
+    }
+    // One sized write.
+    out.resize(size);
+    char* w = out.data();
+    for (std::size_t p = 1; p <= 6; ++p) {
+        w = Put(w, items[p]);
+        *w++ = '/';
     }
 }
 
