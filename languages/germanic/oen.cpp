@@ -152,10 +152,10 @@ void Present(TVerbRecord rec, string& forms) {
                 s[p] += "+";
             }
         }
-        ApplyCode(s, "1c", cls, 2, 3);
+        OldGermanic::ApplyToSame(s, "1c", cls, 2, 3);
         ApplyCode(s, "1l", cls, 1, 3);
         ApplyCode(s, "1d", cls, 2, 2);
-        ApplyCode(s, "1i", cls, 4, 6);
+        OldGermanic::ApplyToSame(s, "1i", cls, 4, 6);
     }
     const EndingTable::TTable endings(Conj_Oen::Module::Language);
     if (!indicative) {
@@ -203,8 +203,8 @@ void Past(TVerbRecord rec, string& forms) {
     if (indicative) {
         OldGermanic::Fill(s, stem);
         if (cls.Number("2") >= 0) {
-            ApplyCode(s, "2c", cls, {1, 3});
-            ApplyCode(s, "2d", cls, {2, 4, 5, 6});
+            OldGermanic::ApplyToSame(s, "2c", cls, {1, 3});
+            OldGermanic::ApplyToSame(s, "2d", cls, {2, 4, 5, 6});
         }
     } else if (cls.Number("2") >= 0) {
         OldGermanic::Apply(stem, "2d", cls, Capacity::Stem);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -82,32 +83,31 @@ inline char* WriteExpanded(char* w, std::string_view text, TOptionalOrder order)
 
 // Items 0..count-1 (text(i), at most 8) appended to `out` as a form list, each behind `mark`, cut to a form and ended by
 // "/", the optional letters of its alternatives read in `order`. The list is written into a
-// buffer on the stack and appended at once rather than piece by piece; one search tells which
-// items hold a "(", and only those are written again with their readings.
+// buffer on the stack in one pass and appended at once rather than piece by piece; one search
+// tells which items hold a "(", and only those are written again with their readings.
 template <class Text>
 void AppendItems(std::size_t count, Text text, TOptionalOrder order, std::string& out, std::string_view mark = {}) {
     constexpr std::size_t kMost = std::tuple_size_v<ModuleSkeleton::TPersons> - 1;
+    constexpr std::size_t kShortMark = 4;
     count = std::min(count, kMost);
-    std::array<std::string_view, kMost> items;
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        items[i] = TextRules::CutView(text(i), Capacity::Form);
-        room += mark.size() + ExpandedBound(items[i].size());
-    }
     // Eight persons of a form each behind a short mark fit; a longer mark goes by the string.
-    std::array<char, 8 * (4 + ExpandedBound(Capacity::Form))> plain, expanded;
-    if (room > plain.size()) {
+    if (mark.size() > kShortMark) {
         for (std::size_t i = 0; i < count; ++i) {
             out += mark;
-            out += ExpandOptionalLetters(ModuleSkeleton::Item(items[i]), order);
+            out += ExpandOptionalLetters(ModuleSkeleton::Item(TextRules::CutView(text(i), Capacity::Form)), order);
         }
         return;
     }
+    std::array<char, kMost * (kShortMark + Capacity::Form + 1)> plain;
     std::array<std::size_t, kMost> ends;
     char* w = plain.data();
     for (std::size_t i = 0; i < count; ++i) {
-        w = std::copy(mark.begin(), mark.end(), w);
-        w = std::copy(items[i].begin(), items[i].end(), w);
+        if (!mark.empty()) w = std::copy(mark.begin(), mark.end(), w);
+        const std::string_view item = TextRules::CutView(text(i), Capacity::Form);
+        if (!item.empty()) {
+            std::memcpy(w, item.data(), item.size());
+            w += item.size();
+        }
         *w++ = '/';
         ends[i] = static_cast<std::size_t>(w - plain.data());
     }
@@ -117,13 +117,14 @@ void AppendItems(std::size_t count, Text text, TOptionalOrder order, std::string
         out += written;
         return;
     }
+    std::array<char, kMost * (kShortMark + ExpandedBound(Capacity::Form))> expanded;
     w = expanded.data();
     std::size_t begin = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t end = ends[i];
         if (paren < end) {
             w = std::copy(mark.begin(), mark.end(), w);
-            w = WriteExpanded(w, items[i], order);
+            w = WriteExpanded(w, written.substr(begin + mark.size(), end - 1 - begin - mark.size()), order);
             paren = written.find('(', end);
         } else {
             w = std::copy(written.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -270,6 +271,24 @@ void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& r
     RuleViews::TCodeView c;
     if (!Read(key, rules, c)) return;
     for (int p : persons) RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(p)], c.Old, c.New);
+}
+// ApplyCode on persons that hold one text (the stem, before the endings): the code is applied
+// once and its result copied.
+template <class Rules>
+void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, std::initializer_list<int> persons) {
+    RuleViews::TCodeView c;
+    if (persons.size() == 0 || !Read(key, rules, c)) return;
+    const std::string& first = s[static_cast<std::size_t>(*persons.begin())];
+    RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(*persons.begin())], c.Old, c.New);
+    for (auto p = persons.begin() + 1; p != persons.end(); ++p) s[static_cast<std::size_t>(*p)] = first;
+}
+// The same on persons first..last.
+template <class Rules>
+void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& rules, int first, int last) {
+    RuleViews::TCodeView c;
+    if (first > last || !Read(key, rules, c)) return;
+    RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(first)], c.Old, c.New);
+    for (int p = first + 1; p <= last; ++p) s[static_cast<std::size_t>(p)] = s[static_cast<std::size_t>(first)];
 }
 // Persons first..last each get the alternative the code builds from them (the form once more
 // where its old text is missing); nothing when the rules lack the code.

@@ -80,7 +80,7 @@ void Present(TVerbRecord rec, string& forms) {
     const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
                                 [&](TPersons& s) {
-                                    RunicRows::ApplyTo(s, 1, kPersons, "1b", rules);
+                                    OldGermanic::ApplyToSame(s, "1b", rules, 1, kPersons);
                                     RunicRows::ApplyTo(s, 1, 1, "1c", rules);
                                 }),
         rec, forms);

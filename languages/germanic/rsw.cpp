@@ -110,7 +110,7 @@ void Present(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     Row(RunicRows::PresentSlots(rec, rules, kPersons, &AddBlock,
-                                [&](TPersons& s) { RunicRows::ApplyTo(s, 1, 3, "1c", rules); }),
+                                [&](TPersons& s) { OldGermanic::ApplyToSame(s, "1c", rules, 1, 3); }),
         rec, forms);
 }
 

@@ -106,7 +106,8 @@ void RebuildFromStem(ModuleSkeleton::TPersons& s, int count, const std::string& 
 }
 
 // The present: every person the stem, the optative series with block "1q"; the indicative
-// with the module's own stem changes, block "1p" and "1s".
+// with the module's own stem changes (made on persons that all hold the stem), block "1p"
+// and "1s".
 template <class Rules, class AddBlock, class StemChanges>
 ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules, int count,
                                       AddBlock addBlock, StemChanges stemChanges) {
@@ -129,11 +130,11 @@ ModuleSkeleton::TPersons PastSlots(const TVerbRecord& rec, const Rules& rules, i
     ModuleSkeleton::TPersons s;
     OldGermanic::Fill(s, rec.Stem, count);
     if (rec.SecondSeries != 0) {
-        ApplyTo(s, 1, count, "3b", rules);
+        OldGermanic::ApplyToSame(s, "3b", rules, 1, count);
         addBlock(s, OldGermanic::Number("3q", rules));
     } else {
-        ApplyTo(s, 1, 3, "3c", rules);
-        ApplyTo(s, 4, count, "3b", rules);
+        OldGermanic::ApplyToSame(s, "3c", rules, 1, 3);
+        OldGermanic::ApplyToSame(s, "3b", rules, 4, count);
         addBlock(s, OldGermanic::Number("3p", rules));
     }
     return s;
