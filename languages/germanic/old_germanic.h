@@ -272,6 +272,17 @@ void ApplyCode(ModuleSkeleton::TPersons& s, std::string_view key, const Rules& r
     if (!Read(key, rules, c)) return;
     for (int p : persons) RuleViews::ReplaceLastIn(s[static_cast<std::size_t>(p)], c.Old, c.New);
 }
+// Persons first..last set to the text with the code applied (as it is where the rules lack
+// the code): the replacement made once, and each person written once.
+template <class Rules>
+void FillChanged(ModuleSkeleton::TPersons& s, std::string_view text, std::string_view key, const Rules& rules, int first,
+                 int last) {
+    if (first > last) return;
+    std::string& head = s[static_cast<std::size_t>(first)];
+    head.assign(text);
+    if (RuleViews::TCodeView c; Read(key, rules, c)) RuleViews::ReplaceLastIn(head, c.Old, c.New);
+    for (int p = first + 1; p <= last; ++p) s[static_cast<std::size_t>(p)] = head;
+}
 // ApplyCode on persons that hold one text (the stem, before the endings): the code is applied
 // once and its result copied.
 template <class Rules>

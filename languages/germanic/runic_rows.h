@@ -27,18 +27,27 @@ inline void Persons(const ModuleSkeleton::TPersons& s, int count, bool secondRow
 }
 
 // The second row written from the first: each "/"-ended item behind the mark. False, and
-// nothing written, when the row does not hold `count` items (a person with a "/" of its own).
+// `out` left empty, when the row does not hold `count` items (a person with a "/" of its
+// own). The items are counted as they are written, not in a pass of their own.
 inline bool MarkItems(std::string_view first, int count, std::string& out) {
-    if (first.empty() || first.back() != '/' || std::count(first.begin(), first.end(), '/') != count) return false;
+    out.clear();
+    if (first.empty() || first.back() != '/' || count < 1) return false;
     out.resize(first.size() + static_cast<std::size_t>(count) * Mark.size());
     char* w = out.data();
-    for (std::size_t start = 0; start < first.size();) {
+    int items = 0;
+    for (std::size_t start = 0; start < first.size(); ++items) {
+        if (items == count) {
+            out.clear();
+            return false;
+        }
         const std::size_t end = first.find('/', start) + 1;
         w = std::copy(Mark.begin(), Mark.end(), w);
         w = std::copy(first.begin() + static_cast<std::ptrdiff_t>(start), first.begin() + static_cast<std::ptrdiff_t>(end), w);
         start = end;
     }
-    return true;
+    if (items == count) return true;
+    out.clear();
+    return false;
 }
 
 // A generator of both rows (the second where Compound is set) whose first row is built once
@@ -128,13 +137,12 @@ ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules
 template <class Rules, class AddBlock>
 ModuleSkeleton::TPersons PastSlots(const TVerbRecord& rec, const Rules& rules, int count, AddBlock addBlock) {
     ModuleSkeleton::TPersons s;
-    OldGermanic::Fill(s, rec.Stem, count);
     if (rec.SecondSeries != 0) {
-        OldGermanic::ApplyToSame(s, "3b", rules, 1, count);
+        OldGermanic::FillChanged(s, rec.Stem, "3b", rules, 1, count);
         addBlock(s, OldGermanic::Number("3q", rules));
     } else {
-        OldGermanic::ApplyToSame(s, "3c", rules, 1, 3);
-        OldGermanic::ApplyToSame(s, "3b", rules, 4, count);
+        OldGermanic::FillChanged(s, rec.Stem, "3c", rules, 1, std::min(3, count));
+        OldGermanic::FillChanged(s, rec.Stem, "3b", rules, 4, count);
         addBlock(s, OldGermanic::Number("3p", rules));
     }
     return s;
