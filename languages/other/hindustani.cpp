@@ -152,17 +152,7 @@ int StemTenseOf(int n) {
     }
 }
 
-// Appends every part to the form.
-// The parts appended to f in one step: one resize, then one copy each.
-template <class... Parts> void Put(string& f, const Parts&... parts) {
-    const std::array<string_view, sizeof...(Parts)> views{string_view(parts)...};
-    const std::size_t at = f.size();
-    std::size_t size = at;
-    for (const string_view v : views) size += v.size();
-    f.resize(size);
-    char* w = f.data() + at;
-    for (const string_view v : views) w = std::copy(v.begin(), v.end(), w);
-}
+using InPlace::Append;
 
 } // namespace
 
@@ -179,58 +169,60 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         perfective[1] = JoinStemEnding(T, A(4));
     }
     const auto J = [&](int p) -> const string& { return perfective[p <= 3 ? 0 : 1]; };
-    // The persons are written straight into the list (a second-script row through its
-    // romanized form).
+    // The persons are written straight into the list, behind the mark in a second-script
+    // row, or through their romanized form where the script transcribes it.
     const SecondScript::AppendFn script = rec.Compound ? RowFor(rec.Language).AppendScript : nullptr;
+    const bool marked = rec.Compound && script == nullptr;
     forms.clear();
-    forms.reserve(6 * (S.size() + 24));
+    forms.reserve(6 * (S.size() + 24 + (marked ? SecondScript::Mark.size() : 0)));
     string roman;
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
+        if (marked) forms += SecondScript::Mark;
         roman.clear();
         string& f = script != nullptr ? roman : forms;
         switch (n) {
-        case 1: if (copula) Put(f, "*", H(p)); break;
-        case 2: Put(f, S, kImperfective, A(p), " ", H(p)); break;
-        case 3: Put(f, S, kImperfective, A(p), " ", P(p)); break;
-        case 4: Put(f, S, kProgressive, A(p), " ", P(p)); break;
+        case 1: if (copula) Append(f, "*", H(p)); break;
+        case 2: Append(f, S, kImperfective, A(p), " ", H(p)); break;
+        case 3: Append(f, S, kImperfective, A(p), " ", P(p)); break;
+        case 4: Append(f, S, kProgressive, A(p), " ", P(p)); break;
         // The preterite: the perfective stem with the number ending (kiyaa, gayaa, huaa).
-        case 5: Put(f, J(p)); break;
-        case 6: Put(f, J(p), " ", H(p)); break;
-        case 7: Put(f, J(p), " ", P(p)); break;
+        case 5: Append(f, J(p)); break;
+        case 6: Append(f, J(p), " ", H(p)); break;
+        case 7: Append(f, J(p), " ", P(p)); break;
         case 8:
-            if (copula) Put(f, "*h", O(p), kFuture, A(p));
-            else Put(f, JoinStemVowelEnding(T, E(p)), kFuture, A(p));
+            if (copula) Append(f, "*h", O(p), kFuture, A(p));
+            else Append(f, JoinStemVowelEnding(T, E(p)), kFuture, A(p));
             break;
-        case 9: Put(f, S, kImmediate, A(p), " ", H(p)); break;
-        case 10: Put(f, S, kImmediate, A(p), " ", P(p)); break;
+        case 9: Append(f, S, kImmediate, A(p), " ", H(p)); break;
+        case 10: Append(f, S, kImmediate, A(p), " ", P(p)); break;
         // tuu takes the bare stem, tum the stem with "o" (or the class's own form).
         case 11:
-            if (p == 2) Put(f, S);
-            if (p == 5) Put(f, RuleCodes::Has("11a", rules) ? T : FamiliarPlural(rec.Stem));
+            if (p == 2) Append(f, S);
+            if (p == 5) Append(f, RuleCodes::Has("11a", rules) ? T : FamiliarPlural(rec.Stem));
             break;
         case 12:
-            if (p == 2) Put(f, T, "ie");
-            if (p == 5) Put(f, T, "iyo");
+            if (p == 2) Append(f, T, "ie");
+            if (p == 5) Append(f, T, "iyo");
             break;
-        case 13: if (p == 2) Put(f, T, "iegaa"); break;
+        case 13: if (p == 2) Append(f, T, "iegaa"); break;
         // The subjunctive is the future without its "g" + ending, with the same stem changes.
         case 14:
-            if (copula) Put(f, "*h", CopulaSubjunctive(p));
-            else Put(f, JoinStemVowelEnding(T, E(p)));
+            if (copula) Append(f, "*h", CopulaSubjunctive(p));
+            else Append(f, JoinStemVowelEnding(T, E(p)));
             break;
-        case 15: Put(f, S, kImperfective, A(p), kSubjunctiveAux, O(p)); break;
-        case 16: Put(f, S, kProgressive, A(p), kSubjunctiveAux, O(p)); break;
-        case 17: Put(f, J(p), kSubjunctiveAux, O(p)); break;
-        case 18: Put(f, S, kImmediate, A(p), kSubjunctiveAux, O(p)); break;
-        case 19: Put(f, S, kImperfective, A(p)); break;
-        case 20: Put(f, S, kImperfective, A(p), kConditionalAux, A(p)); break;
-        case 21: Put(f, S, kProgressive, A(p), kConditionalAux, A(p)); break;
-        case 22: Put(f, J(p), kConditionalAux, A(p)); break;
-        case 23: if (copula) Put(f, "*h", O(p), kFuture, A(p)); break;
-        case 24: Put(f, S, kImperfective, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
-        case 25: Put(f, S, kProgressive, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
-        case 26: Put(f, J(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
+        case 15: Append(f, S, kImperfective, A(p), kSubjunctiveAux, O(p)); break;
+        case 16: Append(f, S, kProgressive, A(p), kSubjunctiveAux, O(p)); break;
+        case 17: Append(f, J(p), kSubjunctiveAux, O(p)); break;
+        case 18: Append(f, S, kImmediate, A(p), kSubjunctiveAux, O(p)); break;
+        case 19: Append(f, S, kImperfective, A(p)); break;
+        case 20: Append(f, S, kImperfective, A(p), kConditionalAux, A(p)); break;
+        case 21: Append(f, S, kProgressive, A(p), kConditionalAux, A(p)); break;
+        case 22: Append(f, J(p), kConditionalAux, A(p)); break;
+        case 23: if (copula) Append(f, "*h", O(p), kFuture, A(p)); break;
+        case 24: Append(f, S, kImperfective, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
+        case 25: Append(f, S, kProgressive, A(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
+        case 26: Append(f, J(p), kSubjunctiveAux, O(p), kFuture, A(p)); break;
         default: break;
         }
         if (script != nullptr) script(roman, forms);

@@ -30,11 +30,12 @@ namespace Family_hiu {
 struct TRow {
     ModuleSkeleton::TFacts Facts;
     NativeScriptFn NativeScript;
-    SecondScript::AppendFn AppendScript; // the same, appended in place
+    // The same, appended in place; none where the second script is the text behind the mark.
+    SecondScript::AppendFn AppendScript;
 };
 
 inline constexpr TRow Rows[] = {
-    {{LanguageId::Hindi, &C_hin::RuleOfClass, Suf::EndingsHin, {}}, &SecondScript::Marked, &SecondScript::AppendMarked},
+    {{LanguageId::Hindi, &C_hin::RuleOfClass, Suf::EndingsHin, {}}, &SecondScript::Marked, nullptr},
     {{LanguageId::Urdu, &C_urd::RuleOfClass, Suf::EndingsUrd, {}}, &SecondScript::Urdu, &SecondScript::AppendUrdu},
 };
 
