@@ -143,7 +143,7 @@ private:
         for (int p = 1; p <= last; ++p) {
             if (filled[p])
                 for (const string_view part : {lead, string_view(Rec.Stem), endings[p]})
-                    w = std::copy(part.begin(), part.end(), w);
+                    w = InPlace::CopyPart(part, w);
             *w++ = '/';
         }
         return true;

@@ -42,11 +42,11 @@ void WithMarkers(const Conj_hau::TMarkerList& markers, string_view before, strin
         forms.resize(size);
         char* w = forms.data();
         for (const string_view marker : markers) {
-            w = std::copy(before.begin(), before.end(), w);
-            w = std::copy(marker.begin(), marker.end(), w);
+            w = InPlace::CopyPart(before, w);
+            w = InPlace::CopyPart(marker, w);
             *w++ = ' ';
-            w = std::copy(verb.begin(), verb.end(), w);
-            w = std::copy(after.begin(), after.end(), w);
+            w = InPlace::CopyPart(verb, w);
+            w = InPlace::CopyPart(after, w);
             *w++ = '/';
         }
         return;

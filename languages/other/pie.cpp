@@ -101,7 +101,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         char* w = forms.data();
         for (int p = 1; p <= 6; ++p) {
             const string& root = rootOf(p);
-            w = std::copy(root.begin(), root.end(), w);
+            w = InPlace::CopyPart(root, w);
             *w++ = ':';
             w = std::replace_copy(endings[p].begin(), endings[p].end(), w, '-', ':');
             *w++ = '/';

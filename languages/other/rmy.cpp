@@ -1,5 +1,6 @@
 // Romani: verb preparation, the participle stem and the generators.
 #include "languages/other/rmy.h"
+#include "languages/other/in_place.h"
 
 #include <algorithm>
 
@@ -47,8 +48,8 @@ void WithBlock(string_view base, int block, string& forms) {
     string item;
     for (const string_view ending : endings) {
         if (base.size() + ending.size() <= Capacity::Form) {
-            out = std::copy(base.begin(), base.end(), out);
-            out = std::copy(ending.begin(), ending.end(), out);
+            out = InPlace::CopyPart(base, out);
+            out = InPlace::CopyPart(ending, out);
         } else {
             item.assign(base);
             item += ending;

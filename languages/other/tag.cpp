@@ -7,6 +7,7 @@
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
+#include "languages/other/in_place.h"
 
 using std::string;
 using std::string_view;
@@ -157,7 +158,7 @@ void AppendSix(string& forms, string_view form) {
     forms.resize(start + 6 * (form.size() + 1));
     char* w = forms.data() + start;
     for (int p = 0; p < 6; ++p) {
-        w = std::copy(form.begin(), form.end(), w);
+        w = InPlace::CopyPart(form, w);
         *w++ = '/';
     }
 }

@@ -129,7 +129,7 @@ void TenseEngine(TVerbRecord rec, int32_t n, string& forms) {
         forms.assign(total, '/');
         char* w = forms.data();
         for (int p = 1; p <= 6; ++p) {
-            for (const string_view part : {mark, joined, endings[p]}) w = std::copy(part.begin(), part.end(), w);
+            for (const string_view part : {mark, joined, endings[p]}) w = InPlace::CopyPart(part, w);
             *w++ = '/';
         }
         return;
