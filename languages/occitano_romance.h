@@ -4,6 +4,7 @@
 // Sardinian and Romansh auxiliary choice. Each module keeps its own types, endings and joins.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,15 +12,21 @@
 
 #include "core/kept_values.h"
 #include "core/module_skeleton.h"
+#include "languages/ibero/front_vowels.h"
 
 namespace OccitanoRomance {
 
 inline constexpr std::string_view kVowels = "aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
-inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
 inline constexpr std::string_view kAccented = "áéíóúàèìòù";
+// The vowels as a byte table: one lookup instead of a search of the list.
+inline constexpr std::array<bool, 256> kVowelBytes = [] {
+    std::array<bool, 256> t{};
+    for (const char c : kVowels) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
 
-inline bool IsVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
-inline bool IsFront(char c) { return kFrontVowels.find(c) != std::string_view::npos; }
+inline bool IsVowel(char c) { return kVowelBytes[static_cast<unsigned char>(c)]; }
+inline bool IsFront(char c) { return IberoLetters::IsFrontVowel(c); }
 
 inline bool IsOneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();

@@ -2,6 +2,9 @@
 #include "languages/ibero/gal.h"
 #include "languages/ibero/front_vowels.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/kept_values.h"
@@ -44,10 +47,20 @@ void ShortOrAlternative(const TVerbRecord& rec, string& form, const TCodeView& c
         AddAlternative(form, code);
 }
 
-bool IsVowel(char c) { return kVowels.find(c) != string_view::npos; }
-bool IsStrong(char c) { return kStrongVowels.find(c) != string_view::npos; }
-bool IsAcute(char c) { return kAcute.find(c) != string_view::npos; }
-bool IsMark(char c) { return kMarks.find(c) != string_view::npos; }
+// The letter sets above as bits of a byte table: one lookup instead of a search of a list.
+enum : uint8_t { kVowel = 1, kStrong = 2, kAcuteVowel = 4, kMark = 8 };
+constexpr std::array<uint8_t, 256> kLetterKinds = [] {
+    std::array<uint8_t, 256> t{};
+    for (const auto& [set, bit] : {std::pair{kVowels, kVowel}, std::pair{kStrongVowels, kStrong},
+                                   std::pair{kAcute, kAcuteVowel}, std::pair{kMarks, kMark}})
+        for (const char c : set) t[static_cast<unsigned char>(c)] |= bit;
+    return t;
+}();
+bool Is(char c, uint8_t kind) { return (kLetterKinds[static_cast<unsigned char>(c)] & kind) != 0; }
+bool IsVowel(char c) { return Is(c, kVowel); }
+bool IsStrong(char c) { return Is(c, kStrong); }
+bool IsAcute(char c) { return Is(c, kAcuteVowel); }
+bool IsMark(char c) { return Is(c, kMark); }
 
 string AccentLastSyllable(string_view form);
 

@@ -2,6 +2,8 @@
 // six endings that the class names; the inchoative class extends four persons of the present.
 #include "languages/romance/vla.h"
 
+#include "core/kept_values.h"
+
 using std::string;
 using std::string_view;
 using ModuleSkeleton::TPersons;
@@ -27,30 +29,35 @@ namespace {
 // `blockKey`.
 void Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, string_view blockKey,
             string& forms) {
-    const string_view cls = Conj_vla::ClassRule(rec.VerbClass);
-    RuleCodes::TCode code;
-    if (code.Read(listKey, cls)) {
+    // The class's codes found once per call through its index: most keys asked for are absent.
+    const TextRules::TCodeIndex& codes = KeptValues::IndexOf(Conj_vla::ClassRule(rec.VerbClass));
+    RuleCodes::TCodeView code;
+    if (codes.Read(listKey, code)) {
         TPersons s;
         for (int p = 1; p <= 6; ++p) {
-            const string item = TextRules::NthField(code.New, p);
-            string slot;
+            const string_view item = TextRules::FieldView(code.New, p);
+            string& slot = s[p];
             const int count = TextRules::CountAlternatives(item);
             for (int k = 1; k <= count; ++k) {
                 if (k > 1) slot += ';';
                 slot += RuleCodes::ReplaceLast(rec.Stem, code.Old, TextRules::NthAlternative(item, k));
             }
-            s[p] = slot;
         }
         ModuleSkeleton::JoinPersons(s, forms);
         return;
     }
     // The stem and its ending per person, each cut as JoinPersons cuts it, written in place.
-    const string changed = !stemKey.empty() && code.Read(stemKey, cls) ? code.Apply(rec.Stem) : rec.Stem;
-    const int n = RuleCodes::Number(blockKey, cls);
+    string changedStem;
+    string_view changed = rec.Stem;
+    if (!stemKey.empty() && codes.Read(stemKey, code)) {
+        changedStem = RuleCodes::ReplaceLast(rec.Stem, code.Old, code.New);
+        changed = changedStem;
+    }
+    const int n = codes.Number(blockKey);
     forms.clear();
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        forms += p == 4 || p == 5 ? string_view(rec.Stem) : string_view(changed);
+        forms += p == 4 || p == 5 ? string_view(rec.Stem) : changed;
         if (n > 0) forms += Conj_vla::Ending((n - 1) * 6 + p);
         forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
         forms += '/';
