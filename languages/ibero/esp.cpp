@@ -237,13 +237,9 @@ bool HasHighByte(std::span<const char> text) {
     return (any & 0x8080808080808080u) != 0;
 }
 
-} // namespace
-
-void DropMonosyllableAccents(std::span<char> item) {
+// The scan of DropMonosyllableAccents, out of line: most items never reach it.
+[[gnu::noinline]] void DropAccentsOfMonosyllables(std::span<char> item) {
     const std::size_t n = item.size();
-    // Only an accented vowel can change, and every one is a byte above 0x7F: most items
-    // hold none and are passed over in one sweep.
-    if (!HasHighByte(item)) return;
     for (std::size_t i = 0;; ++i) { // one ";" alternative a round, from i
         int groups = 0, count = 0;
         std::size_t accent = n;
@@ -279,6 +275,14 @@ void DropMonosyllableAccents(std::span<char> item) {
         }
         if (i >= n) return;
     }
+}
+
+} // namespace
+
+void DropMonosyllableAccents(std::span<char> item) {
+    // Only an accented vowel can change, and every one is a byte above 0x7F: most items
+    // hold none and are passed over in one sweep.
+    if (HasHighByte(item)) DropAccentsOfMonosyllables(item);
 }
 
 void DropMonosyllableAccents(string& item) { DropMonosyllableAccents(std::span<char>(item)); }

@@ -1,6 +1,10 @@
 // Vulgar Latin: verb preparation and the generators. Every tense is the stem and one block of
 // six endings that the class names; the inchoative class extends four persons of the present.
 #include "languages/romance/vla.h"
+#include "languages/romance/ending_table.h"
+
+#include <algorithm>
+#include <array>
 
 #include "core/kept_values.h"
 
@@ -46,7 +50,7 @@ void Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, st
         ModuleSkeleton::JoinPersons(s, forms);
         return;
     }
-    // The stem and its ending per person, each cut as JoinPersons cuts it, written in place.
+    // The stem and its ending per person, each cut as JoinPersons cuts it.
     string changedStem;
     string_view changed = rec.Stem;
     if (!stemKey.empty() && codes.Read(stemKey, code)) {
@@ -54,11 +58,30 @@ void Series(const TVerbRecord& rec, string_view listKey, string_view stemKey, st
         changed = changedStem;
     }
     const int n = codes.Number(blockKey);
+    const EndingTable::TTable endings(Conj_vla::Facts.Language);
+    std::array<string_view, 7> stem, ending;
+    std::size_t size = 6;
+    bool fits = true; // no person to cut: the list is written in one sized write
+    for (int p = 1; p <= 6; ++p) {
+        stem[p] = p == 4 || p == 5 ? string_view(rec.Stem) : changed;
+        if (n > 0) ending[p] = endings((n - 1) * 6 + p);
+        size += stem[p].size() + ending[p].size();
+        fits = fits && stem[p].size() + ending[p].size() <= Capacity::Form;
+    }
+    if (fits) {
+        forms.assign(size, '/');
+        char* w = forms.data();
+        for (int p = 1; p <= 6; ++p) {
+            w = std::copy(stem[p].begin(), stem[p].end(), w);
+            w = std::copy(ending[p].begin(), ending[p].end(), w) + 1;
+        }
+        return;
+    }
     forms.clear();
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        forms += p == 4 || p == 5 ? string_view(rec.Stem) : changed;
-        if (n > 0) forms += Conj_vla::Ending((n - 1) * 6 + p);
+        forms += stem[p];
+        forms += ending[p];
         forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
         forms += '/';
     }
