@@ -272,18 +272,28 @@ void PreteriteStemTenses(TVerbRecord rec, string& forms) {
         ModuleSkeleton::JoinPersons(Preterite(rec, codes, 1, 6), forms);
         return;
     }
-    TPersons f = PreteriteBase(rec);
-    int before = 96;
-    if (rec.Variant == 0) {
-        ApplyTo(f, "2h", codes, {2, 6});
-    } else {
-        ApplyTo(f, "2j", codes, kAll);
-        ApplyTo(f, "2i", codes, {1, 2, 3, 6});
-        before = 102;
-    }
+    // The kept base of each person, with the series' codes where they apply (the imperfect's
+    // "2h" on the 2nd singular and 3rd plural; the future's "2j" on all, then "2i" on the
+    // singular and the 3rd plural), and the series' ending.
+    const TPersons& base = PreteriteBase(rec);
+    const bool future = rec.Variant != 0;
+    TCodeView first, second;
+    const bool hasFirst = codes.Read(future ? "2j" : "2h", first);
+    const bool hasSecond = future && codes.Read("2i", second);
+    const int before = future ? 102 : 96;
+    string person;
     for (int p = 1; p <= 6; ++p) {
+        const bool firstHere = hasFirst && (future || p == 2 || p == 6);
+        const bool secondHere = hasSecond && p != 4 && p != 5;
         const std::size_t start = forms.size();
-        forms += f[p];
+        if (firstHere || secondHere) {
+            person = base[p];
+            if (firstHere) RuleViews::ReplaceLastIn(person, first.Old, first.New);
+            if (secondHere) RuleViews::ReplaceLastIn(person, second.Old, second.New);
+            forms += person;
+        } else {
+            forms += base[p];
+        }
         forms += Conj_ooc::Ending(before + p);
         OccitanoRomance::EndPerson(forms, start);
     }
