@@ -7,3 +7,4 @@ std::string RuleFrom;
 std::string RuleTo;
 uint8_t CurrentLanguage = 0;
 uint32_t PreparationEpoch = 0;
+TVerbInHand VerbInHand;

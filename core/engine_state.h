@@ -75,6 +75,16 @@ extern uint8_t CurrentLanguage;
 // kept for reuse is only valid under the count it was prepared at.
 extern uint32_t PreparationEpoch;
 
+struct TVerbRecord;
+// The prepared verb of the request in hand, and a count that moves on whenever it is prepared
+// again (another verb, another option set, another epoch): while the count stays, the record
+// at that address holds the same verb, so what was kept for it needs no text compare.
+struct TVerbInHand {
+    const TVerbRecord* Record = nullptr;
+    uint64_t Generation = 0;
+};
+extern TVerbInHand VerbInHand;
+
 // "@", then the a-, o-, u-groups, "y", "ÿ", the e- and i-groups.
 inline constexpr std::string_view VowelTable = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
 

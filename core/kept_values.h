@@ -22,15 +22,22 @@ public:
     template <typename Build>
     const T& Get(const TVerbRecord& rec, uint8_t series, Build build) {
         ++Clock_;
+        // The entry found or built last first: the usual match.
+        if (TEntry& last = Entries_[Last_]; Holds(last, rec)) {
+            last.Used = Clock_;
+            return last.Value;
+        }
         TEntry* oldest = &Entries_[0];
         for (TEntry& e : Entries_) {
-            if (e.Valid && e.Epoch == PreparationEpoch && SameVerb(e.Record, rec)) {
+            if (Holds(e, rec)) {
                 e.Used = Clock_;
+                Last_ = static_cast<std::size_t>(&e - Entries_.data());
                 return e.Value;
             }
             if (e.Used < oldest->Used) oldest = &e;
         }
         TEntry& e = *oldest;
+        Last_ = static_cast<std::size_t>(&e - Entries_.data());
         e.Valid = false;
         e.Record = rec;
         e.Record.SecondSeries = series;
@@ -43,6 +50,10 @@ public:
     }
 
 private:
+    struct TEntry;
+    static bool Holds(const TEntry& e, const TVerbRecord& rec) {
+        return e.Valid && e.Epoch == PreparationEpoch && SameVerb(e.Record, rec);
+    }
     static bool SameVerb(const TVerbRecord& a, const TVerbRecord& b) {
         return a.VerbClass == b.VerbClass && a.ConjugationType == b.ConjugationType &&
                a.LanguageFlag == b.LanguageFlag && a.Language == b.Language && a.Stem == b.Stem &&
@@ -56,6 +67,7 @@ private:
         T Value;
     };
     std::array<TEntry, 3> Entries_;
+    std::size_t Last_ = 0;
     uint64_t Clock_ = 0;
 };
 

@@ -150,6 +150,8 @@ void InflectInto(uint8_t language, uint16_t tense, std::string_view verb, uint8_
     if (last.Matches(language, verb)) {
         CurrentLanguage = language;
     } else {
+        // Moved on before and after: nothing held of the record while it is prepared holds after.
+        ++VerbInHand.Generation;
         last.Valid = false;
         PrepareInto(language, verb, last.Record);
         last.Language = language;
@@ -157,6 +159,7 @@ void InflectInto(uint8_t language, uint16_t tense, std::string_view verb, uint8_
         last.Options = EngineOptions;
         last.Epoch = PreparationEpoch;
         last.Valid = true;
+        VerbInHand = {&last.Record, VerbInHand.Generation + 1};
     }
     const TVerbRecord& rec = last.Record;
     forms.clear();

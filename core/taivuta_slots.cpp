@@ -1,6 +1,5 @@
 // The twelve tense slots: route by the routing table, build compound forms, post-process.
 #include <array>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -320,13 +319,29 @@ void PostProcess(const TSlotRun& run, Slot slot, std::string& forms) {
 // The participle slot of a language whose generator reads none of the three fields, on a cell
 // whose routing reads none of them either: every caller may run it with them at 0, so that
 // the compound tenses of a verb find the participle the first one built.
-bool ParticipleIgnoresFlags(const TVerbRecord& rec, const TCell& cell) {
-    const TLanguageModule& m = Languages::Module(rec.Language);
+bool ParticipleIgnoresFlags(uint8_t language, const TCell& cell) {
+    const TLanguageModule& m = Languages::Module(language);
     return m.FlagFreeParticiple != nullptr && cell.Generator != NoRole &&
            m.FlagFreeParticiple == m[cell.Generator] &&
            cell.SecondSeriesGenerator == NoRole && cell.Empty == EmptyWhen::Never &&
            cell.Compound.Form == CompoundForm::None && !cell.WithVariant &&
            cell.Archaic == ArchaicMarking::None && cell.CodeR0 == cell.CodeR1;
+}
+
+// The same, read once per language and module table: every compound tense asks. The cell is
+// the language's participle cell, fixed with its routing row. Guarded by the engine lock, like
+// every engine-wide state.
+bool ParticipleIgnoresFlagsOf(uint8_t language, const TCell& cell) {
+    enum : uint8_t { kUnknown, kNo, kYes };
+    static std::array<uint8_t, 256> known{};
+    static uint32_t epoch = 0;
+    if (epoch != PreparationEpoch) {
+        known.fill(kUnknown);
+        epoch = PreparationEpoch;
+    }
+    uint8_t& k = known[language];
+    if (k == kUnknown) k = ParticipleIgnoresFlags(language, cell) ? kYes : kNo;
+    return k == kYes;
 }
 
 // The slot results of the verb in hand: its compound tenses each ask for its participle, a
@@ -354,13 +369,12 @@ public:
     }
 
     // From here on the memo is this verb's; false when it was another's, and kept nothing.
+    // The record of the request in hand, held under the count it has now, is the same verb.
     bool HoldVerbOf(const TVerbRecord& rec) {
-        if (Epoch != PreparationEpoch || Language != rec.Language || Stem != rec.Stem ||
-            VerbRules != rec.VerbRules) {
-            BecomeVerbOf(rec);
-            return false;
-        }
-        return true;
+        if (&rec == VerbInHand.Record && Generation == VerbInHand.Generation &&
+            Epoch == PreparationEpoch)
+            return true;
+        return HoldOther(rec);
     }
 
     // The result built before for this key of the verb the memo holds, or nullptr.
@@ -368,8 +382,7 @@ public:
         // Most slot calls of a request are new to the memo: a key never stored skips the search.
         if ((Stored & BitOf(key)) == 0) return nullptr;
         for (std::size_t i = 0; i < Used; ++i)
-            if (Entries[i].Key == key &&
-                std::memcmp(&Entries[i].Options, &EngineOptions, sizeof EngineOptions) == 0)
+            if (Entries[i].Key == key && SameOptions(Entries[i].Options, EngineOptions))
                 return &Entries[i].Result;
         return nullptr;
     }
@@ -413,7 +426,15 @@ private:
     }
 
     uint64_t Stored = 0; // the bits of the keys stored since the memo became this verb's
-    [[gnu::noinline]] void BecomeVerbOf(const TVerbRecord& rec) {
+    [[gnu::noinline]] bool HoldOther(const TVerbRecord& rec) {
+        const bool same = Epoch == PreparationEpoch && Language == rec.Language &&
+                          Stem == rec.Stem && VerbRules == rec.VerbRules;
+        if (!same) BecomeVerbOf(rec);
+        // Any other record is compared again next time: only the one in hand keeps its count.
+        Generation = &rec == VerbInHand.Record ? VerbInHand.Generation : 0;
+        return same;
+    }
+    void BecomeVerbOf(const TVerbRecord& rec) {
         Epoch = PreparationEpoch;
         Language = rec.Language;
         Stem = rec.Stem;
@@ -432,6 +453,7 @@ private:
     }
 
     uint32_t Epoch = 0;
+    uint64_t Generation = 0; // VerbInHand's, while the memo holds the record in hand; else 0
     uint8_t Language = 0;
     bool Defective = true;
     bool ImpersonalKnown = false;
@@ -456,7 +478,7 @@ void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participle
         result.clear();
         return;
     }
-    if (slot == Slot::PastParticiple && ParticipleIgnoresFlags(rec, cell))
+    if (slot == Slot::PastParticiple && ParticipleIgnoresFlagsOf(rec.Language, cell))
         flags.Compound = flags.SecondSeries = flags.Variant = 0;
     const bool held = SlotMemo.HoldVerbOf(rec);
     if (!MemoKeeps(slot, flags)) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/options.h"
 #include "core/taivuta.h"
 #include "tests/unit/bundled_lexicon.h"
+#include "tests/unit/lexicon_fixture.h"
 
 namespace {
 
@@ -89,6 +91,33 @@ TEST_F(KeptValuesAcrossVerbs, VerbsAndLanguagesInterleavedAnswerAsAlone) {
             ASSERT_EQ(Taivuta::Inflect(v.Language, v.Tenses[k], v.Text, 0), v.Alone[k])
                 << "language " << int{v.Language} << " " << v.Text << " tense " << v.Tenses[k];
         }
+}
+
+// One verb text in two lexicons, each giving it other own rules: after the other lexicon was
+// opened under the verb in hand, every tense answers as it does with that lexicon alone.
+TEST(KeptValuesOverLexicons, AReopenedLexiconReachesTheVerbInHand) {
+    const auto lexicon = [](const std::string& rules) {
+        return std::make_unique<Fixture::File>(VerbDb::Build(
+            {Fixture::Lang(1, "Spanish", {{"haber", 3, ""}, {"romper", 93, rules}})}));
+    };
+    const std::unique_ptr<Fixture::File> files[] = {lexicon(""), lexicon("4b{>rompido}")};
+    Options::ResetAll();
+    const auto run = [](const Fixture::File& file, bool warm) {
+        EXPECT_EQ(VerbLexicon::OpenDatabase(file.Path()), 0);
+        if (!warm) ++PreparationEpoch;
+        std::vector<std::string> forms;
+        for (uint16_t t = 0; t < 40; ++t) forms.push_back(Taivuta::Inflect(1, t, "romper", 0));
+        return forms;
+    };
+    const std::vector<std::string> alone[] = {run(*files[0], false), run(*files[1], false)};
+    ASSERT_NE(alone[0][10], alone[1][10]); // a compound tense tells the rules apart
+    for (const int first : {0, 1}) {
+        run(*files[first], true);
+        const std::vector<std::string> after = run(*files[1 - first], true);
+        for (std::size_t t = 0; t < after.size(); ++t)
+            EXPECT_EQ(after[t], alone[1 - first][t]) << "tense " << t << " after lexicon " << first;
+    }
+    VerbLexicon::CloseDatabase();
 }
 
 // The kept index of a class's rules reads what the rules themselves hold: over more rule texts
