@@ -612,8 +612,11 @@ void Preterite(TVerbRecord rec, std::string& forms) {
         break;
     case 27: for (int n = 1; n <= 6; ++n) s[n] = withoutLast(Unmarked(s[n]), "se"); break;
     case 29: case 32: case 121: s[3] = DropLast(s[3], 1); break;
-    // The third person keeps the stem's "oa": coapse, and likewise întoarse, scoase, roase.
-    case 35: case 38: case 81: s[3] = ReplaceLast(s[3], "o", "oa"); break;
+    // The persons stressed on the stem keep its "oa": coapse, coapserăm, and likewise întoarse,
+    // scoase, roase; copsei and copseși, stressed on the ending, keep "o".
+    case 35: case 38: case 81:
+        for (int n = 3; n <= 6; ++n) s[n] = ReplaceLast(s[n], "o", "oa");
+        break;
     default: break;
     }
 

@@ -77,7 +77,7 @@ TEST_F(RomanianLexicon, IrregularVerbsFormByForm) {
         {"scrie", 2, "scriam scriai scria scriam scriaTi scriau"},
         {"cunoaSte", 22, "cunoscut"},
         {"înTelege", 22, "înTeles"},
-        {"coace", 4, "copsei copseSi coapse copseråm copseråTi copserå"},
+        {"coace", 4, "copsei copseSi coapse coapseråm coapseråTi coapserå"},
     };
     for (const Row& r : rows) EXPECT_EQ(Tense(r.verb, r.tense), r.forms) << r.verb << " " << r.tense;
 }
@@ -127,7 +127,7 @@ TEST_F(RomanianLexicon, RegularPatternsFormByForm) {
         {"veghea", 21, "veghind"},
         {"exista", 0, "exist exiSti existå existåm existaTi existå"},
         {"bate", 2, "båteam båteai båtea båteam båteaTi båteau"},
-        {"scoate", 4, "scosei scoseSi scoase scoseråm scoseråTi scoserå"},
+        {"scoate", 4, "scosei scoseSi scoase scoaseråm scoaseråTi scoaserå"},
         {"scoate", 21, "scoTând"},
         {"întoarce", 21, "întorcând"},
         {"distinge", 0, "disting distingi distinge distingem distingeTi disting"},
