@@ -248,6 +248,11 @@ void Flush(std::string& out) {
 // blocks.
 class LineReader {
 public:
+    // The bytes in hand after the lines taken; a caller that reads a line there itself takes
+    // it with Skip.
+    std::string_view Rest() const { return {buffer_.get() + start_, size_ - start_}; }
+    void Skip(std::size_t size) { start_ += size; }
+
     // The next line in hand without its "\n"; false when no whole line is left (and, at the
     // end of the input, no unended last line).
     bool Next(std::string_view& line) {
@@ -302,53 +307,49 @@ private:
 static_assert(std::endian::native == std::endian::little,
               "the request reader takes the first byte of a word as its lowest");
 
-// The usual request line, read in one pass: a verb without tabs, then three fields of one to
-// nine digits, one tab before each, nothing after. `ascii` tells whether the verb is ASCII.
-// Any other line (a sign, a long number, a missing or extra field) goes the general way,
-// which gives the same answer or says what is wrong.
-bool ReadUsualRequest(std::string_view line, std::string_view& verb, int32_t (&numbers)[3],
-                      bool& ascii) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    // The verb eight bytes at a time, up to the word that holds the tab. Bytes after the tab
-    // join `high` too: on a usual line they are digits and tabs, and any other line is read
-    // again the general way.
+// The usual request line at the start of `text` (the bytes in hand), read in one pass with
+// the search for its end: a verb without tabs, then three fields of one to nine digits, one
+// tab before each, and "\n". Gives the size of the line with its "\n", or 0 for any other
+// line (a sign, a long number, a missing or extra field, "\r", a line not yet ended), which
+// goes the general way: that gives the same answer or says what is wrong. `ascii` tells
+// whether the verb is ASCII.
+std::size_t ReadUsualRequest(std::string_view text, std::string_view& verb, int32_t (&numbers)[3],
+                             bool& ascii) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // The verb eight bytes at a time, up to the word that holds the tab or the line's end;
+    // the bytes read past the verb are in hand too.
     constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = kOnes * 0x80;
     uint64_t high = 0;
     for (; end - p >= 8; p += 8) {
         uint64_t word;
         std::memcpy(&word, p, 8);
-        high |= word;
-        const uint64_t x = word ^ kOnes * '\t';
-        // The lowest marked byte is the first tab (a borrow only marks bytes above it).
-        if (const uint64_t tabs = (x - kOnes) & ~x & kHighs) {
-            p += std::countr_zero(tabs) / 8;
+        const uint64_t tab = word ^ kOnes * '\t', newline = word ^ kOnes * '\n';
+        // The lowest marked byte is the first tab or newline (a borrow only marks bytes above
+        // a byte its own test marks).
+        if (const uint64_t stops = (((tab - kOnes) & ~tab) | ((newline - kOnes) & ~newline)) & kHighs) {
+            const int before = std::countr_zero(stops) / 8;
+            high |= word & ((uint64_t{1} << (8 * before)) - 1);
+            p += before;
             break;
         }
+        high |= word;
     }
-    while (p != end && *p != '\t') high |= static_cast<unsigned char>(*p++);
-    verb = std::string_view(line.data(), static_cast<std::size_t>(p - line.data()));
+    while (p != end && *p != '\t' && *p != '\n') high |= static_cast<unsigned char>(*p++);
+    if (p == end || *p != '\t') return 0;
+    verb = std::string_view(text.data(), static_cast<std::size_t>(p - text.data()));
     ascii = (high & kHighs) == 0;
-    // Three numbers, each after its tab.
-    if (p == end) return false;
-    int field = 0;
-    uint32_t value = 0;
-    unsigned digits = 0;
-    for (++p;; ++p) {
-        if (p == end || *p == '\t') {
-            if (digits - 1 >= 9) return false; // one to nine digits
-            numbers[field++] = static_cast<int32_t>(value);
-            if (p == end) return field == 3;
-            if (field == 3) return false;
-            value = 0;
-            digits = 0;
-            continue;
-        }
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit > 9) return false;
-        value = value * 10 + digit;
-        ++digits;
-    }
+    // Three numbers of one to nine digits, each after its tab, the last ended by the line.
+    const auto number = [&](int32_t& value, char stop) {
+        const char* const digits = ++p;
+        uint32_t v = 0;
+        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+            v = v * 10 + digit;
+        value = static_cast<int32_t>(v);
+        return static_cast<std::size_t>(p - digits) - 1 < 9 && p != end && *p == stop;
+    };
+    if (!number(numbers[0], '\t') || !number(numbers[1], '\t') || !number(numbers[2], '\n')) return 0;
+    return static_cast<std::size_t>(p + 1 - text.data());
 }
 
 bool IsAscii(std::string_view text) {
@@ -400,7 +401,6 @@ constexpr std::size_t kOutputBlock = 1u << 16; // answers are written in blocks 
 // request. The engine lock is held for the lines in hand and let go before a read.
 int RunBatch(Tverb& verb) {
     LineReader input;
-    std::string_view line;
     std::string out, error;
     // Room for a block of answers and the line that ends it, taken once: a buffer that grew
     // by doubling would copy the answers and touch twice the pages.
@@ -412,16 +412,21 @@ int RunBatch(Tverb& verb) {
     uint64_t number = 0;
     for (;;) {
         Tverb::TBatch engine(verb);
-        while (input.Next(line)) {
+        for (;;) {
+            std::string_view engineVerb;
+            int32_t numbers[3]; // language, tense, person
+            bool ascii;
+            std::size_t usual = ReadUsualRequest(input.Rest(), engineVerb, numbers, ascii);
+            std::string_view line;
+            if (usual != 0)
+                input.Skip(usual);
+            else if (!input.Next(line))
+                break;
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.empty()) continue;
+            if (usual == 0 && line.empty()) continue;
             try {
-                std::string_view engineVerb;
-                int32_t numbers[3]; // language, tense, person
-                bool ascii;
-                if (!ReadUsualRequest(line, engineVerb, numbers, ascii))
-                    ReadRequest(line, engineVerb, numbers, ascii);
+                if (usual == 0) ReadRequest(line, engineVerb, numbers, ascii);
                 const auto [language, tense, person] = numbers;
                 // An ASCII verb is already engine text; only other letters take the wide road,
                 // once for a run of requests that name the same verb.
