@@ -289,10 +289,21 @@ const Lexicon::TTexts* TextsOf(Lexicon& s, int language) {
         t.Made = true;
         const int32_t count = s.Counts[language];
         t.Of.reserve(static_cast<std::size_t>(count));
-        // The language's records are one run of the file: read it in one go.
-        if (count > 0)
-            s.Cache.View(s.File, s.First[language] * s.RecordSize,
-                         static_cast<std::size_t>(count * s.RecordSize));
+        // The language's records are one run of the file: read it in one go, and where the
+        // cache holds it whole, take each text from its bytes.
+        const unsigned char* const run =
+            count > 0 ? s.Cache.View(s.File, s.First[language] * s.RecordSize,
+                                     static_cast<std::size_t>(count * s.RecordSize))
+                      : nullptr;
+        if (run != nullptr) {
+            const auto size = static_cast<std::size_t>(s.RecordSize);
+            const auto width = static_cast<std::size_t>(s.Width);
+            for (const unsigned char* r = run; r != run + count * size; r += size)
+                t.Of.emplace_back(reinterpret_cast<const char*>(r) + 1, std::min<std::size_t>(r[0], width));
+            t.Usable = true;
+            BuildIndex(t);
+            return &t;
+        }
         Record rec;
         for (int32_t i = 0; i < count; ++i) {
             if (!ReadRecord(s, s.First[language] + i, rec) || rec.Data == rec.Own.data()) {
