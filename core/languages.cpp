@@ -11,6 +11,10 @@ std::array<TLanguageModule, 256>& Table() {
     return table;
 }
 
+// The entries handed out for change since the last reset; every other entry is still empty,
+// so a reset need not write (and touch the pages of) the whole table.
+std::array<bool, 256> Changed{};
+
 std::atomic<Languages::RegistrationFn> BuiltIn{nullptr};
 
 const TLanguageModule kNoModule{};
@@ -26,6 +30,7 @@ const TLanguageModule& Module(int language) {
 
 TLanguageModule& MutableModule(uint8_t language) {
     ++PreparationEpoch;
+    Changed[language] = true;
     return Table()[language];
 }
 
@@ -36,7 +41,10 @@ void InstallBuiltIn(RegistrationFn registerAll) {
 
 void ResetToBuiltIn() {
     ++PreparationEpoch;
-    Table().fill(TLanguageModule{});
+    for (std::size_t id = 0; id < Changed.size(); ++id) {
+        if (Changed[id]) Table()[id] = TLanguageModule{};
+        Changed[id] = false;
+    }
     if (const RegistrationFn f = BuiltIn) f();
 }
 

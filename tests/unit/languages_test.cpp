@@ -17,6 +17,22 @@ TEST(Languages, IdsOutsideTheTableHaveNoModule) {
     }
 }
 
+// A reset gives every entry what the built-in registrations give: an entry a test plugged in
+// is empty again, a built-in one changed is restored.
+TEST(Languages, ResetRestoresTheBuiltInTable) {
+    const TLanguageModule spanish = Languages::Module(LanguageId::Spanish);
+    ASSERT_NE(spanish.Prepare, nullptr);
+    constexpr uint8_t kFree = 250;
+    ASSERT_EQ(Languages::Module(kFree).Prepare, nullptr);
+    Languages::MutableModule(kFree) = spanish;
+    Languages::MutableModule(LanguageId::Spanish) = TLanguageModule{};
+    Languages::ResetToBuiltIn();
+    EXPECT_EQ(Languages::Module(kFree).Prepare, nullptr);
+    EXPECT_EQ(Languages::Module(kFree)[Role::Present], nullptr);
+    EXPECT_EQ(Languages::Module(LanguageId::Spanish).Prepare, spanish.Prepare);
+    EXPECT_EQ(Languages::Module(LanguageId::Spanish)[Role::Present], spanish[Role::Present]);
+}
+
 TEST(Languages, ChunksHoldFourEntries) {
     static constexpr std::string_view entries[] = {"o", "as", "a", "amos", "áis", ""};
     EXPECT_EQ(Suf::Chunk(entries, 0), "o,as,a,amos,");
