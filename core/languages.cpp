@@ -6,10 +6,7 @@
 
 namespace {
 
-std::array<TLanguageModule, 256>& Table() {
-    static std::array<TLanguageModule, 256> table{};
-    return table;
-}
+std::array<TLanguageModule, 256>& Table() { return Languages::Detail::Table; }
 
 // The entries handed out for change since the last reset; every other entry is still empty,
 // so a reset need not write (and touch the pages of) the whole table.
@@ -17,16 +14,12 @@ std::array<bool, 256> Changed{};
 
 std::atomic<Languages::RegistrationFn> BuiltIn{nullptr};
 
-const TLanguageModule kNoModule{};
-
 } // namespace
 
 namespace Languages {
 
-const TLanguageModule& Module(int language) {
-    if (language < 0 || language > 255) return kNoModule;
-    return Table()[static_cast<std::size_t>(language)];
-}
+constinit std::array<TLanguageModule, 256> Detail::Table{};
+constinit const TLanguageModule Detail::NoModule{};
 
 TLanguageModule& MutableModule(uint8_t language) {
     ++PreparationEpoch;

@@ -59,8 +59,17 @@ struct TLanguageModule {
 };
 
 namespace Languages {
-// The entry of a language id; ids outside 0..255 share one empty entry.
-const TLanguageModule& Module(int language);
+namespace Detail {
+// The table behind Module, written only through MutableModule and ResetToBuiltIn.
+extern std::array<TLanguageModule, 256> Table;
+extern const TLanguageModule NoModule;
+} // namespace Detail
+// The entry of a language id; ids outside 0..255 share one empty entry. Inline: a request
+// asks for it many times (each ending a generator reads goes through it).
+inline const TLanguageModule& Module(int language) {
+    return static_cast<unsigned>(language) <= 255 ? Detail::Table[static_cast<std::size_t>(language)]
+                                                  : Detail::NoModule;
+}
 // For module registration and for tests that plug in a module of their own.
 TLanguageModule& MutableModule(uint8_t language);
 // The core knows no module: the languages layer hands it the function that registers the

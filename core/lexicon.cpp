@@ -638,12 +638,6 @@ std::string_view ClassRules(int language, int verbClass) {
     return ClassRulesFromTable(language, verbClass);
 }
 
-std::string_view Ending(int language, int n) {
-    const auto entries = Languages::Module(language).Endings;
-    if (n < 1 || static_cast<std::size_t>(n) > entries.size()) return {};
-    return entries[static_cast<std::size_t>(n) - 1];
-}
-
 std::string_view Pronoun(int language, uint8_t reflexive, uint8_t person) {
     int n = LanguageInfo::PronounBase(language) + person;
     if (reflexive != 0) n += LanguageInfo::ReflexiveStep(language);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/languages.h"
+
 namespace VerbLexicon {
 
 int32_t OpenDatabase(const std::string& fileName); // 0 open, -1 failed
@@ -29,7 +31,13 @@ int32_t LookupVerb(int language, std::string_view verb, std::string_view particl
                    std::string& verbRules, bool* listed = nullptr);
 
 std::string_view ClassRules(int language, int verbClass);
-std::string_view Ending(int language, int n);
+// Entry n (from 1) of the language's ending list; "" outside it. Inline: the generators read
+// their endings through it.
+inline std::string_view Ending(int language, int n) {
+    const std::span<const std::string_view> entries = Languages::Module(language).Endings;
+    if (n < 1 || static_cast<std::size_t>(n) > entries.size()) return {};
+    return entries[static_cast<std::size_t>(n) - 1];
+}
 std::string_view Pronoun(int language, uint8_t reflexive, uint8_t person);
 
 } // namespace VerbLexicon
