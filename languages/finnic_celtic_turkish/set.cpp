@@ -1,6 +1,10 @@
 // Seto: verb preparation, the code helpers and the generators.
 #include "languages/finnic_celtic_turkish/set.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "core/engine_state.h"
 #include "core/kept_values.h"
 #include "languages/germanic/rule_views.h"
 
@@ -74,9 +78,65 @@ private:
     string OldCopy, NewCopy;
 };
 
+// The fills of the class codes that make a tense's stems: every verb of a class and harmony
+// reads the same ones, so they are kept, per key, for the rule texts and harmonies asked for.
+// Each key the generators use has entries of its own, so that the fills a tense holds at once
+// never meet in one entry. Guarded by the engine lock, like every engine-wide state.
+class TKeptFills {
+public:
+    const TClassFill& Of(string_view key, const TClassCodes& codes) {
+        const std::size_t k = KeyIndex(key);
+        if (k == kOther) {
+            // Built afresh in turn: a tense holds no more fills at once than the ring.
+            std::optional<TClassFill>& spare = Spare_[NextSpare_];
+            NextSpare_ = (NextSpare_ + 1) % Spare_.size();
+            return spare.emplace(key, codes);
+        }
+        const string_view rules = codes.Index.Text();
+        // One entry per rule text and harmony, found by their hash.
+        const auto place = reinterpret_cast<std::uintptr_t>(rules.data()) ^ rules.size() << 1 ^
+                           static_cast<std::uintptr_t>(codes.FrontVerb);
+        TEntry& e = Entries_[k][(place * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+        if (e.Fill && e.Epoch == PreparationEpoch && e.Data == rules.data() && e.Size == rules.size() &&
+            e.Front == codes.FrontVerb)
+            return *e.Fill;
+        e.Fill.emplace(key, codes);
+        e.Epoch = PreparationEpoch;
+        e.Data = rules.data();
+        e.Size = rules.size();
+        e.Front = codes.FrontVerb;
+        return *e.Fill;
+    }
+
+private:
+    // The set of a key: one per key the generators fill stems with ("0d" to "0f", "1a" to
+    // "1c", "3a" to "3c"); any other is not kept.
+    static constexpr std::size_t kSets = 9, kOther = kSets;
+    static std::size_t KeyIndex(string_view key) {
+        if (key.size() != 2) return kOther;
+        const char group = key[0], letter = key[1];
+        if (group == '0') return letter >= 'd' && letter <= 'f' ? static_cast<std::size_t>(letter - 'd') : kOther;
+        if (group != '1' && group != '3') return kOther;
+        return letter >= 'a' && letter <= 'c' ? (group == '1' ? 3u : 6u) + static_cast<std::size_t>(letter - 'a')
+                                              : kOther;
+    }
+    static constexpr unsigned kBits = 6;
+    struct TEntry {
+        std::optional<TClassFill> Fill;
+        uint32_t Epoch = 0;
+        const char* Data = nullptr;
+        std::size_t Size = 0;
+        bool Front = false;
+    };
+    std::array<std::array<TEntry, std::size_t{1} << kBits>, kSets> Entries_;
+    std::array<std::optional<TClassFill>, 4> Spare_;
+    std::size_t NextSpare_ = 0;
+};
+TKeptFills KeptFills;
+
 // A class code applied to a text through the stem-letter digits; false when the class lacks it.
 bool FillByClass(string& text, string_view key, const TClassCodes& codes) {
-    const TClassFill fill(key, codes);
+    const TClassFill& fill = KeptFills.Of(key, codes);
     fill.Apply(text);
     return fill.Present;
 }
@@ -95,7 +155,7 @@ ModuleSkeleton::TPersons StemSlots(TVerbRecord& rec, const TClassCodes& codes, s
                                    string_view personKey, string_view thirdKey) {
     FillByClass(rec.Stem, stemKey, codes);
     // Every slot starts at the stem, so each code is applied once and copied.
-    const TClassFill person(personKey, codes), third(thirdKey, codes);
+    const TClassFill &person = KeptFills.Of(personKey, codes), &third = KeptFills.Of(thirdKey, codes);
     string personSlot = rec.Stem, thirdSlot = rec.Stem;
     person.Apply(personSlot);
     third.Apply(thirdSlot);

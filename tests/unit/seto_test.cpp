@@ -66,6 +66,26 @@ TEST(SetoLexicon, ClassesAndVerbCodes) {
     Options::ResetAll();
 }
 
+// The fills of a class's stem codes are shared by its verbs of one harmony: verbs of both
+// harmonies and of two classes asked for in turns each keep their own vowels.
+TEST(SetoLexicon, ClassFillsFollowTheHarmony) {
+    Options::ResetAll();
+    Fixture::File file(VerbDb::Build({Fixture::Lang(11, "Seto", {
+        {"kaibama", 11, ""},
+        {"h\xE4ib\xE4m\xE4", 11, ""},
+        {"laskma", 8, ""},
+    })}));
+    ASSERT_EQ(VerbLexicon::OpenDatabase(file.Path()), 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 0, "kaibama", 0), 1), "kaiba*u") << round;
+        EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 0, "h\xE4ib\xE4m\xE4", 0), 1), "h\xE4ib\xE4*\xFC")
+            << round;
+        EXPECT_EQ(TextRules::NthField(Taivuta::Inflect(11, 0, "laskma", 0), 1), "lask*a") << round;
+    }
+    VerbLexicon::CloseDatabase();
+    Options::ResetAll();
+}
+
 // The infinitive is kept for the verb in hand and read again by the nominal forms: asked in
 // turns for verbs, and for a verb whose codes another lexicon changes, both follow the verb.
 TEST(SetoLexicon, KeptInfinitiveFollowsTheVerbAndTheLexicon) {
