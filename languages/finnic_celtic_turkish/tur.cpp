@@ -1,6 +1,7 @@
 // Turkish: preparation, the class guess, the infinitive and the tense engine.
 #include "languages/finnic_celtic_turkish/tur.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/engine_state.h"
@@ -241,6 +242,8 @@ struct TResolvedTense {
     string Text;                       // the six endings one after the other
     std::array<uint16_t, 7> End{};     // ending j is Text[End[j - 1], End[j])
     std::array<uint8_t, 7> Holds{};    // TPlaceholders::Resolve's answer per ending
+    bool Plain = false;                // no ending holds a marker or an alternative
+    std::size_t Longest = 0;           // the longest ending's size
     string_view Item(int j) const {
         const auto i = static_cast<std::size_t>(j);
         return string_view(Text).substr(End[i - 1], End[i] - End[i - 1]);
@@ -267,6 +270,12 @@ const TResolvedTense& ResolvedTense(int tense, bool voiceless, bool front, strin
         if (j == 1) EraseBuffer(e.Text); // the text holds the first ending alone
         e.Holds[static_cast<std::size_t>(j)] = static_cast<uint8_t>(placeholders.Resolve(e.Text, at));
         e.End[static_cast<std::size_t>(j)] = static_cast<uint16_t>(e.Text.size());
+    }
+    e.Plain = true;
+    e.Longest = 0;
+    for (int j = 1; j <= 6; ++j) {
+        e.Plain = e.Plain && e.Holds[static_cast<std::size_t>(j)] == 0;
+        e.Longest = std::max(e.Longest, e.Item(j).size());
     }
     e.Epoch = PreparationEpoch;
     e.Valid = true;
@@ -424,6 +433,25 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
     // The persons that tenses 51 to 54 lack stay empty.
     const bool noFirst = tense >= 51 && tense <= 54;
     const bool noSecond = tense == 52 || tense == 54;
+    auto lacks = [noFirst, noSecond](int j) {
+        return (noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5));
+    };
+    if (endings.Plain && !stemSemicolon && stem.size() + endings.Longest <= Capacity::Form) {
+        // No marker, no alternative and no cut: the six persons in one sized write.
+        std::size_t size = 0;
+        for (int j = 1; j <= 6; ++j) size += (lacks(j) ? 0 : stem.size() + endings.Item(j).size()) + 1;
+        forms.resize(size);
+        char* w = forms.data();
+        for (int j = 1; j <= 6; ++j) {
+            if (!lacks(j)) {
+                const string_view e = endings.Item(j);
+                w = std::copy(stem.begin(), stem.end(), w);
+                w = std::copy(e.begin(), e.end(), w);
+            }
+            *w++ = '/';
+        }
+        return;
+    }
     // Each person is built at the end of the list: the stem, then its resolved ending.
     forms.reserve(6 * (stem.size() + 2 * first.size() + 8));
     string ending, personStem;
@@ -454,7 +482,7 @@ void TenseEngine(TVerbRecord rec, int row, int variant, int tense, string& forms
             }
         }
         forms.resize(start + TextRules::CutView(string_view(forms).substr(start), Capacity::Form).size());
-        if ((noFirst && (j == 1 || j == 4)) || (noSecond && (j == 2 || j == 5))) {
+        if (lacks(j)) {
             forms.resize(start);
         } else if (semicolon && forms.find(";-", start) != string::npos) {
             string expanded = ExpandAlternatives(string_view(forms).substr(start));
