@@ -319,6 +319,9 @@ struct TMappingTables {
     std::array<bool, 256> Blocker{}; // a byte before one of these keeps its own code point
     // The byte is itself wherever it stands: ASCII, no table entry of its own, no pair.
     std::array<bool, 256> Plain{};
+    // The byte is its table's letter wherever it stands: plain, or no pair begins with it and
+    // nothing after it or its place makes it keep its own code point.
+    std::array<bool, 256> Alone{};
     bool Contextual = false;         // some byte looks at its neighbour or its place
     // The bytes that are not their own code point (a pair's first byte is found from the
     // byte after it), and the ASCII bytes that a byte before them looks at.
@@ -470,6 +473,8 @@ TMappingTables BuildMappingTables(const TLanguageMapping& m) {
         mt.Plain[b] = !mt.PairStart[b] && mt.Bytes[b].size() == 1 && mt.Bytes[b][0] == b;
     // A moving quote is read in the byte range (Latin's table has it too).
     if (m.MoveQuotes) mt.Plain['"'] = false;
+    for (unsigned b = 0; b < 256; ++b)
+        mt.Alone[b] = mt.Plain[b] || (!mt.PairStart[b] && m.Blockers.empty() && !m.LastKeepsOwn);
     mt.Contextual = !m.Pairs.empty() || !m.Blockers.empty() || m.LastKeepsOwn;
     std::array<bool, 256> notOwn{}, looked{};
     for (unsigned b = 0; b < 0x80; ++b)
@@ -728,6 +733,10 @@ template <class Sink>
     if (tables.Plain[c]) {
         // Most bytes: no look at the neighbours.
         s.Plain(static_cast<char>(c));
+        return p + 1;
+    }
+    if (tables.Alone[c]) {
+        s.Letter(c);
         return p + 1;
     }
     if (end - p > 1) {
