@@ -88,6 +88,8 @@ const WideCase kCases[] = {
     {97, "h1h2h3", u"h\u2081h\u2082h\u2083"},
     {97, "1:DEw", u"1-d\u02B0\u0113\u02B7"},
     {97, "hh1", u"hh\u2081"},
+    {97, "\xE9" "1h1\xE9", u"\u00E9" "1h\u2081\u00E9"}, // a letter before a pair's second byte stays alone
+    {15, "\xFEvhv", u"\u00FEv\u0195"},
     {97, "AIOU", u"\u0101\u012B\u014D\u016B"},    // the long vowels of doubled ones
     {97, "\xC0\xC8", u"\u0101\u0300\u0113\u0300"},
     {110, "u(", u"u\u032F"},
