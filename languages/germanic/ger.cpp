@@ -344,8 +344,8 @@ unsigned char Lower(unsigned char c) {
 // Only the letters of German words make a verb; anything else (digits, marks, "/", ";",
 // braces) could never be inflected and would corrupt the form lists.
 bool IsGermanWord(string_view word) {
-    static constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzäöüß";
-    return !word.empty() && word.find_first_not_of(kLetters) == string_view::npos;
+    static constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzäöüß"};
+    return !word.empty() && kLetters.Spell(word);
 }
 
 } // namespace

@@ -69,11 +69,12 @@ void SpellingChange(TPersons& s, int from, int to, int n) {
     for (int p = from; p <= to; ++p) SpellingChange(s[p], n);
 }
 
-TPersons BuildPresent(const TVerbRecord& rec) {
+// The present's persons, built into the keeper's own room.
+void BuildPresent(const TVerbRecord& rec, TPersons& s) {
     const TCodeIndex& cls = KeptValues::IndexOf(Conj_ned::ClassRule(rec.VerbClass));
     string stem = rec.Stem;
     ApplyToStem(stem, "1a", cls);
-    TPersons s = ModuleSkeleton::FillPersons(stem);
+    RuleViews::FillIn(s, stem);
     ApplyTo(s, {1, 2}, "1b", cls);
     ApplyTo(s, {3}, "1c", cls);
     SpellingChange(s, 1, 3, cls.Number("1u"));
@@ -91,14 +92,13 @@ TPersons BuildPresent(const TVerbRecord& rec) {
                        Capacity::Form);
     AddAlternative(s, {1, 2, 3}, "1g", cls);
     Separable::PlaceBehind(s, rec.VerbRules);
-    return s;
 }
 
 // The present's persons of the verb in hand: the present and the imperative read them. They
 // read no option. The reference holds until the next call.
 const TPersons& PresentOfVerb(const TVerbRecord& rec) {
     static KeptValues::TKept<TPersons> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, TPersons& built) { built = BuildPresent(r); });
+    return kept.Get(rec, 0, &BuildPresent);
 }
 
 } // namespace

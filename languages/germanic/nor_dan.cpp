@@ -16,7 +16,7 @@ namespace NorDan {
 
 namespace {
 
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzæøåéèêóòôü";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzæøåéèêóòôü"};
 
 
 bool EndsInVowel(string_view a) {

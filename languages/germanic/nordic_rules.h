@@ -136,8 +136,8 @@ inline void FinishPreparation(TVerbRecord& rec, uint8_t language, std::string_vi
 }
 
 // Each letter of the word is one of the language's letters.
-inline bool Spelled(std::string_view word, std::string_view letters) {
-    return !word.empty() && ModuleHelpers::SpelledWith(word, letters);
+inline bool Spelled(std::string_view word, const RuleViews::TLetters& letters) {
+    return !word.empty() && letters.Spell(word);
 }
 
 } // namespace Nordic

@@ -14,7 +14,7 @@ using namespace Nordic;
 namespace {
 
 constexpr uint8_t kNynorsk = LanguageId::Nynorsk;
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzæøåéèêóòôü";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzæøåéèêóòôü"};
 constexpr string_view kVowels = "aeiouyæøå";
 
 // Another alternative per person: the saved stem with item i of the code's list; a list

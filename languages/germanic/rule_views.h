@@ -21,6 +21,24 @@ using TextRules::TCodeIndex;
 using TextRules::TCodeView;
 inline constexpr auto& Find = TextRules::FindCodeView;
 
+// A language's letters as a set of bytes, built once from their text: a word is tested a
+// byte at a time rather than each of its bytes searched for in the text.
+class TLetters {
+public:
+    constexpr explicit TLetters(std::string_view letters) {
+        for (const char c : letters) In_[static_cast<unsigned char>(c)] = true;
+    }
+    // Every byte of the word is a letter (an empty word too).
+    constexpr bool Spell(std::string_view word) const {
+        for (const char c : word)
+            if (!In_[static_cast<unsigned char>(c)]) return false;
+        return true;
+    }
+
+private:
+    std::array<bool, 256> In_{};
+};
+
 // Field n (from 1) of a "/"-ended list, as TextRules::NthField gives it.
 inline std::string_view Field(std::string_view list, int n) { return TextRules::FieldView(list, n); }
 
@@ -159,6 +177,16 @@ inline void AppendSixTimes(std::string& out, std::string_view item) {
         const std::string_view cut = TextRules::CutView(item, Capacity::Form);
         w = std::copy(cut.begin(), cut.end(), w);
         *w++ = '/';
+    }
+}
+
+// Persons 1..6 set to the text and the others emptied, in the persons' own room (a kept
+// value's, say) rather than in new strings.
+template <std::size_t N>
+inline void FillIn(std::array<std::string, N>& s, std::string_view text) {
+    for (std::size_t p = 0; p < N; ++p) {
+        if (p >= 1 && p <= 6) s[p].assign(text);
+        else s[p].clear();
     }
 }
 

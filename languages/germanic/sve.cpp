@@ -15,7 +15,7 @@ using ModuleHelpers::DropLast;
 
 namespace {
 
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzåäöéü";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzåäöéü"};
 
 uint8_t Archaism() { return EngineOptions.OptLSve_archaism; }
 

@@ -20,7 +20,7 @@ namespace {
 
 // Letters of the three languages (Old Norse writes its hooked o as "O"); a word with any
 // other character is no verb.
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzáéíóúýðþæöøœOÓ";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzáéíóúýðþæöøœOÓ"};
 
 void ApplyCode(string& text, string_view key, string_view rules) { Apply(text, key, rules, Capacity::Stem); }
 
@@ -166,7 +166,7 @@ void PrepareVerb(uint8_t language, const string& verb, TVerbRecord& rec) {
     rec.VerbClass = 0;
     rec.VerbRules.clear();
     rec.Reflexive = rec.Stem.ends_with("st") ? 1 : 0;
-    if (!ModuleHelpers::SpelledWith(rec.Stem, kLetters)) return;
+    if (!kLetters.Spell(rec.Stem)) return;
     int32_t verbClass = Lookup(row, rec.Stem, rec.VerbRules);
     if (rec.Reflexive == 1) {
         rec.Stem = ModuleHelpers::DropLast(rec.Stem, 2);

@@ -123,13 +123,7 @@ struct THalves {
 // Persons 1..3 set to the singular and 4..6 to the plural, each with its entry of ending
 // block k (nothing for a block outside the list, as AppendBlock), the others emptied.
 void FillHalves(ModuleSkeleton::TPersons& s, const THalves& halves, uint8_t language, int block = 0);
-// Persons 1..6 set to the text and the others emptied, in the array's own room.
-inline void FillIn(ModuleSkeleton::TPersons& s, std::string_view text) {
-    for (std::size_t p = 0; p < s.size(); ++p) {
-        if (p >= 1 && p <= 6) s[p].assign(text);
-        else s[p].clear();
-    }
-}
+using RuleViews::FillIn;
 // The form set to `head` and `tail`.
 inline void SetJoined(std::string& form, std::string_view head, std::string_view tail) {
     form.assign(head);

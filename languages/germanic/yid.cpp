@@ -64,16 +64,9 @@ string Plain(string_view item) {
     if (const std::size_t at = w.rfind(kScriptMark); at != string::npos) w.erase(at, kScriptMark.size());
     return w;
 }
-// Persons 1..6 set to the text and the others emptied, in the persons' own room.
-void FillIn(TPersons& s, string_view text) {
-    for (std::size_t p = 0; p < s.size(); ++p) {
-        if (p >= 1 && p <= 6) s[p].assign(text);
-        else s[p].clear();
-    }
-}
 // "auxiliary word" for every person, from a list of six.
 void Periphrastic(const TAuxiliaries& auxiliaries, string_view word, TPersons& s) {
-    FillIn(s, {});
+    RuleViews::FillIn(s, {});
     for (int p = 1; p <= 6; ++p) {
         s[p].append(auxiliaries[p]);
         s[p] += ' ';
@@ -91,7 +84,7 @@ void BuildPresent(const TVerbRecord& rec, TPersons& s) {
         RuleViews::ReplaceLastIn(stem, c->Old, c->New);
         TextRules::CutInPlace(stem, Capacity::Stem);
     }
-    FillIn(s, stem);
+    RuleViews::FillIn(s, stem);
     Apply(s[2], Read("1b", cls));
     Apply(s[2], Read("1b", rec.VerbRules));
     if (const TCode c = Read("1s", cls)) {
