@@ -770,6 +770,32 @@ void Infinitive(TVerbRecord rec, string& forms) {
     forms = TextRules::CutTo(w, Capacity::Form) + "/";
 }
 
+namespace {
+
+// FormList of the persons stem + ending before + p, written without building them; false
+// (and nothing written) where a person would need the cut.
+bool StemEndingList(string_view stem, int before, string& out) {
+    std::array<string_view, 7> ending;
+    std::size_t size = 6;
+    for (int p = 1; p <= 6; ++p) {
+        ending[p] = Ending(before + p);
+        if (stem.size() + ending[p].size() > Capacity::Form) return false;
+        size += stem.size() + ending[p].size();
+    }
+    out.assign(size, '/');
+    char* w = out.data();
+    for (int p = 1; p <= 6; ++p) {
+        char* const item = w;
+        w = std::copy(stem.begin(), stem.end(), w);
+        w = std::copy(ending[p].begin(), ending[p].end(), w);
+        Conj_Esp::DropMonosyllableAccents(std::span<char>(item, w));
+        ++w;
+    }
+    return true;
+}
+
+} // namespace
+
 void Past(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
@@ -777,15 +803,17 @@ void Past(TVerbRecord rec, string& forms) {
     const uint8_t t = TypeOf(rec);
     string s = rec.Stem;
     if (HasCode("1e4", r)) s = TextRules::CutTo(s + "e", Capacity::Stem);
-    Persons slot;
     const int n2c = RuleCodes::Number("2c", r);
+    const bool voseo = EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0;
+    if (n2c != 2 && n2c != 3 && !voseo && t >= 1 && t <= 3 && StemEndingList(s, (t + 2) * 6, forms)) return;
+    Persons slot;
     for (int p = 1; p <= 6; ++p) {
         if (n2c == 2) slot[p] = "*" + TextRules::NthField("iba/ibas/iba/íbamos/ibais/iban/", p);
         else if (n2c == 3) slot[p] = "*" + TextRules::NthField("era/eras/era/éramos/erais/eran/", p);
         // A verb of no known type gets no endings.
         else slot[p].assign(s).append(t >= 1 && t <= 3 ? Ending((t + 2) * 6 + p) : string_view());
     }
-    if (EngineOptions.optLEsp_voseo > 0 && rec.SecondSeries == 0) {
+    if (voseo) {
         const string w = Conj_Esp::VoseoForm(slot[5], t);
         if (TextRules::StripFormMarks(w) != TextRules::StripFormMarks(slot[2])) slot[2] += ";" + w;
         if (EngineOptions.optLEsp_voseo == 2) slot[6] += ";" + slot[5];
@@ -1066,8 +1094,10 @@ void FutureConditional(TVerbRecord rec, string& forms) {
         f = "*" + shorter + "r";
     } else f = "*" + s + "dr";
     if (cls == 63) f = "_" + f;
+    const int before = rec.Variant == 0 ? 24 : 84;
+    if (cls != 48 && StemEndingList(f, before, forms)) return;
     Persons slot;
-    for (int p = 1; p <= 6; ++p) slot[p].assign(f).append(Ending(rec.Variant == 0 ? 24 + p : 84 + p));
+    for (int p = 1; p <= 6; ++p) slot[p].assign(f).append(Ending(before + p));
     if (cls == 48) slot[1] += ";" + ReplaceLast(slot[1], "u", "o");
     FormList(slot, forms);
 }
