@@ -31,6 +31,15 @@ void AddEndings(TPersons& slots, uint8_t type, int first) {
         if (type != 0) slots[p] += Conj_ast::Ending(first + p);
 }
 
+// The braces code `key` of the rules, read once, applied to every person and each cut to
+// `capacity`, as RuleCodes::Apply does it person by person.
+void ApplyToAll(TPersons& f, string_view key, string_view rules, std::size_t capacity = Capacity::Form) {
+    RuleCodes::TCodeView code;
+    if (!code.Read(key, rules)) return;
+    for (int p = 1; p <= 6; ++p)
+        f[p] = TextRules::CutTo(RuleCodes::ReplaceLast(f[p], code.Old, code.New), capacity);
+}
+
 // Group 1 reads the -ar block of a tense, groups 2 and 3 share the next one.
 int Block(uint8_t type, int arBlock, int erIrBlock) { return type == 1 ? arBlock : erIrBlock; }
 
@@ -84,23 +93,28 @@ void Infinitive(TVerbRecord rec, std::string& forms) {
 }
 
 void Present(TVerbRecord rec, std::string& forms) {
-    const string_view rules = Conj_ast::ClassRule(rec.VerbClass);
+    // The class's codes found once through its index, each read once for all its persons.
+    const TextRules::TCodeIndex& codes = KeptValues::IndexOf(Conj_ast::ClassRule(rec.VerbClass));
     const string stem = RuleCodes::Cut(rec.Stem, kPresentStem);
     // Only the mood asked for is built.
     const bool subjunctive = rec.SecondSeries == 1;
     TPersons f = FillPersons(stem);
     const uint8_t g = rec.ConjugationType;
+    RuleCodes::TCodeView code;
+    auto apply = [&code](string& form) {
+        form = TextRules::CutTo(RuleCodes::ReplaceLast(form, code.Old, code.New), kPresentStem);
+    };
     if (subjunctive) {
-        if (RuleCodes::Has("1b", rules))
-            for (int p = 1; p <= 6; ++p) RuleCodes::Apply(f[p], "1b", rules, kPresentStem);
+        ApplyToAll(f, "1b", codes.Text(), kPresentStem);
         AddEndings(f, g, g == 1 ? 18 : g == 2 ? 24 : 30);
     } else {
-        if (RuleCodes::Has("1b", rules)) RuleCodes::Apply(f[1], "1b", rules, kPresentStem);
-        for (int p : {2, 3, 6}) RuleCodes::Apply(f[p], "1c", rules, kPresentStem);
+        if (codes.Read("1b", code)) apply(f[1]);
+        if (codes.Read("1c", code))
+            for (int p : {2, 3, 6}) apply(f[p]);
         AddEndings(f, g, g == 1 ? 0 : g == 2 ? 6 : 12);
         // A whole list for the indicative (tener's tien).
-        if (const auto list = RuleCodes::Find("1s", rules))
-            for (int p = 1; p <= 6; ++p) f[p] = ListForm(stem, *list, p);
+        if (codes.Read("1s", code))
+            for (int p = 1; p <= 6; ++p) f[p] = ListForm(stem, code, p);
     }
     JoinPersons(f, forms);
 }
@@ -109,8 +123,7 @@ void Past(TVerbRecord rec, std::string& forms) {
     TPersons slots = FillPersons(rec.Stem);
     const uint8_t g = rec.ConjugationType;
     if (rec.SecondSeries == 1) {
-        const string_view rules = Conj_ast::ClassRule(rec.VerbClass);
-        for (int p = 1; p <= 6; ++p) RuleCodes::Apply(slots[p], "8a", rules);
+        ApplyToAll(slots, "8a", Conj_ast::ClassRule(rec.VerbClass));
         AddEndings(slots, g, Block(g, 48, 54));
     } else {
         AddEndings(slots, g, Block(g, 36, 42));
@@ -122,7 +135,7 @@ void Pluperfect(TVerbRecord rec, std::string& forms) {
     TPersons slots = FillPersons(rec.Stem);
     // The class's code first, then the verb's own.
     for (string_view rules : {Conj_ast::ClassRule(rec.VerbClass), string_view(rec.VerbRules)})
-        for (int p = 1; p <= 6; ++p) RuleCodes::Apply(slots[p], "8a", rules);
+        ApplyToAll(slots, "8a", rules);
     const uint8_t g = rec.ConjugationType;
     AddEndings(slots, g, Block(g, 60, 66));
     JoinPersons(slots, forms);
