@@ -75,6 +75,10 @@ struct TSlotFlags {
 
 void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
              std::string& result);
+const std::string& SlotText(Slot slot, const TVerbRecord& rec, TSlotFlags flags,
+                            int participleVariant, std::string& result);
+void PinMemo();
+void UnpinMemo();
 
 bool MemoKeeps(Slot slot, TSlotFlags flags) {
     const unsigned bit = (flags.Compound != 0 ? 2u : 0u) + (flags.SecondSeries != 0 ? 1u : 0u);
@@ -180,20 +184,35 @@ void CallParticiples(TSlotRecord& rec, int variant, std::string& forms) {
         rec.Give(fn, variant, forms);
 }
 
-// State of a compound build that the prelude starts and the step finishes.
+// State of a compound build that the prelude starts and the step finishes. The participle is
+// read where the slot memo keeps it, not copied: the memo keeps nothing new until the build
+// ends, so that no slot call in between writes over it.
 struct TCompoundBuild {
-    std::string Participle;
+    std::string_view Participle;
+    std::string Own; // the participle where the memo keeps none
     uint8_t MainAuxiliary = 0;
+    bool Pinned = false;
+
+    TCompoundBuild() = default;
+    TCompoundBuild(const TCompoundBuild&) = delete;
+    TCompoundBuild& operator=(const TCompoundBuild&) = delete;
+    ~TCompoundBuild() {
+        if (Pinned) UnpinMemo();
+    }
 };
 
 // Steps 1 to 3: the participle of the main verb, then the record becomes the auxiliary.
-TCompoundBuild StartCompound(TSlotRecord& rec, const TCompound& c) {
-    TCompoundBuild b;
+void StartCompound(TSlotRecord& rec, const TCompound& c, TCompoundBuild& b) {
     b.MainAuxiliary = rec.Base().Auxiliary;
     rec.Own();
-    RunSlot(Slot::PastParticiple, rec.Base(), rec.Flags, c.ParticipleVariant, b.Participle);
+    const std::string& participle =
+        SlotText(Slot::PastParticiple, rec.Base(), rec.Flags, c.ParticipleVariant, b.Own);
+    b.Participle = participle;
+    if (&participle != &b.Own) {
+        PinMemo();
+        b.Pinned = true;
+    }
     rec.BecomeAuxiliary();
-    return b;
 }
 
 // Step 5: auxiliary forms and participle joined person by person into `out`, which must
@@ -226,7 +245,8 @@ void CompoundPath(TSlotRun& run, Role role, std::string& forms) {
     const TCompound& c = run.Cell.Compound;
     const bool simple = c.Form == CompoundForm::SimpleAuxiliary;
     if (simple) run.Rec.Flags.Compound = 0;
-    const TCompoundBuild b = StartCompound(run.Rec, c);
+    TCompoundBuild b;
+    StartCompound(run.Rec, c, b);
     std::string scratch;
     const std::string_view aux =
         run.Rec.AuxiliaryFormsOf(c.AuxiliaryRole != NoRole ? c.AuxiliaryRole : role, scratch);
@@ -404,7 +424,12 @@ public:
         return Impersonal;
     }
 
+    // Nothing is kept while a compound build reads a result in place.
+    void Pin() { ++Pins; }
+    void Unpin() { --Pins; }
+
     void Store(const TKey& key, const std::string& result) {
+        if (Pins != 0) return;
         if (Used == Entries.size()) Used = 0;
         Stored |= BitOf(key);
         TEntry& e = Entries[Used++];
@@ -426,6 +451,7 @@ private:
     }
 
     uint64_t Stored = 0; // the bits of the keys stored since the memo became this verb's
+    unsigned Pins = 0;
     [[gnu::noinline]] bool HoldOther(const TVerbRecord& rec) {
         const bool same = Epoch == PreparationEpoch && Language == rec.Language &&
                           Stem == rec.Stem && VerbRules == rec.VerbRules;
@@ -465,33 +491,41 @@ private:
 };
 TSlotMemo SlotMemo;
 
+void PinMemo() { SlotMemo.Pin(); }
+void UnpinMemo() { SlotMemo.Unpin(); }
+
 void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags flags,
                int participleVariant, std::string& result);
 
+// The slot's forms: the memo's own text where it holds them, else `result`, built there.
 // The flags come apart from the record, so that a tense call with flags of its own does not
 // copy the record only to set them: the memo key and the build take them from `flags`.
-void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
-             std::string& result) {
+inline const std::string& SlotText(Slot slot, const TVerbRecord& rec, TSlotFlags flags,
+                                   int participleVariant, std::string& result) {
     const TCell& cell = RouteOf(rec.Language)[slot];
-    if (cell.Keep) return;
+    if (cell.Keep) return result;
     if (slot == Slot::InflectedInfinitive && cell.Generator == NoRole) {
         result.clear();
-        return;
+        return result;
     }
     if (slot == Slot::PastParticiple && ParticipleIgnoresFlagsOf(rec.Language, cell))
         flags.Compound = flags.SecondSeries = flags.Variant = 0;
     const bool held = SlotMemo.HoldVerbOf(rec);
     if (!MemoKeeps(slot, flags)) {
         BuildSlot(slot, cell, rec, flags, participleVariant, result);
-        return;
+        return result;
     }
     const TSlotMemo::TKey key = TSlotMemo::KeyOf(slot, rec, flags, participleVariant);
-    if (const std::string* built = held ? SlotMemo.Find(key) : nullptr) {
-        result.assign(*built);
-        return;
-    }
+    if (const std::string* built = held ? SlotMemo.Find(key) : nullptr) return *built;
     BuildSlot(slot, cell, rec, flags, participleVariant, result);
     SlotMemo.Store(key, result);
+    return result;
+}
+
+void RunSlot(Slot slot, const TVerbRecord& rec, TSlotFlags flags, int participleVariant,
+             std::string& result) {
+    const std::string& forms = SlotText(slot, rec, flags, participleVariant, result);
+    if (&forms != &result) result.assign(forms);
 }
 
 // What a slot's prelude does for a language (with r), its id sets read once per id.
@@ -536,7 +570,7 @@ void BuildSlot(Slot slot, const TCell& cell, const TVerbRecord& rec, TSlotFlags 
     const TPrelude* prelude = plan != 0 ? PreludeOf(slot) : nullptr;
     const bool preludeRuns = (plan & kPreludeStarts) != 0;
     std::optional<TCompoundBuild> build;
-    if (preludeRuns) build = StartCompound(run.Rec, prelude->Arguments);
+    if (preludeRuns) StartCompound(run.Rec, prelude->Arguments, build.emplace());
     const bool joins = (plan & kPreludeJoins) != 0 && (!run.S || (plan & kJoinsFirstSeriesOnly) == 0);
     run.JoinFollows = joins && preludeRuns;
 
