@@ -258,18 +258,18 @@ void AppendMarked(string_view text, string& out) {
 }
 
 void AppendUrdu(string_view text, string& out) {
-    // A form's codes are built on the stack, not in room made in `out` that would first be
-    // cleared, and turned right to left there.
+    // A form's codes are built on the stack behind the mark, not in room made in `out` that
+    // would first be cleared, turned right to left there and appended in one step.
     constexpr std::size_t kStackRoom = 256;
     char stackRoom[kStackRoom];
     string heapRoom;
-    const std::size_t room = 2 * text.size() + 1;
+    const std::size_t room = Mark.size() + 2 * text.size() + 1;
     if (room > kStackRoom) heapRoom.resize(room);
-    char* const begin = room > kStackRoom ? heapRoom.data() : stackRoom;
+    char* const marked = room > kStackRoom ? heapRoom.data() : stackRoom;
+    char* const begin = std::copy(Mark.begin(), Mark.end(), marked);
     char* const end = PutGlyphWords(text, begin);
     std::reverse(begin, end);
-    out += Mark;
-    out.append(begin, static_cast<std::size_t>(end - begin));
+    out.append(marked, static_cast<std::size_t>(end - marked));
 }
 
 string Marked(string_view text) {
