@@ -80,6 +80,8 @@ constexpr std::array<std::string_view, 130> kClassRules = [] {
     t[55] = "1p1/1u1/3a{eff>*iev}/3b{v>f}/3p5/4c{eff>e*v}/4a{>en}";
     t[56] = "1p1/1u1/3a{epp>*iep}/3p5/4c{epp>a*p}/4a{>en}";
     t[57] = "1p1/1u2/3u4/3p4/3f{ad>*ied/*ied/*ied/*ieden/*ieden/*ieden/}/4a{>en}";
+    // hoeven: weak past in f, participle in -en
+    t[58] = "1p1/1b{v>+f}/1c{v>+f}/3p4/3a{v>+f}/4a{>en}";
     t[64] = "1p1/3a{e>*oo}/3c{oo>o}/3p5/3f{er>*oer;zweerde/*oer;zweerde/*oer;zweerde/*oeren;zweerden/*oeren;zweerden/*oeren;zweerden/}/4c{e>o*}/4a{>en}/1u2";
     t[89] = "1p1/3p4/4a{>d}/1u2/3u4/4u2/1g{+e>}/3f{>de/de/de/den/den/den/}";
     t[100] = "E/0d{jn>}/1s{zi>*ben/*bent/*is/zijn/zijn/zijn/}/3a{zi>*wa}/3p6/4a{zi>weest*}/5b{zi>*wees}/6a{>*end}";
