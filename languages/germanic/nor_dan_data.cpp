@@ -71,7 +71,7 @@ constexpr std::array<std::string_view, ClassCount + 1> kClassRules = {
     "1p4/3a{i>*ed}/3p3/3f{i>*eid}/4a{>*dd}", // 60 ri, gli, vri
     "0a{e>}/1p1/3a{yv>*øy}/3p3/4x{yv>*øy}/4a{>et}", // 61 lyve
     "0a{e>}/1p1/3a{e>*a}/3p3/4a{>+t}", // 62 henge
-    "0a{e>}/1p1/3a{i>*a}/3p3/4x{i>*o}/4a{>et}", // 63 slippe
+    "0a{e>}/1p1/3a{i>*a}/3p3/4x{i>*u}/4a{>et}", // 63 slippe
     "0a{e>}/1p1/3a{enn>*an}/3p11/3f{nn>nte}/4x{nn>n}/4a{>+t}", // 64 brenne
     "0a{e>}/1p1/3a{mm>+m}/3p8/4x{mm>+m}/4a{>+t}", // 65 drømme, glemme, bestemme
     "0a{e>}/1p1/3a{l>+}/3p8/4x{l>+}/4a{>+t}", // 66 spille, fylle
