@@ -158,6 +158,29 @@ void JoinPlaced(Slots& s, string_view verbRules, string& out) {
     }
     const string_view prefix = separable.New;
     const std::size_t drop = JoinedSize(prefix);
+    // The usual forms, each of one alternative and short enough for the prefix behind: one
+    // sized write.
+    std::array<string_view, 7> rests;
+    std::size_t size = 0;
+    bool plain = true;
+    for (std::size_t p = 1; p <= 6 && plain; ++p) {
+        const string_view form = s[p];
+        rests[p] = form.substr(std::min(drop, form.size()));
+        plain = form.find(';') == string::npos && form.find('/') == string::npos &&
+                rests[p].size() + 1 + prefix.size() <= Capacity::Form;
+        size += rests[p].size() + prefix.size() + 2;
+    }
+    if (plain) {
+        out.resize(size);
+        char* w = out.data();
+        for (std::size_t p = 1; p <= 6; ++p) {
+            w = RuleViews::Put(w, rests[p]);
+            *w++ = ' ';
+            w = RuleViews::Put(w, prefix);
+            *w++ = '/';
+        }
+        return;
+    }
     string scratch;
     out.clear();
     for (int p = 1; p <= 6; ++p) {
