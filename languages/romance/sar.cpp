@@ -1,7 +1,9 @@
 // Sardinian: verb preparation and the tense generators.
 #include "languages/romance/sar.h"
-
 #include "languages/occitano_romance.h"
+
+#include <algorithm>
+#include <array>
 
 using std::string;
 using std::string_view;
@@ -173,11 +175,29 @@ void FutureConditional(TVerbRecord rec, string& forms) {
     // The infinitive, or the participle of the perfects: kept for the verb in hand.
     const string_view form = TextRules::FieldView(
         perfect ? KeptValues::Forms<&PastParticiple>(rec) : KeptValues::Forms<&Infinitive>(rec), 1);
-    // Each person cut as JoinPersons cuts it, written in place.
-    std::size_t at = 0;
+    // Each person cut as JoinPersons cuts it: in one sized write where none needs the cut.
+    std::array<string_view, 7> first;
+    std::size_t at = 0, size = 6;
+    bool fits = true;
+    for (int p = 1; p <= 6; ++p) {
+        first[p] = OccitanoRomance::NextField(auxiliary, at);
+        const std::size_t length = first[p].size() + link.size() + form.size();
+        size += length;
+        fits = fits && length <= Capacity::Form;
+    }
+    if (fits) {
+        forms.assign(size, '/');
+        char* w = forms.data();
+        for (int p = 1; p <= 6; ++p) {
+            w = std::copy(first[p].begin(), first[p].end(), w);
+            w = std::copy(link.begin(), link.end(), w);
+            w = std::copy(form.begin(), form.end(), w) + 1;
+        }
+        return;
+    }
     for (int p = 1; p <= 6; ++p) {
         const std::size_t start = forms.size();
-        forms += OccitanoRomance::NextField(auxiliary, at);
+        forms += first[p];
         forms += link;
         forms += form;
         OccitanoRomance::EndPerson(forms, start);
