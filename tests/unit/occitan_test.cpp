@@ -98,7 +98,7 @@ TEST_F(OccitanBundled, PreparationFindsStemTypeParticleAndAuxiliary) {
         {"se lavar", "lav", 1, 1, 1}, {"s'anar", "an", 1, 1, 2},  {"prene", "pren", 6, 0, 1},
         {"venir", "ven", 4, 0, 2},    {"traïr", "tra", 3, 0, 1},  {"finir", "fin", 7, 0, 1},
         {"èsser", "èss", 4, 0, 2},    {"tenir", "ten", 4, 0, 1},  // 0x: -ir read as -er
-        {"servir", "serv", 7, 0, 1},  // "se" without the blank is no particle
+        {"servir", "serv", 2, 0, 1},  // "se" without the blank is no particle
         {"caler", "cal", 4, 0, 3},    {"bolegar", "boleg", 1, 0, 1}, // unlisted: the guess
     };
     for (const Case& c : cases) {
