@@ -18,7 +18,7 @@ using RuleCodes::TCode;
 namespace {
 
 constexpr int kPersons = 8;
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzáâéêíîóôúûþï";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzáâéêíîóôúûþï"};
 constexpr string_view kScriptMark = "\\\\";
 // The letter of the script key for each letter: the long and accented vowels as their plain
 // vowel, þ as v, the others as they are.

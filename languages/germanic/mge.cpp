@@ -19,7 +19,7 @@ using RuleCodes::TCode;
 
 namespace {
 
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzâæçêëîôœöûüßé";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzâæçêëîôœöûüßé"};
 
 // Persons 1..6 with their ending of block n ("a row without the code adds nothing").
 void AddBlock(TPersons& s, int block) {

@@ -20,7 +20,7 @@ using RuleViews::TCodeView;
 
 namespace {
 
-constexpr string_view kLetters = "abcdefghijklmnopqrstuvwxyzæþðäëïöüÿ:";
+constexpr RuleViews::TLetters kLetters{"abcdefghijklmnopqrstuvwxyzæþðäëïöüÿ:"};
 
 // The vowel that "1o" (1, 2 or 3) puts in place of the ending's vowel; "" for no "1o".
 string_view OVowel(const TCodeIndex& cls) {

@@ -199,11 +199,11 @@ inline void Fill(ModuleSkeleton::TPersons& s, std::string_view text, int count =
 // The preparation's start: the verb cut to a stem and looked up, its class 0 when it is
 // shorter than `shortest` or spelled with letters outside the language.
 using TLookup = int32_t (*)(uint8_t language, std::string_view verb, std::string& verbRules);
-inline void LookUp(TVerbRecord& rec, uint8_t language, const std::string& verb, std::string_view letters,
-                   TLookup lookup, std::size_t shortest = 1) {
+inline void LookUp(TVerbRecord& rec, uint8_t language, const std::string& verb,
+                   const RuleViews::TLetters& letters, TLookup lookup, std::size_t shortest = 1) {
     rec.Stem = RuleCodes::Cut(verb, Capacity::Stem);
     rec.VerbRules.clear();
-    int32_t verbClass = rec.Stem.size() >= shortest && ModuleHelpers::SpelledWith(rec.Stem, letters)
+    int32_t verbClass = rec.Stem.size() >= shortest && letters.Spell(rec.Stem)
                             ? lookup(language, rec.Stem, rec.VerbRules)
                             : 0;
     if (verbClass < 0 || verbClass > 255) verbClass = 0;
