@@ -45,14 +45,21 @@ string_view WriteGothicScript(string_view form, TScriptKey& key) {
     if (form.empty()) return {};
     char* out = std::copy(kScriptMark.begin(), kScriptMark.end(), key.begin());
     char* const end = key.data() + key.size();
-    for (std::size_t i = 0; i < form.size() && out != end; ++i) {
-        if (form[i] == 'h' && i + 1 < form.size() && form[i + 1] == 'v') {
-            *out++ = 'x';
-            ++i;
-        } else {
-            *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
+    const std::size_t n = form.size();
+    const auto write = [&](auto hasRoom) {
+        for (std::size_t i = 0; i < n && hasRoom(out); ++i) {
+            if (form[i] == 'h' && i + 1 < n && form[i + 1] == 'v') {
+                *out++ = 'x';
+                ++i;
+            } else {
+                *out++ = kScriptLetters[static_cast<unsigned char>(form[i])];
+            }
         }
-    }
+    };
+    // Each letter of the key takes one of the form at least: a form no longer than the room
+    // left needs no test of the room per letter.
+    if (n <= static_cast<std::size_t>(end - out)) write([](const char*) { return true; });
+    else write([end](const char* at) { return at != end; });
     return string_view(key.data(), static_cast<std::size_t>(out - key.data()));
 }
 

@@ -126,7 +126,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
     const bool subjunctive = rec.SecondSeries == 1;
-    const string stem0 = rec.Stem;
+    const string& stem0 = rec.Stem; // the record stays as it came; `stem` is changed
     string stem = rec.Stem;
     OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
     if (RuleViews::TCodeView w; !subjunctive && cls.Read("2w", w)) stem = Cut(ReplaceLast(stem0, w.Old, w.New), Capacity::Stem);
@@ -205,18 +205,23 @@ void PastParticiple(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
-    string prefix = "ge";
-    TCode c;
+    // The verb's own codes are read as views of its rules, which stay as they are here; the
+    // form is written into one string, the regular one only where no "4a" replaces it.
+    string_view prefix = "ge";
+    RuleViews::TCodeView c;
     if (c.Read("0d", rec.VerbRules)) {
         prefix = c.New;
         OldGermanic::DropFirst(rec.Stem, prefix.size());
     }
-    string text = prefix + rec.Stem + "et";
+    RuleViews::TCodeView a;
+    const bool classA = cls.Read("4a", a);
+    string text(prefix);
+    if (!classA) text.append(rec.Stem).append("et");
     OldGermanic::Apply(rec.Stem, "4c", cls, Capacity::Stem);
-    if (RuleViews::TCodeView a; cls.Read("4a", a)) text = prefix + ReplaceLast(rec.Stem, a.Old, a.New);
-    if (RuleViews::TCodeView b; cls.Read("4b", b)) text += ";" + prefix + ReplaceLast(rec.Stem, b.Old, b.New);
-    if (c.Read("4a", rec.VerbRules)) text = prefix + c.Apply(rec.Stem);
-    if (c.Read("4b", rec.VerbRules)) text += ";" + c.New;
+    if (classA) text += ReplaceLast(rec.Stem, a.Old, a.New);
+    if (RuleViews::TCodeView b; cls.Read("4b", b)) text.append(";").append(prefix) += ReplaceLast(rec.Stem, b.Old, b.New);
+    if (c.Read("4a", rec.VerbRules)) text.assign(prefix) += ReplaceLast(rec.Stem, c.Old, c.New);
+    if (c.Read("4b", rec.VerbRules)) text.append(";").append(c.New);
     OldGermanic::SetItem(text, OldGermanic::TOptionalOrder::LongFirst, forms);
 }
 
