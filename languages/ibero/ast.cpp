@@ -25,10 +25,20 @@ string ListForm(string_view stem, const RuleCodes::TCodeView& code, int p) {
     });
 }
 
+// An unstressed i between a stem's y and a vowel is not written: coyó, coyeron, coyendo.
+bool AbsorbsGlide(string_view form, string_view ending) {
+    if (form.empty() || form.back() != 'y' || ending.size() < 2 || ending[0] != 'i') return false;
+    const unsigned char next = static_cast<unsigned char>(ending[1]);
+    return next == 'a' || next == 'e' || next == 'o' || next >= 0x80;
+}
+
 // Stem + entry `first + p` of the list for every person; type 0 adds nothing.
 void AddEndings(TPersons& slots, uint8_t type, int first) {
-    for (int p = 1; p <= 6; ++p)
-        if (type != 0) slots[p] += Conj_ast::Ending(first + p);
+    if (type == 0) return;
+    for (int p = 1; p <= 6; ++p) {
+        const string_view ending = Conj_ast::Ending(first + p);
+        slots[p] += AbsorbsGlide(slots[p], ending) ? ending.substr(1) : ending;
+    }
 }
 
 // The braces code `key` of the rules, read once, applied to every person and each cut to
@@ -173,7 +183,9 @@ void FutureConditional(TVerbRecord rec, std::string& forms) {
 void Gerund(TVerbRecord rec, std::string& forms) {
     const uint8_t g = rec.ConjugationType;
     // A verb of no group gets its bare stem, as its infinitive and participle do.
-    string f = rec.Stem + (g == 1 ? "ando" : g == 2 || g == 3 ? "iendo" : "");
+    const string_view ending = g == 1 ? "ando" : g == 2 || g == 3 ? "iendo" : "";
+    string f = rec.Stem;
+    f += AbsorbsGlide(f, ending) ? ending.substr(1) : ending;
     if (const auto c = RuleCodes::Find("6m", Conj_ast::ClassRule(rec.VerbClass)))
         f += ";" + RuleCodes::ReplaceLast(f, c->Old, c->New);
     forms = ModuleSkeleton::Item(f);
