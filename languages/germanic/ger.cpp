@@ -174,9 +174,9 @@ void JoinPlaced(Slots& s, string_view verbRules, string& out) {
         out.resize(size);
         char* w = out.data();
         for (std::size_t p = 1; p <= 6; ++p) {
-            w = RuleViews::Put(w, rests[p]);
+            w = InPlace::CopyPart(rests[p], w);
             *w++ = ' ';
-            w = RuleViews::Put(w, prefix);
+            w = InPlace::CopyPart(prefix, w);
             *w++ = '/';
         }
         return;

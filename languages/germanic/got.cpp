@@ -105,7 +105,7 @@ const TPersons& Kept(const TVerbRecord& rec, uint8_t series) {
 void PresentPersons(TVerbRecord rec, TPersons& s) {
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Got::ClassRule(rec.VerbClass));
     OldGermanic::Apply(rec.Stem, "1v", cls, Capacity::Stem);
-    OldGermanic::Fill(s, rec.Stem, kPersons);
+    RuleViews::FillIn(s, rec.Stem, kPersons);
     if (rec.SecondSeries == 0) {
         OldGermanic::ApplyCode(s, "1c", cls, 1, 3);
         AddBlock(s, cls.Number("1p"));
@@ -124,7 +124,7 @@ void MediopassivePersons(TVerbRecord rec, TPersons& s) {
     string_view vowel = "a";
     if (rec.ConjugationType == 2) vowel = "ô";
     else if (rec.ConjugationType == 4 && rec.VerbClass > 100) vowel = "_a";
-    OldGermanic::Fill(s, rec.Stem + string(vowel), kPersons);
+    RuleViews::FillIn(s, rec.Stem + string(vowel), kPersons);
     const int base = rec.SecondSeries == 1 ? 56 : 48;
     const EndingTable::TTable endings(Conj_Got::Module::Language);
     for (int p = 1; p <= kPersons; ++p) s[p] += endings(base + p);
@@ -189,7 +189,7 @@ void Past(TVerbRecord rec, string& forms) {
     OldGermanic::Apply(stem, "2v", cls, Capacity::Stem);
     OldGermanic::Apply(stem, "2a", cls, Capacity::Stem);
     TPersons s;
-    OldGermanic::Fill(s, stem, kPersons);
+    RuleViews::FillIn(s, stem, kPersons);
     const bool optative = rec.SecondSeries == 1;
     if (optative) {
         AddBlock(s, cls.Number("3q"));

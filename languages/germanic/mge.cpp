@@ -49,7 +49,7 @@ void Finish(const TPersons& s, string& forms) { OldGermanic::AppendPersons(s, 6,
 // The present's persons before their optional letters are expanded, into `s`.
 void PresentPersons(const TVerbRecord& rec, TPersons& s) {
     const RuleViews::TCodeIndex& cls = KeptValues::IndexOf(Conj_Mge::ClassRule(rec.VerbClass));
-    OldGermanic::Fill(s, rec.Stem);
+    RuleViews::FillIn(s, rec.Stem);
     if (rec.SecondSeries == 1) {
         AddBlock(s, cls.Number("1q"));
         RebuildFromList(s, "1t", cls, rec.Stem);
@@ -137,7 +137,7 @@ void Past(TVerbRecord rec, string& forms) {
         stem = Cut("+" + stem, Capacity::Stem);
     }
     TPersons s;
-    OldGermanic::Fill(s, stem);
+    RuleViews::FillIn(s, stem);
     if (subjunctive) {
         AddBlock(s, cls.Number("3q"));
     } else {

@@ -144,7 +144,7 @@ void Present(TVerbRecord rec, string& forms) {
     OldGermanic::Apply(stem, "1v", cls, Capacity::Stem);
     // The subjunctive's persons are the stem and its endings: the indicative's changes stay out.
     TPersons s;
-    OldGermanic::Fill(s, stem);
+    RuleViews::FillIn(s, stem);
     if (indicative && cls.Number("1") >= 0) {
         if (Bare("1k", cls)) {
             for (int p = 2; p <= 3; ++p) {
@@ -201,7 +201,7 @@ void Past(TVerbRecord rec, string& forms) {
     // The subjunctive's persons are built from its own stem alone.
     TPersons s;
     if (indicative) {
-        OldGermanic::Fill(s, stem);
+        RuleViews::FillIn(s, stem);
         if (cls.Number("2") >= 0) {
             OldGermanic::ApplyToSame(s, "2c", cls, {1, 3});
             OldGermanic::ApplyToSame(s, "2d", cls, {2, 4, 5, 6});
@@ -212,7 +212,7 @@ void Past(TVerbRecord rec, string& forms) {
     const int k = cls.Number("3p");
     const EndingTable::TTable endings(Conj_Oen::Module::Language);
     if (!indicative) {
-        OldGermanic::Fill(s, stem);
+        RuleViews::FillIn(s, stem);
         if (k >= 1)
             for (int p = 1; p <= 6; ++p) AppendEnding(s[p], endings(6 * (k + 10) + p));
     } else {

@@ -187,15 +187,6 @@ template <TOptionalOrder Order> struct TOptionalLetters {
     }
 };
 
-// Persons 1..count set to the text in place and the others emptied: FillPersons without a
-// new string per person, and into persons that keep their room.
-inline void Fill(ModuleSkeleton::TPersons& s, std::string_view text, int count = 6) {
-    for (std::size_t p = 0; p < s.size(); ++p) {
-        if (p >= 1 && p <= static_cast<std::size_t>(count < 0 ? 0 : count)) s[p].assign(text);
-        else s[p].clear();
-    }
-}
-
 // The preparation's start: the verb cut to a stem and looked up, its class 0 when it is
 // shorter than `shortest` or spelled with letters outside the language.
 using TLookup = int32_t (*)(uint8_t language, std::string_view verb, std::string& verbRules);

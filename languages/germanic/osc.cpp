@@ -97,7 +97,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     if (rec.VerbClass == 0) return;
     const RuleViews::TCodeIndex& rules = ClassCodes(rec);
     TPersons s;
-    OldGermanic::Fill(s, rec.Stem, kPersons);
+    RuleViews::FillIn(s, rec.Stem, kPersons);
     RunicRows::ApplyTo(s, 2, 2, "6b", rules);
     if (const int block = rules.Number("6p"); block >= 2) AddBlock(s, block);
     s[1].clear();

@@ -124,7 +124,7 @@ void Present(TVerbRecord rec, string& forms) {
         TextRules::CutInPlace(rec.Stem, Capacity::Stem);
     }
     TPersons s;
-    OldGermanic::Fill(s, rec.Stem, kPersons);
+    RuleViews::FillIn(s, rec.Stem, kPersons);
     TCodeView c;
     if (codes.Read(subjunctive ? "1d" : "1c", c)) ApplyList(s, c);
     if (subjunctive) {
@@ -153,7 +153,7 @@ void Past(TVerbRecord rec, string& forms) {
     if (const int k = codes.Number("2u"); k > 0)
         rec.Stem = RuleCodes::Cut("+" + ModuleHelpers::DropLast(rec.Stem, static_cast<std::size_t>(k)), Capacity::Stem);
     TPersons s;
-    OldGermanic::Fill(s, rec.Stem, kPersons);
+    RuleViews::FillIn(s, rec.Stem, kPersons);
     TCodeView c;
     if (rec.SecondSeries != 0) {
         AddBlock(s, codes.Number("3q"));

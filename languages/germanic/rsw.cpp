@@ -124,7 +124,7 @@ void Imperative(TVerbRecord rec, string& forms) {
     forms.clear();
     if (rec.VerbClass == 0) return;
     TPersons s;
-    OldGermanic::Fill(s, rec.Stem, kPersons);
+    RuleViews::FillIn(s, rec.Stem, kPersons);
     s[1].clear();
     Row(s, rec, forms);
 }

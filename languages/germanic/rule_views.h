@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/engine_state.h"
+#include "core/in_place.h"
 #include "core/text_rules.h"
 
 namespace RuleViews {
@@ -104,36 +105,6 @@ inline void AppendReplaced(std::string& text, std::string_view base, std::string
     TextRules::CutInPlace(text, capacity);
 }
 
-// The text written at `w`, which has room for it and lies outside it; the end of what was
-// written. A text of a form is short: two fixed-size moves that overlap in the middle, each
-// within the text, cost less than the library's call.
-inline char* Put(char* w, std::string_view text) {
-    const std::size_t n = text.size();
-    const char* const r = text.data();
-    if (n >= 8 && n <= 16) {
-        uint64_t head, tail;
-        std::memcpy(&head, r, 8);
-        std::memcpy(&tail, r + n - 8, 8);
-        std::memcpy(w, &head, 8);
-        std::memcpy(w + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        uint32_t head, tail;
-        std::memcpy(&head, r, 4);
-        std::memcpy(&tail, r + n - 4, 4);
-        std::memcpy(w, &head, 4);
-        std::memcpy(w + n - 4, &tail, 4);
-    } else if (n > 16) {
-        std::memcpy(w, r, n);
-    } else if (n > 0) {
-        // 1 to 3 bytes: the first, the middle and the last cover them.
-        const char a = r[0], b = r[n / 2], c = r[n - 1];
-        w[0] = a;
-        w[n / 2] = b;
-        w[n - 1] = c;
-    }
-    return w + n;
-}
-
 // The auxiliaries of a periphrastic tense, persons 1..6 ([0] unused).
 using TAuxiliaries = std::array<std::string_view, 7>;
 
@@ -158,10 +129,10 @@ inline void AppendPeriphrastic(std::string& out, const TAuxiliaries& auxiliaries
             TextRules::CutInPlace(item, Capacity::Form);
             w = std::copy(item.begin(), item.end(), w);
         } else {
-            w = Put(w, mark);
-            w = Put(w, auxiliary);
+            w = InPlace::CopyPart(mark, w);
+            w = InPlace::CopyPart(auxiliary, w);
             *w++ = ' ';
-            w = Put(w, word);
+            w = InPlace::CopyPart(word, w);
         }
         *w++ = '/';
     }
@@ -180,12 +151,13 @@ inline void AppendSixTimes(std::string& out, std::string_view item) {
     }
 }
 
-// Persons 1..6 set to the text and the others emptied, in the persons' own room (a kept
+// Persons 1..count set to the text and the others emptied, in the persons' own room (a kept
 // value's, say) rather than in new strings.
 template <std::size_t N>
-inline void FillIn(std::array<std::string, N>& s, std::string_view text) {
+inline void FillIn(std::array<std::string, N>& s, std::string_view text, int count = 6) {
+    const std::size_t last = count < 0 ? 0 : static_cast<std::size_t>(count);
     for (std::size_t p = 0; p < N; ++p) {
-        if (p >= 1 && p <= 6) s[p].assign(text);
+        if (p >= 1 && p <= last) s[p].assign(text);
         else s[p].clear();
     }
 }
@@ -213,7 +185,7 @@ inline void Join(const Slots& s, std::string& out) {
     out.resize(size);
     char* w = out.data();
     for (std::size_t p = 1; p <= 6; ++p) {
-        w = Put(w, items[p]);
+        w = InPlace::CopyPart(items[p], w);
         *w++ = '/';
     }
 }

@@ -121,7 +121,7 @@ template <class Rules, class AddBlock, class StemChanges>
 ModuleSkeleton::TPersons PresentSlots(const TVerbRecord& rec, const Rules& rules, int count,
                                       AddBlock addBlock, StemChanges stemChanges) {
     ModuleSkeleton::TPersons s;
-    OldGermanic::Fill(s, rec.Stem, count);
+    RuleViews::FillIn(s, rec.Stem, count);
     if (rec.SecondSeries != 0) {
         addBlock(s, OldGermanic::Number("1q", rules));
         return s;

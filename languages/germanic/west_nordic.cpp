@@ -100,10 +100,6 @@ void ApplySame(TPersons& s, const RuleViews::TCodeView& c, int from, int to) {
 }
 } // namespace
 
-void ApplyToSame(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules, int from, int to) {
-    if (RuleViews::TCodeView c; rules.Read(key, c)) ApplySame(s, c, from, to);
-}
-
 void ApplyToHalves(TPersons& s, string_view key, const RuleViews::TCodeIndex& rules) {
     RuleViews::TCodeView c;
     if (!rules.Read(key, c)) return;

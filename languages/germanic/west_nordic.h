@@ -104,8 +104,7 @@ void ApplyTo(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews:
              int to);
 // ApplyTo on persons that hold one text (the stem, before the endings): the code is applied
 // once and its result copied.
-void ApplyToSame(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules, int from,
-                 int to);
+using OldGermanic::ApplyToSame;
 // ApplyToSame on persons 1..3 and on 4..6, each of the two groups holding one text.
 void ApplyToHalves(ModuleSkeleton::TPersons& s, std::string_view key, const RuleViews::TCodeIndex& rules);
 // Persons 1..3 and 4..6 while each group holds one text: the codes applied to the two texts,

@@ -52,8 +52,8 @@ void JoinMarked(const TPersons& s, const TVerbRecord& rec, string& forms) {
             TextRules::CutInPlace(item, Capacity::Form);
             w = std::copy(item.begin(), item.end(), w);
         } else {
-            w = RuleViews::Put(w, mark);
-            w = RuleViews::Put(w, s[p]);
+            w = InPlace::CopyPart(mark, w);
+            w = InPlace::CopyPart(s[p], w);
         }
         *w++ = '/';
     }

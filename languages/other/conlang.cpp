@@ -11,7 +11,7 @@
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
 #include "languages/germanic/rule_views.h"
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 #include "languages/romance/ending_table.h"
 
 using std::string;

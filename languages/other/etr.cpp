@@ -1,7 +1,7 @@
 // Etruscan: verb preparation and the generators of the fixed suffixes.
 #include "languages/other/etr.h"
 
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 using std::string;
 using std::string_view;

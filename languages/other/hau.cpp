@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/kept_values.h"
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 using std::string;
 using std::string_view;

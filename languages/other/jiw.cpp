@@ -2,7 +2,7 @@
 // the clause inflections.
 #include "languages/other/jiw.h"
 
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 using std::string;
 using std::string_view;

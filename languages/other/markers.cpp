@@ -9,7 +9,7 @@
 #include "core/module_helpers.h"
 #include "core/module_skeleton.h"
 #include "core/text_rules.h"
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 using std::string;
 using std::string_view;

@@ -1,6 +1,6 @@
 // Romani: verb preparation, the participle stem and the generators.
 #include "languages/other/rmy.h"
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 #include <algorithm>
 

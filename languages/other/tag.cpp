@@ -7,7 +7,7 @@
 
 #include "languages/germanic/rule_views.h"
 #include "languages/other/code_key.h"
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 using std::string;
 using std::string_view;

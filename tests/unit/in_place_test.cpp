@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "languages/other/in_place.h"
+#include "core/in_place.h"
 
 namespace {
 
