@@ -154,6 +154,8 @@ std::string Tverb::VerbsOfSameType(int32_t language, int32_t verbClass, int32_t 
             // The text alone: the verb's rule chain is no part of the answer.
             const std::string verb = VerbLexicon::VerbAt(language, i);
             if (verb.empty()) break; // the record cannot be read
+            // A damaged text holding the separator cannot be one item of the list.
+            if (verb.find(';') != std::string::npos) continue;
             result += verb;
             result += ';';
             ++found;

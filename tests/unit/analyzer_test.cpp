@@ -258,3 +258,19 @@ TEST(BundledAnalyzer, FormsGiveBackTheirInfinitive) {
     deparadigmer_unit::MorphologyClient.reset();
     VerbLexicon::CloseDatabase();
 }
+
+// The empty persons of a second-script row are the row's mark alone: no form, so the mark
+// asked for is no lexicon form of thousands of verbs.
+TEST(BundledAnalyzer, TheSecondScriptMarkAloneIsNoForm) {
+    ASSERT_EQ(VerbLexicon::OpenDatabase(PARADIGMER_BIN_DIR "/verb.db"), 0);
+    deparadigmer_unit::MorphologyClient = Platform::CreateMorphologyClient(PARADIGMER_BIN_DIR "/verb.db");
+    for (int language : {47, 49}) {
+        for (const char* word : {"\\", "\\\\"}) {
+            TCandidateList list;
+            EXPECT_NO_THROW(deparadigmer_unit::Deconjugate(language, word, list)) << language << " " << word;
+            for (const std::string& e : list.Entries) EXPECT_FALSE(e.ends_with("[100%]")) << e;
+        }
+    }
+    deparadigmer_unit::MorphologyClient.reset();
+    VerbLexicon::CloseDatabase();
+}

@@ -190,6 +190,15 @@ TEST_F(TverbTest, VerbsOfOneClassEndForANegativeVerbCount) {
     }
 }
 
+// A damaged verb text holding the list's separator is left out of the list, not let split it.
+TEST_F(TverbTest, VerbsOfOneClassLeaveOutATextHoldingTheSeparator) {
+    WriteLexicon(VerbDb::Build({{1, "Español", {{"amar", 1, ""}, {"eis;", 1, ""}, {"hablar", 1, ""}}}}, 20));
+    Tverb verb;
+    std::u16string value;
+    ASSERT_TRUE(verb.GetVerbsofsametype(kSpanish, 1, 0, value).Ok);
+    EXPECT_EQ(value, u"amar;hablar");
+}
+
 // 32,767 verbs of one class sharing one chain of 100,000 empty rule records: listing the
 // class reads no rule text, and a form of one of them reads no more of the chain than the
 // rule text it could gather.

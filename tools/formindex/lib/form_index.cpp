@@ -110,7 +110,8 @@ std::string BuildSection(int language, const std::vector<uint16_t>& tenses) {
                 for (std::size_t a = start; a <= end;) {
                     std::size_t b = text.find(';', a);
                     if (b == std::string::npos || b > end) b = end;
-                    if (b > a) {
+                    // An item of marks alone (an empty person of a second-script row) is no form.
+                    if (b > a && text.find_first_not_of('\\', a) < b) {
                         std::string form = text.substr(a, b - a);
                         // Only this verb's own hits, at the end of the list, can repeat this one.
                         auto& hits = forms[form];
