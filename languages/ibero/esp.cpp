@@ -959,7 +959,7 @@ const Persons& PreteriteOf(const TVerbRecord& rec, Persons& own) {
         return own;
     }
     static KeptValues::TKept<Persons> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, Persons& built) { BuildPreterite(r, built); });
+    return kept.Get(rec, 0, &BuildPreterite);
 }
 
 // The classes whose preterite or subjunctives take second forms after the kept persons.

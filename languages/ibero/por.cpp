@@ -764,7 +764,7 @@ void BuildPreterite(const TVerbRecord& rec, Persons& p) {
 
 const Persons& PreteriteOfVerb(const TVerbRecord& rec) {
     static KeptValues::TKept<Persons> kept;
-    return kept.Get(rec, 0, [](const TVerbRecord& r, Persons& built) { BuildPreterite(r, built); });
+    return kept.Get(rec, 0, &BuildPreterite);
 }
 
 } // namespace
